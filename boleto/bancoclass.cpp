@@ -45,6 +45,7 @@ void TOrviBancoClass::AplicarIdentidade(const TOrviIdentidadeBanco& linha) {
     fpDensidadeGravacao = linha.densidade;
     fpOrientacoesBanco.clear();
     if (linha.orientacao) fpOrientacoesBanco.emplace_back(linha.orientacao);
+    fpTiposRetorno400 = linha.tiposRetorno400;
 }
 
 TOrviBoleto& TOrviBancoClass::Boleto() const { return fpAOwner->OrviBoleto(); }

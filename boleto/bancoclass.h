@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boleto/calcdigito.h"
+#include "boleto/detail/estrutura.h"
 #include "boleto/types.h"
 
 namespace boleto {
@@ -150,6 +151,8 @@ public:
     virtual void LerRetorno240(const TLinhasRetorno& retorno);                        // 80
     // A CNAB 240 return whose batch trailer ends the file (no file trailer).
     virtual bool Retorno240SemTrailerDoArquivo() const { return false; }
+    // The record types of the bank's CNAB 400 return (its row's).
+    std::string_view TiposRetorno400() const { return fpTiposRetorno400; }
     virtual void LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha);  // 81
     virtual double CalcularPadraoJuros(const TOrviTitulo& t);                      // 82
     virtual double CalcularPadraoMulta(const TOrviTitulo& t);                      // 83
@@ -185,6 +188,7 @@ protected:
     int fpLayoutVersaoLote = 0;
     // The layout has its own return reading (the generic readers refuse others).
     bool fpLeRetorno = false;
+    std::string_view fpTiposRetorno400 = detail::kTiposRetorno400;
     int fpCasasDecimaisMoraJuros = 2;
     int fpModuloMultiplicadorInicial = 0;
     int fpModuloMultiplicadorFinal = 0;

@@ -5,10 +5,13 @@
 // of its own only where it has behaviour (`classe`), and every other kind is
 // the base class under its row's identity.
 #include <span>
+#include <string>
 
 #include "boleto/types.h"
 
 namespace boleto {
+
+class TOrviCedente;
 
 namespace detail {
 struct Registro;
@@ -49,11 +52,21 @@ struct TOrviIdentidadeBanco {
     int moduloFinal = 0;
     const char* densidade = "";
     const char* orientacao = nullptr;  // one entry of OrientacoesBanco when set
+    // The record types its CNAB 400 return has between header and trailer
+    // (the detail first): any other is a damaged record, named, never read.
+    const char* tiposRetorno400 = "1";
 };
 
 // Every row, indexed by the kind's ordinal.
 std::span<const TOrviIdentidadeBanco> TabelaDeBancos();
 const TOrviIdentidadeBanco& IdentidadeDoBanco(TOrviTipoCobranca tipo);
+
+// The payee's fields a bank's bar code carries for one account: the free
+// field (positions 20-44) of a title of a fixed nosso número on `carteira`,
+// composed by the kind's own rule. Two payees of one key issue titles the
+// bank cannot tell apart by their numbers. Empty when no bar code can be
+// composed for the payee (a field the kind needs is missing or refused).
+std::string ChaveDaConta(TOrviTipoCobranca tipo, const TOrviCedente& cedente, const std::string& carteira);
 
 // Every record field list of the layouts (the list check runs over them all).
 std::span<const detail::Registro* const> RegistrosDasRemessas();

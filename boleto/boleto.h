@@ -51,6 +51,9 @@ public:
     TDateTime DataArquivo = 0;
     TDateTime DataCreditoLanc = 0;
     bool LeCedenteRetorno = false;
+    // A return file larger than this is refused before it is read: far
+    // beyond any bank's return (a million titles of CNAB 240 are 480 MB).
+    std::uint64_t TamanhoMaximoRetorno = std::uint64_t(1) << 30;
     TOrviLayoutRemessa LayoutRemessa = c400;
     bool ImprimirMensagemPadrao = true;
     bool RemoveAcentosArqRemessa = false;
@@ -163,10 +166,15 @@ private:
         detail::RegiaoArquivo arquivo;
         std::string lidos;                // a stream's bytes
         std::string convertido;
+        std::string completado;           // lines whose trailing blanks a transfer cut, filled again
     };
     // The file's text (kept while its lines are read) and its lines as views into it.
     void LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, TextoRetorno& texto, TLinhasRetorno& linhas);
     void ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::string& nome);
+    // Reads the file as it was before a transfer changed it (blank lines
+    // around it, a ^Z after the trailer, trailing blanks cut).
+    static void RefazerTransporte(bool ascii, TextoRetorno& texto, TLinhasRetorno& linhas);
+    void RecusarTamanho(const std::string& nome, std::uint64_t bytes) const;
     // The layout's reader over `linhas` (the file's lines or a part of them;
     // `origem` gives each one's index in the file).
     // `liberavel`: the file's own lines, which LiberarAntesDe may give back.

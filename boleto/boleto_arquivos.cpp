@@ -25,21 +25,25 @@ using namespace detail;
 
 namespace {
 
-// Splits at CR LF or LF; a final line break does not start an empty line.
-// Views into `text`, which must outlive them. With `soAscii` it stops (and
-// answers false) at the first line holding a byte above 0x7F: each line is
-// checked while it is in the cache, the file is not scanned apart.
+// Splits at CR LF or LF, or at CR alone when the file's first line ends so
+// (a transfer that kept only the CR); a final line break does not start an
+// empty line. Views into `text`, which must outlive them. With `soAscii` it
+// stops (and answers false) at the first line holding a byte above 0x7F: each
+// line is checked while it is in the cache, the file is not scanned apart.
 bool SplitLines(std::string_view text, TLinhasRetorno& lines, bool soAscii) {
     lines.clear();
+    const std::size_t lf = text.find('\n');
+    const std::size_t cr = text.find('\r');
+    const char fimDeLinha = cr != std::string::npos && cr < lf && cr + 1 != lf ? '\r' : '\n';
     // Return lines are all of one length: the first tells how many there are.
-    const std::size_t first = text.find('\n');
+    const std::size_t first = fimDeLinha == '\r' ? cr : lf;
     if (first != std::string::npos) {
         lines.reserve(text.size() / (first + 1) + 1);
         detail::PaginasGrandes(lines.data(), lines.capacity() * sizeof(std::string_view), true);
     }
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find(fimDeLinha, start);
         if (end == std::string::npos) end = text.size();
         if (soAscii && !IsAscii(text.substr(start, end - start))) return false;
         std::size_t stop = end;
@@ -48,6 +52,21 @@ bool SplitLines(std::string_view text, TLinhasRetorno& lines, bool soAscii) {
         start = end + 1;
     }
     return true;
+}
+
+bool EmBranco(std::string_view l) {
+    for (const char ch : l)
+        if (static_cast<unsigned char>(ch) > ' ') return false;
+    return true;
+}
+
+// Whether the line ends in the six digits of its own sequence number (a CNAB
+// 400 record, whose trailing blanks no transfer can reach).
+bool TerminaNaSequencia(std::string_view l, std::size_t i) {
+    if (l.size() < 6) return false;
+    const std::string n = std::to_string(i + 1);
+    if (n.size() > 6) return false;
+    return l.substr(l.size() - 6) == std::string(6 - n.size(), '0') + n;
 }
 
 TLinhasRetorno SplitLines(std::string_view text) {
@@ -261,6 +280,12 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     return path;
 }
 
+void TOrviBoleto::RecusarTamanho(const std::string& nome, std::uint64_t bytes) const {
+    if (bytes <= TamanhoMaximoRetorno) return;
+    throw EOrviBoleto(nome + ": o arquivo tem " + std::to_string(bytes) + " bytes, acima de " +
+                      std::to_string(TamanhoMaximoRetorno) + " bytes, o maior retorno aceito; nada foi lido do arquivo");
+}
+
 void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, TextoRetorno& texto,
                                    TLinhasRetorno& lines) {
     std::string_view bytes;
@@ -268,6 +293,10 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
     if (in) {
         nome = "Stream de Retorno";
         in->clear();
+        in->seekg(0, std::ios::end);
+        const std::streamoff fim = in->good() ? static_cast<std::streamoff>(in->tellg()) : -1;
+        in->clear();
+        if (fim > 0) RecusarTamanho(nome, static_cast<std::uint64_t>(fim));
         in->seekg(0);
         texto.lidos.assign(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>());
         bytes = texto.lidos;
@@ -280,6 +309,7 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
         nome = path;
         std::ifstream file(path, std::ios::binary | std::ios::ate);
         const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+        if (size > 0) RecusarTamanho(path, static_cast<std::uint64_t>(size));
         const std::size_t n = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
         texto.arquivo = detail::RegiaoArquivo(n);
         file.seekg(0);
@@ -313,8 +343,61 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
             break;
     }
     if (!ascii) lines = SplitLines(conteudo);
+    RefazerTransporte(ascii, texto, lines);
     if (lines.empty())
         throw EOrviBoleto("O Arquivo de Retorno (" + nome + ")\nestá vazio.\n Não há dados para processar");
+}
+
+void TOrviBoleto::RefazerTransporte(bool ascii, TextoRetorno& texto, TLinhasRetorno& lines) {
+    // Blank lines before the header (a transfer's) are no records, nor are
+    // those after the trailer; an end-of-file character (^Z) after the
+    // trailer is no part of it.
+    std::size_t inicio = 0;
+    while (inicio < lines.size() && EmBranco(lines[inicio])) ++inicio;
+    if (inicio > 0) lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(inicio));
+    while (!lines.empty()) {
+        std::string_view& ultima = lines.back();
+        while (!ultima.empty() && ultima.back() == '\x1A') ultima.remove_suffix(1);
+        if (!EmBranco(ultima)) break;
+        lines.pop_back();
+    }
+    if (lines.empty()) return;
+    // A transfer that cut every line's trailing blanks: no full record ends
+    // in a blank and some are short. They are filled again to the layout's
+    // length; a short line that ends in a blank, or a CNAB 400 record ending
+    // in its own sequence number, lost characters elsewhere and stays short.
+    const bool c400 = lines[0].substr(0, 9) == "02RETORNO";
+    // A CNAB 240 header keeps its "2" (a return) at 143 and its date after it.
+    const bool c240 = lines[0].size() > 150 && lines[0][142] == '2' && IsPositiveInteger(std::string(lines[0].substr(0, 3)));
+    std::size_t maior = 0;
+    for (const std::string_view l : lines) maior = std::max(maior, ascii ? l.size() : Length(l));
+    const std::size_t tamanho = c400 ? 400 : (c240 && maior <= 240 ? 240 : 0);
+    if (tamanho == 0) return;
+    bool curtas = false;
+    for (const std::string_view l : lines) {
+        const std::size_t n = ascii ? l.size() : Length(l);
+        if (n == tamanho && l.back() == ' ') return;
+        curtas = curtas || n < tamanho;
+    }
+    if (!curtas) return;
+    std::string completo;
+    completo.reserve(lines.size() * (tamanho + 2));
+    bool mudou = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view l = lines[i];
+        const std::size_t n = ascii ? l.size() : Length(l);
+        completo.append(l);
+        // A CNAB 400 record carries its sequence number in 395-400: a transfer
+        // cuts blanks only from one that ends before it.
+        if (n < tamanho && (l.empty() || l.back() != ' ') && !(c400 && (n >= 394 || TerminaNaSequencia(l, i)))) {
+            completo.append(tamanho - n, ' ');
+            mudou = true;
+        }
+        completo.append("\r\n");
+    }
+    if (!mudou) return;
+    texto.completado = std::move(completo);
+    lines = SplitLines(texto.completado);
 }
 
 void TOrviBoleto::ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::string& nome) {
@@ -356,10 +439,10 @@ struct GruposDoRetorno {
     std::vector<bool> moldura;
 };
 
-GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240) {
+GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, std::string_view tipos400) {
     GruposDoRetorno g;
     g.moldura.assign(linhas.size(), true);
-    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas);
+    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas, tipos400);
     bool aberto = false;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const std::string_view l = linhas[i];
@@ -370,7 +453,7 @@ GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240) {
             aberto = false;
             continue;
         }
-        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe);
+        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe, tipos400);
         if (inicia) g.grupos.emplace_back(i, i + 1);
         else g.grupos.back().second = i + 1;
         // A second header inside a CNAB 400 file is a group of its own.
@@ -500,10 +583,14 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     // (another payee, its header).
     std::exception_ptr foraDoLugar;
     try {
-        detail::VerificarRegistrosRetorno(linhas, em240);
+        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().TiposRetorno400());
     } catch (const EOrviBoleto&) {
         foraDoLugar = std::current_exception();
     }
+    // A part of the file (its details read apart) holding a record out of
+    // place is named by that record: the layout would refuse the part for
+    // what the record lacks (no detail of its type) without naming it.
+    if (foraDoLugar && origem) std::rethrow_exception(foraDoLugar);
     const std::vector<std::size_t> tSemU = em240 ? detail::SegmentosTSemU(linhas) : std::vector<std::size_t>();
     linhasDosTitulos_.clear();
     if (em240)
@@ -590,7 +677,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             }
             // The whole file was refused: read it again without the details the
             // layout refuses, each found by halving the details still in doubt.
-            const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240);
+            const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240, banco_->BancoClass().TiposRetorno400());
             std::vector<char> incluido(g.grupos.size(), 0);
             TLinhasRetorno parte;
             std::vector<std::size_t> origem;

@@ -23,6 +23,7 @@ constexpr std::intptr_t kIscLockConflict = 335544345;
 constexpr std::intptr_t kIscDeadlock = 335544336;
 constexpr std::intptr_t kIscUniqueKeyViolation = 335544665;
 constexpr std::intptr_t kIscNoDup = 335544349;
+constexpr std::intptr_t kIscUpdateConflict = 335544451;
 
 }  // namespace
 
@@ -46,6 +47,13 @@ bool ErroDeChaveDuplicada(const std::exception& e) {
     const auto g = db->GdsCode();
     return db->SqlCode() == -803 || g == kIscUniqueKeyViolation || g == kIscNoDup || g == kIscLockConflict ||
            g == kIscDeadlock;
+}
+
+bool ErroDeConflitoDeTrava(const std::exception& e) {
+    const auto* db = dynamic_cast<const platform::db::DbError*>(&e);
+    if (!db) return false;
+    const auto g = db->GdsCode();
+    return g == kIscLockConflict || g == kIscDeadlock || g == kIscUpdateConflict;
 }
 
 namespace {

@@ -31,6 +31,9 @@ int GravaComProximoCodigo(std::string_view tabela, std::string_view coluna, plat
 
 // True for the errors of a key another transaction holds.
 bool ErroDeChaveDuplicada(const std::exception& e);
+// True for a row another transaction is changing (a lock conflict, an update
+// conflict): that other station got there first.
+bool ErroDeConflitoDeTrava(const std::exception& e);
 
 // The description column of the row whose code column equals `codigo`
 // (bound as a parameter); "" when no row or on a database error (rolled

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,9 +221,18 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
         }
         ret->Shot("dois-bancos-" + arquivo);
         ret->Click("BtnImportar");
-        const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
-        Expect(m.find("Importado com exito") != std::string::npos, "imported:\n" + m);
+        // A file with lines the component could not read is imported in part, never "com exito",
+        // and stays in the returns folder (taken away here, so the next file is the list's first).
+        const bool parte = std::regex_search(tela, std::regex(R"(LstLinhasNaoLidas \[\d+\*?\]: Linha )"));
+        const std::string esperada = parte ? "Importado em parte" : "Importado com exito";
+        const std::string m = Junta(MensagensCom(*ret, esperada));
+        Expect(m.find(esperada) != std::string::npos && (parte || m.find("Importado em parte") == std::string::npos),
+               "imported:\n" + m);
         fecha();
+        if (parte) {
+            Expect(std::filesystem::exists(pasta + arquivo), "the file not wholly read left in the returns folder");
+            std::filesystem::remove(pasta + arquivo);
+        }
     };
     steps.Run("dois bancos: o retorno do Banco do Brasil", [&] {
         importa("IEDBB01.RET", brasil, R"(DBGrid1 \[0\*?\]: S \| )",
@@ -431,7 +441,7 @@ TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
                "the absurd amount named:\n" + tela);
         ret->Shot("numeros-retorno");
         ret->Click("BtnImportar");
-        const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
+        const std::string m = Junta(MensagensCom(*ret, "Importado"));
         Expect(m.find("baixada") == std::string::npos, "nothing settled:\n" + m);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");

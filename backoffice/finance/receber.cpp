@@ -2,6 +2,7 @@
 #include "backoffice/finance/comum_receber.h"
 #include "backoffice/base/empresas_usuario.h"
 
+#include <common/data_helpers.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <platform/db/lookup.h>
@@ -880,11 +881,20 @@ ResultadoBaixa Recebimento::Baixa(PedidoBaixa p) {
             u.ParamByName("FORMA").SetAsInteger(p.codForma);
             u.ParamByName("COD").SetAsInteger(l.codigo);
             u.ParamByName("SEQ").SetAsInteger(l.sequencia);
-            u.ExecSQL();
+            const auto recebidaEmOutra = [&] {
+                return Recusa("A parcela " + std::to_string(l.codigo) + "/" + std::to_string(l.sequencia) +
+                              " já foi recebida em outra estação. Nenhuma parcela foi baixada.");
+            };
+            // Being received at another station this very moment (its change
+            // holds the row) is the same as received there.
+            try {
+                u.ExecSQL();
+            } catch (const std::exception& e) {
+                if (common::ErroDeConflitoDeTrava(e)) throw recebidaEmOutra();
+                throw;
+            }
             // Received meanwhile at another station: that receipt stands, this one is refused whole.
-            if (u.RowsAffected() != 1)
-                throw Recusa("A parcela " + std::to_string(l.codigo) + "/" + std::to_string(l.sequencia) +
-                             " já foi recebida em outra estação. Nenhuma parcela foi baixada.");
+            if (u.RowsAffected() != 1) throw recebidaEmOutra();
             r.codigos.push_back(l.codigo);
             ultima = &l;
         }

@@ -454,6 +454,7 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
         s.Commit();
     }
     if (baixas) *baixas = std::move(feitas);
+    if (!b.LinhasNaoLidas().empty()) return atualizados;
     try {
         MoveParaBackups(arquivo, sys::Now());
     } catch (const std::exception& e) {

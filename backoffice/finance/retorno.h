@@ -109,6 +109,8 @@ public:
     // A boleto already paid is left as it is. A database failure rolls back
     // and leaves the file; a failed move after the commit throws
     // RetornoNaoMovido (the payments stay recorded: importing again is harmless).
+    // A file with lines the component could not read (LinhasNaoLidas) is not
+    // moved: it stays in the returns folder, where it shows it was not wholly read.
     int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo,
                 std::vector<std::string>* baixas = nullptr);
 

@@ -137,9 +137,13 @@ void TfrmImportaRetorno::BtnImportarClick() {
         common::MensagemDialogo(std::string(kErroImportarRetorno) + e.what(), kTituloImportadorRetornos, "ERRO");
         return;
     }
-    std::string texto = kImportadoComExito;
+    // A file not wholly read is never reported a success: its lines are named
+    // and it stayed in the returns folder.
+    const auto& naoLidas = boleto_->LinhasNaoLidas();
+    std::string texto = naoLidas.empty() ? kImportadoComExito : kRetornoLidoEmParte;
+    for (const auto& l : naoLidas) texto += "\nLinha " + std::to_string(l.linha) + ": " + l.motivo;
     for (const auto& b : baixas) texto += "\n" + b;
-    common::MensagemDialogo(texto, kTituloImportadorRetornos, "INFO");
+    common::MensagemDialogo(texto, kTituloImportadorRetornos, naoLidas.empty() ? "INFO" : "ERRO");
     boleto_->ListadeBoletos().Clear();
     Fecha();
     LeArquivos();

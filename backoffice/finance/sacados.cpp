@@ -6,6 +6,9 @@
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 
+#include <boleto/bancos.h>
+#include <boleto/boleto.h>
+
 #include <cctype>
 #include <map>
 
@@ -93,7 +96,41 @@ std::string Chave(const std::string& texto) {
 
 ContaDoCedente ContaDosValores(const common::Valores& v) {
     return {platform::sys::StrToIntDef(Valor(v, "BANCO"), 0), Valor(v, "AGENCIA"), Valor(v, "CONTA"),
-            Valor(v, "CODIGO_CEDENTE"), Valor(v, "CARTEIRA")};
+            Valor(v, "CODIGO_CEDENTE"), Valor(v, "CARTEIRA"), Valor(v, "AGENCIA_DIGITO"), Valor(v, "CONTA_DIGITO"),
+            Valor(v, "CONVENIO"), Valor(v, "MODALIDADE"), Valor(v, "CODIGO_TRANSMISSAO"), Valor(v, "SACADO_CNPJ")};
+}
+
+// The free field the issuer's bank composes for one nosso número; "" when none.
+std::string ChaveDoBanco(const ContaDoCedente& c) {
+    using platform::util::Trim;
+    try {
+        boleto::TOrviBoleto b;
+        const boleto::TOrviTipoCobranca tipo = b.GetTipoCobranca(c.banco, Trim(c.carteira));
+        if (tipo == boleto::cobNenhum) return {};
+        boleto::TOrviCedente& ced = b.Cedente();
+        ced.SetCNPJCPF(Trim(c.cnpj));
+        ced.SetAgencia(Trim(c.agencia));
+        ced.AgenciaDigito = Trim(c.agenciaDigito);
+        ced.SetConta(Trim(c.conta));
+        ced.ContaDigito = Trim(c.contaDigito);
+        ced.CodigoCedente = Trim(c.codigoCedente);
+        ced.Convenio = Trim(c.convenio);
+        ced.Modalidade = Trim(c.modalidade);
+        ced.CodigoTransmissao = Trim(c.codigoTransmissao);
+        return boleto::ChaveDaConta(tipo, ced, Trim(c.carteira));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+const char* const kColunasDaConta =
+    "BANCO, AGENCIA, CONTA, CODIGO_CEDENTE, CARTEIRA, AGENCIA_DIGITO, CONTA_DIGITO, CONVENIO, MODALIDADE, "
+    "CODIGO_TRANSMISSAO, SACADO_CNPJ";
+
+ContaDoCedente ContaDaLinha(const platform::db::Row& l, std::size_t de) {
+    const auto texto = [&](std::size_t i) { return l.At(de + i).IsNull() ? std::string() : l.At(de + i).AsString(); };
+    return {l.At(de).IsNull() ? 0 : static_cast<int>(l.At(de).AsInt64()), texto(1), texto(2), texto(3), texto(4), texto(5),
+            texto(6), texto(7), texto(8), texto(9), texto(10)};
 }
 
 }  // namespace
@@ -105,7 +142,10 @@ std::string TresDigitos(int cod) {
 }
 
 bool MesmaConta(const ContaDoCedente& a, const ContaDoCedente& b) {
-    return a.banco == b.banco && Chave(a.agencia) == Chave(b.agencia) && Chave(a.conta) == Chave(b.conta) &&
+    if (a.banco != b.banco) return false;
+    const std::string ka = ChaveDoBanco(a), kb = ChaveDoBanco(b);
+    if (!ka.empty() && !kb.empty()) return ka == kb;
+    return Chave(a.agencia) == Chave(b.agencia) && Chave(a.conta) == Chave(b.conta) &&
            Chave(a.codigoCedente) == Chave(b.codigoCedente) && Chave(a.carteira) == Chave(b.carteira);
 }
 
@@ -113,25 +153,22 @@ std::vector<CedenteDaConta> CedentesDaConta(platform::db::Transaction& t, const 
     // Few rows a shop: compared here, as the bank compares them, not as the texts were typed.
     std::vector<CedenteDaConta> r;
     for (const auto& l : platform::db::QueryRows(
-             t, "SELECT COD, COD_EMP, AGENCIA, CONTA, CODIGO_CEDENTE, CARTEIRA, SACADO_NOME FROM BOLETOS_SACADO"
+             t, std::string("SELECT COD, COD_EMP, SACADO_NOME, ") + kColunasDaConta + " FROM BOLETOS_SACADO"
                 " WHERE BANCO = :B ORDER BY COD",
              {{"B", conta.banco}})) {
         const int cod = static_cast<int>(l.At(0).AsInt64());
-        const ContaDoCedente c{conta.banco, l.At(2).AsString(), l.At(3).AsString(), l.At(4).AsString(),
-                               l.At(5).AsString()};
-        if (cod != exceto && MesmaConta(c, conta))
+        if (cod != exceto && MesmaConta(ContaDaLinha(l, 3), conta))
             r.push_back({cod, l.At(1).IsNull() ? 0 : static_cast<int>(l.At(1).AsInt64()),
-                         platform::util::Trim(l.At(6).AsString())});
+                         platform::util::Trim(l.At(2).AsString())});
     }
     return r;
 }
 
 std::optional<ContaDoCedente> ContaDe(platform::db::Transaction& t, int codCedente) {
     const auto r = platform::db::QueryRow(
-        t, "SELECT BANCO, AGENCIA, CONTA, CODIGO_CEDENTE, CARTEIRA FROM BOLETOS_SACADO WHERE COD = :C", {{"C", codCedente}});
+        t, std::string("SELECT ") + kColunasDaConta + " FROM BOLETOS_SACADO WHERE COD = :C", {{"C", codCedente}});
     if (!r) return std::nullopt;
-    return ContaDoCedente{r->At(0).IsNull() ? 0 : static_cast<int>(r->At(0).AsInt64()), r->At(1).AsString(),
-                          r->At(2).AsString(), r->At(3).AsString(), r->At(4).AsString()};
+    return ContaDaLinha(*r, 0);
 }
 
 RegistroSacadoBoleto::RegistroSacadoBoleto(platform::db::Database& db) : common::RegistroCadastro(db, SacadoBoleto()) {}

@@ -19,14 +19,17 @@ common::DefinicaoConsulta ConsSacado();
 // Encontrado", or "Banco Inválido" when it is not a number.
 std::string DescricaoBancoBoleto(const std::string& numero);
 
-// The account an issuer's nosso números live in: the bar code's free field carries the bank's
-// agency, account, payee code and carteira, so two issuers alike in these five issue the same
-// numbers for different titles.
+// The account an issuer's nosso números live in: two issuers whose bar codes carry the same
+// fields (each bank's own free field: agency, account, carteira, convênio or payee code as it
+// puts them) issue the same numbers for different titles.
 struct ContaDoCedente {
     int banco = 0;
     std::string agencia, conta, codigoCedente, carteira;
+    std::string agenciaDigito, contaDigito, convenio, modalidade, codigoTransmissao, cnpj;
 };
-// The same account: each text trimmed, a number without its leading zeros.
+// The same account: the same bank and the same free field of the bank's bar code for one
+// nosso número (boleto::ChaveDaConta); where either composes none, the five fields above
+// compared, each text trimmed, a number without its leading zeros.
 bool MesmaConta(const ContaDoCedente& a, const ContaDoCedente& b);
 struct CedenteDaConta {
     int cod = 0, codEmp = 0;

@@ -1,7 +1,13 @@
 // One row per layout kind, in the ordinal order of TOrviTipoCobranca.
 #include "boleto/bancos.h"
 
+#include <exception>
 #include <iterator>
+
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+
+#include "boleto/boleto.h"
 
 #include "boleto/banks/ailos/registros240.h"
 #include "boleto/banks/ailos/registros400.h"
@@ -77,34 +83,34 @@ namespace {
 constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobNenhum},
     {.tipo = cobBancoDoBrasil, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
-     .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
+     .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123", .tiposRetorno400 = "71"},
     {.tipo = cobSantander, .nomeClasse = "TOrviBancoSantander", .classe = TOrviClasseLayout::Santander, .numero = 33,
      .digito = 7, .nome = "BANCO SANTANDER", .nossoNumero = 12, .conta = 11, .carteira = 3, .versaoArquivo = 40,
-     .versaoLote = 30, .moraAceitos = "123456", .moduloFinal = 9, .densidade = "0"},
+     .versaoLote = 30, .moraAceitos = "123456", .moduloFinal = 9, .densidade = "0", .tiposRetorno400 = "12"},
     {.tipo = cobCaixaEconomica, .nomeClasse = "TOrviCaixaEconomica", .classe = TOrviClasseLayout::Caixa, .numero = 104,
      .nome = "Caixa Economica Federal", .nossoNumero = 15, .agencia = 5, .carteira = 2, .versaoArquivo = 50,
      .versaoLote = 30, .moraAceitos = "123",
      .orientacao = "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
                    "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
-                   "Ouvidoria: 0800 725 7474 - www.caixa.gov.br"},
+                   "Ouvidoria: 0800 725 7474 - www.caixa.gov.br", .tiposRetorno400 = "17"},
     {.tipo = cobCaixaSicob, .nomeClasse = "TOrviCaixaEconomicaSICOB", .classe = TOrviClasseLayout::CaixaSicob,
      .numero = 104, .nome = "Caixa Economica Federal", .nossoNumero = 0, .agencia = 5, .conta = 8,
      .orientacao = "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
                    "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
                    "Ouvidoria: 0800 725 7474\r\n"
-                   " www.caixa.gov.br "},
+                   " www.caixa.gov.br ", .tiposRetorno400 = "17"},
     {.tipo = cobBradesco, .nomeClasse = "TOrviBancoBradesco", .classe = TOrviClasseLayout::Bradesco, .numero = 237,
      .digito = 2, .nome = "BRADESCO", .nossoNumero = 11, .conta = 7, .carteira = 2, .versaoArquivo = 84,
-     .versaoLote = 42, .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250"},
+     .versaoLote = 42, .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250", .tiposRetorno400 = "14"},
     {.tipo = cobItau, .nomeClasse = "TOrviBancoItau", .classe = TOrviClasseLayout::Itau, .numero = 341, .digito = 7,
      .nome = "BANCO ITAU SA", .nossoNumero = 8, .conta = 5, .carteira = 3, .numeroDocumento = 10, .versaoArquivo = 40,
-     .versaoLote = 30, .moraAceitos = "123590919305", .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
+     .versaoLote = 30, .moraAceitos = "123590919305", .moduloInicial = 1, .moduloFinal = 2, .densidade = "0", .tiposRetorno400 = "13"},
     {.tipo = cobBancoMercantil, .nomeClasse = "TOrviBancoMercantil", .classe = TOrviClasseLayout::Mercantil, .numero = 389, .digito = 1,
      .nome = "Banco Mercantil", .nossoNumero = 6, .carteira = 2},
     {.tipo = cobSicred, .nomeClasse = "TOrviBancoSicredi", .classe = TOrviClasseLayout::Sicredi,
      .numero = 748, .digito = 10, .nome = "Sicredi",
      .nossoNumero = 5, .conta = 5, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "AB0123",
-     .geracaoAceitos = "023456789"},
+     .geracaoAceitos = "023456789", .tiposRetorno400 = "18"},
     {.tipo = cobBancoob, .nomeClasse = "TOrviBancoSicoob", .classe = TOrviClasseLayout::Sicoob,
      .numero = 756, .nome = "SICOOB", .nossoNumero = 9,
      .conta = 12, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "0123"},
@@ -133,9 +139,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .correspondente = 422, .moduloFinal = 7},
     {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85,
      .nome = "AILOS", .nossoNumero = 17,
-     .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
+     .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45, .tiposRetorno400 = "7"},
     {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .classe = TOrviClasseLayout::Amazonia, .numero = 3, .digito = 5,
-     .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123"},
+     .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123", .tiposRetorno400 = "17"},
     {.tipo = cobBancoDoBrasilSICOOB, .nomeClasse = "TOrviBancoBrasilSICOOB",
      .classe = TOrviClasseLayout::BrasilSICOOB, .numero = 1, .digito = 9,
      .nome = "Banco do Brasil", .nossoNumero = 7, .conta = 8, .carteira = 2, .correspondente = 756},
@@ -148,7 +154,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBanese, .nomeClasse = "TOrviBancoBanese", .classe = TOrviClasseLayout::Banese, .numero = 47, .digito = 7, .nome = "Banese",
      .nossoNumero = 9, .agencia = 2, .conta = 9, .carteira = 2},
     {.tipo = cobCrediSIS, .nomeClasse = "TOrviBancoCredisis", .classe = TOrviClasseLayout::Credisis, .numero = 97,
-     .digito = 3, .nome = "CrediSIS", .nossoNumero = 6, .conta = 12, .carteira = 2, .moraAceitos = "123"},
+     .digito = 3, .nome = "CrediSIS", .nossoNumero = 6, .conta = 12, .carteira = 2, .moraAceitos = "123", .tiposRetorno400 = "17"},
     {.tipo = cobUnicredES, .nomeClasse = "TOrviBancoUnicredES", .classe = TOrviClasseLayout::UnicredES,
      .numero = 136, .digito = 8,
      .nome = "UNICRED DO BRASIL", .carteira = 2, .versaoArquivo = 85, .versaoLote = 44, .moraAceitos = "125",
@@ -175,9 +181,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoAlfa, .nomeClasse = "TOrviBancoAlfa", .classe = TOrviClasseLayout::Alfa, .numero = 25, .digito = 2, .nome = "BANCO ALFA S.A.",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .codParametroMovimento = "32", .moduloFinal = 7},
     {.tipo = cobBancoDoBrasilAPI, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
-     .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
+     .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123", .tiposRetorno400 = "71"},
     {.tipo = cobBancoDoBrasilWS, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
-     .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
+     .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123", .tiposRetorno400 = "71"},
     {.tipo = cobBancoCresol, .nomeClasse = "TOrviBancoCresol", .classe = TOrviClasseLayout::Cresol,
      .numero = 133, .digito = 3, .nome = "Cresol",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .versaoArquivo = 84, .versaoLote = 42,
@@ -198,7 +204,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBS2, .nomeClasse = "TOrviBancoBS2", .classe = TOrviClasseLayout::BS2, .numero = 218, .digito = 6, .nome = "Banco Bs2", .nossoNumero = 11,
      .conta = 8, .carteira = 2, .versaoArquivo = 1, .moraAceitos = "012"},
     {.tipo = cobPenseBankAPI, .nomeClasse = "TOrviBancoPenseBank", .classe = TOrviClasseLayout::PenseBank, .numero = 1,
-     .digito = 9, .nome = "Pense Bank", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "0123"},
+     .digito = 9, .nome = "Pense Bank", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "0123", .tiposRetorno400 = "71"},
     {.tipo = cobBTGPactual, .nomeClasse = "TOrviBancoBTGPactual", .classe = TOrviClasseLayout::BTGPactual, .numero = 208, .digito = 1, .nome = "BTG Pactual",
      .nossoNumero = 11, .conta = 7, .carteira = 2, .numeroDocumento = 20, .versaoArquivo = 103, .versaoLote = 60,
      .moduloFinal = 7, .densidade = "01600"},
@@ -213,24 +219,24 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoSofisaItau, .nomeClasse = "TOrviBancoSofisaItau", .classe = TOrviClasseLayout::SofisaItau,
      .numero = 341, .digito = 7, .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3,
      .numeroDocumento = 10, .versaoArquivo = 40, .versaoLote = 30, .moraAceitos = "123590919305", .correspondente = 637,
-     .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
+     .moduloInicial = 1, .moduloFinal = 2, .densidade = "0", .tiposRetorno400 = "13"},
     {.tipo = cobBancoIndustrialBrasil, .nomeClasse = "TOrviBancoIndustrialBrasil", .classe = TOrviClasseLayout::IndustrialBrasil, .numero = 604, .digito = 1,
      .nome = "BCO INDUSTRIAL", .conta = 7, .carteira = 3},
     {.tipo = cobBancoAthenaBradesco, .nomeClasse = "TOrviBancoAthenaBradesco",
      .classe = TOrviClasseLayout::AthenaBradesco, .numero = 237, .digito = 2, .nome = "BRADESCO", .nossoNumero = 11,
      .conta = 7, .carteira = 2, .versaoArquivo = 84, .versaoLote = 42, .moraAceitos = "123",
-     .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250"},
+     .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250", .tiposRetorno400 = "14"},
     {.tipo = cobBancoQITechSCD, .nomeClasse = "TOrviBancoQITechSCD", .classe = TOrviClasseLayout::QITechSCD,
      .numero = 329, .digito = 2, .nome = "QI SCD", .nossoNumero = 11, .conta = 7, .carteira = 2, .versaoArquivo = 84,
-     .versaoLote = 42, .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250"},
+     .versaoLote = 42, .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250", .tiposRetorno400 = "14"},
     {.tipo = cobBancoUY3, .nomeClasse = "TOrviBancoUY3", .classe = TOrviClasseLayout::Bradesco, .numero = 457,
      .digito = 2, .nome = "UY3", .nossoNumero = 11, .conta = 7, .carteira = 2, .versaoArquivo = 84, .versaoLote = 42,
-     .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250"},
+     .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250", .tiposRetorno400 = "14"},
     {.tipo = cobBancoBocomBBM, .nomeClasse = "TOrviBancoBocomBBM", .classe = TOrviClasseLayout::BocomBBM,
      .numero = 237, .digito = 2, .nome = "BRADESCO", .nossoNumero = 11, .conta = 7, .carteira = 2, .versaoArquivo = 84,
      .versaoLote = 42, .moraAceitos = "123", .correspondente = 107, .codParametroMovimento = "MX", .moduloFinal = 7,
      .densidade = "01600000",
-     .orientacao = "Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."},
+     .orientacao = "Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto.", .tiposRetorno400 = "14"},
     {.tipo = cobBancoSicoob, .nomeClasse = "TOrviBancoSicoob", .classe = TOrviClasseLayout::Sicoob,
      .numero = 756, .nome = "SICOOB", .nossoNumero = 9,
      .conta = 12, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "0123"},
@@ -239,14 +245,14 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 11, .conta = 7, .carteira = 2},
     {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85,
      .nome = "AILOS", .nossoNumero = 17,
-     .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
+     .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45, .tiposRetorno400 = "7"},
     {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .classe = TOrviClasseLayout::Cora, .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
     {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .classe = TOrviClasseLayout::Sulcredi,
      .numero = 322, .nome = "SULCREDI",
      .nossoNumero = 11, .conta = 5, .carteira = 2, .versaoArquivo = 103, .versaoLote = 60},
     {.tipo = cobBancoCredisan, .nomeClasse = "TOrviBancoCredisan", .classe = TOrviClasseLayout::Credisan,
      .numero = 89, .digito = 2, .nome = "CREDISANCED",
-     .nossoNumero = 7, .conta = 7, .carteira = 1, .moraAceitos = "2"},
+     .nossoNumero = 7, .conta = 7, .carteira = 1, .moraAceitos = "2", .tiposRetorno400 = "17"},
     {.tipo = cobBancoSofisa, .nomeClasse = "TOrviBancoSofisa", .classe = TOrviClasseLayout::Sofisa, .numero = 637, .digito = 9, .nome = "Banco Sofisa",
      .carteira = 3},
     {.tipo = cobBancoVortx, .nomeClasse = "TOrviBancoVortx", .classe = TOrviClasseLayout::Vortx, .numero = 310, .nome = "VORTX", .nossoNumero = 11,
@@ -590,6 +596,35 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::vortx400::kDetalhe,
     };
     return kRegistros;
+}
+
+std::string ChaveDaConta(TOrviTipoCobranca tipo, const TOrviCedente& cedente, const std::string& carteira) {
+    try {
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(tipo);
+        TOrviCedente& c = b.Cedente();
+        c.TipoInscricao = cedente.TipoInscricao;
+        c.SetCNPJCPF(cedente.CNPJCPF());
+        c.SetAgencia(cedente.Agencia());
+        c.AgenciaDigito = cedente.AgenciaDigito;
+        c.SetConta(cedente.Conta());
+        c.ContaDigito = cedente.ContaDigito;
+        c.Convenio = cedente.Convenio;
+        c.CodigoCedente = cedente.CodigoCedente;
+        c.Modalidade = cedente.Modalidade;
+        c.Operacao = cedente.Operacao;
+        c.CodigoTransmissao = cedente.CodigoTransmissao;
+        c.DigitoVerificadorAgenciaConta = cedente.DigitoVerificadorAgenciaConta;
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        t.SetCarteira(carteira);
+        t.SetNossoNumero("1");
+        t.SetValorDocumento(platform::sys::Currency::FromString("1,00"));
+        t.SetVencimento(platform::sys::EncodeDate(2030, 1, 1));
+        const std::string barras = b.Banco().MontarCodigoBarras(t);
+        return barras.size() == 44 ? barras.substr(19) : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace boleto

@@ -15,9 +15,25 @@
 #include <string>
 #include <vector>
 
+#include "boleto/cedente.h"
+
 extern char** environ;
 
 namespace boleto_bench {
+
+// The benchmarks' payee: a company on agency 1234-5, account 0012345-6,
+// convênio 1234567, payee code 4567.
+inline void Beneficiario(boleto::TOrviCedente& c) {
+    c.Nome = "Padaria Estrela Ltda";
+    c.TipoInscricao = boleto::pJuridica;
+    c.SetCNPJCPF("11.222.333/0001-81");
+    c.SetAgencia("1234");
+    c.AgenciaDigito = "5";
+    c.SetConta("0012345");
+    c.ContaDigito = "6";
+    c.Convenio = "1234567";
+    c.CodigoCedente = "4567";
+}
 
 // Seconds the command took, run without a shell; a negative answer when it
 // could not be run or failed.

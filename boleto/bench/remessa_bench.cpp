@@ -24,15 +24,9 @@ constexpr int kTitulos = 10000;
 void Preparar(TOrviBoleto& b, TOrviTipoCobranca tipo, const char* carteira, int titulos = kTitulos) {
     b.Banco().SetTipoCobranca(tipo);
     TOrviCedente& c = b.Cedente();
-    c.Nome = "Padaria Estrela Ltda";
-    c.TipoInscricao = pJuridica;
-    c.SetCNPJCPF("11.222.333/0001-81");
-    c.SetAgencia("1234");
-    c.AgenciaDigito = "5";
-    c.SetConta("0012345");
-    c.ContaDigito = "6";
-    c.Convenio = "1234567";
-    c.CodigoCedente = "4567";
+    boleto_bench::Beneficiario(c);
+    // Banco do Brasil's CNAB 400 detail carries the carteira's variação.
+    c.Modalidade = "019";
     b.DataArquivo = platform::sys::EncodeDate(2026, 12, 19);
     for (int i = 0; i < titulos; ++i) {
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -63,7 +57,13 @@ void Remessa(benchmark::State& state, TOrviTipoCobranca tipo, const char* cartei
     b.LayoutRemessa = layout;
     for (auto _ : state) {
         std::ostringstream out;
-        b.GerarRemessaStream(1, out);
+        try {
+            b.GerarRemessaStream(1, out);
+        } catch (const std::exception& e) {
+            // A refused remittance is a tripped guard naming the bank, never an abort.
+            state.SkipWithError((b.Banco().Nome() + ": " + e.what()).c_str());
+            return;
+        }
         benchmark::DoNotOptimize(out.str().size());
     }
 }
@@ -87,7 +87,13 @@ void RemessaContraDd(benchmark::State& state, TOrviTipoCobranca tipo, const char
     double remessa = 0, dd = 0;
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
-        const std::string path = b.GerarRemessa(1);
+        std::string path;
+        try {
+            path = b.GerarRemessa(1);
+        } catch (const std::exception& e) {
+            state.SkipWithError((b.Banco().Nome() + ": " + e.what()).c_str());
+            return;
+        }
         const double tempo = boleto_bench::Segundos(inicio);
         const auto bytes = std::filesystem::file_size(path);
         const double piso = boleto_bench::TempoDoComando({"dd", "if=/dev/zero", "of=" + pasta.File("dd.rem"), "bs=1M",

@@ -30,8 +30,8 @@ bool MesmoBanco(std::string_view l, std::string_view banco) {
 
 bool Quadro240(char tipo) { return tipo == '0' || tipo == '1' || tipo == '5' || tipo == '9'; }
 
-// A record type a CNAB 400 return may carry after its main detail.
-bool Tipo400(char tipo) { return tipo >= '1' && tipo <= '8'; }
+// A record type of the bank's CNAB 400 return.
+bool Tipo400(char tipo, std::string_view tipos) { return tipo != ' ' && tipos.find(tipo) != std::string_view::npos; }
 
 // Lines of blanks or control characters after the trailer (an end-of-file
 // mark, an empty last line) are no records.
@@ -63,6 +63,13 @@ bool ContaConfere(std::string_view l, std::size_t pos, std::size_t n, std::size_
     throw EOrviBoleto(nome + ": " + motivo + "; nada foi lido do arquivo");
 }
 
+bool Digitos(std::string_view l, std::size_t pos, std::size_t n) {
+    if (pos - 1 + n > l.size()) return false;
+    for (const char ch : l.substr(pos - 1, n))
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
+
 void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoArquivo) {
     const std::size_t ultima = Ultima(linhas);
     const std::string_view banco = linhas[0].substr(0, 3);
@@ -75,7 +82,7 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
     // Segments straight under the file header, with no batch record at all.
     bool semLotes = true;
     for (std::size_t i = 0; i <= ultima && semLotes; ++i) semLotes = Tipo(linhas[i], true) != '1' && Tipo(linhas[i], true) != '5';
-    std::string lido;
+    std::string lido, contadoSoDetalhes;
     const std::size_t fim = semArquivo ? ultima + 1 : ultima;
     // A batch header first (no file header) opens the batch.
     if (Tipo(linhas[0], true) == '1') {
@@ -106,9 +113,16 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
             case '5':
                 if (!aberto) Recusar(nome, "o trailer de lote da linha " + Numero(i) + " não fecha um lote (registro 1)");
                 ++registros;
-                if (!ContaConfere(l, 18, 6, registros, lido))
-                    Recusar(nome, "o trailer do lote da linha " + Numero(i) + " conta \"" + lido + "\" registros, o lote tem " +
-                                      std::to_string(registros));
+                // Some banks count the lot's details only (no header or
+                // trailer): taken when the file trailer's total of records
+                // agrees with what was read.
+                if (!ContaConfere(l, 18, 6, registros, lido)) {
+                    std::string soDetalhes;
+                    if (registros < 2 || !ContaConfere(l, 18, 6, registros - 2, soDetalhes))
+                        Recusar(nome, "o trailer do lote da linha " + Numero(i) + " conta \"" + lido +
+                                          "\" registros, o lote tem " + std::to_string(registros));
+                    if (contadoSoDetalhes.empty()) contadoSoDetalhes = Numero(i);
+                }
                 aberto = false;
                 break;
             default:
@@ -119,7 +133,12 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
     }
     if (aberto)
         Recusar(nome, "o lote da linha " + Numero(inicio) + " não tem trailer (registro 5) antes do trailer do arquivo");
-    if (semArquivo) return;
+    if (semArquivo) {
+        if (!contadoSoDetalhes.empty())
+            Recusar(nome, "o trailer do lote da linha " + contadoSoDetalhes +
+                              " conta só os detalhes e não há trailer do arquivo que confirme o total de registros");
+        return;
+    }
     const std::string_view trailer = linhas[ultima];
     if (!MesmoBanco(trailer, banco))
         Recusar(nome, "o trailer do arquivo (linha " + Numero(ultima) + ") é do banco \"" + std::string(trailer.substr(0, 3)) +
@@ -128,6 +147,9 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
         Recusar(nome, "o trailer do arquivo conta \"" + lido + "\" lotes, o arquivo tem " + std::to_string(lotes));
     if (!ContaConfere(trailer, 24, 6, ultima + 1, lido))
         Recusar(nome, "o trailer do arquivo conta \"" + lido + "\" registros, o arquivo tem " + std::to_string(ultima + 1));
+    if (!contadoSoDetalhes.empty() && !Digitos(trailer, 24, 6))
+        Recusar(nome, "o trailer do lote da linha " + contadoSoDetalhes +
+                          " conta só os detalhes e o trailer do arquivo não traz o total de registros que o confirme");
 }
 
 void Quadro400(const Linhas& linhas, const std::string& nome) {
@@ -149,6 +171,17 @@ void Quadro400(const Linhas& linhas, const std::string& nome) {
     }
 }
 
+// A lot of a collection return: operation "T" (a remittance's is "R") and
+// service "01" at 9-11; a service left blank is a bank that leaves it out.
+std::string LoteForaDaCobranca(std::string_view l) {
+    const char operacao = l.size() > 8 ? l[8] : ' ';
+    const std::string_view servico = l.size() > 10 ? l.substr(9, 2) : std::string_view("  ");
+    if (operacao == 'R') return "o lote é de uma remessa (operação \"R\", coluna 9), não de um retorno";
+    if (servico != "01" && servico != "  ")
+        return "o lote é do serviço \"" + std::string(servico) + "\" (colunas 10-11), não de cobrança (01)";
+    return {};
+}
+
 }  // namespace
 
 void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& nome, bool semTrailerDoArquivo) {
@@ -158,21 +191,21 @@ void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& 
     else Quadro400(linhas, nome);
 }
 
-char TipoDetalhe400(const Linhas& linhas) {
+char TipoDetalhe400(const Linhas& linhas, std::string_view tipos) {
     std::size_t contagem[10] = {};
     for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
         const char tipo = Tipo(linhas[i], false);
-        if (Tipo400(tipo)) ++contagem[tipo - '0'];
+        if (tipo >= '1' && tipo <= '8' && Tipo400(tipo, tipos)) ++contagem[tipo - '0'];
     }
-    int melhor = 1;
-    for (int t = 2; t <= 8; ++t)
+    int melhor = tipos.empty() || tipos[0] < '1' || tipos[0] > '8' ? 1 : tipos[0] - '0';
+    for (int t = 1; t <= 8; ++t)
         if (contagem[t] > contagem[melhor]) melhor = t;
     return static_cast<char>('0' + melhor);
 }
 
-bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe) {
+bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe, std::string_view tipos) {
     const std::string_view l = linhas[i];
-    if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false));
+    if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false), tipos);
     // A record after a T that is no T is that title's (its U, or one out of place).
     const bool aposT = i > 1 && Tipo(linhas[i - 1], true) == '3' && Segmento(linhas[i - 1]) == 'T';
     const bool t = Tipo(l, true) == '3' && Segmento(l) == 'T';
@@ -182,21 +215,24 @@ bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalh
     return s != 'U' && s != 'W' && s != 'Y';
 }
 
-void VerificarRegistrosRetorno(const Linhas& linhas, bool c240) {
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view tipos) {
     if (linhas.size() < 2) return;
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
     };
     if (!c240) {
-        const char principal = TipoDetalhe400(linhas);
+        const char principal = TipoDetalhe400(linhas, tipos);
         bool detalhe = false;
         for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
             const char tipo = Tipo(linhas[i], false);
             if (tipo == '9' || Vazia(linhas[i])) continue;
             if (tipo == '0') recusar(i, "um segundo header (registro 0) no meio do arquivo");
-            if (!Tipo400(tipo))
+            if (!Tipo400(tipo, tipos)) {
+                std::string tem;
+                for (const char t : tipos) tem += std::string(tem.empty() ? "" : ", ") + t;
                 recusar(i, "registro de tipo \"" + std::string(1, tipo) + "\" (coluna 1) desconhecido; esperado o detalhe (tipo " +
-                               std::string(1, principal) + ")");
+                               std::string(1, principal) + ")" + (tipos == kTiposRetorno400 ? "" : "; o retorno deste banco tem os tipos " + tem));
+            }
             if (tipo == principal) detalhe = true;
             else if (!detalhe)
                 recusar(i, "o registro de tipo " + std::string(1, tipo) + " não segue um detalhe (tipo " +
@@ -205,10 +241,35 @@ void VerificarRegistrosRetorno(const Linhas& linhas, bool c240) {
         return;
     }
     const std::string_view banco = linhas[0].substr(0, 3);
-    for (std::size_t i = 1; i < linhas.size(); ++i) {
+    // The issuer of the file's first lot and of its first T: every other lot
+    // and T must be the same one's (inscription 18-33 and agency and account
+    // 54-72 of a lot header; agency and account 18-37 of a T).
+    std::size_t primeiroLote = linhas.size(), lote = linhas.size(), primeiroT = linhas.size();
+    const auto trecho = [](std::string_view l, std::size_t pos, std::size_t n) {
+        return pos - 1 < l.size() ? l.substr(pos - 1, n) : std::string_view();
+    };
+    const auto mesmoCedente = [&](std::string_view a, std::string_view b) {
+        return trecho(a, 18, 16) == trecho(b, 18, 16) && trecho(a, 54, 19) == trecho(b, 54, 19);
+    };
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
         const std::string_view l = linhas[i];
         const char tipo = Tipo(l, true);
-        if (Vazia(l)) continue;
+        if (tipo == '1') {
+            const std::string fora = LoteForaDaCobranca(l);
+            if (!fora.empty()) recusar(i, fora);
+            lote = i;
+            if (primeiroLote == linhas.size()) primeiroLote = i;
+        }
+        if (i == 0 || Vazia(l)) continue;
+        if (tipo == '3' && lote < linhas.size() && lote != primeiroLote && !mesmoCedente(linhas[lote], linhas[primeiroLote]))
+            recusar(i, "o lote da linha " + Numero(lote) + " é de outro cedente (inscrição, agência e conta do header do lote, colunas 18-33 e 54-72, diferentes das do lote da linha " +
+                           Numero(primeiroLote) + ")");
+        if (tipo == '3' && Segmento(l) == 'T') {
+            if (primeiroT == linhas.size()) primeiroT = i;
+            else if (trecho(l, 18, 20) != trecho(linhas[primeiroT], 18, 20))
+                recusar(i, "o segmento T é de outra agência e conta (colunas 18-37: \"" + std::string(trecho(l, 18, 20)) +
+                               "\") que o da linha " + Numero(primeiroT));
+        }
         if (l.size() < 14)
             recusar(i, "o registro tem " + std::to_string(l.size()) + " posições em vez de 240");
         if (Quadro240(tipo)) continue;

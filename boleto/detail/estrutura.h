@@ -15,6 +15,9 @@ namespace boleto::detail {
 
 using Linhas = std::vector<std::string_view>;
 
+// Every record type a CNAB 400 return may carry between header and trailer.
+inline constexpr std::string_view kTiposRetorno400 = "12345678";
+
 // The whole file's frame; a file that fails is refused whole (EOrviBoleto
 // "<file>: ..." naming what is missing or which count differs).
 // `semTrailerDoArquivo`: the layout's batch trailer ends its files.
@@ -23,14 +26,17 @@ void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& 
 // in its place (a T followed by its U, a U after its T) and, in CNAB 240, the
 // bank of the header. Raises "Linha N do retorno: ..." for the first one out
 // of place, so the group holding it is left out and named.
-void VerificarRegistrosRetorno(const Linhas& linhas, bool c240);
+// `tipos400`: the record types the bank's CNAB 400 return has (any other
+// type is named, never taken for a record of the detail before it).
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view tipos400 = kTiposRetorno400);
 // Whether line i starts a group of details read together (a segment T, a
 // record that is no U, W or Y; a CNAB 400 detail of the main type or of a type
 // no layout has).
-bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe);
+bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe,
+                 std::string_view tipos400 = kTiposRetorno400);
 // The main CNAB 400 detail type: the most frequent record type among the
 // details (the lowest on a tie), '1' when there is none.
-char TipoDetalhe400(const Linhas& linhas);
+char TipoDetalhe400(const Linhas& linhas, std::string_view tipos400 = kTiposRetorno400);
 // The CNAB 240 T segments not followed by their U (line indices, in order).
 std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas);
 // A title read at line `linha` (its T segment or its CNAB 400 detail; its

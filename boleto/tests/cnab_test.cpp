@@ -2,6 +2,7 @@
 // against golden references, and return files read into titles.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <platform/sys/datetime.h>
@@ -448,6 +449,29 @@ TEST_F(Remessa, FolderThatCannotBeCreated) {
     } catch (const EOrviBoleto& e) {
         EXPECT_EQ(std::string(e.what()), "Diretório inválido:\n" + dir.path() + "/arquivo/sub");
     }
+}
+
+// A file far beyond any bank's return (2 GB, sparse: nothing written) is
+// refused before it is read, naming its size; the previous titles stay.
+TEST(RetornoArquivo, AFileBeyondAnyReturnsSizeIsRefusedAtOnceNamingItsSize) {
+    TempDir dir;
+    const std::string path = dir.path() + "/enorme.ret";
+    std::ofstream(path, std::ios::binary) << "02RETORNO01COBRANCA";
+    std::filesystem::resize_file(path, std::uintmax_t(2) << 30);
+    TOrviBoleto b;
+    b.CriarTituloNaLista();
+    b.NomeArqRetorno = path;
+    try {
+        b.LerRetorno();
+        FAIL() << "read";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_EQ(std::string(e.what()), path + ": o arquivo tem 2147483648 bytes, acima de 1073741824 bytes, o maior retorno "
+                                                "aceito; nada foi lido do arquivo");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+    // A stream that large is refused the same way, before its bytes are taken.
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_THROW(b.LerRetorno(&in), EOrviBoleto);
 }
 
 TEST(RetornoArquivo, NameOrFolderAndName) {

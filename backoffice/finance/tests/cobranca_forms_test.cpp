@@ -259,6 +259,22 @@ TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
     imp.Close();
 }
 
+// A Banco do Nordeste return (the issuer's bank, agency and account) of the
+// numbers 1 and 999, each detail's record type and occurrence given.
+void RetornoNordeste(const std::string& arquivo, const char* tipo1, const char* ocorrencia1, const char* tipo999,
+                     const char* ocorrencia999) {
+    std::ofstream(arquivo, std::ios::binary)
+        << linha({{1, "02RETORNO01COBRANCA"}, {27, "12340000987650"}, {77, "004"}, {95, "160127"},
+                  {395, "000001"}})
+        << linha({{1, std::string(tipo999) + "0211222333000181"}, {63, "0000999"}, {71, "00000000999"},
+                  {109, std::string(ocorrencia999) + "160127"}, {153, "0000000015000"}, {254, "0000000015000"},
+                  {395, "000002"}})
+        << linha({{1, std::string(tipo1) + "0211222333000181"}, {63, "0000001"}, {71, "00000000001"},
+                  {109, std::string(ocorrencia1) + "160127"}, {153, "0000000015000"}, {254, "0000000015000"},
+                  {395, "000003"}})
+        << linha({{1, "9"}, {395, "000004"}});
+}
+
 TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
     Cedentes();
     sys::ForceDirectories(pasta.Path() + "retornos");
@@ -285,9 +301,41 @@ TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
     EXPECT_TRUE(imp.BtnImportar->Enabled());
     Caixa();
     imp.BtnImportar->Click();
-    EXPECT_EQ(caixas.back(), "Importado com exito");
+    // The line read settles its title; the file, not wholly read, is never
+    // reported a success nor filed under backups: it stays in the list.
+    EXPECT_EQ(caixas.back().rfind(f::kRetornoLidoEmParte, 0), 0u) << caixas.back();
+    EXPECT_NE(caixas.back().find("\nLinha 3: "), std::string::npos) << caixas.back();
+    EXPECT_EQ(caixas.back().find("Importado com exito"), std::string::npos) << caixas.back();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO = 150 AND COD_CEDENTE = 1234"), 1);
     EXPECT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 0);
+    EXPECT_EQ(imp.FileListBoxEx1->Items().Count(), 1);
+    EXPECT_FALSE(sys::DirectoryExists(pasta.Path() + "retornos/backups"));
+    imp.Close();
+}
+
+// A liquidation whose record type was damaged ("8" in column 1, a type the
+// bank's return has not) is named, settles nothing, and the import is not
+// reported a success; the title stays open.
+TEST_F(CobrancaForms, AReturnLiquidationOfAnUnknownRecordTypeIsNamedAndNotImportedAsASuccess) {
+    Cedentes();
+    sys::ForceDirectories(pasta.Path() + "retornos");
+    banco = boleto::cobBancoDoNordeste;
+    RetornoNordeste(pasta.Path() + "retornos/CB0103.RET", "8", "06", "1", "06");
+    f::TfrmImportaRetorno imp(nullptr, tdb.Db(), 1, Carrega());
+    imp.CodCedente = 1234;
+    imp.Show();
+    ProcessEvents();
+    imp.FileListBoxEx1->SetItemIndex(0);
+    imp.BtnAbrir->Click();
+    ASSERT_EQ(imp.DBGrid1->RowCount(), 1);
+    ASSERT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 1);
+    EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[0].rfind("Linha 3: ", 0), 0u) << imp.LstLinhasNaoLidas->Items()[0];
+    Caixa();
+    imp.BtnImportar->Click();
+    EXPECT_EQ(caixas.back().rfind(f::kRetornoLidoEmParte, 0), 0u) << caixas.back();
+    EXPECT_NE(caixas.back().find("\nLinha 3: "), std::string::npos) << caixas.back();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO IS NOT NULL AND COD_CEDENTE = 1234"), 0);
+    EXPECT_EQ(imp.FileListBoxEx1->Items().Count(), 1);
     imp.Close();
 }
 

@@ -556,6 +556,26 @@ TEST_F(Receber, AFailureAfterTheFirstRowLeavesEveryRowAsItWas) {
     (void)a;
 }
 
+TEST_F(Receber, ARowBeingReceivedAtAnotherStationRefusesTheWholeSettlementNamingIt) {
+    const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
+    auto p = Pedido("200");
+    // The other station's receipt of the second instalment, not yet committed, holds its row.
+    pdb::Database outra(tdb.Settings());
+    outra.Open();
+    pdb::Transaction tr(outra);
+    tr.StartTransaction();
+    pdb::Query q(outra, tr);
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = " + std::to_string(b));
+    q.ExecSQL();
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
+    auto r = rec.Baixa(p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, "A parcela " + std::to_string(b) + "/1 já foi recebida em outra estação. Nenhuma parcela foi baixada.");
+    tr.Commit();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = " + std::to_string(a) + " AND DTPAGTO_CTR IS NULL"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE VLRPAGO_CTR = 100"), 1) << "the other receipt stands";
+}
+
 TEST_F(Receber, ARowReceivedAtAnotherStationRefusesTheWholeSettlement) {
     const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
     auto p = Pedido("200");  // read before the other station's receipt
@@ -887,6 +907,48 @@ TEST_F(Receber, TheIssuerRegisterRefusesAnUnknownBankMissingBankInputsAndACounte
     EXPECT_EQ(Int("SELECT NOSSO_NUMERO FROM BOLETOS_SACADO WHERE COD = " + cod), 7);
     EXPECT_TRUE(reg.Gravar(false, valores({{"NOSSO_NUMERO", "7"}}), {}, bradesco.codigo).ok);
     EXPECT_TRUE(reg.Gravar(false, valores({{"NOSSO_NUMERO", "20"}}), {}, bradesco.codigo).ok);
+}
+
+// The account is what each bank's bar code carries: Bradesco's carries agency, carteira and
+// account but no payee code, so a second issuer differing only in its payee code is refused;
+// Santander's carries the payee code and no account, so one differing only in its account is
+// refused and one of another payee code saves.
+TEST_F(Receber, TheIssuerRegistersOneAccountIsWhatTheBanksBarCodeCarries) {
+    f::RegistroSacadoBoleto reg(tdb.Db());
+    auto valores = [](std::initializer_list<std::pair<const char*, const char*>> mais) {
+        common::Valores v{{"COD_EMP", "1"},        {"BANCO", "237"},         {"AGENCIA", "1234"},
+                          {"CONTA", "98765"},      {"CONTA_DIGITO", "0"},    {"CODIGO_CEDENTE", "4567"},
+                          {"CARTEIRA", "09"},      {"SACADO_NOME", "LOJA"},  {"SACADO_UF", "SP"},
+                          {"NOSSO_NUMERO", "0"},   {"TIPO_REMESSA", "2"},    {"TIPO_IMPRESSAO", "0"},
+                          {"DIAS_PROTESTO", "0"},  {"NUMERO_REMESSA", "0"}};
+        for (auto [c, x] : mais) v[c] = x;
+        return v;
+    };
+    const auto santander = [&](std::initializer_list<std::pair<const char*, const char*>> mais) {
+        common::Valores v = valores({{"BANCO", "33"}, {"CODIGO_CEDENTE", "1234567"}, {"CARTEIRA", "101"},
+                                     {"MODALIDADE", "101"}, {"SACADO_NOME", "LOJA SANTANDER"}});
+        for (auto [c, x] : mais) v[c] = x;
+        return v;
+    };
+    ASSERT_TRUE(reg.Gravar(true, valores({})).ok);
+    ASSERT_TRUE(reg.Gravar(true, santander({})).ok);
+    const struct {
+        const char* nome;
+        common::Valores v;
+        bool aceito;
+    } casos[] = {
+        {"Bradesco, another payee code", valores({{"CODIGO_CEDENTE", "9999"}}), false},
+        {"Bradesco, another account", valores({{"CONTA", "11111"}}), true},
+        {"Santander, another account", santander({{"CONTA", "11111"}}), false},
+        {"Santander, another payee code", santander({{"CODIGO_CEDENTE", "7654321"}}), true},
+    };
+    for (const auto& c : casos) {
+        const auto r = reg.Gravar(true, c.v);
+        EXPECT_EQ(r.ok, c.aceito) << c.nome << ": " << r.mensagem;
+        if (!r.ok) {
+            EXPECT_EQ(r.campo, "CONTA") << c.nome;
+        }
+    }
 }
 
 // One account and carteira is one sequence of nosso números: a second issuer alike in bank, agency,

@@ -113,6 +113,9 @@ protected:
         return p;
     }
     // As the data module loads the issuer: nosso números of 10 for printing.
+    // Issuers 1 and 2 made one account by `mesmaConta`: a line of number 123, which both issued,
+    // settles neither, read as each of `lidoComo`; the line of number 124 (issuer 1's alone) settles.
+    void DoisCedentesNumaConta(const std::string& mesmaConta, std::initializer_list<int> lidoComo);
     void Cedente(boleto::TOrviBoleto& b) {
         b.Banco().SetTipoCobranca(boleto::cobBradesco);
         b.Banco().SetTamanhoMaximoNossoNum(10);
@@ -198,6 +201,9 @@ TEST_F(Retorno, ABadDetailIsNamedAndTheOtherTitlesImported) {
     EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("código de ocorrência"), std::string::npos) << b.LinhasNaoLidas()[0].motivo;
     EXPECT_EQ(ret.Importa(1, b, arq), 1);
     EXPECT_EQ(Str("SELECT VALOR_RECEBIDO FROM BOLETOS WHERE COD = 1"), "149,5");
+    // Not wholly read: the file stays where the user sees it, not filed under backups.
+    EXPECT_TRUE(sys::FileExists(arq));
+    EXPECT_FALSE(sys::DirectoryExists(pasta.Path() + "backups"));
 }
 
 // The payee's CNPJ with wrong check digits: named, and the file is the issuer's by its
@@ -392,7 +398,18 @@ TEST_F(Retorno, ALiquidationWithoutDateOrPaymentOrWithTwoOpenBoletosSettlesNothi
 // issued number 123: the bank paid one title of that number, and nothing says whose. The line
 // settles neither, under either issuer, and is named; a number only one of them issued settles.
 TEST_F(Retorno, ALineMatchingBoletosOfTwoIssuersOnOneAccountSettlesNone) {
-    Sql("UPDATE BOLETOS_SACADO SET CARTEIRA = '009' WHERE COD = 2");
+    DoisCedentesNumaConta("UPDATE BOLETOS_SACADO SET CARTEIRA = '009' WHERE COD = 2", {1, 2});
+}
+
+// Bradesco's bar code carries no payee code: two issuers differing only in it are on one account,
+// and a line matching both settles neither.
+TEST_F(Retorno, ALineMatchingTwoIssuersDifferingOnlyInAFieldTheBarCodeDoesNotCarrySettlesNone) {
+    // The file names payee code 4567: issuer 1's (issuer 2's own would be refused as another payee's).
+    DoisCedentesNumaConta("UPDATE BOLETOS_SACADO SET CARTEIRA = '009', CODIGO_CEDENTE = '9999' WHERE COD = 2", {1});
+}
+
+void Retorno::DoisCedentesNumaConta(const std::string& mesmaConta, std::initializer_list<int> lidoComo) {
+    Sql(mesmaConta);
     for (auto [cod, boleto] : {std::pair{801, 1}, std::pair{802, 2}, std::pair{803, 4}}) {
         Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
             "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, COD_BOLETO) VALUES (:C, 1, 7, '2026-12-01', 20, "
@@ -401,7 +418,7 @@ TEST_F(Retorno, ALineMatchingBoletosOfTwoIssuersOnOneAccountSettlesNone) {
         Sql("UPDATE BOLETOS SET COD_CTR = :C WHERE COD = :B", {{"C", cod}, {"B", boleto}});
     }
     const std::string conteudo = Retorno400("11222333000181", {{"123", "06"}, {"124", "06"}});
-    for (int cedente : {1, 2}) {
+    for (int cedente : lidoComo) {
         SCOPED_TRACE(cedente);
         boleto::TOrviBoleto b;
         Cedente(b);

@@ -523,7 +523,7 @@ std::vector<std::string> Retorno240(const char* cnpj) {
     return {
         Linha(240).at(1, "24600000").at(18, "2").at(19, cnpj).at(33, "0012345").at(73, "PADARIA ESTRELA LTDA")
             .at(143, "2").at(144, "18122026").at(158, "000009"),
-        Linha(240).at(1, "24600011R01"),
+        Linha(240).at(1, "24600011T01"),
         segmento(1, 'T').at(16, "03").at(47, "0000000123").at(58, "1").at(59, "NF-1").at(74, "10032027")
             .at(82, "000000000015000").at(133, "1").at(134, "000052998224725").at(149, "MARIA DA CONCEICAO")
             .at(214, "  00AA"),

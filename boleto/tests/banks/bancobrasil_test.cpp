@@ -638,7 +638,7 @@ TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
                               .at(199, "000000000000250").at(214, "A312  ");
     const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000015000")
                               .at(93, "000000000014750").at(138, "1801202719012027");
-    Ler(Arquivo({Header240(), Linha(240).at(1, "00100011R"), Linha(240).at(1, "0010001300000U"), t, u,
+    Ler(Arquivo({Header240(), Linha(240).at(1, "00100011T"), Linha(240).at(1, "0010001300000U"), t, u,
                  Linha(240).at(1, "00100015"), Linha(240).at(1, "00199999")}));
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     const TOrviTitulo& ti = b.ListadeBoletos()[0];
@@ -743,7 +743,7 @@ void ExpectCodigosRetorno(const TListadeBoletos& lista, const std::set<int>& con
 }
 
 TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn240) {
-    std::vector<std::string> linhas = {Header240(), Linha(240).at(1, "00100011R")};
+    std::vector<std::string> linhas = {Header240(), Linha(240).at(1, "00100011T")};
     for (int c = 1; c <= 99; ++c) {
         const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
         linhas.push_back(Linha(240).at(1, "0010001300001T ").at(16, codigo).at(38, "12345670000001001").at(58, "7")

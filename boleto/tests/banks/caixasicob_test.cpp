@@ -196,7 +196,7 @@ TEST_F(CaixaSicob, Retorno240ReadsTAndUAndKeepsThePayee) {
     const std::vector<std::string> linhas = {
         Linha(240).at(1, "10400000").at(53, "01234").at(63, "00012345").at(72, "6").at(73, "PADARIA DO ARQUIVO")
             .at(143, "2").at(144, "20122026").at(158, "000042"),
-        Linha(240).at(1, "10400011R").at(18, "2").at(19, "011222333000181").at(200, "21122026"),
+        Linha(240).at(1, "10400011T").at(18, "2").at(19, "011222333000181").at(200, "21122026"),
         Linha(240).at(1, cab + "001T 03").at(47, "9000000123").at(59, "SEU-1").at(74, "10032027")
             .at(82, "000000000015000").at(106, "NF-1").at(214, "07"),
         Linha(240).at(1, cab + "002U 03"),

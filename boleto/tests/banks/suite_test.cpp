@@ -796,6 +796,185 @@ TEST_P(BancoCompleto, DamagedFilesAreNamedOrRefusedAndSettleNothingWrong) {
     EXPECT_EQ(errados, 0);
 }
 
+// What a whole read gives: every title's nosso número and values, and the lines named.
+std::string Leitura(TOrviBoleto& b) {
+    std::string r;
+    for (int i = 0; i < b.ListadeBoletos().Count(); ++i)
+        r += b.ListadeBoletos()[i].NossoNumero() + ": " + Lido(b.ListadeBoletos()[i]) + "\n";
+    for (const std::string& n : NaoLidas(b)) r += n + "\n";
+    return r;
+}
+
+std::string Trocar(std::string texto, const std::string& de, const std::string& para) {
+    for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size())) texto.replace(p, de.size(), para);
+    return texto;
+}
+
+// Changes a mail or transfer program makes that keep a file's meaning: the
+// file reads as the one it came from, in every kind and both layouts.
+TEST_P(BancoCompleto, AReturnChangedInTransferReadsAsTheOriginal) {
+    const Completo& k = GetParam();
+    int lidos = 0;
+    for (const bool c240 : {false, true}) {
+        if (c240 ? !k.retorno240Febraban || (!k.c240 && !k.le240) : !k.c400 || !k.retorno400Comum) continue;
+        SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
+        std::vector<std::string> bom = c240 ? Retorno240Lido() : Retorno400Lido();
+        SegundoTitulo(bom, c240, k);
+        b.LeCedenteRetorno = true;
+        const std::string original = Arquivo(bom);
+        const auto ler = [&](const std::string& texto) {
+            std::istringstream in(texto);
+            b.LerRetorno(&in);
+            return Leitura(b);
+        };
+        const std::string esperado = ler(original);
+        ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+        const auto cortarBrancos = [](const std::string& texto) {
+            std::string r;
+            for (std::string l : Linhas(texto)) {
+                while (!l.empty() && l.back() == ' ') l.pop_back();
+                r += l + "\r\n";
+            }
+            return r;
+        };
+        const std::string cortado = cortarBrancos(original);
+        if (c240) {
+            EXPECT_NE(cortado, original) << "the 240 records end in blanks";
+        }
+        const std::pair<const char*, std::string> casos[] = {
+            {"CR only", Trocar(original, "\r\n", "\r")},
+            {"LF only", Trocar(original, "\r\n", "\n")},
+            {"trailing blanks cut", cortado},
+            {"blank first line", "\r\n" + original},
+            {"^Z after the trailer", original + "\x1A"},
+            {"^Z on the trailer's line", original.substr(0, original.size() - 2) + "\x1A"},
+            {"all at once", "\r" + Trocar(cortado, "\r\n", "\r") + "\x1A"},
+        };
+        for (const auto& [nome, texto] : casos) {
+            SCOPED_TRACE(nome);
+            EXPECT_EQ(ler(texto), esperado);
+            ++lidos;
+        }
+        // A record that lost a character inside is still named, not filled.
+        std::vector<std::string> curta = bom;
+        curta[c240 ? 4 : 2].erase(199, 1);
+        ler(Arquivo(curta));
+        EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+        EXPECT_FALSE(b.LinhasNaoLidas().empty());
+    }
+    if (lidos == 0) GTEST_SKIP() << "its returns are read in the bank's own test";
+}
+
+// A CNAB 400 detail whose record type (column 1) is none its bank's return
+// has (a damaged liquidation) is named with its line and settles nothing;
+// the other title reads as before. Every kind, every such type.
+TEST_P(BancoCompleto, ADetailOfARecordTypeItsBankDoesNotHaveIsNamedAndSettlesNothing) {
+    const Completo& k = GetParam();
+    if (!k.c400 || !k.retorno400Comum) GTEST_SKIP() << "its CNAB 400 return is read in the bank's own test";
+    const std::string tipos = IdentidadeDoBanco(k.tipo).tiposRetorno400;
+    ASSERT_NE(tipos.find(k.r400.tipo), std::string::npos) << "the detail's own type is the bank's";
+    std::vector<std::string> bom = Retorno400Lido();
+    SegundoTitulo(bom, false, k);
+    b.LeCedenteRetorno = true;
+    const auto ler = [&](const std::vector<std::string>& linhas) {
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    };
+    ler(bom);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const std::string segundo = b.ListadeBoletos()[1].NossoNumero() + ": " + Lido(b.ListadeBoletos()[1]);
+    int tentados = 0;
+    for (char t = '1'; t <= '8'; ++t) {
+        if (tipos.find(t) != std::string::npos) continue;
+        SCOPED_TRACE(std::string("type ") + t);
+        std::vector<std::string> linhas = bom;
+        linhas[1][0] = t;
+        ASSERT_NO_THROW(ler(linhas));
+        ++tentados;
+        ASSERT_EQ(b.ListadeBoletos().Count(), 1) << Leitura(b);
+        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero() + ": " + Lido(b.ListadeBoletos()[0]), segundo);
+        const std::vector<std::string> notas = NaoLidas(b);
+        EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [](const std::string& n) { return n.rfind("2: ", 0) == 0; }))
+            << Leitura(b);
+    }
+    EXPECT_GT(tentados, 0);
+}
+
+// A CNAB 240 return of two lots: the second of another issuer (its lot
+// header's inscription and account, its T's account) is named and settles
+// nothing; of the same issuer both read. Lot trailers counting the lot's
+// details only (some banks) read when the file trailer's total agrees; any
+// other count, a lot of a remittance or of another service, refuse the file.
+TEST_P(BancoCompleto, Retorno240LotsAreCheckedAgainstTheFilesIssuerAndCounts) {
+    const Completo& k = GetParam();
+    if (!k.retorno240Febraban || (!k.c240 && !k.le240)) GTEST_SKIP() << "no FEBRABAN CNAB 240 return";
+    if (!k.quadro240.arquivo) GTEST_SKIP() << "its files are one lot";
+    std::vector<std::string> bom = Retorno240Lido();
+    SegundoTitulo(bom, true, k);  // H L T1 U1 T2 U2 LT FT
+    b.LeCedenteRetorno = true;
+    const auto ler = [&](const std::vector<std::string>& linhas) {
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    };
+    const auto duasLotes = [&](bool outroCedente) {
+        std::vector<std::string> l = {bom[0], bom[1], bom[2], bom[3], bom[6], bom[1], bom[4], bom[5], bom[6], bom[7]};
+        l[4].replace(17, 6, "000004");
+        l[8].replace(17, 6, "000004");
+        for (const std::size_t i : {5u, 6u, 7u, 8u}) l[i].replace(3, 4, "0002");
+        l[6].replace(8, 5, "00001");
+        l[7].replace(8, 5, "00002");
+        l[9].replace(17, 12, "000002000010");
+        if (outroCedente) {
+            l[5].replace(static_cast<std::size_t>(k.r240.inscricao) + std::strlen(k.r240.tipoInscricao) - 1, 14, "12345678000195");
+            l[5].replace(53, 19, "0999900000000987654");
+            l[6].replace(23, 13, "0000000987654");
+        }
+        return l;
+    };
+    ASSERT_NO_THROW(ler(duasLotes(false))) << "two lots of the file's issuer";
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const std::string primeiro = b.ListadeBoletos()[0].NossoNumero();
+    bool recusado = false;
+    try {
+        ler(duasLotes(true));
+    } catch (const std::exception&) {
+        recusado = true;  // the layout's own check of each lot's payee
+    }
+    if (!recusado) {
+        ASSERT_EQ(b.ListadeBoletos().Count(), 1) << Leitura(b);
+        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), primeiro);
+        const std::vector<std::string> notas = NaoLidas(b);
+        EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [](const std::string& n) { return n.rfind("7: ", 0) == 0; }))
+            << Leitura(b);
+    }
+
+    // Lot counts: every record (6), the details only (4), neither.
+    std::vector<std::string> soDetalhes = bom;
+    soDetalhes[6].replace(17, 6, "000004");
+    ASSERT_NO_THROW(ler(soDetalhes)) << "details-only count with the file's total";
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    std::vector<std::string> semTotal = soDetalhes;
+    semTotal[7].replace(23, 6, "      ");
+    EXPECT_THROW(ler(semTotal), EOrviBoleto) << "a details-only count with no file total to confirm it";
+    std::vector<std::string> totalErrado = soDetalhes;
+    totalErrado[7].replace(23, 6, "000006");
+    EXPECT_THROW(ler(totalErrado), EOrviBoleto) << "the file's total disagreeing";
+    for (const char* n : {"000005", "000003", "000007"}) {
+        std::vector<std::string> l = bom;
+        l[6].replace(17, 6, n);
+        EXPECT_THROW(ler(l), EOrviBoleto) << "a lot count of " << n;
+    }
+    // Lots of a remittance or of another service.
+    for (const char* operacao : {"R01", "T02", "R  "}) {
+        std::vector<std::string> l = bom;
+        l[1].replace(8, 3, operacao);
+        EXPECT_THROW(ler(l), EOrviBoleto) << operacao;
+    }
+    std::vector<std::string> semServico = bom;
+    semServico[1].replace(8, 3, "T  ");
+    EXPECT_NO_THROW(ler(semServico)) << "a service left blank";
+}
+
 // A return read (or, where the common return is not this kind's, the date
 // its reader leaves) and then a remittance written by the same component: the
 // remittance's headers carry the day it is written, never the return's date.
@@ -948,6 +1127,77 @@ TEST(TodosOsBancos, EveryKindsBarCodeCarriesFebrabansDigits) {
     RecordProperty("kinds_without", semCodigo);
     std::printf("bar codes of %d kinds; none composed for kinds%s\n", compostos, semCodigo.c_str());
     EXPECT_GE(compostos, 61) << "kinds without a bar code:" << semCodigo;
+}
+
+// The one-account key of every kind: a second payee differing from the first
+// in one field has the first's key exactly when another title's bar code (its
+// own number, value and due date) does not change with that field either, so
+// the key holds what the bank's bar code carries and nothing more. Bradesco's
+// carries no payee code; Santander's does.
+TEST(TodosOsBancos, TheOneAccountKeyIsWhatEachKindsBarCodeCarries) {
+    RelogioFixo relogio;
+    struct Campo {
+        const char* nome;
+        std::function<void(TOrviCedente&)> trocar;
+    };
+    const Campo campos[] = {
+        {"agência", [](TOrviCedente& c) { c.SetAgencia("4321"); }},
+        {"dígito da agência", [](TOrviCedente& c) { c.AgenciaDigito = "7"; }},
+        {"conta", [](TOrviCedente& c) { c.SetConta("0054321"); }},
+        {"dígito da conta", [](TOrviCedente& c) { c.ContaDigito = "2"; }},
+        {"convênio", [](TOrviCedente& c) { c.Convenio = c.Convenio.size() == 7 ? "7654321" : c.Convenio.size() == 6 ? "654321" : "7654"; }},
+        {"código do cedente", [](TOrviCedente& c) { c.CodigoCedente = "9999"; }},
+        {"modalidade", [](TOrviCedente& c) { c.Modalidade = "02"; }},
+        {"operação", [](TOrviCedente& c) { c.Operacao = "7654321"; }},
+        {"código de transmissão", [](TOrviCedente& c) { c.CodigoTransmissao = "999999999999999"; }},
+        {"CNPJ", [](TOrviCedente& c) { c.SetCNPJCPF("12.345.678/0001-95"); }},
+    };
+    int chaves = 0, iguais = 0;
+    for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
+        if (id.tipo == cobNenhum) continue;
+        CodigoDoTipo c = PrimeiroCodigoDoTipo(id.tipo);
+        if (c.barras.empty()) continue;
+        SCOPED_TRACE(std::string(c.boleto->Banco().BancoClass().ClassName()) + " " + std::to_string(static_cast<int>(id.tipo)));
+        const std::string carteira = c.titulo->Carteira();
+        const std::string chave = ChaveDaConta(id.tipo, c.boleto->Cedente(), carteira);
+        ASSERT_EQ(chave.size(), 25u) << "the free field";
+        ++chaves;
+        for (const Campo& campo : campos) {
+            SCOPED_TRACE(campo.nome);
+            CodigoDoTipo outro = PrimeiroCodigoDoTipo(id.tipo);
+            TOrviCedente& ced = outro.boleto->Cedente();
+            ced.Convenio = c.boleto->Cedente().Convenio;
+            campo.trocar(ced);
+            std::string barras;
+            try {
+                barras = outro.boleto->Banco().MontarCodigoBarras(*outro.titulo);
+            } catch (const std::exception&) {
+                continue;  // a value this kind refuses for that field
+            }
+            const std::string outra = ChaveDaConta(id.tipo, ced, carteira);
+            if (outra.empty()) continue;
+            EXPECT_EQ(outra == chave, barras == c.barras) << "key " << outra << " vs " << chave;
+            if (outra == chave) ++iguais;
+        }
+    }
+    EXPECT_GE(chaves, 61);
+    EXPECT_GT(iguais, 0) << "fields some kinds' bar codes do not carry";
+    TOrviBoleto dono;
+    TOrviCedente bradesco(dono), santander(dono);
+    for (TOrviCedente* p : {&bradesco, &santander}) {
+        p->SetAgencia("1234");
+        p->SetConta("0012345");
+        p->ContaDigito = "6";
+        p->CodigoCedente = "4567";
+        p->Modalidade = "101";
+    }
+    const std::string b1 = ChaveDaConta(cobBradesco, bradesco, "09"), s1 = ChaveDaConta(cobSantander, santander, "101");
+    bradesco.CodigoCedente = "9999";
+    santander.CodigoCedente = "9999";
+    ASSERT_FALSE(b1.empty());
+    ASSERT_FALSE(s1.empty());
+    EXPECT_EQ(ChaveDaConta(cobBradesco, bradesco, "09"), b1) << "Bradesco's bar code carries no payee code";
+    EXPECT_NE(ChaveDaConta(cobSantander, santander, "101"), s1) << "Santander's carries it";
 }
 
 // The bar code holds the value in 10 digits of cents: the largest value that
