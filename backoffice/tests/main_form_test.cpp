@@ -25,6 +25,7 @@
 #include <backoffice/fiscal/efd_contrib_form.h>
 #include <backoffice/startup.h>
 
+#include <common/data_digitada.h>
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -1685,3 +1686,90 @@ TEST_F(MainWindow, SpedPisCofinsRunsOnTheStartUpsModuleInTheConfiguredFolder) {
 // ---- end of EFD Contribuições ----
 
 }  // namespace
+
+namespace {
+
+// Rows of the database holding a date before 1900: what a failed conversion saves.
+std::int64_t DatasImpossiveis(pdb::Database& banco) {
+    std::vector<std::pair<std::string, std::string>> colunas;
+    {
+        pdb::Transaction t(banco);
+        pdb::Query q(banco, t);
+        t.StartTransaction();
+        q.SetSQL("SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
+                 "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                 "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND F.RDB$FIELD_TYPE IN (12, 35)");
+        q.Open();
+        for (; !q.Eof(); q.Next()) colunas.emplace_back(q.Fields(0).AsString(), q.Fields(1).AsString());
+        t.Commit();
+    }
+    std::int64_t n = 0;
+    for (const auto& [tabela, coluna] : colunas)
+        n += pdb::QueryInt(banco, "SELECT COUNT(*) FROM \"" + tabela + "\" WHERE \"" + coluna + "\" < DATE '1900-01-01'");
+    return n;
+}
+
+}  // namespace
+
+// Every register and document window of the menu that saves a date: a date
+// typed wrong and left by a click (no keyboard exit) is refused at the save
+// with "Data Inválida"; no impossible date reaches the database.
+TEST_F(MainWindow, EveryWindowRefusesAWrongDateLeftByTheMouseAtItsSave) {
+    ui::Application::SetModalHook([](ui::Form& f) { f.SetModalResult(ui::mrCancel); });
+    Messages().onUnanswered = [](const ui::MessageRequest&) { return ui::IDNO; };
+    auto& banco = dm_->IBDatabase();
+    const auto antes = DatasImpossiveis(banco);
+    int varridas = 0;
+    std::vector<std::string> falhas;
+    for (const std::string& classe : FormsRegistrados()) {
+        AberturaForm a;
+        a.classe = classe;
+        a.tag = 0;
+        abertos_.clear();
+        AbreForm(a);
+        ProcessEvents();
+        auto abertos = abertos_;
+        abertos_.clear();
+        for (auto& [form, como] : abertos) {
+            auto* cad = dynamic_cast<common::TFrmCadastroNovo*>(form);
+            if (!cad || !form->Showing()) continue;
+            if (cad->BtnNovo && cad->BtnNovo->Enabled() && cad->BtnNovo->Visible()) cad->BtnNovo->Click();
+            ProcessEvents();
+            std::vector<common::TMaskEdit*> datas;
+            std::vector<ui::Control*> outros;
+            for (std::size_t i = 0; i < form->ComponentCount(); ++i) {
+                auto* m = dynamic_cast<common::TMaskEdit*>(form->Components(i));
+                if (m && common::MascaraDeData(m->EditMask()) && m->CanFocus() && !m->ReadOnly())
+                    datas.push_back(m);
+                else if (auto* e = dynamic_cast<common::TEdit*>(form->Components(i)); e && e->CanFocus())
+                    outros.push_back(e);
+            }
+            if (datas.empty() || outros.empty()) continue;
+            ++varridas;
+            for (auto* d : datas) {
+                Focus(*d);
+                d->SetText("31/02/2027");
+                Focus(*outros.front());  // a click elsewhere: no keyboard exit
+            }
+            // A window that empties a wrong date as it is left keeps nothing to refuse.
+            bool erradas = false;
+            for (auto* d : datas) erradas = erradas || d->Text() == "31/02/2027";
+            if (!erradas) continue;
+            Messages().Clear();
+            const bool gravou = cad->BtnGravarClick();
+            bool recusou = false;
+            for (const auto& m : Messages().Shown()) recusou = recusou || m.text == "Data Inválida";
+            if (gravou || !recusou) falhas.push_back(classe + (gravou ? ": saved" : ": no \"Data Inválida\""));
+        }
+        for (auto& [form, como] : abertos)
+            if (form->Showing()) form->Close();
+        ProcessEvents();
+    }
+    std::string lista;
+    for (const auto& f : falhas) lista += f + "\n";
+    std::cout << varridas << " windows with dates swept\n";
+    EXPECT_GE(varridas, 10);
+    EXPECT_TRUE(falhas.empty()) << lista;
+    EXPECT_EQ(DatasImpossiveis(banco), antes);
+}
