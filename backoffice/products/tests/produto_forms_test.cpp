@@ -790,6 +790,33 @@ TEST_F(ProdutoForms, ThePromotionRegisterRefusesAPriceAboveTheSalePriceAndAPastE
     EXPECT_EQ(f.DBGrid1->CellText(8, 0), "PANFLETO");
 }
 
+// A start typed as 31/02/2027 and left by a click in the next field: the save
+// says "Data Inválida" and stores nothing (before, 1899-12-30 was saved).
+TEST_F(ProdutoForms, APromotionsImpossibleStartLeftByAClickIsRefusedAtTheSave) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (1, 'CAFE', 10)");
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.Show();
+    f.EdtCodProd->SetText("1");
+    ASSERT_TRUE(f.EdtCodProdExit());
+    for (auto* campo : {f.EdtInicio, f.EdtTermino}) {
+        SCOPED_TRACE(campo->Name());
+        const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+        f.EdtInicio->SetText(hoje);
+        f.EdtTermino->SetText(hoje);
+        campo->SetText("31/02/2027");
+        Focus(*f.EdtPromocao);  // the click: no keyboard exit
+        f.EdtPromocao->SetValue(9);
+        Messages().Clear();
+        Messages().Answer(ui::IDYES);
+        f.EdtPromocaoExit();
+        bool recusou = false;
+        for (const auto& m : Messages().Shown()) recusou = recusou || m.text == "Data Inválida";
+        EXPECT_TRUE(recusou);
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM PROMOCOES"), "0");
+    }
+    f.Close();
+}
+
 // The price left by Enter or Tab starts the entry (the keys pass over
 // Cancelar); left for Cancelar by a click, nothing is saved and Cancelar clears.
 TEST_F(ProdutoForms, ThePromotionIsSavedByTheKeysFromThePriceAndNotWhenCancelarIsClicked) {
