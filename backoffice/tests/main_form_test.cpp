@@ -1362,8 +1362,15 @@ TEST_F(MainWindow, UserRegisterAltersAndDeletes) {
     cad->BtnAlterarClick();
     EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
     EXPECT_TRUE(cad->PnlUsuario->Enabled());
-    EXPECT_FALSE(cad->PnlEmpresas->Enabled());
     EXPECT_TRUE(cad->EdtNome->Focused());
+    // Its companies at once, before any save: typed into the company, not the name.
+    ASSERT_TRUE(cad->PnlEmpresas->Enabled());
+    Focus(*cad->cod_emp);
+    Type("1");
+    cad->BtnGravaClick();
+    EXPECT_EQ(cad->GridEmpresas->RowCount(), 1);
+    EXPECT_EQ(cad->EdtNome->Text(), "PEDRO");
+    EXPECT_EQ(platform::db::QueryInt(dm_->IBDatabase(), "SELECT COUNT(*) FROM EMPRESA_USUARIO WHERE COD_EMP = 1 AND COD_USU = " + codigo), 1);
     cad->Cod_grupo->SetText("X");
     Messages().Answer(ui::IDOK);
     EXPECT_FALSE(cad->BtnGravarClick());
