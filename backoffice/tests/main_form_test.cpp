@@ -5,6 +5,7 @@
 #include <backoffice/contexto_programa.h>
 #include <backoffice/products/cfop_lista.h>
 #include <backoffice/admin/acesso_form.h>
+#include <backoffice/admin/configuracoes_form.h>
 #include <backoffice/admin/admin_forms.h>
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/grupo_forms.h>
@@ -912,6 +913,52 @@ TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
     EXPECT_EQ(outro->EdtNome->Text(), "LOJA NOVA");
     EXPECT_FALSE(outro->Image->Visible());
     outro->Close();
+    ProcessEvents();
+}
+
+// A company registered through its window gets its settings row with a new
+// station's defaults: its receivables are listed for a user tied to it and
+// its first settings save needs nothing typed.
+TEST_F(MainWindow, ACompanyRegisteredGetsItsSettingsAndItsReceivablesAreListed) {
+    auto* cad = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
+    cad->Show();
+    cad->EdtNome->SetText("LOJA DOIS");
+    cad->EdtCNPJ->SetText("11.222.333/0001-81");
+    cad->EdtTipoAtividadeEFD->SetText("1");
+    cad->edtVersaoEFD->SetItemIndex(0);
+    ASSERT_TRUE(cad->BtnGravarClick());
+    const int emp = std::stoi(cad->cod_emp->Text());
+    cad->Close();
+    ProcessEvents();
+    auto um = [this, emp](const std::string& coluna) {
+        return platform::db::QueryString(dm_->IBDatabase(),
+                                         "SELECT " + coluna + " FROM PARAMETROS WHERE COD_EMP = " + std::to_string(emp));
+    };
+    EXPECT_EQ(um("COUNT(*)"), "1");
+    EXPECT_EQ(um("AMBIENTE_DANFE"), "H");
+    EXPECT_EQ(um("ESTADO_NFE"), "ES");
+    EXPECT_EQ(um("NUMERO_INICIAL_NOTA_FISCAL"), "1");
+    EXPECT_EQ(um("COALESCE(CAMINHO_CERTIFICADO, '')"), "");
+
+    Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, " + std::to_string(emp) + ")");
+    Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+        "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (990001, 1, " +
+        std::to_string(emp) + ", CURRENT_DATE, 1, CURRENT_DATE + 30, 500, 'EMP2', 1, 1, 1, 1)");
+    backoffice::finance::Recebimento rec(dm_->IBDatabase(), emp, 1, 1);
+    backoffice::finance::FiltroAReceber filtro;
+    filtro.documento = "EMP2";
+    filtro.codUsu = 1;
+    platform::db::MemDataSet lista;
+    platform::db::Transaction tr(dm_->IBDatabase());
+    EXPECT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 1u);
+    tr.Commit();
+
+    // Its settings saved as they come.
+    dm_->sessao.CodEmp = emp;
+    auto* conf = new admin::TFrmConfiguracoes(nullptr, ContextoDoPrograma());
+    conf->Show();
+    EXPECT_TRUE(conf->existia);
+    EXPECT_TRUE(conf->btnOKClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
     ProcessEvents();
 }
 
