@@ -29,6 +29,13 @@ constexpr const char* kParametrosIniciais =
 
 }  // namespace
 
+void GravaParametrosIniciais(platform::db::Database& db, platform::db::Transaction& tr, int codEmp) {
+    platform::db::Query q(db, tr);
+    q.SetSQL(kParametrosIniciais);
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    q.ExecSQL();
+}
+
 EmpresaService::EmpresaService(platform::db::Database& db)
     : db_(db), tr_(db), stmt_(db, tr_), codigo_(db) {}
 
@@ -50,10 +57,7 @@ int EmpresaService::Grava(std::optional<int> codigo, const ColunasEmpresa& colun
     if (!codigo) {
         return common::GravaComProximoCodigo("EMPRESA", "COD_EMP", codigo_, tr_, [&](int cod) {
             grava("INSERT INTO EMPRESA (COD_EMP" + lista + ") VALUES (:COD_EMP" + valores + ")", cod);
-            stmt_.Close();
-            stmt_.SetSQL(kParametrosIniciais);
-            stmt_.ParamByName("COD_EMP").SetAsInteger(cod);
-            stmt_.ExecSQL();
+            GravaParametrosIniciais(db_, tr_, cod);
         });
     }
     platform::db::TransactionScope escopo(tr_);

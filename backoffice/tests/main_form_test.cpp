@@ -942,8 +942,9 @@ TEST_F(MainWindow, ACompanyRegisteredGetsItsSettingsAndItsReceivablesAreListed) 
 
     Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, " + std::to_string(emp) + ")");
     Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
-        "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (990001, 1, " +
-        std::to_string(emp) + ", CURRENT_DATE, 1, CURRENT_DATE + 30, 500, 'EMP2', 1, 1, 1, 1)");
+        "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, CODIGO_CLASSIFICACAO) SELECT 990001, 1, " +
+        std::to_string(emp) + ", CURRENT_DATE, (SELECT MIN(COD_CLI) FROM CLIENTE), CURRENT_DATE + 30, 500, 'EMP2', 1, "
+        "1, 1, (SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER) FROM RDB$DATABASE");
     backoffice::finance::Recebimento rec(dm_->IBDatabase(), emp, 1, 1);
     backoffice::finance::FiltroAReceber filtro;
     filtro.documento = "EMP2";
