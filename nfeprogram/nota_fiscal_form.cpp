@@ -1134,7 +1134,8 @@ void TFrmNotaFiscal::AtualizaFatura() {
 
 void TFrmNotaFiscal::BtnGerarClick() {
     const int cod = Inteiro(EdtCod->Text());
-    if (cod <= 0) return;
+    // The instalments come from the saved note's total and sale type.
+    if (cod <= 0) return ui::ShowMessage("Grave a nota antes de gerar as parcelas.");
     try {
         svc_.GeraFaturas(cod, {Trim(ctx_.contasNota) != "N", ctx_.caixa});
     } catch (const std::exception&) {
