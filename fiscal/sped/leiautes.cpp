@@ -27,6 +27,19 @@ const Indice& IndiceDe(TArquivoEFD tipo) {
   return tipo == TArquivoEFD::IcmsIpi ? icms : contrib;
 }
 
+// The fields of one "|...|" line, REG first.
+std::vector<std::string_view> CamposDaLinha(std::string_view v) {
+  std::vector<std::string_view> campos;
+  v = v.substr(1, v.size() - 2);
+  for (std::size_t ini = 0;;) {
+    const std::size_t fim = v.find('|', ini);
+    campos.push_back(v.substr(ini, fim == std::string_view::npos ? std::string_view::npos : fim - ini));
+    if (fim == std::string_view::npos) break;
+    ini = fim + 1;
+  }
+  return campos;
+}
+
 }  // namespace
 
 std::span<const TCampoLeiaute> CamposDoLeiaute(TArquivoEFD arquivo) {
@@ -40,19 +53,10 @@ std::vector<TObrigatorioVazio> ObrigatoriosVazios(const std::string& arquivo, TA
   std::map<std::pair<std::string, int>, std::size_t> posicao;
   std::ifstream in(arquivo, std::ios::binary);
   std::string linha;
-  std::vector<std::string_view> campos;
   for (int n = 1; std::getline(in, linha); ++n) {
     if (!linha.empty() && linha.back() == '\r') linha.pop_back();
     if (linha.size() < 2 || linha.front() != '|' || linha.back() != '|') continue;
-    campos.clear();
-    std::string_view v(linha);
-    v = v.substr(1, v.size() - 2);
-    for (std::size_t ini = 0;;) {
-      const std::size_t fim = v.find('|', ini);
-      campos.push_back(v.substr(ini, fim == std::string_view::npos ? std::string_view::npos : fim - ini));
-      if (fim == std::string_view::npos) break;
-      ini = fim + 1;
-    }
+    const auto campos = CamposDaLinha(linha);
     auto it = indice.obrigatorios.find(campos[0]);
     if (it == indice.obrigatorios.end()) continue;
     int limite = static_cast<int>(campos.size());
@@ -78,18 +82,6 @@ std::vector<TObrigatorioVazio> ObrigatoriosVazios(const std::string& arquivo, TA
 }
 
 namespace {
-
-std::vector<std::string_view> CamposDaLinha(std::string_view v) {
-  std::vector<std::string_view> campos;
-  v = v.substr(1, v.size() - 2);
-  for (std::size_t ini = 0;;) {
-    const std::size_t fim = v.find('|', ini);
-    campos.push_back(v.substr(ini, fim == std::string_view::npos ? std::string_view::npos : fim - ini));
-    if (fim == std::string_view::npos) break;
-    ini = fim + 1;
-  }
-  return campos;
-}
 
 // "1.234,56" or "38,99" in cents; empty is 0.
 long long Centavos(std::string_view t) {
