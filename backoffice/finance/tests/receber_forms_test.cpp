@@ -129,6 +129,7 @@ TEST_F(ReceberForms, ReceiptScreenShowsAnInvoicesInstalmentByTheNotesNumber) {
              "(SELECT MAX(VENCTO_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL)"});
     f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
     r.Show();
+    ProcessEvents();
     AbreCliente(r, "53");
     ASSERT_EQ(r.DBGridARec->RowCount(), 3);
     EXPECT_EQ(r.DBGridARec->Columns()[2].title, "DOCUMENTO");
