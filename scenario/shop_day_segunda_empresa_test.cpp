@@ -1,7 +1,7 @@
 // A second company registered in the back office's own window, as a shop
-// does when it opens another store: it gets its settings row at once, so
-// its settings are saved without a field typed, and its receivables are
-// listed for the user tied to it.
+// does when it opens another store: it gets its settings row at once, and
+// the user is tied to it from the user register's "Alterar" without a save
+// of the user first.
 
 #include "scenario/harness.h"
 
@@ -47,6 +47,36 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         Expect(p.size() == 1 && p[0][0] == "H", "its settings row, in homologation");
         ret->Click("BtnSair");
         MensagensAteSumir(*ret, R"(\| TFrmCadEmp)", "the company register");
+    });
+    steps.Run("segunda empresa: o usuário ligado a ela", [&] {
+        ret->Click("Configurações > Usuário");
+        Espera(*ret, R"(\| TFrmCadUsu[^\n]*\[active\])", "the user register");
+        ret->Click("BtnCancelar");  // it opens on a new user
+        MensagensAgora(*ret);
+        ret->Click("BtnConsultar");
+        Espera(*ret, R"(\| TFrmConsUsu[^\n]*\[active\])", "the user lookup");
+        Digita(*ret, "EdtCons", "ADM");
+        ret->Click("BtnOK");
+        Espera(*ret, R"(ADM)", "the user listed");
+        ret->Click("BtnLocalizar");
+        Espera(*ret, R"(\| TFrmCadUsu[^\n]*\[active\])", "the user register again");
+        Espera(*ret, R"(EdtNome: ADM)", "the user shown");
+        ret->Click("BtnAlterar");
+        // The companies at once, before any save.
+        Digita(*ret, "cod_emp", emp + "{Tab}");
+        Espera(*ret, R"(EdtNomeEmp: LOJA SEGUNDA CENARIO)", "the new company's name");
+        ret->Click("BtnGrava");
+        const std::string m = Junta(MensagensAgora(*ret));
+        ret->Shot("segunda-empresa-02-usuario");
+        const Rows u = Sql(st, "SELECT COUNT(*) FROM EMPRESA_USUARIO EU JOIN USUARIO U ON U.COD_USU = EU.COD_USU "
+                               "WHERE U.NOME_USU = 'ADM' AND EU.COD_EMP = :E", {{"E", emp}});
+        Expect(!u.empty() && u[0][0] == "1", "the user tied to the new company: " + m);
+        const Rows nome = Sql(st, "SELECT NOME_USU FROM USUARIO WHERE NOME_USU = 'ADM'");
+        Expect(nome.size() == 1, "the user's name as it was");
+        ret->Click("BtnCancelar");
+        MensagensAgora(*ret);
+        ret->Click("BtnSair");
+        MensagensAteSumir(*ret, R"(\| TFrmCadUsu)", "the user register");
     });
     if (ret) ret->Stop();
 }
