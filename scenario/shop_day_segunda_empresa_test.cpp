@@ -78,6 +78,24 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         ret->Click("BtnSair");
         MensagensAteSumir(*ret, R"(\| TFrmCadUsu)", "the user register");
     });
+    steps.Run("segunda empresa: entrar nela e gravar as configurações como vêm", [&] {
+        ret->Stop();
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\][\s\S]*LOJA SEGUNDA CENARIO)", "the new company offered");
+        ret->Keys("{Down}{Enter}{Enter}");
+        MensagensCom(*ret, "Empresa sem caixa cadastrado");  // a new company has no cash register yet
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: LOJA SEGUNDA CENARIO\n)",
+               "the main window in the new company");
+        ret->Click("Configurações > Gerais");
+        Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings");
+        ret->Click("btnOK");
+        const std::string m = Junta(MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings"));
+        ret->Shot("segunda-empresa-03-configuracoes");
+        Expect(m.find("Erro ao gravar") == std::string::npos, "the settings saved as they come: " + m);
+    });
     if (ret) ret->Stop();
 }
 
