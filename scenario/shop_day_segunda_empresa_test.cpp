@@ -1,9 +1,12 @@
 // A second company registered in the back office's own window, as a shop
 // does when it opens another store: it gets its settings row at once, and
 // the user is tied to it from the user register's "Alterar" without a save
-// of the user first.
+// of the user first; signed in to it, its settings save as they come and a
+// receivable posted for it is listed at the receipt screen.
 
 #include "scenario/harness.h"
+
+#include <platform/sys/datetime.h>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,35 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         const std::string m = Junta(MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings"));
         ret->Shot("segunda-empresa-03-configuracoes");
         Expect(m.find("Erro ao gravar") == std::string::npos, "the settings saved as they come: " + m);
+    });
+    steps.Run("segunda empresa: uma parcela de 500,00 lançada e achada no recebimento", [&] {
+        const auto vence = platform::sys::IncDay(platform::sys::Date(), 30);
+        ret->Click("Financeiro > Contas a Receber > Lançamento");
+        Espera(*ret, R"(\| TFrmLancContasReceber [^\n]*\[active\])", "the receivables posting");
+        Digita(*ret, "EdtCodCli", "3{Tab}");
+        Espera(*ret, "EdtNomeCli: MARIA APARECIDA DOS SANTOS", "the customer's name");
+        Digita(*ret, "EdtCodClassif", "2{Tab}");
+        Espera(*ret, R"(EdtNomeClassif: \S)", "the classification's name");
+        Digita(*ret, "EdtCodCob", "1{Tab}");
+        Espera(*ret, R"(EdtNomeCob: \S)", "the collection type's name");
+        Digita(*ret, "EdtDocumento", "SEGUNDA LOJA");
+        Digita(*ret, "EdtValor", "500,00{Tab}");
+        Digita(*ret, "EdtVenc", Digitos(platform::sys::DateToStr(vence)));
+        ret->Keys("{F6}");
+        const std::string m = Junta(MensagensAgora(*ret));
+        Espera(*ret, R"(cod_ctr: \d+)", "the receivable's code");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmLancContasReceber )", "the receivables posting");
+        const Rows r = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'SEGUNDA LOJA' AND COD_EMP = :E",
+                           {{"E", emp}});
+        Expect(!r.empty() && r[0][0] == "1", "the receivable of the new company: " + m);
+        ret->Click("Financeiro > Contas a Receber > Recebimento");
+        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        Digita(*ret, "EdtCodCli", "3{Tab}");
+        Mensagens(*ret, R"(DBGridARec \[\d+\*?\]: [^\n]*SEGUNDA LOJA[^\n]*500,00)", "the new company's instalment listed");
+        ret->Shot("segunda-empresa-04-recebimento");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
     });
     if (ret) ret->Stop();
 }
