@@ -1,6 +1,7 @@
 #include "common/cadastro_cliente_form.h"
 
 #include <common/consultas_nota.h>
+#include <common/data_digitada.h>
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/text_helpers.h>
@@ -349,19 +350,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         if (const int n = titular->Inteiro(); n > 0) MudaCadastro(n);
     };
     Lista_Dependentes->OnDblClick = [this](ui::Component&) { Lista_DependentesDblClick(); };
-    auto dataValida = [this](common::TMaskEdit* m) {
-        m->OnExit = [this, m](ui::Component&) {
-            if (FocoNaBarra()) return;
-            const std::string t = m->Text();
-            if (t.find_first_of("0123456789") == std::string::npos) return;
-            platform::sys::TDateTime d;
-            if (!platform::sys::TryStrToDate(Trim(t), d)) {
-                ui::ShowMessage("Data Inválida");
-                if (m->CanFocus()) m->SetFocus();
-            }
-        };
-    };
-    for (auto* m : {EdtNasc, EdtDataConsSPC, EdtDataRegSPC, EdtDataReabSPC}) dataValida(m);
+    for (auto* m : {EdtNasc, EdtDataConsSPC, EdtDataRegSPC, EdtDataReabSPC})
+        common::ConfereDataAoSair(m, [this] { return FocoNaBarra(); });
     // Leaving the last field of a page by the next-field keys opens the next
     // page at its first field; a click elsewhere (its own list among them) stays.
     auto segue = [this](ui::Control* de, ui::TabSheet* pagina, std::function<ui::Control*()> alvo) {

@@ -111,11 +111,9 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::CustomEdit& 
         // The code stays the form's focus when another window took it (a
         // modal form, the menu, a message, the form closing): only a move to
         // another control of the form leaves the field.
-        const QWidget* janela = codigo_.Widget() ? codigo_.Widget()->window() : nullptr;
-        if (!janela || janela->isHidden() || !janela->isVisible()) return;  // closing
+        if (SaidaParaOutraJanela(codigo_)) return;
         // The form shut the field (Cancelar, Sair, a saved header): the user did not move on from it.
         if (!codigo_.Widget()->isEnabled() || !codigo_.Widget()->isVisible()) return;
-        if (codigo_.Focused() && QApplication::activeWindow() && QApplication::activeWindow() != janela) return;
         // An empty code already refused is not refused again on every move.
         if (vazioRecusado_ && Texto().empty()) return;
         Verifica();
@@ -123,6 +121,12 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::CustomEdit& 
     if (botao_) botao_->OnClick = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&) {
         if (!vivo.expired()) AbreConsulta();
     };
+}
+
+bool SaidaParaOutraJanela(const platform::ui::Control& campo) {
+    const QWidget* janela = campo.Widget() ? campo.Widget()->window() : nullptr;
+    if (!janela || janela->isHidden() || !janela->isVisible()) return true;  // closing
+    return campo.Focused() && QApplication::activeWindow() && QApplication::activeWindow() != janela;
 }
 
 std::string CampoCodigo::Texto() const { return Trim(codigo_.Text()); }

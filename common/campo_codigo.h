@@ -93,6 +93,11 @@ struct DefinicaoCampoCodigo {
     std::function<void(const std::string&)> mostra = {};
 };
 
+// A field's exit that is no move to another control of its form: another
+// window took the focus (a modal lookup, the menu, a message) while the field
+// keeps the form's, or the form is closing. Its checks then wait.
+bool SaidaParaOutraJanela(const platform::ui::Control& campo);
+
 class CampoCodigo {
 public:
     // The code may be a masked edit (a cost-centre account).

@@ -1,6 +1,7 @@
 #include <common/master_detail_form.h>
 
 #include <common/control_builder.h>
+#include <common/data_digitada.h>
 
 #include <platform/ui/messages.h>
 
@@ -314,7 +315,11 @@ void TFrmMestreDetalhe::BtnAlterarClick() {
 }
 
 bool TFrmMestreDetalhe::BtnGravarClick() {
-    if (cab_.passosDaBase && !cab_.gravarSemConferir && !TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (cab_.passosDaBase && !cab_.gravarSemConferir) {
+        if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    } else if (!DatasDaJanelaValidas(*this)) {
+        return false;
+    }
     if (!ConfereCabecalho()) return false;
     if (inserindo_ && !Acesso(cab_.acesso, "I")) {
         MostraSemPermissao();

@@ -1,6 +1,7 @@
 #include "common/register_forms.h"
 
 #include "common/campo_codigo.h"
+#include "common/data_digitada.h"
 #include "common/data_helpers.h"
 #include "common/dialog.h"
 
@@ -142,6 +143,7 @@ void TFrmCadastroNovo::BtnExcluirClick() { RestauraCores(); }
 
 bool TFrmCadastroNovo::BtnGravarClick() {
     campoObrigatorio_.clear();
+    if (!DatasDaJanelaValidas(*this)) return false;
     for (std::size_t i = 0; i < ComponentCount(); ++i) {
         auto* c = Components(i);
         const bool marcado = Obrigatorio<TEdit>(c) || Obrigatorio<TAlignedit>(c) || Obrigatorio<TMaskEdit>(c) ||

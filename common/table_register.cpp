@@ -224,7 +224,10 @@ Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::
         if (!inserindo) throw std::invalid_argument("sem código");
         if (def_.pais.empty()) {
             r.codigo = common::GravaComProximoCodigo(def_.tabela, def_.chave, codigo_, tr_,
-                                                     [&](int c) { Executa(insert, v, pais, db::Value(c)); });
+                                                     [&](int c) {
+                                                         Executa(insert, v, pais, db::Value(c));
+                                                         if (def_.aoInserir) def_.aoInserir(tr_, c);
+                                                     });
         } else {
             // Numbers restart in each parent: highest of the parent + 1, retried
             // above a code another station took meanwhile.

@@ -74,6 +74,9 @@ struct DefinicaoCadastro {
     std::string erroExcluir = kErroExcluir;  // shown when the database refuses the delete
     // The save error followed by its cause (the database's or the typed value's).
     bool causaNoErro = false;
+    // Rows a new record brings with it, written after its insert under the
+    // next code, in the same transaction (a company's settings).
+    std::function<void(platform::db::Transaction&, int codigo)> aoInserir = {};
 };
 
 using Valores = std::map<std::string, std::string>;

@@ -124,6 +124,11 @@ bool EmiteNFe(TDM& dm, int codNf, const AmbienteEmissao& amb) {
         mensagem(common::kSemPermissao);
         return false;
     }
+    // A note on term without its instalments would declare a payment in cash.
+    if (NotaFiscalService(dm.IBDatabase(), dm.sessao.CodEmp).FaltamParcelas(codNf)) {
+        mensagem(kFaltamParcelas);
+        return false;
+    }
     MontaNFe(dm, codNf);
     auto& comp = dm.NFe().OrviNFe1;
     // 1. Not guarded: a schema error ends here with nothing recorded.

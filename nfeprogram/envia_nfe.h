@@ -35,7 +35,11 @@ struct AmbienteEmissao {
 // True when the note was authorised. A failure to build, sign or validate
 // leaves as an exception (nothing recorded); a rejection or a failed sending
 // shows "Nota Rejeitada" with its status and reason.
+// A sale whose sale type pays in instalments is not sent before its
+// instalments are generated (it would go out as paid in cash): kFaltamParcelas.
 bool EmiteNFe(TDM& dm, int codNf, const AmbienteEmissao& ambiente = {});
+inline constexpr const char* kFaltamParcelas =
+    "Nota a prazo sem parcelas: gere as parcelas na página Fatura antes de enviar a NF-e.";
 
 // The status and reason of an answer: the sending step's when it carries a
 // status or the receipt step carries none, else the receipt step's.

@@ -20,6 +20,8 @@ namespace util = platform::util;
 namespace {
 
 bool Sim(const std::string& v) { return util::Trim(v) == "S"; }
+// Cancelled at the tax service, or in the back office while never sent.
+bool NuncaEnviadaCancelada(const ColunasEstadoNFe& c) { return !Sim(c.transmitida) && Sim(c.canceladaNf); }
 
 bool SoDigitos(const std::string& s) {
     if (s.empty()) return false;
@@ -39,7 +41,7 @@ constexpr const char* kColunasLista =
     "SELECT N.DEPEC, N.CHAVE2, N.COD_NF, N.DATA_EMISSAO_NF, N.NUMERO_NOTA_NF, N.VALOR_TOTAL_NF, N.STATUS_TRANSMITIDA, "
     "N.COD_CLI, N.COD_FOR, N.STATUS_CANCELADO, N.STATUS_INUTILIZADO, N.STATUS_EMAIL, N.CHAVE_ACESSO_NFE, "
     "N.PROTOCOLO_NFE, C.NOME_CLI, F.RAZAO_FOR, N.CORRECAO, N.HORA_SAIDA_NF, N.SERIE_NOTA, N.DATACANCELAMENTO, "
-    "N.DATAINUTILIZACAO, N.DATAVALIDACAO FROM NOTA_FISCAL N LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI "
+    "N.DATAINUTILIZACAO, N.DATAVALIDACAO, N.CANCELADA_NF FROM NOTA_FISCAL N LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI "
     "LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR ";
 
 NotaGerenciamentoNFe LeNota(const pdb::Query& q) {
@@ -69,6 +71,7 @@ NotaGerenciamentoNFe LeNota(const pdb::Query& q) {
     e.chave = s("CHAVE_ACESSO_NFE");
     e.chave2 = s("CHAVE2");
     e.depec = q.FieldByName("DEPEC").AsInteger();
+    e.canceladaNf = s("CANCELADA_NF");
     return n;
 }
 
@@ -127,7 +130,7 @@ std::array<int, kSlotsEstadoNFe> IconesEstadoNFe(const ColunasEstadoNFe& c) {
     s.fill(kSemImagem);
     auto poe = [&s](int slot, int imagem) { s[static_cast<std::size_t>(slot - 1)] = imagem; };
     if (!Sim(c.transmitida)) {
-        poe(1, kImgNaoEnviada);
+        poe(1, NuncaEnviadaCancelada(c) ? kImgCancelada : kImgNaoEnviada);
         if (c.depec == 1) poe(3, kImgDepec);
         if (Sim(c.inutilizado)) poe(4, kImgInutilizada);
     } else {
@@ -157,7 +160,7 @@ TextosEstadoNFe TextosDoEstado(const ColunasEstadoNFe& c) {
     TextosEstadoNFe t;
     if (Sim(c.transmitida)) t.transmitido = "TRANSMITIDA OK";
     if (c.depec == 1 && Sim(c.transmitida)) t.transmitido = "TRANS. DEPEC";
-    if (Sim(c.cancelado)) t.cancelado = "CANCELADA";
+    if (Sim(c.cancelado) || NuncaEnviadaCancelada(c)) t.cancelado = "CANCELADA";
     if (Sim(c.inutilizado)) t.inutilizado = "INUTILIZADO";
     if (Sim(c.email)) t.email = "EMAIL OK";
     return t;
@@ -211,7 +214,7 @@ std::optional<NotaGerenciamentoNFe> NotaGerenciamentoPorCodigo(pdb::Database& db
 
 std::string RecusaAlteracaoNFe(const NotaGerenciamentoNFe* n) {
     if (n && Sim(n->estado.inutilizado)) return "NFe inutilizada!";
-    if (n && Sim(n->estado.cancelado)) return "NFe Cancelada!";
+    if (n && (Sim(n->estado.cancelado) || NuncaEnviadaCancelada(n->estado))) return "NFe Cancelada!";
     if (!n) return "Selecione uma NFe!";
     if (Sim(n->estado.transmitida)) return "NFe não pode ser alterada!";
     return {};

@@ -38,6 +38,8 @@ inline constexpr int kSlotsEstadoNFe = 5;
 struct ColunasEstadoNFe {
     std::string transmitida, cancelado, inutilizado, email, correcao, chave, chave2;
     int depec = 0;
+    // CANCELADA_NF: the note cancelled in the back office before it was ever sent.
+    std::string canceladaNf = {};
 };
 
 // The image of each of the five slots (kSemImagem where nothing is drawn).

@@ -916,6 +916,19 @@ bool NotaFiscalService::RegistradoEcf(int codNf) {
                                 {{"N", codNf}})) == "S";
 }
 
+bool NotaFiscalService::FaltamParcelas(int codNf) {
+    auto r = db::QueryRow(db_,
+                          "SELECT N.TIPO_NOTA_FISCAL, T.QTDPARCELAS_TPV, (SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS F "
+                          "WHERE F.COD_NF = N.COD_NF) AS PARCELAS FROM NOTA_FISCAL N LEFT JOIN TIPO_VENDA T ON "
+                          "T.COD_TPV = N.COD_TPV WHERE N.COD_NF = :N",
+                          {{"N", codNf}});
+    if (!r) return false;
+    const int tipo = IntOuZero(Str(*r, "TIPO_NOTA_FISCAL"));
+    if (tipo >= 5 || tipo == 3) return false;  // an entry or a return declares no payment plan
+    if (IntOuZero(Str(*r, "QTDPARCELAS_TPV")) <= 0 || IntOuZero(Str(*r, "PARCELAS")) > 0) return false;
+    return !RegistradoEcf(codNf);
+}
+
 void NotaFiscalService::ApagaFaturas(db::Transaction& tr, int codNf) {
     db::Query q(db_, tr);
     q.SetSQL("DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :CODNF");

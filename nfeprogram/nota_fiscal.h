@@ -155,6 +155,9 @@ public:
     bool ExcluiParcela(int codNf, int parcela);
     bool ExcluiFaturas(int codNf);
     bool AlteraParcela(int codNf, int parcela, platform::sys::TDateTime vencimento, Currency valor);
+    // A sale (not a return) whose sale type pays in instalments, outside the
+    // ECF test, with none generated yet: it must not go out as paid in cash.
+    bool FaltamParcelas(int codNf);
 
 private:
     // The instalments and the receivables ("NF " + code) of an invoice.

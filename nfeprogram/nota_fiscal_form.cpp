@@ -417,7 +417,10 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
                            static_cast<ui::Control*>(EdtValorUnit), static_cast<ui::Control*>(PercDesc),
                            static_cast<ui::Control*>(Desconto)})
         e->OnEnter = [this](ui::Component&) { ExigeDestinatario(); };
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    // F2's lookup taking the focus is no way out of the code (its choice is checked on return).
+    EdtCodPro->OnExit = [this](ui::Component&) {
+        if (!common::SaidaParaOutraJanela(*EdtCodPro)) EdtCodProExit();
+    };
     EdtQuant->OnExit = [this](ui::Component&) {
         if (editor_ == Editor::Parado || Valor(EdtQuant) > Currency()) Linha(ModoLinha::Quantidade);
     };
@@ -736,10 +739,17 @@ void TFrmNotaFiscal::TelaParaEditor() {
     item_.desconto = Valor(Desconto);
 }
 
+void TFrmNotaFiscal::DevolveFoco(ui::Control* c) {
+    const bool antes = devolvendoFoco_;
+    devolvendoFoco_ = true;
+    c->SetFocus();
+    devolvendoFoco_ = antes;
+}
+
 bool TFrmNotaFiscal::ExigeDestinatario() {
-    if (!Trim(EdtCliFor->Text()).empty()) return true;
+    if (devolvendoFoco_ || !Trim(EdtCliFor->Text()).empty()) return true;
     ui::ShowMessage("Por favor informe todos os dados da nota antes de incluir produtos!");
-    EdtCliFor->SetFocus();
+    DevolveFoco(EdtCliFor);
     return false;
 }
 
@@ -793,11 +803,11 @@ void TFrmNotaFiscal::itAlterarClick() {
 }
 
 void TFrmNotaFiscal::EdtCodProExit() {
-    if (editor_ == Editor::Parado) return;
+    if (editor_ == Editor::Parado || devolvendoFoco_) return;
     const std::string cod = Trim(EdtCodPro->Text());
     if (cod.empty()) {
         ui::ShowMessage("Informe o código do Produto!");
-        EdtCodPro->SetFocus();
+        DevolveFoco(EdtCodPro);
         return;
     }
     if (std::to_string(item_.codPro) == cod && !item_.nomeProduto.empty()) return;
@@ -1124,7 +1134,8 @@ void TFrmNotaFiscal::AtualizaFatura() {
 
 void TFrmNotaFiscal::BtnGerarClick() {
     const int cod = Inteiro(EdtCod->Text());
-    if (cod <= 0) return;
+    // The instalments come from the saved note's total and sale type.
+    if (cod <= 0) return ui::ShowMessage("Grave a nota antes de gerar as parcelas.");
     try {
         svc_.GeraFaturas(cod, {Trim(ctx_.contasNota) != "N", ctx_.caixa});
     } catch (const std::exception&) {

@@ -173,6 +173,10 @@ private:
     void TelaParaEditor();
     void Linha(ModoLinha modo);
     bool ExigeDestinatario();
+    // While one check takes the focus back, the fields it passes check nothing
+    // (the recipient's demand and the empty code would hand it to and fro).
+    bool devolvendoFoco_ = false;
+    void DevolveFoco(platform::ui::Control* c);
     void Aviso(const std::string& texto);
 
     ContextoNotaFiscal ctx_;

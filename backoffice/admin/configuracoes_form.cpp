@@ -61,6 +61,12 @@ enum class K {
     Ficha,       // read-only, written back trimmed
 };
 
+// A setting whose text is not the whole number its column keeps.
+struct CampoInvalido : std::runtime_error {
+    CampoInvalido(std::string n, std::string r) : std::runtime_error(r), nome(std::move(n)), rotulo(std::move(r)) {}
+    std::string nome, rotulo;
+};
+
 struct Def {
     const char* aba;  // tab path ("tab>inner tab"); "|panel" puts the field in a panel of the tab
     const char* rotulo;
@@ -857,7 +863,13 @@ LinhaParametros TFrmConfiguracoes::Valores() const {
         Value v;
         switch (d.k) {
         case K::Flag: v = C<ui::CheckBox>(d.nome).Checked() ? "S" : "N"; break;
-        case K::Int: v = platform::sys::StrToInt(texto(d.nome)); break;
+        case K::Int: {
+            // An empty or wrong whole number is named by its caption, not by the value.
+            int n = 0;
+            if (!platform::sys::TryStrToInt(Apara(texto(d.nome)), n)) throw CampoInvalido(d.nome, Apara(d.rotulo));
+            v = n;
+            break;
+        }
         case K::IntNull: {
             const std::string t = Apara(texto(d.nome));
             if (!t.empty()) v = platform::sys::StrToInt(t);
@@ -940,6 +952,11 @@ bool TFrmConfiguracoes::btnOKClick() {
         // Every value is converted before anything is written.
         const LinhaParametros linha = Valores();
         service_.Grava(cx_.CodEmp(), existia, linha);
+    } catch (const CampoInvalido& c) {
+        Foca(c.nome);
+        ui::MessageBox("Erro ao gravar as Configurações: o campo \"" + c.rotulo + "\" precisa de um número inteiro",
+                       "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
     } catch (const std::exception& e) {
         ui::MessageBox(std::string("Erro ao gravar as Configurações: ") + e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
         return false;

@@ -93,10 +93,17 @@ common::DefinicaoCadastro Empresa() {
             "Erro ao Gravar a Empresa"};
 }
 
+// A company registered gets its settings in the same transaction.
+common::DefinicaoCadastro EmpresaComParametros(platform::db::Database& db) {
+    auto d = Empresa();
+    d.aoInserir = [&db](platform::db::Transaction& t, int cod) { GravaParametrosIniciais(db, t, cod); };
+    return d;
+}
+
 }  // namespace
 
 TFrmCadEmp::TFrmCadEmp(ui::Component* owner, const ContextoForms& cx)
-    : TFrmCadastroTabela(owner, cx.Db(), std::make_unique<common::RegistroCadastro>(cx.Db(), Empresa()), "cod_emp"),
+    : TFrmCadastroTabela(owner, cx.Db(), std::make_unique<common::RegistroCadastro>(cx.Db(), EmpresaComParametros(cx.Db())), "cod_emp"),
       cx_(cx) {
     SetName("FrmCadEmp");
     SetCaption("Cadastro de Empresa");

@@ -21,6 +21,10 @@ struct LinhaConsultaEmpresa {
     std::string razao, telefone, fax;
 };
 
+// The settings row (PARAMETROS) of a company just registered, with a new
+// station's defaults, in the caller's transaction; a row already there stays.
+void GravaParametrosIniciais(platform::db::Database& db, platform::db::Transaction& tr, int codEmp);
+
 class EmpresaService {
 public:
     explicit EmpresaService(platform::db::Database& db);

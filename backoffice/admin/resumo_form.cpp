@@ -4,6 +4,7 @@
 
 #include <backoffice/finance/receber_form.h>
 
+#include <common/cadastro_cliente_form.h>
 #include <common/control_builder.h>
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
@@ -124,6 +125,10 @@ void TfrmResumo::AbrirCadastroCliente(ui::DBGrid& grid) {
     a.modo = Modo::Modal;
     a.tag = 1;
     a.titulo = "Cadastro de Clientes";
+    // Shown on the row's customer, as the receipt screen's customer card is.
+    a.prepara = [cli](ui::Form& f) {
+        if (auto* cad = dynamic_cast<common::clientes::TFrmCadCli*>(&f)) cad->MudaCadastro(cli);
+    };
     AbreForm(a);
     cli_.Close();
     Close();

@@ -190,7 +190,9 @@ void TFrmCadUsu::Padroes() {
 void TFrmCadUsu::BtnAlterarClick() {
     // The name is typed on the user's page, whichever page was open.
     Paginas->SetActivePageIndex(0);
-    Paineis(true, false);
+    // The user is saved already: its companies may be linked at once, or the
+    // keys meant for them would go into the name.
+    Paineis(true, true);
     TFrmCadastroTabela::BtnAlterarClick();
 }
 

@@ -37,16 +37,23 @@ std::string Parametro(db::Database& base, int codEmp, const char* coluna) {
                                 {{"E", codEmp}}));
 }
 
+// What the lists show as the document: an invoice's receivable is keyed by
+// the note's code ("NF 4"), the user knows the note by its number ("NF 3").
+const std::string kDocumentoNf =
+    "COALESCE((SELECT 'NF ' || N.NUMERO_NOTA_NF FROM NOTA_FISCAL N WHERE N.COD_NF = CASE WHEN R.NUMDOCUMENTO_CTR "
+    "SIMILAR TO 'NF [0-9]{1,9}' THEN CAST(SUBSTRING(R.NUMDOCUMENTO_CTR FROM 4) AS INTEGER) END), R.NUMDOCUMENTO_CTR) "
+    "AS DOCUMENTO_NF, ";
+
 // The open list's select: the rows, their company's interest settings and
 // what the grid shows of the customer, the sale and the classification.
-constexpr const char* kSelectAReceber =
+const std::string kSelectAReceber =
     "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
     "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
     "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
     "CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
     "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA, C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
     "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
-    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO "
+    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, " + kDocumentoNf + "CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO "
     "FROM CONTAS_RECEBER R "
     "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
     "JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
@@ -77,6 +84,7 @@ constexpr ColunaLista kColunasAReceber[] = {
     {"CEPRES_CLI", db::DataType::String, 9},       {"DESC_PESSOA_AUTORIZADA", db::DataType::String, 60},
     {"NOME_TPV", db::DataType::String, 50},        {"DESCRICAO", db::DataType::String, 60},
     {"PARC", db::DataType::String, 5},             {"DIAS_ATRASO", db::DataType::Integer, 0},
+    {"DOCUMENTO_NF", db::DataType::String, 20},
 };
 
 // The open list's WHERE without its companies, with its values.
@@ -502,14 +510,14 @@ constexpr const char* kGruposTotaisAReceber =
 // classifications read before (not joined on each row).
 // Its statement's server date goes to the totals' read (a row's days late do
 // not change between the two reads at midnight).
-constexpr const char* kSelectListaAReceber =
+const std::string kSelectListaAReceber =
     "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
     "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
     "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
     "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
     "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, "
     "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, "
-    "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI "
+    + kDocumentoNf + "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI "
     "FROM CONTAS_RECEBER R "
     "LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
     "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA "
@@ -594,7 +602,7 @@ void Recebimento::BuscaRecebidas(db::Query& q, int codCli, TDateTime desde, std:
         "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.PARCELA_CTR, R.DATA_CTR, R.COD_VENDA, R.VENCTO_CTR, "
         "R.VALOR_CTR, R.DTPAGTO_CTR, R.VLRPAGO_CTR, R.ACRESCIMO_CTR, R.DESCONTO_CTR, R.NUMDOCUMENTO_CTR, "
         "R.ACRESCIMO_RECEBIDO_CTR, R.DESCONTO_CONCEDIDO_CTR, R.COD_CAI, R.CAIXA_EMISSAO_CTR, R.DEVOLUCAO_CTR, "
-        "R.OBS_CTR, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
+        "R.OBS_CTR, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, " + kDocumentoNf +
         "CASE WHEN TV.QTDPARCELAS_TPV > 0 THEN R.PARCELA_CTR || '/' || TV.QTDPARCELAS_TPV "
         "ELSE CAST(R.PARCELA_CTR AS VARCHAR(12)) END AS QTD_PARC "
         "FROM CONTAS_RECEBER R JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "

@@ -111,7 +111,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     DBGridARec->SetMultiSelect(true);
     const char* kMoeda = ",#0.00";
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"COD_BOLETO", " Boleto", 44}, {"COD_CTR", "CÓD.", 56}, {"NUMDOCUMENTO_CTR", "DOCUMENTO", 90},
+             {"COD_BOLETO", " Boleto", 44}, {"COD_CTR", "CÓD.", 56}, {"DOCUMENTO_NF", "DOCUMENTO", 90},
              {"PARCELA_CTR", "PAR", 34}, {"SEQUENCIA_CTR", "SEQ.", 34}, {"DESCRICAO", "TIPO", 100},
              {"NOME_TPV", "TIPO VENDA", 90}, {"DATA_CTR", "EMISSÃO", 84}, {"VENCTO_CTR", "VENCTO", 84},
              {"VALOR_CTR", "VLR. BRUTO", 80}, {"DEVOLUCAO_CTR", "DEVOL.", 64}, {"ACRESCIMO", "ACRÉSCIMO", 72},
@@ -129,7 +129,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     DBGridARec->ApplyColumns();
     DBGridRec = grade(TabRecebidas, "DBGridRec", recebidas_);
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"COD_CTR", "COD.", 56}, {"NUMDOCUMENTO_CTR", "DOCUMENTO", 90}, {"QTD_PARC", "PAR", 40},
+             {"COD_CTR", "COD.", 56}, {"DOCUMENTO_NF", "DOCUMENTO", 90}, {"QTD_PARC", "PAR", 40},
              {"SEQUENCIA_CTR", "SEQ.", 34}, {"DESCRICAO", "TIPO", 100}, {"NOME_TPV", "TIPO VENDA", 90},
              {"DATA_CTR", "EMISSÃO", 84}, {"VENCTO_CTR", "VENCTO", 84}, {"DTPAGTO_CTR", "PAGTO.", 84},
              {"VALOR_CTR", "VALOR", 80}, {"DEVOLUCAO_CTR", "DEVOL.", 64}, {"ACRESCIMO_CTR", "ACRÉSCIMO", 72},

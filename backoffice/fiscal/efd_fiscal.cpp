@@ -244,6 +244,9 @@ bool TdmEFDFiscal::GeraSped(pdb::Database& db, int codEmp, TDateTime dataIni, TD
         for (const auto& f : ::fiscal::sped::ObrigatoriosVazios(writer_.NomeArquivo(),
                                                                 ::fiscal::sped::TArquivoEFD::IcmsIpi))
             Linha(::fiscal::sped::DescreveObrigatorioVazio(f), kIconeMensagem);
+        // Items whose CFOP or CST the validation would refuse or the tax office question.
+        for (const auto& i : ::fiscal::sped::IncoerenciasDosItens(writer_.NomeArquivo()))
+            Linha(::fiscal::sped::DescreveIncoerencia(i), kIconeMensagem);
         return true;
     } catch (...) {
         // Nothing of a failed run stays: no partial file, no registers, no transaction.

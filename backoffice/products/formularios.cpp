@@ -4,6 +4,7 @@
 #include "backoffice/products/embalagens.h"
 
 #include <common/control_builder.h>
+#include <common/data_digitada.h>
 #include <common/data_helpers.h>
 #include <common/text_helpers.h>
 
@@ -172,23 +173,14 @@ TFrmCadFunc::TFrmCadFunc(ui::Component* owner, platform::db::Database& db)
     EdtTel = Mascara("TEL_FUN", "EdtTel", "Telefone", "(99)9999-9999;1;_", 120);
     EdtCel = Mascara("CEL_FUN", "EdtCel", "Celular", "9999-9999;1;_", 100);
     EdtObs = Texto("OBS", "EdtObs", "Contato", 100);
-    EdtDataAdm->OnExit = [this](ui::Component&) { EdtDataExit(*EdtDataAdm); };
-    EdtDataDem->OnExit = [this](ui::Component&) { EdtDataExit(*EdtDataDem); };
+    common::ConfereDataAoSair(EdtDataAdm);
+    common::ConfereDataAoSair(EdtDataDem);
     EdtCPF->OnExit = [this](ui::Component&) { EdtCPFExit(); };
     focoNovo_ = EdtDataAdm;
     focoAlterar_ = EdtDataAdm;
     Termina();
 }
 void TFrmCadFunc::Padroes() { EdtDataAdm->SetText(platform::sys::DateToStr(platform::sys::Date())); }
-void TFrmCadFunc::EdtDataExit(TMaskEdit& e) {
-    const std::string t = e.EditText();
-    if (Trim(common::RetiraMascara(t)).empty()) return;
-    platform::sys::TDateTime d{};
-    if (!platform::sys::TryStrToDate(t, d)) {
-        ui::ShowMessage("Data Inválida");
-        e.SetFocus();
-    }
-}
 void TFrmCadFunc::EdtCPFExit() {
     const std::string d = Trim(common::RetiraMascara(EdtCPF->EditText()));
     if (d.empty()) return;

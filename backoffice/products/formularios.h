@@ -110,7 +110,6 @@ public:
     common::TMaskEdit *EdtDataAdm, *EdtDataDem, *EdtCep, *EdtCPF, *EdtTel, *EdtCel;
     common::TEdit *EdtNome, *EdtEnd, *EdtBai, *EdtCid, *EdtDoc, *EdtObs;
     common::TComboBox* ComboEst;
-    void EdtDataExit(common::TMaskEdit& e);
     void EdtCPFExit();
     void Preenche(const common::Valores& v) override;
 

@@ -7,6 +7,7 @@
 #include "backoffice/products/formularios.h"
 #include "backoffice/products/promocoes.h"
 
+#include <common/data_digitada.h>
 #include <common/data_helpers.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -215,14 +216,10 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     produtoLista_ = std::make_unique<common::CampoCodigo>(*EdtCodProd1, *EdtNomeProd1, std::move(lista));
     EdtCodEmp->OnExit = devolve([this] { empresa_->Verifica(); });
     EdtCodProd1->OnExit = devolve([this] { produtoLista_->Verifica(); });
-    for (auto* d : {EdtInicio, EdtTermino})
-        d->OnExit = devolve([this, d] {
-            platform::sys::TDateTime x;
-            if (!platform::sys::TryStrToDate(Trim(d->EditText()), x)) {
-                ui::ShowMessage("Data Inválida");
-                EdtInicio->SetFocus();
-            }
-        });
+    for (auto* d : {EdtInicio, EdtTermino}) {
+        common::ConfereDataAoSair(d);
+        d->OnExit = devolve([d, confere = d->OnExit] { confere(*d); });
+    }
     for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
              {"COD_PRO", EdtCodProd}, {"VALOR_PRO", EdtPrecoVenda}, {"COD_EMP", EdtCodEmp}, {"DATA_INICIO", EdtInicio},
              {"DATA_TERMINO", EdtTermino}, {"TIPO_PROMOCAO", ComboTipo}, {"VALOR_PROMOCAO", EdtPromocao}})

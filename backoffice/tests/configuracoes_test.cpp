@@ -180,6 +180,31 @@ TEST_F(Configuracoes, AFailedSaveWritesNothingAndKeepsTheFormOpenWithWhatWasType
     }
 }
 
+// An empty or wrong whole number is named by its caption, its page shown and
+// the field focused (not "'' is not a valid integer value").
+TEST_F(Configuracoes, AnEmptyWholeNumberIsNamedByItsCaptionAndFocused) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"EdtCarencia", "Dias Carência"}, {"EdtLinhas", "Linha no Final do Comprovante"},
+        {"EdtCodLocalDestino", "Local de Estoque Destino"}, {"cod_doc", "Tipo de Documento para Lançamentos automáticos no Contas Corrente"},
+        {"EdtcodCob", "Tipo de Cobrança para as Parcelas Geradas"}};
+    for (const auto& [campo, rotulo] : casos) {
+        for (const char* texto : {"", "x1"}) {
+            SCOPED_TRACE(std::string(campo) + "='" + texto + "'");
+            auto& f = Abre();
+            Edit(campo).SetText(texto);
+            Messages().Clear();
+            EXPECT_FALSE(f.btnOKClick());
+            ASSERT_FALSE(Messages().Shown().empty());
+            EXPECT_EQ(Messages().Last().text, std::string("Erro ao gravar as Configurações: o campo \"") + rotulo +
+                                                  "\" precisa de um número inteiro");
+            EXPECT_TRUE(Edit(campo).Focused());
+            f.Close();
+            ProcessEvents();
+            form_ = nullptr;
+        }
+    }
+}
+
 TEST_F(Configuracoes, SecretsAreNeverShownAndAreKeptSealedOrHashed) {
     Sql("UPDATE PARAMETROS SET SENHA_SMTP = 'velha', USASENHACONFAPP = 'S', SENHACONFAPP = 'app1' WHERE COD_EMP = 1");
     auto& f = Abre();

@@ -47,7 +47,12 @@ TEST_F(ImportacaoHooks, TheTaxCheckOpensTheEntryTaxationFormOnTheLinesProduct) {
     EXPECT_FALSE(ctx_.verificaTributacao(7, "MILHO VERDE NOTA"));
     EXPECT_EQ(titulo, "MILHO VERDE NOTA");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT"), "0");
-    OnNextModal([](ui::Form& m) { dynamic_cast<p::TfrmSelecionaCFOPS&>(m).BitBtn1Click(); });
+    OnNextModal([](ui::Form& m) {
+        auto& f = dynamic_cast<p::TfrmSelecionaCFOPS&>(m);
+        for (auto* c : {f.Ent.EntCstDentro, f.Ent.EntCfopDentro, f.Ent.EntCstFora, f.Ent.EntCfopFora})
+            c->SetItemIndex(c->Items().Count() - 1);
+        f.BitBtn1Click();
+    });
     EXPECT_TRUE(ctx_.verificaTributacao(7, "MILHO VERDE NOTA"));
     EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = 7"), "1");
 }

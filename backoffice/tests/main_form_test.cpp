@@ -5,6 +5,7 @@
 #include <backoffice/contexto_programa.h>
 #include <backoffice/products/cfop_lista.h>
 #include <backoffice/admin/acesso_form.h>
+#include <backoffice/admin/configuracoes_form.h>
 #include <backoffice/admin/admin_forms.h>
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/grupo_forms.h>
@@ -25,6 +26,7 @@
 #include <backoffice/fiscal/efd_contrib_form.h>
 #include <backoffice/startup.h>
 
+#include <common/data_digitada.h>
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -914,6 +916,53 @@ TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
     ProcessEvents();
 }
 
+// A company registered through its window gets its settings row with a new
+// station's defaults: its receivables are listed for a user tied to it and
+// its first settings save needs nothing typed.
+TEST_F(MainWindow, ACompanyRegisteredGetsItsSettingsAndItsReceivablesAreListed) {
+    auto* cad = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
+    cad->Show();
+    cad->EdtNome->SetText("LOJA DOIS");
+    cad->EdtCNPJ->SetText("11.222.333/0001-81");
+    cad->EdtTipoAtividadeEFD->SetText("1");
+    cad->edtVersaoEFD->SetItemIndex(0);
+    ASSERT_TRUE(cad->BtnGravarClick());
+    const int emp = std::stoi(cad->cod_emp->Text());
+    cad->Close();
+    ProcessEvents();
+    auto um = [this, emp](const std::string& coluna) {
+        return platform::db::QueryString(dm_->IBDatabase(),
+                                         "SELECT " + coluna + " FROM PARAMETROS WHERE COD_EMP = " + std::to_string(emp));
+    };
+    EXPECT_EQ(um("COUNT(*)"), "1");
+    EXPECT_EQ(um("AMBIENTE_DANFE"), "H");
+    EXPECT_EQ(um("ESTADO_NFE"), "ES");
+    EXPECT_EQ(um("NUMERO_INICIAL_NOTA_FISCAL"), "1");
+    EXPECT_EQ(um("COALESCE(CAMINHO_CERTIFICADO, '')"), "");
+
+    Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, " + std::to_string(emp) + ")");
+    Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+        "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, CODIGO_CLASSIFICACAO) SELECT 990001, 1, " +
+        std::to_string(emp) + ", CURRENT_DATE, (SELECT MIN(COD_CLI) FROM CLIENTE), CURRENT_DATE + 30, 500, 'EMP2', 1, "
+        "1, 1, (SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER) FROM RDB$DATABASE");
+    backoffice::finance::Recebimento rec(dm_->IBDatabase(), emp, 1, 1);
+    backoffice::finance::FiltroAReceber filtro;
+    filtro.documento = "EMP2";
+    filtro.codUsu = 1;
+    platform::db::MemDataSet lista;
+    platform::db::Transaction tr(dm_->IBDatabase());
+    EXPECT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 1u);
+    tr.Commit();
+
+    // Its settings saved as they come.
+    dm_->sessao.CodEmp = emp;
+    auto* conf = new admin::TFrmConfiguracoes(nullptr, ContextoDoPrograma());
+    conf->Show();
+    EXPECT_TRUE(conf->existia);
+    EXPECT_TRUE(conf->btnOKClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    ProcessEvents();
+}
+
 // The company altered: each input to its column by its own rule, back to
 // the inputs, then deleted after the question.
 TEST_F(MainWindow, CompanyRegisterAltersByColumnRulesAndDeletes) {
@@ -1361,8 +1410,15 @@ TEST_F(MainWindow, UserRegisterAltersAndDeletes) {
     cad->BtnAlterarClick();
     EXPECT_EQ(cad->Paginas->ActivePageIndex(), 0);
     EXPECT_TRUE(cad->PnlUsuario->Enabled());
-    EXPECT_FALSE(cad->PnlEmpresas->Enabled());
     EXPECT_TRUE(cad->EdtNome->Focused());
+    // Its companies at once, before any save: typed into the company, not the name.
+    ASSERT_TRUE(cad->PnlEmpresas->Enabled());
+    Focus(*cad->cod_emp);
+    Type("1");
+    cad->BtnGravaClick();
+    EXPECT_EQ(cad->GridEmpresas->RowCount(), 1);
+    EXPECT_EQ(cad->EdtNome->Text(), "PEDRO");
+    EXPECT_EQ(platform::db::QueryInt(dm_->IBDatabase(), "SELECT COUNT(*) FROM EMPRESA_USUARIO WHERE COD_EMP = 1 AND COD_USU = " + codigo), 1);
     cad->Cod_grupo->SetText("X");
     Messages().Answer(ui::IDOK);
     EXPECT_FALSE(cad->BtnGravarClick());
@@ -1685,3 +1741,90 @@ TEST_F(MainWindow, SpedPisCofinsRunsOnTheStartUpsModuleInTheConfiguredFolder) {
 // ---- end of EFD Contribuições ----
 
 }  // namespace
+
+namespace {
+
+// Rows of the database holding a date before 1900: what a failed conversion saves.
+std::int64_t DatasImpossiveis(pdb::Database& banco) {
+    std::vector<std::pair<std::string, std::string>> colunas;
+    {
+        pdb::Transaction t(banco);
+        pdb::Query q(banco, t);
+        t.StartTransaction();
+        q.SetSQL("SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
+                 "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                 "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND F.RDB$FIELD_TYPE IN (12, 35)");
+        q.Open();
+        for (; !q.Eof(); q.Next()) colunas.emplace_back(q.Fields(0).AsString(), q.Fields(1).AsString());
+        t.Commit();
+    }
+    std::int64_t n = 0;
+    for (const auto& [tabela, coluna] : colunas)
+        n += pdb::QueryInt(banco, "SELECT COUNT(*) FROM \"" + tabela + "\" WHERE \"" + coluna + "\" < DATE '1900-01-01'");
+    return n;
+}
+
+}  // namespace
+
+// Every register and document window of the menu that saves a date: a date
+// typed wrong and left by a click (no keyboard exit) is refused at the save
+// with "Data Inválida"; no impossible date reaches the database.
+TEST_F(MainWindow, EveryWindowRefusesAWrongDateLeftByTheMouseAtItsSave) {
+    ui::Application::SetModalHook([](ui::Form& f) { f.SetModalResult(ui::mrCancel); });
+    Messages().onUnanswered = [](const ui::MessageRequest&) { return ui::IDNO; };
+    auto& banco = dm_->IBDatabase();
+    const auto antes = DatasImpossiveis(banco);
+    int varridas = 0;
+    std::vector<std::string> falhas;
+    for (const std::string& classe : FormsRegistrados()) {
+        AberturaForm a;
+        a.classe = classe;
+        a.tag = 0;
+        abertos_.clear();
+        AbreForm(a);
+        ProcessEvents();
+        auto abertos = abertos_;
+        abertos_.clear();
+        for (auto& [form, como] : abertos) {
+            auto* cad = dynamic_cast<common::TFrmCadastroNovo*>(form);
+            if (!cad || !form->Showing()) continue;
+            if (cad->BtnNovo && cad->BtnNovo->Enabled() && cad->BtnNovo->Visible()) cad->BtnNovo->Click();
+            ProcessEvents();
+            std::vector<common::TMaskEdit*> datas;
+            std::vector<ui::Control*> outros;
+            for (std::size_t i = 0; i < form->ComponentCount(); ++i) {
+                auto* m = dynamic_cast<common::TMaskEdit*>(form->Components(i));
+                if (m && common::MascaraDeData(m->EditMask()) && m->CanFocus() && !m->ReadOnly())
+                    datas.push_back(m);
+                else if (auto* e = dynamic_cast<common::TEdit*>(form->Components(i)); e && e->CanFocus())
+                    outros.push_back(e);
+            }
+            if (datas.empty() || outros.empty()) continue;
+            ++varridas;
+            for (auto* d : datas) {
+                Focus(*d);
+                d->SetText("31/02/2027");
+                Focus(*outros.front());  // a click elsewhere: no keyboard exit
+            }
+            // A window that empties a wrong date as it is left keeps nothing to refuse.
+            bool erradas = false;
+            for (auto* d : datas) erradas = erradas || d->Text() == "31/02/2027";
+            if (!erradas) continue;
+            Messages().Clear();
+            const bool gravou = cad->BtnGravarClick();
+            bool recusou = false;
+            for (const auto& m : Messages().Shown()) recusou = recusou || m.text == "Data Inválida";
+            if (gravou || !recusou) falhas.push_back(classe + (gravou ? ": saved" : ": no \"Data Inválida\""));
+        }
+        for (auto& [form, como] : abertos)
+            if (form->Showing()) form->Close();
+        ProcessEvents();
+    }
+    std::string lista;
+    for (const auto& f : falhas) lista += f + "\n";
+    std::cout << varridas << " windows with dates swept\n";
+    EXPECT_GE(varridas, 10);
+    EXPECT_TRUE(falhas.empty()) << lista;
+    EXPECT_EQ(DatasImpossiveis(banco), antes);
+}

@@ -14,6 +14,7 @@
 #include "form_station.h"
 #include "../products/tests/receita_stub.h"
 
+#include <common/cadastro_cliente_form.h>
 #include <common/cep_client.h>
 #include <common/register_forms.h>
 #include <platform/db/transaction.h>
@@ -132,6 +133,26 @@ TEST_F(Resumo, RefusedRightHidesTheListsAndRowActionsOpenTheirForms) {
     f->AbrirCadastroCliente(*f->GridCTRVenc);
     EXPECT_EQ(Messages().Last().text, "Cliente não encontrado!");
     f->Close();
+    ProcessEvents();
+}
+
+// "Abrir Cadastro do Cliente" shows the real customer register on the row's
+// customer (its code and name), not an empty one.
+TEST_F(Resumo, OverdueRowOpensTheCustomerRegisterOnItsCustomer) {
+    Receber(1, 0, "10");
+    auto* f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    ASSERT_EQ(f->GridCTRVenc->RowCount(), 1);
+    std::string codigo, nome;
+    OnNextModal([&](ui::Form& m) {
+        auto& cad = dynamic_cast<common::clientes::TFrmCadCli&>(m);
+        codigo = cad.cod_cli->Text();
+        nome = cad.EdtNome->Text();
+        m.Close();
+    });
+    f->AbrirCadastroCliente(*f->GridCTRVenc);
+    EXPECT_EQ(codigo, "901");
+    EXPECT_EQ(nome, "MARIA");
     ProcessEvents();
 }
 

@@ -36,4 +36,18 @@ std::vector<TObrigatorioVazio> ObrigatoriosVazios(const std::string& arquivo, TA
 // "Registro C170, campo CST_PIS (obrigatório) vazio em 3 linha(s), a primeira a 45".
 std::string DescreveObrigatorioVazio(const TObrigatorioVazio& f);
 
+// A C170 or C190 of an EFD ICMS/IPI file whose tax fields contradict themselves or their
+// document: a CFOP empty or all zeros; a CST of no ICMS due (x40, x41, x50) with ICMS on the
+// line; or a document (C100) with ICMS whose C190 lines hold less, the lines of no ICMS due
+// being those named. In file order.
+struct TIncoerenciaItem {
+  std::string reg;
+  int linha = 0;  // 1-based
+  std::string descricao;
+};
+std::vector<TIncoerenciaItem> IncoerenciasDosItens(const std::string& arquivo);
+
+// "Registro C190 na linha 12: CFOP vazio ou zerado".
+std::string DescreveIncoerencia(const TIncoerenciaItem& i);
+
 }  // namespace fiscal::sped

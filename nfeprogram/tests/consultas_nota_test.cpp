@@ -148,6 +148,43 @@ TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceCom
     std::cout << substitutos.size() << " route(s) of the invoice form still open a stand-in\n";
 }
 
+// F2 on a new item's empty product code: the real lookup takes the focus with
+// no "Informe o código do Produto!" over it; the empty code is still refused
+// when the field is left for another field of the note.
+TEST_F(ConsultasNota, F2OnAnEmptyProductOpensTheLookupWithoutTheEmptyCodeMessage) {
+    auto vazio = [this] {
+        int n = 0;
+        for (const auto& m : Messages().Shown()) n += m.text == "Informe o código do Produto!";
+        return n;
+    };
+    NaNota([&](nfeprogram::TFrmNotaFiscal& f) {
+        const auto cli = platform::db::QueryInt(nfeprogram::DM()->IBDatabase(), "SELECT MIN(COD_CLI) FROM CLIENTE");
+        Focus(*f.EdtCliFor);
+        Type(std::to_string(cli));
+        Focus(*f.EdtCodTPV);
+        ASSERT_FALSE(f.EdtNomeCliFor->Text().empty());
+        f.itNovo->Click();
+        Focus(*f.EdtCodPro);
+        ASSERT_TRUE(f.EdtCodPro->Focused());
+        bool aberta = false;
+        OnNextModal([&](ui::Form& m) {
+            aberta = dynamic_cast<common::TFrmConsNovo*>(&m) != nullptr;
+            if (auto* c = dynamic_cast<common::TFrmConsNovo*>(&m)) Focus(*c->EdtCons);
+            EXPECT_EQ(vazio(), 0);
+            m.Close();
+        });
+        PressKey(ui::VK_F2);
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(vazio(), 0);
+        Messages().Answer(ui::IDOK);
+        ASSERT_TRUE(f.EdtCodPro->Focused());
+        Focus(*f.EdtQuant);
+        EXPECT_EQ(vazio(), 1);
+        EXPECT_TRUE(f.EdtCodPro->Focused());
+        f.itCancelar->Click();
+    });
+}
+
 // Every form class the program's sources name is one it registers (or one
 // still on the list above): a class left out would open the stand-in.
 // The sales consult's "+" beside the invoice's customer and F3 in that field

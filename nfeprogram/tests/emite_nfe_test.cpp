@@ -368,6 +368,7 @@ TEST_F(Emissao, ExpiredCertificateIsWarnedAtEachSetUp) {
 #include <common/contabil.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <nfeprogram/envia_nfe.h>
+#include <nfeprogram/nota_fiscal.h>
 #include <platform/db/lookup.h>
 #include <common/testing/simulador_contabil.h>
 #include <platform/lib/library.h>
@@ -466,6 +467,41 @@ TEST_F(Envio, AuthorisationRecordsKeyProtocolAndValidationAndSavesXmlAndDanfe) {
     EXPECT_NE(chamadas.find("AddOrUpdateNota|"), std::string::npos) << chamadas;
     EXPECT_NE(chamadas.find("|#" + chave + "|001|11222333000181|0|123|55|"), std::string::npos) << chamadas;
     EXPECT_EQ(Coluna(77, "ID_INTEG_ONVIO"), "5000");
+}
+
+// A note whose sale type pays in 3 instalments: refused before sending while it
+// has none (nothing sent, no key), then, once "Gerar" made them, authorised with
+// its three duplicates, a payment on term and its receivables.
+TEST_F(Envio, ANoteOnTermIsSentOnlyWithItsInstalmentsAndItsReceivables) {
+    Nota prazo = kNotas[0];
+    prazo.vencimentos = {};
+    Semeia(prazo);
+    Sql("UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+        "POSSUI_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (93, 'A PRAZO 3 VEZES', 3, 30, 30, 'N', "
+        "(SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER)) MATCHING (COD_TPV)");
+    Sql("UPDATE NOTA_FISCAL SET COD_TPV = 93 WHERE COD_NF = 77");
+    std::vector<std::string> mensagens;
+    EXPECT_FALSE(Emite(77, mensagens));
+    EXPECT_EQ(mensagens, std::vector<std::string>{nfeprogram::kFaltamParcelas});
+    EXPECT_EQ(Coluna(77, "COALESCE(CHAVE2, '')"), "");
+
+    nfeprogram::NotaFiscalService servico(tdb_.Db(), 1);
+    ASSERT_TRUE(servico.GeraFaturas(77, {true, 1}));
+    mensagens.clear();
+    ASSERT_TRUE(Emite(77, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+    const std::string chave = Coluna(77, "CHAVE_ACESSO_NFE");
+    const std::string xml = dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
+                            std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml";
+    std::ifstream in(xml);
+    const std::string conteudo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(conteudo.empty()) << xml;
+    for (const char* parte : {"<nDup>001</nDup>", "<nDup>002</nDup>", "<nDup>003</nDup>", "<indPag>1</indPag>",
+                              "<tPag>05</tPag>"})
+        EXPECT_NE(conteudo.find(parte), std::string::npos) << parte;
+    EXPECT_EQ(conteudo.find("<tPag>01</tPag>"), std::string::npos);
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF 77'"), 3);
+    EXPECT_EQ(pdb::QueryString(tdb_.Db(), "SELECT SUM(VALOR_CTR) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF 77'"),
+              pdb::QueryString(tdb_.Db(), "SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = 77"));
 }
 
 TEST_F(Envio, RejectionRecordsOnlyTheDocumentsIdentifier) {

@@ -3,6 +3,7 @@
 #include <nfeprogram/gerenciamento_nfe.h>
 #include <nfeprogram/numeracao_nfe.h>
 
+#include <common/cancela_nota.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -211,6 +212,29 @@ TEST_F(Gerenciamento, ListByPeriodForTheCompanyOrByNumberOfAnyModel) {
         ds.Last();
         EXPECT_EQ(Codigos(lidas), Codigos(ListaGerenciamentoNFe(db(), 1, numero, p.first, p.second))) << numero;
     }
+}
+
+// A note cancelled in the back office before it was ever sent is listed as
+// cancelled ("CANCELADA", the cancelled icon, no alteration), not as unsent.
+TEST_F(Gerenciamento, ANoteCancelledInTheBackOfficeNeverSentIsListedAsCancelled) {
+    Nota(9011, 1, 7011, "55", 0);
+    Nota(9012, 1, 7012, "55", 0);  // unsent and open
+    {
+        pdb::Transaction t(db());
+        pdb::TransactionScope escopo(t);
+        common::CancelaRegistrosDaNota(t, 9011, sys::DataRoot() + "cancela.log", "teste");
+        escopo.Commit();
+    }
+    ASSERT_EQ(Col(9011, "CANCELADA_NF"), "S");
+    const sys::TDateTime hoje = sys::Date();
+    const auto l = ListaGerenciamentoNFe(db(), 1, 0, hoje, hoje);
+    ASSERT_EQ(Codigos(l), (std::vector<int>{9011, 9012}));
+    EXPECT_EQ(IconesEstadoNFe(l[0].estado)[0], kImgCancelada);
+    EXPECT_EQ(TextosDoEstado(l[0].estado).cancelado, "CANCELADA");
+    EXPECT_EQ(RecusaAlteracaoNFe(&l[0]), "NFe Cancelada!");
+    EXPECT_EQ(IconesEstadoNFe(l[1].estado)[0], kImgNaoEnviada);
+    EXPECT_EQ(TextosDoEstado(l[1].estado).cancelado, "");
+    EXPECT_EQ(RecusaAlteracaoNFe(&l[1]), "");
 }
 
 TEST_F(Gerenciamento, ReversalCopiesHeaderAndItemsWithTheCfopTurned) {

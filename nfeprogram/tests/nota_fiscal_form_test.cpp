@@ -227,7 +227,17 @@ TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
     f->BtnCancelarClick();
 }
 
-// "Gravar" of the item editor refuses, in order, a quantity not above 0, a
+// "Gerar" on the "Fatura" page of a note not saved yet says why nothing is made.
+TEST_F(NotaFiscalForm, GerarBeforeTheFirstSaveSaysWhy) {
+    auto* f = Abre();
+    ASSERT_EQ(f->EdtCod->Text(), "");
+    f->BtnGerarClick();
+    EXPECT_EQ(Messages().Last().text, "Grave a nota antes de gerar as parcelas.");
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS"), 0);
+    f->BtnCancelarClick();
+}
+
+
 // missing product and a unit price left empty, each with the focus on its field.
 TEST_F(NotaFiscalForm, ItemSemQuantidadeProdutoOuValorUnitarioRecusado) {
     auto* f = Abre();

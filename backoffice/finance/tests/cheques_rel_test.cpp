@@ -280,10 +280,11 @@ TEST_F(ChequesRel, TheRegisterSavesAltersReadsBackAndDeletesACheque) {
     EXPECT_EQ(c.EdtNomeConta->Text(), "CONTA LOJA");
     c.EdtValor->SetValue(260);
     c.EdtDestino->SetText("FORNECEDOR");
-    c.EdtPriDep->SetText("31/02/2026");  // no such day: nothing saved
+    c.EdtPriDep->SetText("31/02/2026");  // no such day: named, nothing saved
     Messages().Clear();
     EXPECT_FALSE(c.BtnGravarClick());
-    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar o Cheque");
+    EXPECT_EQ(Messages().Last().text, "Data Inválida");
+    EXPECT_TRUE(c.EdtPriDep->Focused());
     EXPECT_EQ(linha(cod)->At(0).AsInteger(), cod);
     EXPECT_TRUE((*linha(cod))["COD_CONTA"].IsNull());
     c.EdtPriDep->SetText("31/03/2026");

@@ -55,6 +55,14 @@ protected:
         return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
     }
     std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
+    void Executa(std::initializer_list<const char*> sqls) {
+        pdb::Query q(tdb.Db());
+        for (const char* sql : sqls) {
+            q.SetSQL(sql);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
     void AbreCliente(f::TFrmContasRecRec& r, const char* cod) {
         r.EdtCodCli->SetFocus();
         r.EdtCodCli->SetText(cod);
@@ -106,6 +114,28 @@ TEST_F(ReceberForms, ReceiptScreenShowsTheOverdueCustomerWithInterestAndTotals) 
     EXPECT_EQ(Caixas(), std::vector<std::string>{"Cliente não Cadastrado"});
     EXPECT_EQ(r.DBGridARec->RowCount(), 0);
     EXPECT_FALSE(r.BtnFicha->Enabled());
+    r.Close();
+}
+
+// An invoice's instalment is keyed "NF " + the note's code; the screen's
+// DOCUMENTO shows the note's number the user knows, the key stays.
+TEST_F(ReceberForms, ReceiptScreenShowsAnInvoicesInstalmentByTheNotesNumber) {
+    Executa({"INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA, CODIFICACAO_FISCAL, "
+             "TIPO_NOTA_FISCAL, DATA_EMISSAO_NF, COD_CLI, VALOR_TOTAL_NF) VALUES (4, 1, 3, '1', '55', 1, "
+             "CURRENT_DATE, 53, 100)",
+             "UPDATE CONTAS_RECEBER SET NUMDOCUMENTO_CTR = 'NF 4' WHERE COD_CLI = 53 AND VENCTO_CTR = "
+             "(SELECT MIN(VENCTO_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL)",
+             "UPDATE CONTAS_RECEBER SET NUMDOCUMENTO_CTR = 'NF 77' WHERE COD_CLI = 53 AND VENCTO_CTR = "
+             "(SELECT MAX(VENCTO_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL)"});
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    ASSERT_EQ(r.DBGridARec->RowCount(), 3);
+    EXPECT_EQ(r.DBGridARec->Columns()[2].title, "DOCUMENTO");
+    EXPECT_EQ(r.DBGridARec->CellText(2, 0), "NF 3");
+    EXPECT_EQ(r.DBGridARec->CellText(2, 2), "NF 77") << "no such note: the text as stored";
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF 4'"), 1);
     r.Close();
 }
 

@@ -94,7 +94,7 @@ TEST_F(Produtos, EmployeePhonesAndPostalCodeAreStoredAsDigits) {
     f.EdtCPFExit();
     EXPECT_EQ(Messages().Last().text, "CPF Inválido");
     f.EdtDataDem->SetText("31/02/2025");
-    f.EdtDataExit(*f.EdtDataDem);
+    f.EdtDataDem->OnExit(*f.EdtDataDem);
     EXPECT_EQ(Messages().Last().text, "Data Inválida");
     f.Close();
 }

@@ -604,15 +604,35 @@ TEST_F(ProdutoForms, TributosProdutoCancelledRemovesTheRowItMade) {
     {
         p::TfrmSelecionaCFOPS f(nullptr, tdb.Db(), 1);
         f.Cod_produto = 7;
-        OnNextModal([](ui::Form& m) {
+        OnNextModal([this](ui::Form& m) {
             auto& s = dynamic_cast<p::TfrmSelecionaCFOPS&>(m);
             EXPECT_EQ(s.Ent.EntCfopDentro->Items().Count(), 2);  // only entry CFOPs
             s.Ent.EntIcmsDentro->SetText("1");
+            // Only the ICMS group: each page's CST and CFOP are asked, in order, on their page.
+            struct Caso {
+                common::TComboBox* campo;
+                int pagina;
+                const char* mensagem;
+            } casos[] = {{s.Ent.EntCstDentro, 0, "Informe o CST de entrada Dentro do Estado"},
+                         {s.Ent.EntCfopDentro, 0, "Informe o CFOP de entrada Dentro do Estado"},
+                         {s.Ent.EntCstFora, 1, "Informe o CST de entrada Fora do Estado"},
+                         {s.Ent.EntCfopFora, 1, "Informe o CFOP de entrada Fora do Estado"}};
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.mensagem);
+                s.Ent.EntPaginas->SetActivePageIndex(c.pagina == 0 ? 1 : 0);
+                s.BitBtn1Click();
+                EXPECT_EQ(Messages().Last().text, c.mensagem);
+                EXPECT_EQ(s.Ent.EntPaginas->ActivePageIndex(), c.pagina);
+                EXPECT_EQ(s.ModalResult(), ui::mrNone);
+                c.campo->SetItemIndex(c.campo->Items().Count() - 1);
+            }
             s.BitBtn1Click();
         });
         EXPECT_EQ(f.ShowModal(), ui::mrOk);
     }
     EXPECT_EQ(Um("SELECT ICMS_DENTRO || TEM_SUBSTITUICAO || ISENTO_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT"), "1NS");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_CFOP_DENTRO > 0 AND COD_CFOP_FORA > 0 "
+                 "AND CST_DENTRO <> '' AND CST_FORA <> ''"), "1");
 }
 
 TEST_F(ProdutoForms, EverySaveShowsTheSpecificationsWithThePrintPlacesAndComposition) {
@@ -788,6 +808,33 @@ TEST_F(ProdutoForms, ThePromotionRegisterRefusesAPriceAboveTheSalePriceAndAPastE
     EXPECT_EQ(Um("SELECT COUNT(*) FROM PROMOCOES"), "1");
     EXPECT_EQ(f.DBGrid1->RowCount(), 1);
     EXPECT_EQ(f.DBGrid1->CellText(8, 0), "PANFLETO");
+}
+
+// A start typed as 31/02/2027 and left by a click in the next field: the save
+// says "Data Inválida" and stores nothing (before, 1899-12-30 was saved).
+TEST_F(ProdutoForms, APromotionsImpossibleStartLeftByAClickIsRefusedAtTheSave) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (1, 'CAFE', 10)");
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.Show();
+    f.EdtCodProd->SetText("1");
+    ASSERT_TRUE(f.EdtCodProdExit());
+    for (auto* campo : {f.EdtInicio, f.EdtTermino}) {
+        SCOPED_TRACE(campo->Name());
+        const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+        f.EdtInicio->SetText(hoje);
+        f.EdtTermino->SetText(hoje);
+        campo->SetText("31/02/2027");
+        Focus(*f.EdtPromocao);  // the click: no keyboard exit
+        f.EdtPromocao->SetValue(9);
+        Messages().Clear();
+        Messages().Answer(ui::IDYES);
+        f.EdtPromocaoExit();
+        bool recusou = false;
+        for (const auto& m : Messages().Shown()) recusou = recusou || m.text == "Data Inválida";
+        EXPECT_TRUE(recusou);
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM PROMOCOES"), "0");
+    }
+    f.Close();
 }
 
 // The price left by Enter or Tab starts the entry (the keys pass over

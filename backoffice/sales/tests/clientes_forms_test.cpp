@@ -479,7 +479,16 @@ TEST_F(ClientesForms, AFailedSaveSaysWhyInEachProgramsWords) {
         f.MudaCadastro(3);
         f.BtnAlterarClick();
         f.EdtFant->SetText("OUTRO NOME");
+        // An impossible date is named before the save, its field focused.
         f.EdtNasc->SetText("31/02/2000");
+        Messages().Clear();
+        EXPECT_FALSE(f.BtnGravarClick());
+        EXPECT_EQ(Messages().Last().text, "Data Inválida");
+        EXPECT_TRUE(f.EdtNasc->Focused());
+        EXPECT_EQ(Texto("SELECT NOME_FANTASIA FROM CLIENTE WHERE COD_CLI = 3"), antes);
+        // A value the register cannot convert: the save error and its cause.
+        f.EdtNasc->SetText("");
+        f.EdtAtraso->SetText("X");
         Messages().Clear();
         EXPECT_FALSE(f.BtnGravarClick());
         const std::string m = Messages().Last().text;

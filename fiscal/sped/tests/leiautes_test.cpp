@@ -108,4 +108,45 @@ TEST(Leiautes, RequiredFieldsLeftEmptyAreCountedByRegisterAndField) {
 }
 
 }  // namespace
+// The items' tax fields against themselves and their document: an empty or zero CFOP, a
+// CST of no ICMS due carrying ICMS, and a document with ICMS its C190s do not hold
+// (an import that kept CST 040 and CFOP 0000 of a note declaring CST 00 and 38,99).
+TEST(Leiautes, ItemsWithAnEmptyCfopOrACstContradictingTheIcmsAreFlagged) {
+  const std::string arquivo = ::testing::TempDir() + "incoerencias_" + std::to_string(::getpid()) + ".txt";
+  auto c100 = [](const char* num, const char* icms) {
+    return std::string("|C100|0|1|F1|55|00|1|") + num + "||01112026|01112026|216,61|0|0,00|0,00|216,61|9|0,00|0,00|"
+           "0,00|216,61|" + icms + "|0,00|0,00|0,00|0,00|0,00|0,00|0,00|\r\n";
+  };
+  auto c170 = [](const char* cst, const char* cfop, const char* icms) {
+    return std::string("|C170|001|1||1|UN|216,61|0,00|0|") + cst + "|" + cfop + "||216,61|18,00|" + icms +
+           "|0|0|0|0|||0|0|0||0|0|0|0|0|01|0|0|0|0|0|01|\r\n";
+  };
+  auto c190 = [](const char* cst, const char* cfop, const char* icms) {
+    return std::string("|C190|") + cst + "|" + cfop + "|18,00|216,61|216,61|" + icms + "|0,00|0,00|0,00|0,00||\r\n";
+  };
+  {
+    std::ofstream out(arquivo, std::ios::binary);
+    out << "|0000|017|0|01112026|30112026|MERCADO|11222333000181||SP|1||3550308|||A|1|\r\n"  // 1
+        << c100("1", "38,99") << c170("040", "0000", "0,00") << c190("040", "0000", "0,00")  // 2-4: the import
+        << c100("2", "38,99") << c170("000", "1102", "38,99") << c190("000", "1102", "38,99")  // 5-7: sound
+        << c100("3", "0,00") << c170("040", "1102", "0,00") << c190("040", "1102", "0,00")  // 8-10: exempt, sound
+        << c100("4", "38,99") << c170("041", "", "38,99") << c190("041", "", "38,99")  // 11-13
+        << c100("5", "38,99") << c170("000", "1102", "38,99") << c190("000", "1102", "38,99")  // 14-16: mixed,
+        << c190("040", "1102", "0,00")                                                  // 17: sound
+        << "|C990|17|\r\n";
+  }
+  std::vector<std::string> vistos;
+  for (const auto& i : IncoerenciasDosItens(arquivo)) vistos.push_back(DescreveIncoerencia(i));
+  EXPECT_EQ(vistos, (std::vector<std::string>{
+                        "Registro C170 na linha 3: CFOP vazio ou zerado",
+                        "Registro C190 na linha 4: CFOP vazio ou zerado",
+                        "Registro C190 na linha 4: CST 040 sem ICMS num documento com ICMS 38,99 (linha 2)",
+                        "Registro C170 na linha 12: CFOP vazio ou zerado",
+                        "Registro C170 na linha 12: CST 041 sem ICMS com ICMS 38,99",
+                        "Registro C190 na linha 13: CFOP vazio ou zerado",
+                        "Registro C190 na linha 13: CST 041 sem ICMS com ICMS 38,99",
+                    }));
+  fs::remove(arquivo);
+}
+
 }  // namespace fiscal::sped
