@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -913,6 +914,25 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras) {
 
 namespace {
 const char* const kDocumentoLeitura = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
+}
+
+void RegistrosPafDoDiaAssinados(Station& st, Program& pdv, const std::string& janela, const std::string& what) {
+    const std::string m =
+        Junta(Mensagens(pdv, R"(\| )" + janela + R"([^\n]*\[active\])", what, kJanela, "gerado com sucesso"));
+    Expect(m.find("gerado com sucesso") != std::string::npos, "the file announced:\n" + m);
+    const std::time_t agora = std::time(nullptr);
+    char dia[16];
+    std::strftime(dia, sizeof dia, "%d%m%Y", std::localtime(&agora));
+    const std::string arquivo = st.Data() + "c/PAF_ECF/RegistrosPAF" + dia + dia + ".TXT";
+    std::string ultima;
+    std::ifstream in(arquivo, std::ios::binary);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l != "\r") ultima = l;
+    Expect(ultima.starts_with("EAD"), "the file " + arquivo + " ends with its EAD line (last line: " + ultima + ")");
+    pdv.Keys("{Esc}");
+    EsperaSumir(pdv, R"(\| )" + janela, what);
+    pdv.Keys("{Esc}");
+    EsperaSumir(pdv, R"(\| TFrmMenuFiscal)", "the fiscal menu");
 }
 
 std::string LeituraX(Program& pdv, const std::string& foto) {

@@ -230,6 +230,10 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras);
 // messages answered up to "Fechamento Concluído!" go to *mensagens.
 std::string LeituraX(Program& pdv, const std::string& foto);
 std::string ReducaoZ(Program& pdv, const std::string& foto, std::string* mensagens = nullptr);
+// The fiscal menu's form `janela` (its class name) after its button that writes
+// the day's PAF-ECF registers file was clicked: the file announced and signed
+// (its last line the EAD), the form and the fiscal menu closed again with Esc.
+void RegistrosPafDoDiaAssinados(Station& st, Program& pdv, const std::string& janela, const std::string& what);
 
 // The NF-e schema package the simulator will use (MV_SHARED_DATA's, else the
 // project's dados/), or "" with where it looked in *looked.

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -34,22 +32,7 @@ TEST_F(ShopDay, MovimentoPorECFDoMenuFiscalNaEntrada) {
         Espera(*pdv, R"(\| TFrmMovimentoPorECF[^\n]*\[active\])", "the movement-by-register form");
         pdv->Shot("pdv-movimento-por-ecf");
         pdv->Click("BtnGerar");
-        const std::string m = Junta(Mensagens(*pdv, R"(\| TFrmMovimentoPorECF[^\n]*\[active\])",
-                                              "the movement-by-register form", kJanela, "gerado com sucesso"));
-        Expect(m.find("gerado com sucesso") != std::string::npos, "the file announced:\n" + m);
-        const std::time_t agora = std::time(nullptr);
-        char dia[16];
-        std::strftime(dia, sizeof dia, "%d%m%Y", std::localtime(&agora));
-        const std::string arquivo = st.Data() + "c/PAF_ECF/RegistrosPAF" + dia + dia + ".TXT";
-        std::string ultima;
-        std::ifstream in(arquivo, std::ios::binary);
-        for (std::string l; std::getline(in, l);)
-            if (!l.empty() && l != "\r") ultima = l;
-        Expect(ultima.starts_with("EAD"), "the file " + arquivo + " ends with its EAD line (last line: " + ultima + ")");
-        pdv->Keys("{Esc}");
-        EsperaSumir(*pdv, R"(\| TFrmMovimentoPorECF)", "the movement-by-register form");
-        pdv->Keys("{Esc}");
-        EsperaSumir(*pdv, R"(\| TFrmMenuFiscal)", "the fiscal menu");
+        RegistrosPafDoDiaAssinados(st, *pdv, "TFrmMovimentoPorECF", "the movement-by-register form");
     });
     steps.Run("movimento por ECF: de volta à entrada, o caixa entra", [&] {
         Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window again");

@@ -555,22 +555,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Click("btnRegistrosPafEcf");
         Espera(*pdv, R"(\| TfrmRegistrosDoPafEcf[^\n]*\[active\])", "the registers-file form");
         pdv->Click("BtnGeraArquivo");
-        const std::string m = Junta(Mensagens(*pdv, R"(\| TfrmRegistrosDoPafEcf[^\n]*\[active\])", "the registers-file form",
-                                              kJanela, "gerado com sucesso"));
-        Expect(m.find("gerado com sucesso") != std::string::npos, "the file announced:\n" + m);
-        const std::time_t agora = std::time(nullptr);
-        char dia[16];
-        std::strftime(dia, sizeof dia, "%d%m%Y", std::localtime(&agora));
-        const std::string arquivo = st.Data() + "c/PAF_ECF/RegistrosPAF" + dia + dia + ".TXT";
-        std::string ultima;
-        std::ifstream in(arquivo, std::ios::binary);
-        for (std::string l; std::getline(in, l);)
-            if (!l.empty() && l != "\r") ultima = l;
-        Expect(ultima.starts_with("EAD"), "the file " + arquivo + " ends with its EAD line (last line: " + ultima + ")");
-        pdv->Keys("{Esc}");
-        EsperaSumir(*pdv, R"(\| TfrmRegistrosDoPafEcf)", "the registers-file form");
-        pdv->Keys("{Esc}");
-        EsperaSumir(*pdv, R"(\| TFrmMenuFiscal)", "the fiscal menu");
+        RegistrosPafDoDiaAssinados(st, *pdv, "TfrmRegistrosDoPafEcf", "the registers-file form");
     });
     // A budget DAV of the day, printed on the fiscal printer as it closes.
     steps.Run("pdv: orçamento DAV impresso", [&] {
