@@ -2,6 +2,7 @@
 
 #include "pos/forms/caixa_comum.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/menu_fiscal.h"
 
 namespace pos {
 
@@ -28,6 +29,7 @@ TfrmConfereCaixa::TfrmConfereCaixa(ui::Component* owner, ContextoJanelas& dm) : 
         if (k == 13) {
             k = 0;
             edtValor->SetFocus();
+            edtValor->SelectAll();
         }
     };
     edtValor->OnKeyPress = [this](ui::Component&, char32_t& k) {
@@ -112,12 +114,21 @@ TFrmFechamento::TFrmFechamento(ui::Component* owner, ContextoJanelas& dm, TFisca
     EdtHora = Campo<ui::MaskEdit>(this, "EdtHora", 140, 86, 90);
     EdtHora->SetEditMask("99:99:99;1;_");
     BtnOk = Botao(this, "BtnOk", "&OK", 16, 130);
+    BtnMenuFiscal = Botao(this, "BtnMenuFiscal", "&Menu Fiscal", 150, 130);
     BtnSair = Botao(this, "BtnSair", "&Sair", 284, 130);
     StatusBar1 = new ui::StatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->AddPanel(400);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnMenuFiscal->OnClick = [](ui::Component&) { MostraModal<TFrmMenuFiscal>(); };
+    // Enter walks the fields; a button keeps it to be pressed.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     // The printer's before-Z event writes its steps here while the form shows.
     ecf_.StatusFechamento = [this](const std::string& s) {
