@@ -140,14 +140,24 @@ TFrmFechamento::TFrmFechamento(ui::Component* owner, ContextoJanelas& dm, TFisca
 
 TFrmFechamento::~TFrmFechamento() { ecf_.StatusFechamento = nullptr; }
 
+namespace {
+
+// The printer's movement date ("ddmmyy") as "dd/mm/yy"; false when it is no date.
+bool DataDoMovimento(const std::string& d, std::string& texto, TDateTime& data) {
+    texto = d.size() == 6 ? d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2) : "";
+    return sys::TryStrToDate(texto, data);
+}
+
+}  // namespace
+
 void TFrmFechamento::FormShow() {
     const std::string d = ecf_.DataMovimentoECF();
     if (d == "000000" || d == "010100") {
         common::MensagemDialogo("ECF sem movimento", "Fechamento de Caixa", "INFO");
         return;
     }
-    const std::string texto = d.size() == 6 ? d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2) : "";
-    if (!sys::TryStrToDate(texto, movimento_)) {
+    std::string texto;
+    if (!DataDoMovimento(d, texto, movimento_)) {
         common::MensagemDialogo("Erro ao buscar a data do movimento", "Fechamento de Caixa", "ERRO");
         Close();
         return;
@@ -209,6 +219,14 @@ void TFrmFechamento::BtnOkClick() {
     if (movimento_ <= 0) return;
     if (!ecf_.SemImpressora() && !ecf_.VerificaGTECF(0)) return;
     StatusBar1->SetPanelText(0, "Gravando totalizadores...");
+    // The day is the printer's as it stands now, not as the window opened.
+    std::string texto;
+    TDateTime agora = 0;
+    if (!DataDoMovimento(ecf_.DataMovimentoECF(), texto, agora)) {
+        common::MensagemDialogo("Erro ao buscar a data do movimento", "Fechamento de Caixa", "ERRO");
+        return;
+    }
+    movimento_ = agora;
     if (!common::MensagemDialogo("Deseja fechar o Caixa?", "Fechamento de Caixa", "PERGUNTA")) return;
     TDateTime hora = 0;
     if (!sys::TryStrToTime(EdtHora->Text(), hora)) hora = sys::Time();

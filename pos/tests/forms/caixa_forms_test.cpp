@@ -264,7 +264,8 @@ public:
 // A printer with today's movement: the closing window opens on it.
 class ComMovimento : public Aceita {
 public:
-    platform::sys::TDateTime GetDataMovimento() override { return platform::sys::Date(); }
+    platform::sys::TDateTime movimento = platform::sys::Date();
+    platform::sys::TDateTime GetDataMovimento() override { return movimento; }
 };
 
 // The closing window: the movement date filled, Enter walks the fields and
@@ -274,7 +275,9 @@ TEST_F(Supervisor, FechamentoEnterAvancaEMenuFiscal) {
     dm.sessao.ModeloECF = 1;
     devices::ecf::TOrviECF componente;
     componente.SetModelo(devices::ecf::TOrviECFModelo::ecfBematech);
-    componente.UsaDriver(std::make_unique<ComMovimento>());
+    auto driver = std::make_unique<ComMovimento>();
+    ComMovimento& impressora = *driver;
+    componente.UsaDriver(std::move(driver));
     componente.Device().SetPorta(pasta.File("ecf.txt"));
     componente.Ativar();
     TFiscalECF ecf{dm, componente};
@@ -294,6 +297,16 @@ TEST_F(Supervisor, FechamentoEnterAvancaEMenuFiscal) {
     });
     f.BtnMenuFiscal->Click();
     EXPECT_EQ(aberta, "Menu Fiscal");
+
+    // OK reads the printer's day again: one it no longer gives stops before the question.
+    impressora.movimento = 0;
+    std::vector<std::string> caixas;
+    OnNextModal([&caixas](ui::Form& m) {
+        caixas.push_back(dynamic_cast<common::TfrmDialog&>(m).Men->Caption());
+        m.Close();
+    });
+    f.BtnOkClick();
+    EXPECT_EQ(caixas, (std::vector<std::string>{"Erro ao buscar a data do movimento"}));
     f.Close();
 }
 
