@@ -226,6 +226,8 @@ void IniciaImpressora(Programa& p, bool linhaDeComando) {
         p.ECF->Device().SetPorta(paf.ReadString("ECF", "PORTA"));
         p.ECF->ECF().SetTimeOut(paf.ReadInteger("ECF", "TIMEOUT", 3));
         p.ECF->ECF().IgnorarTagsFormatacao = dm.config.IgnorarTags;
+        // The printer's commands and answers, for the support of a failed coupon.
+        p.ECF->ECF().ArqLOG = sys::IncludeTrailingPathDelimiter(dm.Pasta) + "orvilog.txt";
         ConfiguraArquivosFiscais(dm, p.ECF->ECF());
         p.ECF->SetAAC(p.OrviAAC1.get());
         p.ECF->Ativar();

@@ -2,6 +2,7 @@
 
 #include "pos/forms/caixa_comum.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/menu_fiscal.h"
 
 namespace pos {
 
@@ -28,6 +29,7 @@ TfrmConfereCaixa::TfrmConfereCaixa(ui::Component* owner, ContextoJanelas& dm) : 
         if (k == 13) {
             k = 0;
             edtValor->SetFocus();
+            edtValor->SelectAll();
         }
     };
     edtValor->OnKeyPress = [this](ui::Component&, char32_t& k) {
@@ -112,12 +114,21 @@ TFrmFechamento::TFrmFechamento(ui::Component* owner, ContextoJanelas& dm, TFisca
     EdtHora = Campo<ui::MaskEdit>(this, "EdtHora", 140, 86, 90);
     EdtHora->SetEditMask("99:99:99;1;_");
     BtnOk = Botao(this, "BtnOk", "&OK", 16, 130);
+    BtnMenuFiscal = Botao(this, "BtnMenuFiscal", "&Menu Fiscal", 150, 130);
     BtnSair = Botao(this, "BtnSair", "&Sair", 284, 130);
     StatusBar1 = new ui::StatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->AddPanel(400);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnMenuFiscal->OnClick = [](ui::Component&) { MostraModal<TFrmMenuFiscal>(); };
+    // Enter walks the fields; a button keeps it to be pressed.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     // The printer's before-Z event writes its steps here while the form shows.
     ecf_.StatusFechamento = [this](const std::string& s) {
@@ -129,14 +140,24 @@ TFrmFechamento::TFrmFechamento(ui::Component* owner, ContextoJanelas& dm, TFisca
 
 TFrmFechamento::~TFrmFechamento() { ecf_.StatusFechamento = nullptr; }
 
+namespace {
+
+// The printer's movement date ("ddmmyy") as "dd/mm/yy"; false when it is no date.
+bool DataDoMovimento(const std::string& d, std::string& texto, TDateTime& data) {
+    texto = d.size() == 6 ? d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2) : "";
+    return sys::TryStrToDate(texto, data);
+}
+
+}  // namespace
+
 void TFrmFechamento::FormShow() {
     const std::string d = ecf_.DataMovimentoECF();
     if (d == "000000" || d == "010100") {
         common::MensagemDialogo("ECF sem movimento", "Fechamento de Caixa", "INFO");
         return;
     }
-    const std::string texto = d.size() == 6 ? d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2) : "";
-    if (!sys::TryStrToDate(texto, movimento_)) {
+    std::string texto;
+    if (!DataDoMovimento(d, texto, movimento_)) {
         common::MensagemDialogo("Erro ao buscar a data do movimento", "Fechamento de Caixa", "ERRO");
         Close();
         return;
@@ -198,6 +219,14 @@ void TFrmFechamento::BtnOkClick() {
     if (movimento_ <= 0) return;
     if (!ecf_.SemImpressora() && !ecf_.VerificaGTECF(0)) return;
     StatusBar1->SetPanelText(0, "Gravando totalizadores...");
+    // The day is the printer's as it stands now, not as the window opened.
+    std::string texto;
+    TDateTime agora = 0;
+    if (!DataDoMovimento(ecf_.DataMovimentoECF(), texto, agora)) {
+        common::MensagemDialogo("Erro ao buscar a data do movimento", "Fechamento de Caixa", "ERRO");
+        return;
+    }
+    movimento_ = agora;
     if (!common::MensagemDialogo("Deseja fechar o Caixa?", "Fechamento de Caixa", "PERGUNTA")) return;
     TDateTime hora = 0;
     if (!sys::TryStrToTime(EdtHora->Text(), hora)) hora = sys::Time();

@@ -53,7 +53,7 @@ public:
     common::TEdit *EdtCodCaixa, *EdtNomeCaixa;
     platform::ui::MaskEdit *EdtData, *EdtHora;
     platform::ui::StatusBar* StatusBar1;
-    platform::ui::Button *BtnOk, *BtnSair;
+    platform::ui::Button *BtnOk, *BtnMenuFiscal, *BtnSair;
     void FormShow();
     void BtnOkClick();
     // Where the Z reduction's document is also printed (set by the main form).

@@ -119,6 +119,8 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, ContextoJanelas& 
          .pesquisa = [this] { BtnOkClick(); }, .formShow = true});
     BtnOk = BtnOK;
     TeclasPadrao(this);
+    // Enter walks the period's fields; the base keeps it for the buttons.
+    common::EnterComoTab(*this);
     // The supply and withdrawal rows stand out in green and red (the grid
     // colours a row's text, so the dark shades keep it readable).
     DBGrid2->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {

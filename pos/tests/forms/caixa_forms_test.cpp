@@ -1,5 +1,6 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -259,6 +260,90 @@ public:
         chamadas.push_back("Suprimento " + platform::sys::FormatFloat("0.00", v));
     }
 };
+
+// A printer with today's movement: the closing window opens on it.
+class ComMovimento : public Aceita {
+public:
+    platform::sys::TDateTime movimento = platform::sys::Date();
+    platform::sys::TDateTime GetDataMovimento() override { return movimento; }
+};
+
+// The closing window: the movement date filled, Enter walks the fields and
+// its "&Menu Fiscal" opens the fiscal menu.
+TEST_F(Supervisor, FechamentoEnterAvancaEMenuFiscal) {
+    dm.sessao.CodCaixa = 1;
+    dm.sessao.ModeloECF = 1;
+    devices::ecf::TOrviECF componente;
+    componente.SetModelo(devices::ecf::TOrviECFModelo::ecfBematech);
+    auto driver = std::make_unique<ComMovimento>();
+    ComMovimento& impressora = *driver;
+    componente.UsaDriver(std::move(driver));
+    componente.Device().SetPorta(pasta.File("ecf.txt"));
+    componente.Ativar();
+    TFiscalECF ecf{dm, componente};
+    TFrmFechamento f(nullptr, dm, ecf);
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.EdtData->Text(), platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date()));
+    ASSERT_TRUE(f.EdtData->Focused());
+    PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f.EdtHora->Focused());
+    EXPECT_EQ(f.BtnMenuFiscal->Caption(), "&Menu Fiscal");
+    std::string aberta;
+    OnNextModal([&aberta](ui::Form& m) {
+        aberta = m.Caption();
+        EXPECT_NE(dynamic_cast<TFrmMenuFiscal*>(&m), nullptr);
+        m.Close();
+    });
+    f.BtnMenuFiscal->Click();
+    EXPECT_EQ(aberta, "Menu Fiscal");
+
+    // OK reads the printer's day again: one it no longer gives stops before the question.
+    impressora.movimento = 0;
+    std::vector<std::string> caixas;
+    OnNextModal([&caixas](ui::Form& m) {
+        caixas.push_back(dynamic_cast<common::TfrmDialog&>(m).Men->Caption());
+        m.Close();
+    });
+    f.BtnOkClick();
+    EXPECT_EQ(caixas, (std::vector<std::string>{"Erro ao buscar a data do movimento"}));
+    f.Close();
+}
+
+// The coin count by keys: Enter in the currency goes to the amount, Enter
+// there adds it; 100 in REAL and 10 at rate 5 of a "D" currency give 150.
+TEST_F(Supervisor, ConferenciaPorTeclasSomaMoedas) {
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO MOEDAS (DESCRICAO, COTACAO, FATOR) VALUES ('LIBRA', 5, 'D')");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    TfrmConfereCaixa c(nullptr, dm);
+    c.Valor = Currency(150);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.lblTotCaixa->Caption(), "R$ 150,00");
+    EXPECT_EQ(c.lblSOma->Caption(), "R$ 0,00");
+    ASSERT_TRUE(c.cbbMoedas->Focused());
+    EXPECT_EQ(c.cbbMoedas->Items()[0], "REAL");
+    PressKey(ui::VK_RETURN);
+    ASSERT_TRUE(c.edtValor->Focused());
+    Type("100");
+    PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(c.cbbMoedas->Focused());
+    EXPECT_EQ(c.lblSOma->Font().color, ui::RGB(200, 0, 0));  // still short
+    const int libra = c.cbbMoedas->Items().IndexOf("LIBRA");
+    ASSERT_GT(libra, 0);
+    c.cbbMoedas->SetItemIndex(libra);
+    PressKey(ui::VK_RETURN);
+    ASSERT_TRUE(c.edtValor->Focused());
+    Type("10");  // replaces the 100 left in the field
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(c.ValorAdicionado, Currency(150));
+    EXPECT_EQ(c.lblSOma->Caption(), "R$ 150,00");
+    EXPECT_EQ(c.lblSOma->Font().color, ui::RGB(0, 140, 0));
+    EXPECT_EQ(c.tvConfere->Items().Count(), 2);
+    c.Close();
+}
 
 // A supply of 0 is refused before any question; one confirmed is registered,
 // recorded and its voucher carries the observation. A withdrawal the printer

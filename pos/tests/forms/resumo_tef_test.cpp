@@ -121,6 +121,25 @@ TEST_F(Resumo, OkRefazOResumoESairFecha) {
     EXPECT_FALSE(f.Showing());
 }
 
+// Enter walks the period's fields in order; on "&OK" it lists the period.
+TEST_F(Resumo, EnterAvancaPelosCamposDoPeriodo) {
+    TFrmConsVendasCaixa f(nullptr, dm, rel);
+    OnNextModal([](ui::Form& form) {
+        auto& r = dynamic_cast<TFrmConsVendasCaixa&>(form);
+        r.EdtDataIni->SetFocus();
+        for (ui::Control* proximo : std::initializer_list<ui::Control*>{r.edtHoraIni, r.EdtDataFim, r.EdtHoraFim}) {
+            PressKey(ui::VK_RETURN);
+            EXPECT_EQ(r.ActiveControl(), proximo) << proximo->Name();
+        }
+        r.ckSuprimento->SetChecked(true);
+        r.BtnOk->SetFocus();
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(r.DBGrid2->RowCount(), 5);
+        PressKey(ui::VK_ESCAPE);
+    });
+    f.ShowModal();
+}
+
 TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
     // The client's backup folder lives under a data root of the test.
     platform::sys::TempFolder raiz("pos-tef-dados");
