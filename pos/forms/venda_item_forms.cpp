@@ -191,6 +191,8 @@ TFrmCancelaItem::TFrmCancelaItem(ui::Component* owner, TVendasCaixa& venda) : TF
         EdtItem->Clear();
         EdtItem->SetFocus();
     };
+    // Left with Esc or after a refusal, the screen no longer says "CANCELANDO ITEM".
+    OnClose = [this](ui::Component&, ui::CloseAction&) { venda_.PanelNomeProduto.clear(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
         if (k != ui::VK_RETURN) return;

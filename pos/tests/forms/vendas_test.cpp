@@ -158,6 +158,8 @@ TEST_F(TelaDeVendas, TresItensNaTela) {
     });
     PressKey(ui::VK_F9);
     EXPECT_EQ(avisos.back(), "Cancelamento não autorizado");
+    // The form closed, the screen no longer says it is cancelling an item.
+    EXPECT_EQ(f.PanelNomeProduto->Caption(), "");
     f.Hide();
 }
 
@@ -273,6 +275,65 @@ TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("27,11"));
     f.Venda_.CancelaTudo(false);
     f.Close();
+}
+
+// The quantity and discount fields keep what was typed when left without
+// Enter (a negative discount keeps the focus), F7/F8 name the discount's kind,
+// and the sold product's picture shows when its file exists.
+TEST_F(TelaDeVendas, CamposDoItemAoSairESimboloEFotoDoProduto) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    EXPECT_FALSE(f.EdtQuant->TabStop());
+    PressKey(ui::VK_F8);
+    EXPECT_EQ(f.DescSimb->Caption(), "R$");
+    PressKey(ui::VK_F7);
+    EXPECT_EQ(f.DescSimb->Caption(), "%");
+    EXPECT_TRUE(f.EdtDescontoItem->TabStop());
+    Type("-2");
+    Focus(*f.EdtCodBarra);
+    ProcessEvents();
+    EXPECT_EQ(avisos, std::vector<std::string>{"Desconto não pode ser negativo"});
+    EXPECT_EQ(f.EdtDescontoItem->Text(), "0");
+    EXPECT_TRUE(f.EdtDescontoItem->Focused());
+    PressKey(ui::VK_RETURN);
+    EXPECT_FALSE(f.EdtDescontoItem->TabStop());
+
+    // Three typed in the quantity, the code field clicked, the item sold: three.
+    const std::string foto = pasta.File("agua.png");
+    SavePng(f, foto);
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE PRODUTO SET CAMINHO_FOTO_PRO = :F WHERE CODIGO_BARRA_PRO = '7896065880014'");
+        q.ParamByName("F").SetAsString(foto);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    PressKey(ui::VK_F6);
+    f.EdtQuant->Clear();
+    Type("3");
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("6")) << f.MemoItens->Text();
+    EXPECT_TRUE(f.EdtQuant->ReadOnly());
+    EXPECT_EQ(f.EdtQuant->Text(), "1,000");
+    EXPECT_EQ(f.Venda_.FotoProduto, foto);
+    EXPECT_FALSE(f.Image->Empty());
+    // A picture path naming no file keeps the last picture.
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE PRODUTO SET CAMINHO_FOTO_PRO = 'C:\\fotos\\arroz.jpg' WHERE CODIGO_BARRA_PRO = '7896006711117'");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    Digita(f, "7896006711117");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("33,9")) << f.MemoItens->Text();
+    EXPECT_EQ(f.Venda_.FotoProduto, foto);
+    f.Venda_.CancelaTudo(false);
+    f.Hide();
 }
 
 TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
