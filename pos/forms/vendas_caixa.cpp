@@ -242,10 +242,23 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
         b.ShowModal();
         return LeituraBalanca{b.Quant(), b.ErroBalanca()};
     };
+    // The sale's release window (its Tag: 0 the credit, 3 a typed weight): a
+    // supervisor's own sign-in, recorded; a wrong one is told and asked again.
     v.LiberaVenda = [this](int tag) {
-        // The release window's captions by its Tag: the sale, a discount, a typed weight.
-        const char* titulo = tag == 3 ? "Liberar Peso Balança" : tag == 1 ? "Liberar Desconto" : "Liberar Venda";
-        return TfrmAuthUser::Autenticar(dm_, titulo).AUTORIZADO;
+        const auto tipo = tag == 3 ? checkout::TLiberacao::Peso
+                          : tag == 1 ? checkout::TLiberacao::Desconto
+                                     : checkout::TLiberacao::Venda;
+        const std::string status =
+            tag == 0 ? "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", Venda().SaldoCliente)
+            : tag == 1 ? "Desconto Máximo: " + sys::FormatCurr("0.00", Venda().DescontoMaximo)
+                       : std::string();
+        for (;;) {
+            std::string usuario, senha;
+            if (!fechamento::TFrmSenhaLiberaVenda::Pede(this, tipo, status, usuario, senha)) return false;
+            const std::string recusa = checkout::LiberaPorSupervisor(dm_, tipo, Venda().CodVenda, usuario, senha);
+            if (recusa.empty()) return true;
+            Aviso(recusa);
+        }
     };
     ImprimeFicha = [this](int codVen) {
         if (Relatorios) Relatorios->ImprimeFicha(codVen, 1);

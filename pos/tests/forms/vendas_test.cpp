@@ -336,6 +336,60 @@ TEST_F(TelaDeVendas, CamposDoItemAoSairESimboloEFotoDoProduto) {
     f.Hide();
 }
 
+// A weight typed for a weighed product is released in the sale's release
+// window by a supervisor's own sign-in, recorded in LOGS; a wrong password is
+// told and asked again, Esc sells nothing.
+TEST_F(TelaDeVendas, PesoDigitadoLiberadoNaJanelaDeLiberacao) {
+    ASSERT_TRUE(dm.BuscaDadosECF());
+    dm.BuscaIndiceBalanca();
+    ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    std::vector<std::string> janelas;
+    std::function<void(std::vector<std::string>)> responde = [&](std::vector<std::string> senhas) {
+        OnNextModal([&, senhas](ui::Form& form) {
+            auto& l = dynamic_cast<fechamento::TFrmSenhaLiberaVenda&>(form);
+            janelas.push_back(l.Caption() + "|" + l.Status->Caption());
+            if (senhas.empty()) {
+                l.Close();
+                return;
+            }
+            if (senhas.size() > 1) responde({senhas.begin() + 1, senhas.end()});
+            l.EdtUsuario->SetText("ADM");
+            l.EdtSenha->SetText(senhas.front());
+            l.SetModalResult(ui::mrOk);
+        });
+    };
+    const auto pesa = [&](const std::vector<std::string>& senhas) {
+        janelas.clear();
+        avisos.clear();
+        responde(senhas);
+        Focus(*f.EdtCodBarra);
+        PressKey(ui::VK_F6);
+        f.EdtQuant->SetText("2");
+        PressKey(ui::VK_RETURN);
+        Digita(f, "000123");
+        ProcessEvents();
+    };
+    pesa({});
+    EXPECT_EQ(janelas, std::vector<std::string>{"Liberar Peso Balança|"});
+    EXPECT_EQ(Venda().CodVenda, 0);
+    pesa({"0000", "1234"});
+    EXPECT_EQ(janelas.size(), 2u);
+    EXPECT_EQ(avisos, std::vector<std::string>{"Senha Inválida"});
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("79,8")) << f.MemoItens->Text();  // 2 kg at 39,90
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("SELECT COUNT(*) FROM LOGS WHERE ACAO = 'LIBERAR PESO'");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    q.Close();
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
 TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
     // The demo register as the start-up reads it: a scale index, no scale behind it.
     ASSERT_TRUE(dm.BuscaDadosECF());
