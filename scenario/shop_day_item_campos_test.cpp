@@ -1,7 +1,8 @@
 // The sale screen's item fields as a cashier works them on a fresh demo
 // station: F8/F7 name the discount's kind, a quantity typed after F6 and left
 // with a click on the code field sells that quantity, and the item
-// cancellation left with Esc leaves the screen's caption free.
+// cancellation left with Esc leaves the screen's caption free, and a weight
+// typed for a weighed product is released by a supervisor.
 
 #include "scenario/harness.h"
 
@@ -50,6 +51,17 @@ TEST_F(ShopDay, PdvCamposDoItemPeloTeclado) {
         pdv->Keys("{Esc}");
         Espera(*pdv, kVendas, "the sale screen");
         EsperaSumir(*pdv, "CANCELANDO ITEM", "the cancelling caption");
+    });
+    steps.Run("campos: o peso digitado liberado pelo supervisor", [&] {
+        pdv->Keys("{F6}{Home}{Shift+End}2{Enter}");
+        Digita(*pdv, "EdtCodBarra", "000123{Enter}");  // the cheese, sold by weight
+        Espera(*pdv, R"(TFrmSenhaLiberaVenda[^\n]*\[active\])", "the release window");
+        Espera(*pdv, "Liberar Peso Balança", "the weight release's caption");
+        Digita(*pdv, "EdtUsuario", "ADM");
+        Digita(*pdv, "EdtSenha", "1234{Enter}");
+        Espera(*pdv, "EdtTotalVenda: 113,70", "two kilos at 39,90 sold");
+        const Rows l = Sql(st, "SELECT COUNT(*) FROM LOGS WHERE ACAO = 'LIBERAR PESO'");
+        Expect(!l.empty() && l.at(0).at(0) == "1", "the release recorded");
     });
     steps.Run("campos: a venda cancelada e o programa termina", [&] {
         pdv->Keys("{F10}");
