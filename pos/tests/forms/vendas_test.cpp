@@ -55,6 +55,19 @@ protected:
         const char* dir = std::getenv("MV_POS_PNG_DIR");
         return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
     }
+    // The screen shown on a register taken as open, its messages kept.
+    void Mostra(TFrmVendasCaixa& f) {
+        f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+        f.Show();
+        ProcessEvents();
+    }
+    // The demo register as the start-up reads it: a scale index, no scale behind it.
+    void BalancaDoCaixa() {
+        ASSERT_TRUE(dm.BuscaDadosECF());
+        dm.BuscaIndiceBalanca();
+        ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+    }
     void Digita(TFrmVendasCaixa& f, const std::string& codigo) {
         Focus(*f.EdtCodBarra);
         Type(codigo);
@@ -282,10 +295,7 @@ TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
 // and the sold product's picture shows when its file exists.
 TEST_F(TelaDeVendas, CamposDoItemAoSairESimboloEFotoDoProduto) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
-    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
-    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
-    f.Show();
-    ProcessEvents();
+    Mostra(f);
     EXPECT_FALSE(f.EdtQuant->TabStop());
     PressKey(ui::VK_F8);
     EXPECT_EQ(f.DescSimb->Caption(), "R$");
@@ -340,14 +350,9 @@ TEST_F(TelaDeVendas, CamposDoItemAoSairESimboloEFotoDoProduto) {
 // window by a supervisor's own sign-in, recorded in LOGS; a wrong password is
 // told and asked again, Esc sells nothing.
 TEST_F(TelaDeVendas, PesoDigitadoLiberadoNaJanelaDeLiberacao) {
-    ASSERT_TRUE(dm.BuscaDadosECF());
-    dm.BuscaIndiceBalanca();
-    ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+    BalancaDoCaixa();
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
-    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
-    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
-    f.Show();
-    ProcessEvents();
+    Mostra(f);
     std::vector<std::string> janelas;
     std::function<void(std::vector<std::string>)> responde = [&](std::vector<std::string> senhas) {
         OnNextModal([&, senhas](ui::Form& form) {
@@ -391,15 +396,9 @@ TEST_F(TelaDeVendas, PesoDigitadoLiberadoNaJanelaDeLiberacao) {
 }
 
 TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
-    // The demo register as the start-up reads it: a scale index, no scale behind it.
-    ASSERT_TRUE(dm.BuscaDadosECF());
-    dm.BuscaIndiceBalanca();
-    ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+    BalancaDoCaixa();
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
-    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
-    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
-    f.Show();
-    ProcessEvents();
+    Mostra(f);
     // The form must close by itself; a stuck one is closed after 20 s and fails.
     std::string kilos;
     bool fechou = true;
