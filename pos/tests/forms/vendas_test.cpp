@@ -720,6 +720,29 @@ TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     Venda().CodVenda = 0;
 }
 
+// The scale form lies over the station's skin picture for it when the
+// station has one, and is plain without it.
+TEST_F(TelaDeVendas, BalancaSobreAFiguraDaEstacao) {
+    for (const bool comFigura : {true, false}) {
+        SCOPED_TRACE(comFigura ? "com Skin/balanca.jpg" : "sem figura");
+        if (comFigura) {
+            TFrmTotalProdutos modelo(nullptr);
+            modelo.Show();
+            ProcessEvents();
+            std::filesystem::create_directories(pasta.File("Skin"));
+            SavePng(modelo, pasta.File("Skin/balanca.jpg"));
+        } else {
+            std::filesystem::remove(pasta.File("Skin/balanca.jpg"));
+        }
+        dm.config = CarregaConfiguracao(pasta.Path());
+        TfrmBalanca b(nullptr, dm);
+        b.Show();
+        ProcessEvents();
+        EXPECT_EQ(b.Image1->Empty(), !comFigura);
+        b.Hide();
+    }
+}
+
 // Every window of the sale that shows "Menu Fiscal" on its bar opens it with
 // Alt+M while nothing is in progress, and none does over an open sale,
 // pre-sale, budget, service order or account.
