@@ -2,6 +2,8 @@
 
 #include "pos/forms/venda_comum.h"
 
+#include <platform/sys/paths.h>
+
 namespace pos {
 
 using namespace venda_comum;
@@ -80,6 +82,9 @@ TfrmBalanca::TfrmBalanca(ui::Component* owner, ContextoJanelas& dm) : TForm(owne
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
     SetClientSize(420, 184);
+    // First, so that the texts lie over it.
+    Image1 = Novo<ui::Image>(this, "Image1", 0, 0, 420, 184);
+    Image1->SetStretch(true);
     Kilos = Rotulo(this, "Kilos", "LENDO PESO...", 10, 20, 400, 50, 24, true);
     Kilos->SetAlignment(ui::Alignment::Center);
     Stat = Rotulo(this, "Stat", "tecle esc para sair", 10, 90, 400, 20);
@@ -100,6 +105,14 @@ TfrmBalanca::TfrmBalanca(ui::Component* owner, ContextoJanelas& dm) : TForm(owne
         Fecha->SetEnabled(leitura_.FechaAtivo);
     };
     OnShow = [this, mostra](ui::Component&) {
+        Image1->Clear();
+        if (!dm_.config.FundoBalanca.empty() && sys::FileExists(dm_.config.FundoBalanca)) {
+            try {
+                Image1->LoadFromFile(dm_.config.FundoBalanca);
+            } catch (const std::exception&) {
+                Image1->Clear();  // a file that is no picture leaves the plain form
+            }
+        }
         const bool ok = leitura_.Inicia(dm_.sessao.IndiceBalanca, dm_.sessao.BaudBalanca, dm_.sessao.PortaBalanca);
         Ler->SetEnabled(ok);
         mostra();
@@ -191,6 +204,8 @@ TFrmCancelaItem::TFrmCancelaItem(ui::Component* owner, TVendasCaixa& venda) : TF
         EdtItem->Clear();
         EdtItem->SetFocus();
     };
+    // Left with Esc or after a refusal, the screen no longer says "CANCELANDO ITEM".
+    OnClose = [this](ui::Component&, ui::CloseAction&) { venda_.PanelNomeProduto.clear(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
         if (k != ui::VK_RETURN) return;

@@ -42,6 +42,8 @@ class TfrmBalanca : public common::TForm {
 public:
     TfrmBalanca(platform::ui::Component* owner, ContextoJanelas& dm);
     platform::ui::Label *Kilos, *Stat;
+    // The station's skin picture for the scale (Skin/balanca.jpg), when there is one.
+    platform::ui::Image* Image1;
     platform::ui::Timer *Ler, *Fecha;
     Currency Quant() const { return leitura_.Quant; }
     bool ErroBalanca() const { return leitura_.ErroBalanca; }

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 namespace pos {
@@ -83,6 +84,14 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     EdtTotalVenda = campo("LblTotalVenda", "Total da Venda", "EdtTotalVenda", 470, LblTotalVenda);
     EdtTotalVenda->SetFont({"Tahoma", 28, true, false, false, ui::clNavy});
     for (auto* e : {EdtQuant, EdtValorUnitario, EdtDescontoItem, EdtTotalItem, EdtTotalVenda}) e->SetReadOnly(true);
+    for (auto* e : {EdtQuant, EdtDescontoItem}) e->SetTabStop(false);
+    // The item fields leave room for the product's picture.
+    for (auto* e : {EdtQuant, EdtValorUnitario, EdtDescontoItem, EdtTotalItem}) e->SetWidth(300);
+    DescSimb = Rotulo(this, "DescSimb", "%", 760, 320, 90, 20, 11, true);
+    DescSimb->SetFont({"Tahoma", 11, true, false, false, ui::clYellow});
+    DescSimb->SetAlignment(ui::Alignment::RightJustify);
+    Image = Novo<ui::Image>(this, "Image", 860, 180, 150, 250);
+    Image->SetStretch(true);
     auto info = [this](const char* nome, int x, int y, int w) {
         auto* l = Rotulo(this, nome, "", x, y, w, 22, 11, true);
         l->SetFont({"Tahoma", 11, true, false, false, ui::clWhite});
@@ -233,10 +242,23 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
         b.ShowModal();
         return LeituraBalanca{b.Quant(), b.ErroBalanca()};
     };
+    // The sale's release window (its Tag: 0 the credit, 3 a typed weight): a
+    // supervisor's own sign-in, recorded; a wrong one is told and asked again.
     v.LiberaVenda = [this](int tag) {
-        // The release window's captions by its Tag: the sale, a discount, a typed weight.
-        const char* titulo = tag == 3 ? "Liberar Peso Balança" : tag == 1 ? "Liberar Desconto" : "Liberar Venda";
-        return TfrmAuthUser::Autenticar(dm_, titulo).AUTORIZADO;
+        const auto tipo = tag == 3 ? checkout::TLiberacao::Peso
+                          : tag == 1 ? checkout::TLiberacao::Desconto
+                                     : checkout::TLiberacao::Venda;
+        const std::string status =
+            tag == 0 ? "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", Venda().SaldoCliente)
+            : tag == 1 ? "Desconto Máximo: " + sys::FormatCurr("0.00", Venda().DescontoMaximo)
+                       : std::string();
+        for (;;) {
+            std::string usuario, senha;
+            if (!fechamento::TFrmSenhaLiberaVenda::Pede(this, tipo, status, usuario, senha)) return false;
+            const std::string recusa = checkout::LiberaPorSupervisor(dm_, tipo, Venda().CodVenda, usuario, senha);
+            if (recusa.empty()) return true;
+            Aviso(recusa);
+        }
     };
     ImprimeFicha = [this](int codVen) {
         if (Relatorios) Relatorios->ImprimeFicha(codVen, 1);
@@ -312,34 +334,74 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     auto valor = [](const std::string& t, Currency& r) {
         return Currency::TryFromString(util::StringReplace(util::Trim(t), ".", "", util::rfReplaceAll), r);
     };
-    EdtQuant->OnKeyDown = [this, valor](ui::Component&, ui::Word& k, ui::ShiftState) {
+    // The item is sold with what the field holds, Enter pressed or not.
+    auto quantidade = [this, valor](Currency& q) {
+        return valor(EdtQuant->Text(), q) && q > Currency() &&
+               !(Venda_.cQuantMaxima > Currency() && q > Venda_.cQuantMaxima);
+    };
+    EdtQuant->OnKeyDown = [this, valor, quantidade](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k != ui::VK_RETURN) return;
         k = 0;
         Currency q;
         if (!valor(EdtQuant->Text(), q) || q <= Currency()) {
             Aviso("Digite a Quantidade");
-        } else if (Venda_.cQuantMaxima > Currency() && q > Venda_.cQuantMaxima) {
+        } else if (!quantidade(q)) {
             Aviso("A Quant.digitada ultrapassou a quantidade máxima");
         } else {
             Venda_.EdtQuant = q;
-            EdtQuant->SetReadOnly(true);
-            EdtCodBarra->SetFocus();
+            FechaCampoDoItem(*EdtQuant);
         }
     };
-    EdtDescontoItem->OnKeyDown = [this, valor](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_RETURN) return;
-        k = 0;
+    EdtQuant->OnExit = [this, quantidade](ui::Component&) {
+        if (EdtQuant->ReadOnly()) return;
+        if (Currency q; quantidade(q)) Venda_.EdtQuant = q;
+        FechaCampoDoItem(*EdtQuant, false);
+        EdtQuant->SetText(TextoQuantidade());
+    };
+    // A negative discount stays in its field, on Enter and on leaving it.
+    auto desconto = [this, valor]() -> std::optional<Currency> {
         Currency d;
         if (!valor(EdtDescontoItem->Text(), d)) d = Currency();
-        if (d < Currency()) {
-            Aviso("Desconto não pode ser negativo");
-            EdtDescontoItem->SetText("0");
+        if (d >= Currency()) return d;
+        // Reset before the box, so that a second leaving meets a valid value.
+        EdtDescontoItem->SetText("0");
+        Aviso("Desconto não pode ser negativo");
+        return std::nullopt;
+    };
+    EdtDescontoItem->OnKeyDown = [this, desconto](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_RETURN) return;
+        k = 0;
+        if (const auto d = desconto()) {
+            Venda_.EdtDescontoItem = *d;
+            FechaCampoDoItem(*EdtDescontoItem);
+        }
+    };
+    EdtDescontoItem->OnExit = [this, desconto](ui::Component&) {
+        if (EdtDescontoItem->ReadOnly()) return;
+        const auto d = desconto();
+        if (!d) {
+            EdtDescontoItem->SetFocus();
             return;
         }
-        Venda_.EdtDescontoItem = d;
-        EdtDescontoItem->SetReadOnly(true);
-        EdtCodBarra->SetFocus();
+        Venda_.EdtDescontoItem = *d;
+        FechaCampoDoItem(*EdtDescontoItem, false);
     };
+}
+
+std::string TFrmVendasCaixa::TextoQuantidade() const {
+    return sys::FormatCurr(Venda_.CasasDecimais == 2 ? ",0.00" : ",0.000", Venda_.EdtQuant);
+}
+
+void TFrmVendasCaixa::AbreCampoDoItem(common::TEdit& campo) {
+    campo.SetReadOnly(false);
+    campo.SetTabStop(true);
+    campo.SetFocus();
+}
+
+void TFrmVendasCaixa::FechaCampoDoItem(common::TEdit& campo, bool voltaAoCodigo) {
+    campo.SetReadOnly(true);
+    campo.SetTabStop(false);
+    if (voltaAoCodigo) EdtCodBarra->SetFocus();
 }
 
 void TFrmVendasCaixa::NaConexao(const std::function<void()>& evento) {
@@ -375,7 +437,7 @@ void TFrmVendasCaixa::Atualiza() {
     }
     memoMostrado_.insert(memoMostrado_.end(), linhas.begin() + static_cast<std::ptrdiff_t>(desde), linhas.end());
     memoMudancas_ = MemoItens->Changes();
-    EdtQuant->SetText(sys::FormatCurr(v.CasasDecimais == 2 ? ",0.00" : ",0.000", v.EdtQuant));
+    EdtQuant->SetText(TextoQuantidade());
     EdtValorUnitario->SetText(v.EdtValorUnitario == Currency() ? "" : Dinheiro(v.EdtValorUnitario));
     EdtTotalItem->SetText(v.EdtTotalItem == Currency() ? "" : Dinheiro(v.EdtTotalItem));
     EdtDescontoItem->SetText(v.EdtDescontoItem == Currency() ? "" : Dinheiro(v.EdtDescontoItem));
@@ -388,6 +450,15 @@ void TFrmVendasCaixa::Atualiza() {
     Atendido->SetCaption(util::StringReplace(v.Atendido, "\r", " ", util::rfReplaceAll));
     opValeok->SetVisible(v.ProdutoComIMei());
     opValeno->SetVisible(!v.ProdutoComIMei());
+    DescSimb->SetCaption(v.sTipoDesc == "$" ? "R$" : "%");
+    if (v.FotoProduto != fotoMostrada_) {
+        fotoMostrada_ = v.FotoProduto;
+        try {
+            Image->LoadFromFile(fotoMostrada_);
+        } catch (const std::exception&) {
+            Image->Clear();  // a file that is no picture shows none
+        }
+    }
     lblTaxaEntrega->SetCaption(v.lblTaxaEntrega);
     lblTaxaEntrega->SetVisible(!v.lblTaxaEntrega.empty());
 }
@@ -668,15 +739,14 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         MostraEspelho();
         break;
     case ui::VK_F6:
-        EdtQuant->SetReadOnly(false);
-        EdtQuant->SetFocus();
+        AbreCampoDoItem(*EdtQuant);
         break;
     case ui::VK_F7:
     case ui::VK_F8:
         if (e.PermiteDescontoItem) {
             v.sTipoDesc = k == ui::VK_F7 ? "%" : "$";
-            EdtDescontoItem->SetReadOnly(false);
-            EdtDescontoItem->SetFocus();
+            DescSimb->SetCaption(k == ui::VK_F7 ? "%" : "R$");
+            AbreCampoDoItem(*EdtDescontoItem);
         }
         break;
     case ui::VK_F9:

@@ -37,6 +37,10 @@ public:
     // "Aguarde, fechando..." while F3's checkout is open.
     platform::ui::Label* HoraData;
     platform::ui::Label *LblQuant, *LblUnitario, *LblDesconto, *LblTotalItem, *LblTotalVenda;
+    // The item discount's kind, "%" (F7) or "R$" (F8).
+    platform::ui::Label* DescSimb;
+    // The sold product's picture (TVendasCaixa::FotoProduto).
+    platform::ui::Image* Image;
     platform::ui::Panel* PanelNomeProduto;
     platform::ui::Memo* MemoItens;
     // MemoItens' popup item: the sale's items and NCM (TfrmItensVenda).
@@ -76,6 +80,10 @@ public:
     void MostraEspelho();
     // Shows PanelAuxVenda with the label, EdtAuxVenda emptied with the Tag.
     void MostraAuxVenda(const std::string& rotulo, int tag);
+    // F6/F7/F8 open the quantity or discount field for typing (in the tab order);
+    // its entry ends read-only and out of the tab order, back at the code field.
+    void AbreCampoDoItem(common::TEdit& campo);
+    void FechaCampoDoItem(common::TEdit& campo, bool voltaAoCodigo = true);
     // Enter in EdtAuxVenda: the pre-sale password (Tag 0) or the budget
     // number (Tag 1), for the loading of documents.
     std::function<void(int tag, const std::string& texto)> CarregaDAV;
@@ -97,6 +105,8 @@ private:
     TFiscalECF& ecf_;
     // The receipt lines on MemoItens and its change count as Atualiza left them.
     std::vector<std::string> memoMostrado_;
+    std::string fotoMostrada_;
+    std::string TextoQuantidade() const;
     unsigned long long memoMudancas_ = 0;
     // imgF5 runs F5's command without marking the checkout as opened by the key.
     bool botao_ = false;

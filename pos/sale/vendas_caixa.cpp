@@ -768,6 +768,8 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
     const bool pesado = Sim(q, "PRODUTO_PESADO_PRO") == "P";
     iCodGrupo = q.FieldByName("ICMS_CF_EST").AsInteger();
     sUnidade = util::LeftStr(Sim(q, "DESCRICAO"), 2);
+    const std::string foto = Sim(q, "CAMINHO_FOTO_PRO");
+    if (!foto.empty() && sys::FileExists(foto)) FotoProduto = foto;
     std::optional<std::string> indice;
     if (!q.FieldByName("GRUPO_INDICE").IsNull() && !q.FieldByName("INDICE_ECF").IsNull())
         indice = util::Trim(q.FieldByName("INDICE_ECF").AsString());

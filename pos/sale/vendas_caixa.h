@@ -135,6 +135,8 @@ public:
     std::string PanelNomeProduto, Info1, info2, info3, Atendido, Titulo, EdtCodBarra;
     Currency EdtQuant = Currency::FromRaw(Currency::kScale), EdtDescontoItem, EdtValorUnitario, EdtTotalItem;
     bool EdtCodBarraHabilitado = true;
+    // The picture of the last item whose CAMINHO_FOTO_PRO names a file that exists.
+    std::string FotoProduto;
     Currency EdtTotalVenda;
     int CasasDecimais = 3;
     std::string RotuloProduto = "MVNFCe";

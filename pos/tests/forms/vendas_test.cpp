@@ -55,6 +55,19 @@ protected:
         const char* dir = std::getenv("MV_POS_PNG_DIR");
         return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
     }
+    // The screen shown on a register taken as open, its messages kept.
+    void Mostra(TFrmVendasCaixa& f) {
+        f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+        f.Show();
+        ProcessEvents();
+    }
+    // The demo register as the start-up reads it: a scale index, no scale behind it.
+    void BalancaDoCaixa() {
+        ASSERT_TRUE(dm.BuscaDadosECF());
+        dm.BuscaIndiceBalanca();
+        ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+    }
     void Digita(TFrmVendasCaixa& f, const std::string& codigo) {
         Focus(*f.EdtCodBarra);
         Type(codigo);
@@ -158,6 +171,8 @@ TEST_F(TelaDeVendas, TresItensNaTela) {
     });
     PressKey(ui::VK_F9);
     EXPECT_EQ(avisos.back(), "Cancelamento não autorizado");
+    // The form closed, the screen no longer says it is cancelling an item.
+    EXPECT_EQ(f.PanelNomeProduto->Caption(), "");
     f.Hide();
 }
 
@@ -275,16 +290,115 @@ TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
     f.Close();
 }
 
-TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
-    // The demo register as the start-up reads it: a scale index, no scale behind it.
-    ASSERT_TRUE(dm.BuscaDadosECF());
-    dm.BuscaIndiceBalanca();
-    ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+// The quantity and discount fields keep what was typed when left without
+// Enter (a negative discount keeps the focus), F7/F8 name the discount's kind,
+// and the sold product's picture shows when its file exists.
+TEST_F(TelaDeVendas, CamposDoItemAoSairESimboloEFotoDoProduto) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
-    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
-    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
-    f.Show();
+    Mostra(f);
+    EXPECT_FALSE(f.EdtQuant->TabStop());
+    PressKey(ui::VK_F8);
+    EXPECT_EQ(f.DescSimb->Caption(), "R$");
+    PressKey(ui::VK_F7);
+    EXPECT_EQ(f.DescSimb->Caption(), "%");
+    EXPECT_TRUE(f.EdtDescontoItem->TabStop());
+    Type("-2");
+    Focus(*f.EdtCodBarra);
     ProcessEvents();
+    EXPECT_EQ(avisos, std::vector<std::string>{"Desconto não pode ser negativo"});
+    EXPECT_EQ(f.EdtDescontoItem->Text(), "0");
+    EXPECT_TRUE(f.EdtDescontoItem->Focused());
+    PressKey(ui::VK_RETURN);
+    EXPECT_FALSE(f.EdtDescontoItem->TabStop());
+
+    // Three typed in the quantity, the code field clicked, the item sold: three.
+    const std::string foto = pasta.File("agua.png");
+    SavePng(f, foto);
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE PRODUTO SET CAMINHO_FOTO_PRO = :F WHERE CODIGO_BARRA_PRO = '7896065880014'");
+        q.ParamByName("F").SetAsString(foto);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    PressKey(ui::VK_F6);
+    f.EdtQuant->Clear();
+    Type("3");
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("6")) << f.MemoItens->Text();
+    EXPECT_TRUE(f.EdtQuant->ReadOnly());
+    EXPECT_EQ(f.EdtQuant->Text(), "1,000");
+    EXPECT_EQ(f.Venda_.FotoProduto, foto);
+    EXPECT_FALSE(f.Image->Empty());
+    // A picture path naming no file keeps the last picture.
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE PRODUTO SET CAMINHO_FOTO_PRO = 'C:\\fotos\\arroz.jpg' WHERE CODIGO_BARRA_PRO = '7896006711117'");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    Digita(f, "7896006711117");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("33,9")) << f.MemoItens->Text();
+    EXPECT_EQ(f.Venda_.FotoProduto, foto);
+    f.Venda_.CancelaTudo(false);
+    f.Hide();
+}
+
+// A weight typed for a weighed product is released in the sale's release
+// window by a supervisor's own sign-in, recorded in LOGS; a wrong password is
+// told and asked again, Esc sells nothing.
+TEST_F(TelaDeVendas, PesoDigitadoLiberadoNaJanelaDeLiberacao) {
+    BalancaDoCaixa();
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    Mostra(f);
+    std::vector<std::string> janelas;
+    std::function<void(std::vector<std::string>)> responde = [&](std::vector<std::string> senhas) {
+        OnNextModal([&, senhas](ui::Form& form) {
+            auto& l = dynamic_cast<fechamento::TFrmSenhaLiberaVenda&>(form);
+            janelas.push_back(l.Caption() + "|" + l.Status->Caption());
+            if (senhas.empty()) {
+                l.Close();
+                return;
+            }
+            if (senhas.size() > 1) responde({senhas.begin() + 1, senhas.end()});
+            l.EdtUsuario->SetText("ADM");
+            l.EdtSenha->SetText(senhas.front());
+            l.SetModalResult(ui::mrOk);
+        });
+    };
+    const auto pesa = [&](const std::vector<std::string>& senhas) {
+        janelas.clear();
+        avisos.clear();
+        responde(senhas);
+        Focus(*f.EdtCodBarra);
+        PressKey(ui::VK_F6);
+        f.EdtQuant->SetText("2");
+        PressKey(ui::VK_RETURN);
+        Digita(f, "000123");
+        ProcessEvents();
+    };
+    pesa({});
+    EXPECT_EQ(janelas, std::vector<std::string>{"Liberar Peso Balança|"});
+    EXPECT_EQ(Venda().CodVenda, 0);
+    pesa({"0000", "1234"});
+    EXPECT_EQ(janelas.size(), 2u);
+    EXPECT_EQ(avisos, std::vector<std::string>{"Senha Inválida"});
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("79,8")) << f.MemoItens->Text();  // 2 kg at 39,90
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("SELECT COUNT(*) FROM LOGS WHERE ACAO = 'LIBERAR PESO'");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    q.Close();
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
+    BalancaDoCaixa();
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    Mostra(f);
     // The form must close by itself; a stuck one is closed after 20 s and fails.
     std::string kilos;
     bool fechou = true;
@@ -604,6 +718,29 @@ TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     altM(t);  // an unexpected modal form would fail here
     altM(c);
     Venda().CodVenda = 0;
+}
+
+// The scale form lies over the station's skin picture for it when the
+// station has one, and is plain without it.
+TEST_F(TelaDeVendas, BalancaSobreAFiguraDaEstacao) {
+    for (const bool comFigura : {true, false}) {
+        SCOPED_TRACE(comFigura ? "com Skin/balanca.jpg" : "sem figura");
+        if (comFigura) {
+            TFrmTotalProdutos modelo(nullptr);
+            modelo.Show();
+            ProcessEvents();
+            std::filesystem::create_directories(pasta.File("Skin"));
+            SavePng(modelo, pasta.File("Skin/balanca.jpg"));
+        } else {
+            std::filesystem::remove(pasta.File("Skin/balanca.jpg"));
+        }
+        dm.config = CarregaConfiguracao(pasta.Path());
+        TfrmBalanca b(nullptr, dm);
+        b.Show();
+        ProcessEvents();
+        EXPECT_EQ(b.Image1->Empty(), !comFigura);
+        b.Hide();
+    }
 }
 
 // Every window of the sale that shows "Menu Fiscal" on its bar opens it with
