@@ -13,6 +13,7 @@
 #include "backoffice/fiscal/tests/efd_fiscal_fixture.h"
 
 #include <backoffice/admin/configuracoes_service.h>
+#include <backoffice/fiscal/efd_contrib.h>
 #include <backoffice/fiscal/sintegra.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/nfeschema.h>
@@ -228,14 +229,36 @@ protected:
             for (const auto& l : linhas)
                 if (l.rfind("|C", 0) == 0 || l.rfind("|9900", 0) == 0) blocoC += "\n" + l;
             ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << blocoC;
-            EXPECT_EQ(c100[11], Efd(d.vNF)) << "VL_DOC";
-            EXPECT_EQ(c100[13], Efd(d.vDesc)) << "VL_DESC";
-            EXPECT_EQ(c100[15], Efd(d.vProd)) << "VL_MERC";
-            EXPECT_EQ(c100[17], Efd(d.vFrete)) << "VL_FRT";
-            EXPECT_EQ(c100[18], Efd(d.vSeg)) << "VL_SEG";
-            EXPECT_EQ(c100[19], Efd(d.vOutro)) << "VL_OUT_DA";
+            ConfereC100(c100, d);
             EXPECT_EQ(Dois(somaC190), d.vNF) << "C190 VL_OPR";
             const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--icms");
+            if (rc != -2) {
+                EXPECT_EQ(rc, 0) << saida;
+            }
+        }
+        {
+            backoffice::fiscal::TDMefd contrib(false);
+            backoffice::fiscal::EfdContribPedido p;
+            p.dataIni = ini;
+            p.dataFim = fim;
+            p.codEmp = 1;
+            p.codUsu = 1;
+            p.pasta = pasta + "SPEDPisCofins/";
+            p.arquivo = backoffice::fiscal::ArquivoEfdContrib(ini);
+            std::string arquivo;
+            try {
+                arquivo = contrib.Gera(tdb_.Db(), p).arquivo;
+            } catch (const std::exception& e) {
+                FAIL() << "EFD Contribuicoes: " << e.what();
+            }
+            std::vector<std::string> c100;
+            for (const auto& l : fiscal::testing::Linhas(arquivo)) {
+                const auto f = fiscal::testing::Campos(l);
+                if (f.size() > 8 && f[0] == "C100" && f[8] == chave) c100 = f;
+            }
+            ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << " in " << arquivo;
+            ConfereC100(c100, d);
+            const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--contribuicoes");
             if (rc != -2) {
                 EXPECT_EQ(rc, 0) << saida;
             }
@@ -275,6 +298,14 @@ protected:
             EXPECT_EQ(std::system(("python3 '" + checker + "' '" + sintegra + "' >/dev/null 2>&1").c_str()), 0)
                 << "check_sintegra.py refused " << sintegra;
         }
+    }
+    static void ConfereC100(const std::vector<std::string>& c100, const TotaisDocumento& d) {
+        EXPECT_EQ(c100[11], Efd(d.vNF)) << "VL_DOC";
+        EXPECT_EQ(c100[13], Efd(d.vDesc)) << "VL_DESC";
+        EXPECT_EQ(c100[15], Efd(d.vProd)) << "VL_MERC";
+        EXPECT_EQ(c100[17], Efd(d.vFrete)) << "VL_FRT";
+        EXPECT_EQ(c100[18], Efd(d.vSeg)) << "VL_SEG";
+        EXPECT_EQ(c100[19], Efd(d.vOutro)) << "VL_OUT_DA";
     }
     static std::string Virgula(std::string v) {
         for (char& c : v)
