@@ -2,7 +2,8 @@
 // does when it opens another store: it gets its settings row at once, and
 // the user is tied to it from the user register's "Alterar" without a save
 // of the user first; signed in to it, its settings save as they come and a
-// receivable posted for it is listed at the receipt screen.
+// receivable and a sale posted for it are listed in its screens, and not in
+// the first company's.
 
 #include "scenario/harness.h"
 
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
 namespace scenario {
@@ -21,12 +23,24 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kCadastro = R"(\| TFrmCadEmp[^\n]*\[active\])";
 
+// A list of the company signed in only: "Todas as Empresas" cleared if it comes ticked.
+void SoEstaEmpresa(Program& p) {
+    if (p.Text().find("CheckEmp: Todas as Empresas [x]") == std::string::npos) return;
+    p.Click("CheckEmp");
+    Espera(p, R"(CheckEmp: Todas as Empresas \[ \])", "only the company signed in");
+}
+
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     Station& st = *station_;
     Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     std::string emp;
+    // A supplier and an entry type of the demo, read before the program holds the database.
+    const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
+    const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
+    const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
+    const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
 
     steps.Run("segunda empresa: cadastrada pela janela", [&] {
         EntraNaRetaguarda(st, ret);
@@ -122,9 +136,138 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         Expect(!r.empty() && r[0][0] == "1", "the receivable of the new company: " + m);
         ret->Click("Financeiro > Contas a Receber > Recebimento");
         Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        SoEstaEmpresa(*ret);
         Digita(*ret, "EdtCodCli", "3{Tab}");
         Mensagens(*ret, R"(DBGridARec \[\d+\*?\]: [^\n]*SEGUNDA LOJA[^\n]*500,00)", "the new company's instalment listed");
         ret->Shot("segunda-empresa-04-recebimento");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+    });
+    steps.Run("segunda empresa: uma venda lançada e achada na consulta de vendas", [&] {
+        ret->Click("Controle de Estoque > Vendas");
+        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        Digita(*ret, "EdtCodcli", "1{Tab}");
+        Espera(*ret, R"(EdtNomecli: CONSUMIDOR FINAL)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: A VISTA)", "the sale type's name");
+        Digita(*ret, "EdtCodVend", "1{Tab}");
+        Espera(*ret, R"(EdtNomeVend: CAIXA)", "the seller's name");
+        ret->Click("BtnGravar");
+        Espera(*ret, R"(EdtCod: \d+)", "the sale's code");
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
+        Digita(*ret, "EdtQuant", "7{Tab}");
+        ret->Click("BtnGrava");
+        Espera(*ret, R"(EdtTotalLiquido: 15,40)", "the sale's net total");
+        ret->Keys("{F12}");
+        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
+        ret->Click("BtnOk");
+        const std::string m = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
+        Expect(m.find("Venda atualizada com sucesso.") != std::string::npos, "the sale closed:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+        const Rows v = Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE COD_EMP = :E AND TOTAL_VEN = 15.4", {{"E", emp}});
+        Expect(!v.empty() && v[0][0] == "1", "the sale of the new company");
+        ret->Click("Consultas > Movimento > Vendas > Vendas");
+        Espera(*ret, R"(\| TFrmConsVendas [^\n]*\[active\])", "the sales consult");
+        SoEstaEmpresa(*ret);
+        ret->Click("BtnOK");
+        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*CONSUMIDOR FINAL[^\n]*15,40)", "the new company's sale listed");
+        ret->Shot("segunda-empresa-05-vendas");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsVendas)", "the sales consult");
+    });
+    steps.Run("segunda empresa: uma entrada de compra lançada e achada na consulta de entradas", [&] {
+        ret->Click("Controle de Estoque > Entradas");
+        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
+        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Tab}");
+        Digita(*ret, "EdtCodFor", fornecedor + "{Tab}");
+        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
+        Digita(*ret, "EdtModelo", "55{Tab}");
+        Digita(*ret, "EdtNumNF", "7788{Tab}");
+        Digita(*ret, "EdtSerie", "1{Tab}");
+        Digita(*ret, "EdtTotalProdutos", "10,00{Tab}");
+        Digita(*ret, "EdtTotalNF", "10,00{Tab}");
+        std::string m = Junta(MensagensAgora(*ret));
+        ret->Click("BtnGravar");
+        m += Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, "EdtNomePro: AGUA MINERAL", "the product's name in the item");
+        Digita(*ret, "EdtCodGRP", "1{Tab}");
+        Digita(*ret, "EdtCST", "000{Tab}");
+        Digita(*ret, "EdtUnidade", "10,00{Tab}");
+        Digita(*ret, "EdtValorUnidade", "1,00{Tab}");
+        MensagensAgora(*ret);
+        ret->Click("BtnGrava");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
+        ret->Click("BtnFinalizar");
+        Espera(*ret, R"(\| TFrmLancContasPagar[^\n]*\[active\])", "the purchase's payables", 15000);
+        Digita(*ret, "EdtVencimento", Digitos(platform::sys::DateToStr(platform::sys::Date())) + "{Tab}");
+        Digita(*ret, "EdtCodClassif", "1{Tab}");
+        Espera(*ret, "EdtNomeClassif: FORNECEDORES", "the classification's name");
+        ret->Click("BtnGravar");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.empty(), "the payable saved:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmLancContasPagar)", "the purchase's payables");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
+        const Rows e = Sql(st, "SELECT COUNT(*) FROM ENTRADAS WHERE COD_EMP = :E AND NUMNF_ENT = '7788'", {{"E", emp}});
+        Expect(!e.empty() && e[0][0] == "1", "the purchase of the new company");
+        ret->Click("Consultas > Movimento > Entrada > Entradas");
+        Espera(*ret, R"(\| TFrmConsEntrada [^\n]*\[active\])", "the purchases consult");
+        SoEstaEmpresa(*ret);
+        ret->Click("ComboCons");
+        ret->Keys("{Home}{Down}{Down}{Down}{Down}{Enter}");
+        Espera(*ret, "ComboCons: NUM.NOTA FISCAL", "the search by invoice number");
+        Digita(*ret, "EdtCons", "7788");
+        ret->Click("BtnOk");
+        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*7788[^\n]*10,00)", "the new company's purchase listed");
+        ret->Shot("segunda-empresa-07-entradas");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsEntrada)", "the purchases consult");
+    });
+    steps.Run("segunda empresa: a primeira empresa não lista o que é da segunda", [&] {
+        ret->Stop();
+        EntraNaRetaguarda(st, ret);
+        ret->Click("Consultas > Movimento > Vendas > Vendas");
+        Espera(*ret, R"(\| TFrmConsVendas [^\n]*\[active\])", "the sales consult");
+        SoEstaEmpresa(*ret);
+        ret->Click("BtnOK");
+        std::string t;
+        ret->Wait(R"(DBGrid1 \[\d+\*?\]: )", 5000, &t);
+        ret->Shot("segunda-empresa-06-vendas-primeira");
+        Expect(!std::regex_search(t, std::regex(R"(DBGrid1 \[\d+\*?\]: [^\n]*15,40)")),
+               "the second company's sale not listed in the first:\n" + t);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsVendas)", "the sales consult");
+        ret->Click("Consultas > Movimento > Entrada > Entradas");
+        Espera(*ret, R"(\| TFrmConsEntrada [^\n]*\[active\])", "the purchases consult");
+        SoEstaEmpresa(*ret);
+        ret->Click("ComboCons");
+        ret->Keys("{Home}{Down}{Down}{Down}{Down}{Enter}");
+        Espera(*ret, "ComboCons: NUM.NOTA FISCAL", "the search by invoice number");
+        Digita(*ret, "EdtCons", "7788");
+        ret->Click("BtnOk");
+        t.clear();
+        ret->Wait(R"(DBGrid1 \[\d+\*?\]: )", 5000, &t);
+        Expect(!std::regex_search(t, std::regex(R"(DBGrid1 \[\d+\*?\]: [^\n]*7788)")),
+               "the second company's purchase not listed in the first:\n" + t);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsEntrada)", "the purchases consult");
+        ret->Click("Financeiro > Contas a Receber > Recebimento");
+        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        SoEstaEmpresa(*ret);
+        Digita(*ret, "EdtCodCli", "3{Tab}");
+        ret->Wait(R"(DBGridARec \[\d+\*?\]: )", 5000, &t);
+        Expect(t.find("SEGUNDA LOJA") == std::string::npos,
+               "the second company's instalment not listed in the first:\n" + t);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
     });
