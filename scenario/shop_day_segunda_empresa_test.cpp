@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <regex>
@@ -19,7 +20,9 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNao = {
+    {"segunda empresa: uma NF-e autorizada e achada na consulta de notas",
+     "the new company's send ends with no file and no message (the note stays untransmitted)"}};
 
 const char* kCadastro = R"(\| TFrmCadEmp[^\n]*\[active\])";
 
@@ -233,6 +236,63 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmConsEntrada)", "the purchases consult");
     });
+    steps.Run("segunda empresa: uma NF-e autorizada e achada na consulta de notas", [&] {
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        Digita(*ret, "EdtCliFor", "2{Tab}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
+        Digita(*ret, "cod_tra", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
+        // A new company has no default model in its settings yet: typed on the note.
+        Digita(*ret, "EdtModelo", "55{Tab}");
+        std::string m = Junta(MensagensAgora(*ret));
+        ret->Click("BtnGravar");
+        m += Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, "EdtNomePro: AGUA MINERAL", "the product's name in the item");
+        Digita(*ret, "EdtQuant", "3,00{Tab}");
+        ret->Click("BtnGrava");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.empty(), "item saved:\n" + m);
+        ret->Click("BtnFinalizar");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
+        ret->Click("BtnEnviarNFe");
+        m = Junta(MensagensCom(*ret, "Enviar a nota fiscal n."));
+        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        auto autorizada = [&st] {
+            for (const auto& pasta : {st.Home(), st.Data()})
+                for (const auto& f : FindFiles(pasta, R"(-(nfe|procNFe)\.xml$)")) {
+                    const std::string x = ReadFile(f);
+                    if (x.find("<CNPJ>11444777000161</CNPJ>") != std::string::npos &&
+                        x.find("<nProt>") != std::string::npos)
+                        return x;
+                }
+            return std::string();
+        };
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::string xml;
+        while ((xml = autorizada()).empty() && std::chrono::steady_clock::now() < fim) {
+            m = Junta(MensagensAgora(*ret));
+            Expect(m.empty(), "the send's answer:\n" + m);
+        }
+        ret->Shot("segunda-empresa-08-nfe");
+        Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "the new company's note authorised");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the NF-e issue");
+        const Rows n = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_EMP = :E", {{"E", emp}});
+        Expect(!n.empty() && n[0][0] == "1", "the note of the new company");
+        ret->Click("Consultas > Movimento > Nota Fiscal > Nota Fiscal");
+        Espera(*ret, R"(\| TFrmConsNotaFiscal [^\n]*\[active\])", "the notes consult");
+        ret->Click("BtnOk");
+        Espera(*ret, R"(Grid \[\d+\*?\]: [^\n]*6,60)", "the new company's note listed");
+        ret->Shot("segunda-empresa-09-notas");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsNotaFiscal)", "the notes consult");
+    });
     steps.Run("segunda empresa: a primeira empresa não lista o que é da segunda", [&] {
         ret->Stop();
         EntraNaRetaguarda(st, ret);
@@ -261,6 +321,15 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
                "the second company's purchase not listed in the first:\n" + t);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmConsEntrada)", "the purchases consult");
+        ret->Click("Consultas > Movimento > Nota Fiscal > Nota Fiscal");
+        Espera(*ret, R"(\| TFrmConsNotaFiscal [^\n]*\[active\])", "the notes consult");
+        ret->Click("BtnOk");
+        t.clear();
+        ret->Wait(R"(Grid \[\d+\*?\]: )", 5000, &t);
+        Expect(!std::regex_search(t, std::regex(R"(Grid \[\d+\*?\]: [^\n]*6,60)")),
+               "the second company's note not listed in the first:\n" + t);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsNotaFiscal)", "the notes consult");
         ret->Click("Financeiro > Contas a Receber > Recebimento");
         Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
         SoEstaEmpresa(*ret);
