@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace scenario {
 namespace {
@@ -31,6 +33,54 @@ void SoEstaEmpresa(Program& p) {
     if (p.Text().find("CheckEmp: Todas as Empresas [x]") == std::string::npos) return;
     p.Click("CheckEmp");
     Espera(p, R"(CheckEmp: Todas as Empresas \[ \])", "only the company signed in");
+}
+
+// Where a document of the second company is looked for, and its row there.
+struct Lista {
+    std::string menu, janela, oque;
+    std::function<void(Program&)> busca;  // the search typed and run
+    std::string grade, linha;
+};
+
+const std::vector<Lista>& Listas() {
+    static const std::vector<Lista> l = {
+        {"Financeiro > Contas a Receber > Recebimento", "TFrmContasRecRec", "the receipt screen",
+         [](Program& p) { Digita(p, "EdtCodCli", "3{Tab}"); }, "DBGridARec", R"(SEGUNDA LOJA[^\n]*500,00)"},
+        {"Consultas > Movimento > Vendas > Vendas", "TFrmConsVendas", "the sales consult",
+         [](Program& p) { p.Click("BtnOK"); }, "DBGrid1", R"(CONSUMIDOR FINAL[^\n]*15,40)"},
+        {"Consultas > Movimento > Entrada > Entradas", "TFrmConsEntrada", "the purchases consult",
+         [](Program& p) {
+             p.Click("ComboCons");
+             p.Keys("{Home}{Down}{Down}{Down}{Down}{Enter}");
+             Espera(p, "ComboCons: NUM.NOTA FISCAL", "the search by invoice number");
+             Digita(p, "EdtCons", "7788");
+             p.Click("BtnOk");
+         },
+         "DBGrid1", R"(7788[^\n]*10,00)"},
+        {"Consultas > Movimento > Nota Fiscal > Nota Fiscal", "TFrmConsNotaFiscal", "the notes consult",
+         [](Program& p) { p.Click("BtnOk"); }, "Grid", "6,60"},
+    };
+    return l;
+}
+
+// The list opened in the company signed in: the document's row in it, or none.
+void ProcuraNaLista(Program& p, const Lista& l, bool listado, const std::string& foto) {
+    p.Click(l.menu);
+    Espera(p, "\\| " + l.janela + "[ ][^\\n]*\\[active\\]", l.oque);
+    SoEstaEmpresa(p);
+    l.busca(p);
+    const std::string linha = l.grade + " \\[\\d+\\*?\\]: [^\\n]*" + l.linha;
+    if (listado) {
+        Mensagens(p, linha, "the second company's document in " + l.oque);
+    } else {
+        std::string t;
+        p.Wait(l.grade + " \\[\\d+\\*?\\]: ", 5000, &t);
+        Expect(!std::regex_search(t, std::regex(linha)),
+               "the second company's document not in the first's " + l.oque + ":\n" + t);
+    }
+    p.Shot(foto);
+    p.Click("BtnSair");
+    EsperaSumir(p, "\\| " + l.janela + "[ ]", l.oque);
 }
 
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
@@ -137,14 +187,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         const Rows r = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'SEGUNDA LOJA' AND COD_EMP = :E",
                            {{"E", emp}});
         Expect(!r.empty() && r[0][0] == "1", "the receivable of the new company: " + m);
-        ret->Click("Financeiro > Contas a Receber > Recebimento");
-        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
-        SoEstaEmpresa(*ret);
-        Digita(*ret, "EdtCodCli", "3{Tab}");
-        Mensagens(*ret, R"(DBGridARec \[\d+\*?\]: [^\n]*SEGUNDA LOJA[^\n]*500,00)", "the new company's instalment listed");
-        ret->Shot("segunda-empresa-04-recebimento");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+        ProcuraNaLista(*ret, Listas()[0], true, "segunda-empresa-04-recebimento");
     });
     steps.Run("segunda empresa: uma venda lançada e achada na consulta de vendas", [&] {
         ret->Click("Controle de Estoque > Vendas");
@@ -173,14 +216,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
         const Rows v = Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE COD_EMP = :E AND TOTAL_VEN = 15.4", {{"E", emp}});
         Expect(!v.empty() && v[0][0] == "1", "the sale of the new company");
-        ret->Click("Consultas > Movimento > Vendas > Vendas");
-        Espera(*ret, R"(\| TFrmConsVendas [^\n]*\[active\])", "the sales consult");
-        SoEstaEmpresa(*ret);
-        ret->Click("BtnOK");
-        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*CONSUMIDOR FINAL[^\n]*15,40)", "the new company's sale listed");
-        ret->Shot("segunda-empresa-05-vendas");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmConsVendas)", "the sales consult");
+        ProcuraNaLista(*ret, Listas()[1], true, "segunda-empresa-05-vendas");
     });
     steps.Run("segunda empresa: uma entrada de compra lançada e achada na consulta de entradas", [&] {
         ret->Click("Controle de Estoque > Entradas");
@@ -223,18 +259,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
         const Rows e = Sql(st, "SELECT COUNT(*) FROM ENTRADAS WHERE COD_EMP = :E AND NUMNF_ENT = '7788'", {{"E", emp}});
         Expect(!e.empty() && e[0][0] == "1", "the purchase of the new company");
-        ret->Click("Consultas > Movimento > Entrada > Entradas");
-        Espera(*ret, R"(\| TFrmConsEntrada [^\n]*\[active\])", "the purchases consult");
-        SoEstaEmpresa(*ret);
-        ret->Click("ComboCons");
-        ret->Keys("{Home}{Down}{Down}{Down}{Down}{Enter}");
-        Espera(*ret, "ComboCons: NUM.NOTA FISCAL", "the search by invoice number");
-        Digita(*ret, "EdtCons", "7788");
-        ret->Click("BtnOk");
-        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*7788[^\n]*10,00)", "the new company's purchase listed");
-        ret->Shot("segunda-empresa-07-entradas");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmConsEntrada)", "the purchases consult");
+        ProcuraNaLista(*ret, Listas()[2], true, "segunda-empresa-07-entradas");
     });
     steps.Run("segunda empresa: uma NF-e autorizada e achada na consulta de notas", [&] {
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
@@ -285,60 +310,13 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the NF-e issue");
         const Rows n = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_EMP = :E", {{"E", emp}});
         Expect(!n.empty() && n[0][0] == "1", "the note of the new company");
-        ret->Click("Consultas > Movimento > Nota Fiscal > Nota Fiscal");
-        Espera(*ret, R"(\| TFrmConsNotaFiscal [^\n]*\[active\])", "the notes consult");
-        ret->Click("BtnOk");
-        Espera(*ret, R"(Grid \[\d+\*?\]: [^\n]*6,60)", "the new company's note listed");
-        ret->Shot("segunda-empresa-09-notas");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmConsNotaFiscal)", "the notes consult");
+        ProcuraNaLista(*ret, Listas()[3], true, "segunda-empresa-09-notas");
     });
     steps.Run("segunda empresa: a primeira empresa não lista o que é da segunda", [&] {
         ret->Stop();
         EntraNaRetaguarda(st, ret);
-        ret->Click("Consultas > Movimento > Vendas > Vendas");
-        Espera(*ret, R"(\| TFrmConsVendas [^\n]*\[active\])", "the sales consult");
-        SoEstaEmpresa(*ret);
-        ret->Click("BtnOK");
-        std::string t;
-        ret->Wait(R"(DBGrid1 \[\d+\*?\]: )", 5000, &t);
-        ret->Shot("segunda-empresa-06-vendas-primeira");
-        Expect(!std::regex_search(t, std::regex(R"(DBGrid1 \[\d+\*?\]: [^\n]*15,40)")),
-               "the second company's sale not listed in the first:\n" + t);
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmConsVendas)", "the sales consult");
-        ret->Click("Consultas > Movimento > Entrada > Entradas");
-        Espera(*ret, R"(\| TFrmConsEntrada [^\n]*\[active\])", "the purchases consult");
-        SoEstaEmpresa(*ret);
-        ret->Click("ComboCons");
-        ret->Keys("{Home}{Down}{Down}{Down}{Down}{Enter}");
-        Espera(*ret, "ComboCons: NUM.NOTA FISCAL", "the search by invoice number");
-        Digita(*ret, "EdtCons", "7788");
-        ret->Click("BtnOk");
-        t.clear();
-        ret->Wait(R"(DBGrid1 \[\d+\*?\]: )", 5000, &t);
-        Expect(!std::regex_search(t, std::regex(R"(DBGrid1 \[\d+\*?\]: [^\n]*7788)")),
-               "the second company's purchase not listed in the first:\n" + t);
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmConsEntrada)", "the purchases consult");
-        ret->Click("Consultas > Movimento > Nota Fiscal > Nota Fiscal");
-        Espera(*ret, R"(\| TFrmConsNotaFiscal [^\n]*\[active\])", "the notes consult");
-        ret->Click("BtnOk");
-        t.clear();
-        ret->Wait(R"(Grid \[\d+\*?\]: )", 5000, &t);
-        Expect(!std::regex_search(t, std::regex(R"(Grid \[\d+\*?\]: [^\n]*6,60)")),
-               "the second company's note not listed in the first:\n" + t);
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmConsNotaFiscal)", "the notes consult");
-        ret->Click("Financeiro > Contas a Receber > Recebimento");
-        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
-        SoEstaEmpresa(*ret);
-        Digita(*ret, "EdtCodCli", "3{Tab}");
-        ret->Wait(R"(DBGridARec \[\d+\*?\]: )", 5000, &t);
-        Expect(t.find("SEGUNDA LOJA") == std::string::npos,
-               "the second company's instalment not listed in the first:\n" + t);
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+        int n = 0;
+        for (const Lista& l : Listas()) ProcuraNaLista(*ret, l, false, "segunda-empresa-10-primeira-" + std::to_string(++n));
     });
     if (ret) ret->Stop();
 }
