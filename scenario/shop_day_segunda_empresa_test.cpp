@@ -2,7 +2,8 @@
 // does when it opens another store: it gets its settings row at once, and
 // the user is tied to it from the user register's "Alterar" without a save
 // of the user first; signed in to it, its settings save as they come and a
-// receivable posted for it is listed at the receipt screen.
+// receivable and a sale posted for it are listed in its screens, and not in
+// the first company's.
 
 #include "scenario/harness.h"
 
@@ -10,16 +11,77 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNao = {
+    {"segunda empresa: uma NF-e autorizada e achada na consulta de notas",
+     "the new company's send ends with no file and no message (the note stays untransmitted)"}};
 
 const char* kCadastro = R"(\| TFrmCadEmp[^\n]*\[active\])";
+
+// A list of the company signed in only: "Todas as Empresas" cleared if it comes ticked.
+void SoEstaEmpresa(Program& p) {
+    if (p.Text().find("CheckEmp: Todas as Empresas [x]") == std::string::npos) return;
+    p.Click("CheckEmp");
+    Espera(p, R"(CheckEmp: Todas as Empresas \[ \])", "only the company signed in");
+}
+
+// Where a document of the second company is looked for, and its row there.
+struct Lista {
+    std::string menu, janela, oque;
+    std::function<void(Program&)> busca;  // the search typed and run
+    std::string grade, linha;
+};
+
+const std::vector<Lista>& Listas() {
+    static const std::vector<Lista> l = {
+        {"Financeiro > Contas a Receber > Recebimento", "TFrmContasRecRec", "the receipt screen",
+         [](Program& p) { Digita(p, "EdtCodCli", "3{Tab}"); }, "DBGridARec", R"(SEGUNDA LOJA[^\n]*500,00)"},
+        {"Consultas > Movimento > Vendas > Vendas", "TFrmConsVendas", "the sales consult",
+         [](Program& p) { p.Click("BtnOK"); }, "DBGrid1", R"(CONSUMIDOR FINAL[^\n]*15,40)"},
+        {"Consultas > Movimento > Entrada > Entradas", "TFrmConsEntrada", "the purchases consult",
+         [](Program& p) {
+             p.Click("ComboCons");
+             p.Keys("{Home}{Down}{Down}{Down}{Down}{Enter}");
+             Espera(p, "ComboCons: NUM.NOTA FISCAL", "the search by invoice number");
+             Digita(p, "EdtCons", "7788");
+             p.Click("BtnOk");
+         },
+         "DBGrid1", R"(7788[^\n]*10,00)"},
+        {"Consultas > Movimento > Nota Fiscal > Nota Fiscal", "TFrmConsNotaFiscal", "the notes consult",
+         [](Program& p) { p.Click("BtnOk"); }, "Grid", "6,60"},
+    };
+    return l;
+}
+
+// The list opened in the company signed in: the document's row in it, or none.
+void ProcuraNaLista(Program& p, const Lista& l, bool listado, const std::string& foto) {
+    p.Click(l.menu);
+    Espera(p, "\\| " + l.janela + "[ ][^\\n]*\\[active\\]", l.oque);
+    SoEstaEmpresa(p);
+    l.busca(p);
+    const std::string linha = l.grade + " \\[\\d+\\*?\\]: [^\\n]*" + l.linha;
+    if (listado) {
+        Mensagens(p, linha, "the second company's document in " + l.oque);
+    } else {
+        std::string t;
+        p.Wait(l.grade + " \\[\\d+\\*?\\]: ", 5000, &t);
+        Expect(!std::regex_search(t, std::regex(linha)),
+               "the second company's document not in the first's " + l.oque + ":\n" + t);
+    }
+    p.Shot(foto);
+    p.Click("BtnSair");
+    EsperaSumir(p, "\\| " + l.janela + "[ ]", l.oque);
+}
 
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     Station& st = *station_;
@@ -27,6 +89,11 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     std::string emp;
+    // A supplier and an entry type of the demo, read before the program holds the database.
+    const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
+    const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
+    const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
+    const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
 
     steps.Run("segunda empresa: cadastrada pela janela", [&] {
         EntraNaRetaguarda(st, ret);
@@ -120,13 +187,136 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         const Rows r = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'SEGUNDA LOJA' AND COD_EMP = :E",
                            {{"E", emp}});
         Expect(!r.empty() && r[0][0] == "1", "the receivable of the new company: " + m);
-        ret->Click("Financeiro > Contas a Receber > Recebimento");
-        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
-        Digita(*ret, "EdtCodCli", "3{Tab}");
-        Mensagens(*ret, R"(DBGridARec \[\d+\*?\]: [^\n]*SEGUNDA LOJA[^\n]*500,00)", "the new company's instalment listed");
-        ret->Shot("segunda-empresa-04-recebimento");
+        ProcuraNaLista(*ret, Listas()[0], true, "segunda-empresa-04-recebimento");
+    });
+    steps.Run("segunda empresa: uma venda lançada e achada na consulta de vendas", [&] {
+        ret->Click("Controle de Estoque > Vendas");
+        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        Digita(*ret, "EdtCodcli", "1{Tab}");
+        Espera(*ret, R"(EdtNomecli: CONSUMIDOR FINAL)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: A VISTA)", "the sale type's name");
+        Digita(*ret, "EdtCodVend", "1{Tab}");
+        Espera(*ret, R"(EdtNomeVend: CAIXA)", "the seller's name");
+        ret->Click("BtnGravar");
+        Espera(*ret, R"(EdtCod: \d+)", "the sale's code");
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
+        Digita(*ret, "EdtQuant", "7{Tab}");
+        ret->Click("BtnGrava");
+        Espera(*ret, R"(EdtTotalLiquido: 15,40)", "the sale's net total");
+        ret->Keys("{F12}");
+        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
+        ret->Click("BtnOk");
+        const std::string m = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
+        Expect(m.find("Venda atualizada com sucesso.") != std::string::npos, "the sale closed:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
         ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+        const Rows v = Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE COD_EMP = :E AND TOTAL_VEN = 15.4", {{"E", emp}});
+        Expect(!v.empty() && v[0][0] == "1", "the sale of the new company");
+        ProcuraNaLista(*ret, Listas()[1], true, "segunda-empresa-05-vendas");
+    });
+    steps.Run("segunda empresa: uma entrada de compra lançada e achada na consulta de entradas", [&] {
+        ret->Click("Controle de Estoque > Entradas");
+        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
+        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Tab}");
+        Digita(*ret, "EdtCodFor", fornecedor + "{Tab}");
+        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
+        Digita(*ret, "EdtModelo", "55{Tab}");
+        Digita(*ret, "EdtNumNF", "7788{Tab}");
+        Digita(*ret, "EdtSerie", "1{Tab}");
+        Digita(*ret, "EdtTotalProdutos", "10,00{Tab}");
+        Digita(*ret, "EdtTotalNF", "10,00{Tab}");
+        std::string m = Junta(MensagensAgora(*ret));
+        ret->Click("BtnGravar");
+        m += Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, "EdtNomePro: AGUA MINERAL", "the product's name in the item");
+        Digita(*ret, "EdtCodGRP", "1{Tab}");
+        Digita(*ret, "EdtCST", "000{Tab}");
+        Digita(*ret, "EdtUnidade", "10,00{Tab}");
+        Digita(*ret, "EdtValorUnidade", "1,00{Tab}");
+        MensagensAgora(*ret);
+        ret->Click("BtnGrava");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
+        ret->Click("BtnFinalizar");
+        Espera(*ret, R"(\| TFrmLancContasPagar[^\n]*\[active\])", "the purchase's payables", 15000);
+        Digita(*ret, "EdtVencimento", Digitos(platform::sys::DateToStr(platform::sys::Date())) + "{Tab}");
+        Digita(*ret, "EdtCodClassif", "1{Tab}");
+        Espera(*ret, "EdtNomeClassif: FORNECEDORES", "the classification's name");
+        ret->Click("BtnGravar");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.empty(), "the payable saved:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmLancContasPagar)", "the purchase's payables");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
+        const Rows e = Sql(st, "SELECT COUNT(*) FROM ENTRADAS WHERE COD_EMP = :E AND NUMNF_ENT = '7788'", {{"E", emp}});
+        Expect(!e.empty() && e[0][0] == "1", "the purchase of the new company");
+        ProcuraNaLista(*ret, Listas()[2], true, "segunda-empresa-07-entradas");
+    });
+    steps.Run("segunda empresa: uma NF-e autorizada e achada na consulta de notas", [&] {
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        Digita(*ret, "EdtCliFor", "2{Tab}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
+        Digita(*ret, "cod_tra", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
+        // A new company has no default model in its settings yet: typed on the note.
+        Digita(*ret, "EdtModelo", "55{Tab}");
+        std::string m = Junta(MensagensAgora(*ret));
+        ret->Click("BtnGravar");
+        m += Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, "EdtNomePro: AGUA MINERAL", "the product's name in the item");
+        Digita(*ret, "EdtQuant", "3,00{Tab}");
+        ret->Click("BtnGrava");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.empty(), "item saved:\n" + m);
+        ret->Click("BtnFinalizar");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
+        ret->Click("BtnEnviarNFe");
+        m = Junta(MensagensCom(*ret, "Enviar a nota fiscal n."));
+        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        auto autorizada = [&st] {
+            for (const auto& pasta : {st.Home(), st.Data()})
+                for (const auto& f : FindFiles(pasta, R"(-(nfe|procNFe)\.xml$)")) {
+                    const std::string x = ReadFile(f);
+                    if (x.find("<CNPJ>11444777000161</CNPJ>") != std::string::npos &&
+                        x.find("<nProt>") != std::string::npos)
+                        return x;
+                }
+            return std::string();
+        };
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::string xml;
+        while ((xml = autorizada()).empty() && std::chrono::steady_clock::now() < fim) {
+            m = Junta(MensagensAgora(*ret));
+            Expect(m.empty(), "the send's answer:\n" + m);
+        }
+        ret->Shot("segunda-empresa-08-nfe");
+        Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "the new company's note authorised");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the NF-e issue");
+        const Rows n = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_EMP = :E", {{"E", emp}});
+        Expect(!n.empty() && n[0][0] == "1", "the note of the new company");
+        ProcuraNaLista(*ret, Listas()[3], true, "segunda-empresa-09-notas");
+    });
+    steps.Run("segunda empresa: a primeira empresa não lista o que é da segunda", [&] {
+        ret->Stop();
+        EntraNaRetaguarda(st, ret);
+        int n = 0;
+        for (const Lista& l : Listas()) ProcuraNaLista(*ret, l, false, "segunda-empresa-10-primeira-" + std::to_string(++n));
     });
     if (ret) ret->Stop();
 }

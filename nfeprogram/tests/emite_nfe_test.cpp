@@ -366,6 +366,7 @@ TEST_F(Emissao, ExpiredCertificateIsWarnedAtEachSetUp) {
 // ---- Signed, sent to the tax-service simulator, recorded
 
 #include <common/contabil.h>
+#include <common/register_forms.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <nfeprogram/envia_nfe.h>
 #include <nfeprogram/nota_fiscal.h>
@@ -533,6 +534,96 @@ TEST_F(Envio, AuthorityOutOfReachIsARejectionWithStatusZero) {
     EXPECT_EQ(mensagens[0], "Nota Rejeitada\r\n0-");
     EXPECT_EQ(Coluna(77, "CHAVE2").size(), 47u);
     EXPECT_EQ(Coluna(77, "CHAVE_ACESSO_NFE"), "<null>");
+}
+
+// Every combination of freight, insurance, other expenses and an item's discount on a note
+// saved as the invoice form saves it, then sent: authorised, and its vFrete, vSeg, vOutro,
+// vDesc and vNF are the note's stored totals and its exits book record's, to the cent.
+TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
+    Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+        "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI') MATCHING (COD_GRP)");
+    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");  // the exits book is kept
+    Sql("UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+        "POSSUI_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (94, 'A VISTA', 0, 0, 0, 'N', "
+        "(SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER)) MATCHING (COD_TPV)");
+    // The invoice right is the shell's (the logged user's); the service's own tests cover it.
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    struct Direitos {
+        ~Direitos() { common::DefineVerificaAcesso({}); }
+    } direitos;
+    nfeprogram::NotaFiscalService servico(tdb_.Db(), 1);
+    const auto item = [](const char* q, const char* u) {
+        nfeprogram::ItemNotaFiscal i;
+        i.codPro = 9001;
+        i.quant = Currency::FromString(q);
+        i.unit = Currency::FromString(u);
+        i.aliqIcms = Currency::FromString("18");
+        i.cfop = "5102";
+        i.codGrp = 1;
+        i.cst = "000";
+        i.unidade = "UN";
+        nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Quantidade);
+        return i;
+    };
+    const char* const tags[] = {"vFrete", "vSeg", "vOutro", "vDesc"};
+    const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};
+    for (int m = 0; m < 16; ++m) {
+        SCOPED_TRACE(m);
+        nfeprogram::NotaFiscalDigitada n;
+        auto& c = n.cabecalho;
+        c.codCliFor = 901;
+        c.contribuinte = true;
+        c.codTra = 901;
+        c.codTpv = 94;
+        c.modelo = "55";
+        c.serie = "1";
+        c.emissao = c.saida = sys::Date();
+        c.hora = "  :  ";
+        n.itens = {item("3", "10"), item("1", "5"), item("1", "7.77")};
+        Currency* campos[] = {&c.frete, &c.seguro, &c.outras};
+        for (int k = 0; k < 3; ++k)
+            if (m & (1 << k)) *campos[k] = Currency::FromString(digitados[k]);
+        if (m & 8) {
+            n.itens[0].desconto = Currency::FromString(digitados[3]);
+            nfeprogram::RecalculaLinha(n.itens[0], nfeprogram::ModoLinha::Valor);
+        }
+        const auto g = servico.Grava(n);
+        std::vector<std::string> mensagens;
+        ASSERT_TRUE(Emite(g.codNf, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+        const std::string chave = Coluna(g.codNf, "CHAVE_ACESSO_NFE");
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        const std::string arquivo = dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
+                                    std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml";
+        std::ifstream in(arquivo);
+        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto tot = xml.find("<ICMSTot>");
+        ASSERT_NE(tot, std::string::npos) << arquivo;
+        const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot);
+        const auto total = [&](const std::string& tag) {
+            std::smatch x;
+            return std::regex_search(totais, x, std::regex("<" + tag + ">([^<]*)</" + tag + ">"))
+                       ? Currency::FromString(x.str(1))
+                       : Currency::FromString("-1");
+        };
+        const auto guardado = [&](const char* coluna) {
+            return pdb::QueryValue(tdb_.Db(), std::string("SELECT ") + coluna + " FROM NOTA_FISCAL WHERE COD_NF = :N",
+                                   {{"N", g.codNf}})->AsCurrency();
+        };
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(total(tags[k]), m & (1 << k) ? Currency::FromString(digitados[k]) : Currency()) << tags[k];
+        EXPECT_EQ(total("vFrete"), guardado("VALOR_FRETE_NF"));
+        EXPECT_EQ(total("vSeg"), guardado("VALOR_SEGURO_NF"));
+        EXPECT_EQ(total("vOutro"), guardado("OUTRAS_DESPESAS_NF"));
+        EXPECT_EQ(total("vNF"), guardado("VALOR_TOTAL_NF"));
+        EXPECT_EQ(total("vBC"), guardado("BASE_CALCULO_ICMS_NF"));
+        EXPECT_EQ(total("vNF"), Currency::FromString("42.77") - total("vDesc") + c.frete + c.seguro + c.outras);
+        EXPECT_EQ(total("vNF"), pdb::QueryValue(tdb_.Db(), "SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS "
+                                                           "WHERE CODIGO_SAIDA = :N", {{"N", g.codNf}})->AsCurrency());
+        EXPECT_EQ(total("vNF"), pdb::QueryValue(tdb_.Db(), "SELECT SUM(I.VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS I "
+                                                           "JOIN REGISTRO_LIVRO_SAIDAS R ON R.CODIGO = I.CODIGO "
+                                                           "WHERE R.CODIGO_SAIDA = :N", {{"N", g.codNf}})->AsCurrency());
+    }
 }
 
 TEST(RespostaEnvio, TheSendingStepsStatusUnlessOnlyTheReceiptHasOne) {

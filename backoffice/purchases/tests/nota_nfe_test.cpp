@@ -9,7 +9,12 @@
 
 #include "backoffice/tests/station.h"
 
+#include "backoffice/fiscal/tests/checador_sped.h"
+#include "backoffice/fiscal/tests/efd_fiscal_fixture.h"
+
 #include <backoffice/admin/configuracoes_service.h>
+#include <backoffice/fiscal/efd_contrib.h>
+#include <backoffice/fiscal/sintegra.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/nfeschema.h>
 #include <fiscal/nfe/tests/schemafolder.h>
@@ -35,6 +40,7 @@ namespace fs = std::filesystem;
 namespace bp = purchases;
 namespace nfe = ::fiscal::nfe;
 using platform::cert::testing::TestPki;
+using platform::sys::Currency;
 
 TEST(NotaNFeRegras, CamposDaNota) {
     EXPECT_EQ(bp::NaturezaOperacao({"VENDA"}), "VENDA");
@@ -173,6 +179,147 @@ protected:
         const auto a = corpo.find("<NFe "), b = corpo.find("</NFe>");
         if (a == std::string::npos || b == std::string::npos) return {};
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + corpo.substr(a, b + 6 - a);
+    }
+
+    // The NF-e's totals as the month's files must carry them.
+    struct TotaisDocumento {
+        std::string vNF, vDesc, vProd, vFrete, vSeg, vOutro, vBC;
+    };
+    // The month's EFD ICMS/IPI and Sintegra over the note just authorised: C100 and the
+    // sum of its C190, the sum of its records 50 and its 54 lines carry the document's
+    // amounts, and the published checkers take both files.
+    void ConfereLivrosDoMes(const std::string& chave, const TotaisDocumento& d) {
+        const auto ini = platform::sys::StartOfTheMonth(platform::sys::Date());
+        const auto fim = platform::sys::Date();
+        const std::string pasta = Home() + "livros/";
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        {
+            backoffice::fiscal::TdmEFDFiscal efd;
+            backoffice::fiscal::ProgressoSped p;
+            std::vector<std::string> avisos;
+            p.linha = [&](const std::string& t, int) { avisos.push_back(t); };
+            try {
+                ASSERT_TRUE(efd.GeraSped(tdb_.Db(), 1, ini, fim, p, pasta));
+            } catch (const backoffice::fiscal::EEFDFiscalDados& e) {
+                std::string faltas;
+                for (const auto& l : e.Linhas()) faltas += "\n" + l;
+                FAIL() << e.what() << faltas;
+            }
+            std::string arquivo;
+            for (const auto& e : fs::directory_iterator(pasta + "SPED_Fiscal")) arquivo = e.path().string();
+            ASSERT_FALSE(arquivo.empty());
+            const auto linhas = fiscal::testing::Linhas(arquivo);
+            std::vector<std::string> c100;
+            Currency somaC190;
+            bool dentro = false;
+            for (const auto& l : linhas) {
+                const auto f = fiscal::testing::Campos(l);
+                if (f.empty()) continue;
+                if (f[0] == "C100") {
+                    dentro = f.size() > 8 && f[8] == chave;
+                    if (dentro) c100 = f;
+                } else if (f[0] == "C190" && dentro) {
+                    somaC190 += Currency::FromString(Virgula(f[4]));
+                } else if (f[0] != "C170" && f[0] != "C101" && f[0] != "C195" && f[0] != "C197") {
+                    dentro = false;
+                }
+            }
+            std::string blocoC;
+            for (const auto& l : linhas)
+                if (l.rfind("|C", 0) == 0 || l.rfind("|9900", 0) == 0) blocoC += "\n" + l;
+            ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << blocoC;
+            ConfereC100(c100, d);
+            EXPECT_EQ(Dois(somaC190), d.vNF) << "C190 VL_OPR";
+            const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--icms");
+            if (rc != -2) {
+                EXPECT_EQ(rc, 0) << saida;
+            }
+        }
+        {
+            backoffice::fiscal::TDMefd contrib(false);
+            backoffice::fiscal::EfdContribPedido p;
+            p.dataIni = ini;
+            p.dataFim = fim;
+            p.codEmp = 1;
+            p.codUsu = 1;
+            p.pasta = pasta + "SPEDPisCofins/";
+            p.arquivo = backoffice::fiscal::ArquivoEfdContrib(ini);
+            std::string arquivo;
+            try {
+                arquivo = contrib.Gera(tdb_.Db(), p).arquivo;
+            } catch (const std::exception& e) {
+                FAIL() << "EFD Contribuicoes: " << e.what();
+            }
+            std::vector<std::string> c100;
+            for (const auto& l : fiscal::testing::Linhas(arquivo)) {
+                const auto f = fiscal::testing::Campos(l);
+                if (f.size() > 8 && f[0] == "C100" && f[8] == chave) c100 = f;
+            }
+            ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << " in " << arquivo;
+            ConfereC100(c100, d);
+            const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--contribuicoes");
+            if (rc != -2) {
+                EXPECT_EQ(rc, 0) << saida;
+            }
+        }
+        backoffice::fiscal::OpcoesSintegra o;
+        o.inicio = ini;
+        o.fim = fim;
+        o.codEmp = 1;
+        o.r60M = o.r60A = o.r60D = o.r60I = o.r60R = o.r61 = o.r61R = o.r70 = o.r74 = o.r75 = false;
+        const std::string sintegra = pasta + "sintegra.txt";
+        try {
+            backoffice::fiscal::GeraArquivoSintegra(tdb_.Settings(), o, sintegra, {});
+        } catch (const std::exception& e) {
+            FAIL() << "Sintegra: " << e.what();
+        }
+        std::ifstream in(sintegra, std::ios::binary);
+        const std::string numero = chave.substr(25, 9).substr(3);  // the number's last six digits
+        Currency soma50, bruto54, base54;
+        std::string registros;
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            if (l.compare(0, 2, "50") == 0 || l.compare(0, 2, "54") == 0) registros += "\n" + l;
+            if (l.compare(0, 2, "50") == 0 && l.substr(45, 6) == numero && l.substr(55, 1) == "P")
+                soma50 += Centavos(l.substr(56, 13));
+            if (l.compare(0, 2, "54") == 0 && l.substr(21, 6) == numero) {
+                bruto54 += Centavos(l.substr(62, 12));
+                base54 += Centavos(l.substr(86, 12));
+            }
+        }
+        // Record 50 is the book's (the note's total); the invoice's 54 lines are its goods and ICMS bases.
+        EXPECT_EQ(Dois(soma50), d.vNF) << "record 50" << registros;
+        EXPECT_EQ(Dois(bruto54), d.vProd) << "record 54 gross" << registros;
+        EXPECT_EQ(Dois(base54), d.vBC) << "record 54 ICMS base" << registros;
+        const char* data = std::getenv("MV_SHARED_DATA");
+        const std::string checker = data ? std::string(data) + "/../tools/check_sintegra.py" : std::string();
+        if (!checker.empty() && fs::exists(checker)) {
+            EXPECT_EQ(std::system(("python3 '" + checker + "' '" + sintegra + "' >/dev/null 2>&1").c_str()), 0)
+                << "check_sintegra.py refused " << sintegra;
+        }
+    }
+    static void ConfereC100(const std::vector<std::string>& c100, const TotaisDocumento& d) {
+        EXPECT_EQ(c100[11], Efd(d.vNF)) << "VL_DOC";
+        EXPECT_EQ(c100[13], Efd(d.vDesc)) << "VL_DESC";
+        EXPECT_EQ(c100[15], Efd(d.vProd)) << "VL_MERC";
+        EXPECT_EQ(c100[17], Efd(d.vFrete)) << "VL_FRT";
+        EXPECT_EQ(c100[18], Efd(d.vSeg)) << "VL_SEG";
+        EXPECT_EQ(c100[19], Efd(d.vOutro)) << "VL_OUT_DA";
+    }
+    static std::string Virgula(std::string v) {
+        for (char& c : v)
+            if (c == ',') c = '.';
+        return v;
+    }
+    static std::string Efd(std::string v) {
+        for (char& c : v)
+            if (c == '.') c = ',';
+        return v;
+    }
+    static Currency Centavos(const std::string& digitos) {
+        return Currency::FromString(std::to_string(std::stoll(digitos) / 100) + "." +
+                                    (std::stoll(digitos) % 100 < 10 ? "0" : "") + std::to_string(std::stoll(digitos) % 100));
     }
 
     std::string schemas_;
@@ -339,6 +486,13 @@ TEST_F(NotaNFe, OutrasDespesasESeguroDaNotaNosItensENoTotal) {
 // the authority takes each.
 TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
     Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
+    // What the month's files ask of the company beyond the NF-e.
+    Sql("UPDATE EMPRESA SET PERFIL_EFD = 'A', TIPO_ATIVIDADE_EFD = 1, NOME_CONTADOR = 'ANA CONTADORA', "
+        "CPF_CONTADOR = '529.982.247-25', CRC_CONTADOR = 'SP123', CEP_CONTADOR = '01001-000', END_CONTADOR = 'RUA B', "
+        "NUMERO_CONTADOR = '20', BAIRRO_CONTADOR = 'SE', CODIGO_MUNICIPIO_CONTADOR = '3550308', "
+        "EMAIL_CONTADOR = 'ana@exemplo.com.br' WHERE COD_EMP = 1");
+    Sql("UPDATE NOTA_FISCAL SET CODIFICACAO_FISCAL = '55', CANCELADA_NF = 'N' WHERE COD_NF = 7");  // as the form saves it
+    Sql("UPDATE CFOP SET REGISTRADO_ECF = 'N'");  // invoices, not the fiscal printer's
     const char* const tags[] = {"vFrete", "vSeg", "vOutro", "vDesc"};
     const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};
     for (int m = 0; m < 16; ++m) {
@@ -389,6 +543,8 @@ TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
         EXPECT_EQ(total("vBC"), Dois(platform::sys::Currency::FromString(Nota("BASE_CALCULO_ICMS_NF"))));
         const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
         EXPECT_TRUE(valido.valid) << valido.message();
+        ConfereLivrosDoMes(chave, {total("vNF"), total("vDesc"), total("vProd"), total("vFrete"), total("vSeg"),
+                                   total("vOutro"), total("vBC")});
     }
 }
 
