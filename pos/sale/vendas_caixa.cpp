@@ -566,7 +566,11 @@ void TVendasCaixa::BuscaVendaAberta() {
 bool TVendasCaixa::AbreVenda() {
     EstadoVenda& v = Venda();
     // A station without a fiscal printer has no grand total to check.
-    if (!ecf_.SemImpressora() && (!ecf_.VerificaGTECF(1) || !ecf_.VerificaGTECF2(1))) return true;
+    if (!ecf_.SemImpressora() && (!ecf_.VerificaGTECF(1) || !ecf_.VerificaGTECF2(1))) {
+        // As at the showing: the screen closes and the program ends.
+        FecharTela = EncerrarPrograma = true;
+        return true;
+    }
     // The main form's "Seleciona Cliente Inicio da venda" asks at every sale, Ctrl+C at the next one.
     if ((InfoCliente || dm_.config.SelecionaCliente) && DadosClienteECF) {
         DadosClienteECF();
