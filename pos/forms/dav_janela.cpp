@@ -125,12 +125,19 @@ ui::Button* TFrmEntradaDAV::Botao(ui::Control* pai, const char* nome, const char
 }
 
 void TFrmEntradaDAV::Campos(ui::Control* pai, std::initializer_list<DefinicaoCampo> campos) {
-    for (const DefinicaoCampo& c : campos) *c.campo = CampoComRotulo(pai, c);
+    for (const DefinicaoCampo& c : campos) {
+        if (!c.mascarado) {
+            *c.campo = CampoComRotulo<common::TEdit>(pai, c);
+            continue;
+        }
+        *c.mascarado = CampoComRotulo<common::TMaskEdit>(pai, c);
+        (*c.mascarado)->SetEditMask(c.mascara);
+    }
 }
 
-common::TEdit* TFrmEntradaDAV::CampoComRotulo(ui::Control* pai, const DefinicaoCampo& c) {
+template <class Campo> Campo* TFrmEntradaDAV::CampoComRotulo(ui::Control* pai, const DefinicaoCampo& c) {
     if (*c.rotulo) Rotulo(this, pai, c.rotulo, c.x, c.y, def_.larguraRotulo ? def_.larguraRotulo : std::max(c.w, 90));
-    auto* e = Novo<common::TEdit>(this, pai, c.nome, c.x, c.y + 18, c.w);
+    auto* e = Novo<Campo>(this, pai, c.nome, c.x, c.y + 18, c.w);
     if (c.soLeitura) e->SetReadOnly(true);
     return e;
 }
@@ -214,8 +221,8 @@ void TFrmEntradaDAV::MostraJuntar() {
     editJuntar_->SetFocus();
 }
 
-void TFrmEntradaDAV::Limpa(std::initializer_list<common::TEdit*> campos) {
-    for (common::TEdit* e : campos) e->SetText("");
+void TFrmEntradaDAV::Limpa(std::initializer_list<ui::CustomEdit*> campos) {
+    for (ui::CustomEdit* e : campos) e->SetText("");
 }
 
 bool TFrmEntradaDAV::ItemGravado(const std::string& erro,

@@ -89,7 +89,14 @@ protected:
         const char *rotulo, *nome;
         int x, y, w;
         bool soLeitura = false;
+        // A masked field instead (`campo` null).
+        common::TMaskEdit** mascarado = nullptr;
+        const char* mascara = nullptr;
     };
+    static DefinicaoCampo ComMascara(common::TMaskEdit** campo, const char* mascara, const char* rotulo,
+                                     const char* nome, int x, int y, int w) {
+        return {nullptr, rotulo, nome, x, y, w, false, campo, mascara};
+    }
     void Campos(platform::ui::Control* pai, std::initializer_list<DefinicaoCampo> campos);
     // A total's caption and its value (named `nome`) in the totals box.
     platform::ui::Label* Total(platform::ui::Control* caixa, const char* rotulo, const char* nome, int y, int xRotulo,
@@ -130,7 +137,7 @@ protected:
     // situation shown and, over the maximum delay, a release asked.
     bool ConfereCliente(const RegraCliente& regra, int clientePadrao, int atrasoMaximo);
     // Clears the fields.
-    static void Limpa(std::initializer_list<common::TEdit*> campos);
+    static void Limpa(std::initializer_list<platform::ui::CustomEdit*> campos);
     // After a line's save: a refusal told with the focus on its field
     // (`outro` for the rest) and, but for a failed write, the line kept;
     // otherwise the inputs cleared, the lines read again, the product
@@ -149,7 +156,7 @@ protected:
     common::TEdit* editJuntar_ = nullptr;
 
 private:
-    common::TEdit* CampoComRotulo(platform::ui::Control* pai, const DefinicaoCampo& c);
+    template <class Campo> Campo* CampoComRotulo(platform::ui::Control* pai, const DefinicaoCampo& c);
     bool conferindoCliente_ = false;
     std::vector<std::unique_ptr<common::CampoCodigo>> campos_;
 };

@@ -476,14 +476,14 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
         Venda().PressF5 = false;
         if (fim == checkout::TFimConfirmacao::Fechada || fim == checkout::TFimConfirmacao::SemVenda) {
             fiscal.FormasPagamento = nullptr;
-            if (c.TrocoJanela > Currency() && c.MostrarTroco) TfrmTroco::Mostrar(owner, c.TrocoJanela.ToDouble());
+            if (c.TrocoJanela > Currency() && c.MostrarTroco) TfrmTroco::Mostrar(owner, c.TrocoJanela.ToDouble(), &c);
             return;
         }
         f.Atualiza();
     }
     f.ShowModal();
     fiscal.FormasPagamento = nullptr;
-    if (c.TrocoJanela > Currency() && c.MostrarTroco) TfrmTroco::Mostrar(owner, c.TrocoJanela.ToDouble());
+    if (c.TrocoJanela > Currency() && c.MostrarTroco) TfrmTroco::Mostrar(owner, c.TrocoJanela.ToDouble(), &c);
 }
 
 }  // namespace pos::fechamento

@@ -29,7 +29,7 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, ContextoJanelas& 
            {&BotaoSair, "BtnSair", "&Sair", [this] { Close(); }}});
     Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 42, 780, 150);
     Campos(Panel3, {{&EdtData, "Data Abertura", "EdtData", 8, 2, 100, true},
-                    {&EdtPlaca, "Placa", "EdtPlaca", 116, 2, 90},
+                    ComMascara(&EdtPlaca, "LLL-9999;1;_", "Placa", "EdtPlaca", 116, 2, 90),
                     {&EdtCodMarca, "Marca", "EdtCodMarca", 214, 2, 60},
                     {&EdtNomeMarca, "Descrição da Marca", "EdtNomeMarca", 278, 2, 150, true},
                     {&EdtCodModelo, "Modelo", "EdtCodModelo", 436, 2, 60},

@@ -13,7 +13,8 @@ class TFrmDAVOrdemServico : public TFrmEntradaDAV {
 public:
     TFrmDAVOrdemServico(platform::ui::Component* owner, ContextoJanelas& dm, TFiscalECF* ecf);
     platform::ui::Panel* PanelJuntarOS;
-    common::TEdit *EdtPlaca, *EdtCodMarca, *EdtNomeMarca, *EdtCodModelo, *EdtNomeModelo, *EdtRenavam,
+    common::TMaskEdit* EdtPlaca;
+    common::TEdit *EdtCodMarca, *EdtNomeMarca, *EdtCodModelo, *EdtNomeModelo, *EdtRenavam,
         *EdtAnoFabricacao, *EdtNumeroFab, *EdtNumeroOS;
     platform::ui::Label *EdtTotalProdutos, *EdtTotalServicos, *EdtDesconto, *EdtTotal;
 

@@ -8,7 +8,32 @@ using namespace comum;
 
 // --- change, split payment, other currencies --------------------------------
 
-TfrmTroco::TfrmTroco(ui::Component* owner, double troco) : TForm(owner) {
+namespace {
+
+// One line per currency from `y` down, named "lblDescMoeda" / "lblValorMoeda" + the
+// name's letters and digits; the y below the last line.
+int LinhasMoedas(ui::Form* f, const std::vector<checkout::TFechaVenda::TMoeda>& moedas, int y,
+                 std::vector<ui::Label*>& desc, std::vector<ui::Label*>& valor) {
+    for (const auto& m : moedas) {
+        std::string nome;
+        for (char c : m.DESCRICAO)
+            if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
+        auto* d = Rotulo(f, m.DESCRICAO, 12, y, 200);
+        d->SetName("lblDescMoeda" + nome);
+        auto* v = Rotulo(f, "", 220, y, 128);
+        v->SetName("lblValorMoeda" + nome);
+        v->SetAlignment(ui::Alignment::RightJustify);
+        desc.push_back(d);
+        valor.push_back(v);
+        y += 22;
+    }
+    return y;
+}
+
+}  // namespace
+
+TfrmTroco::TfrmTroco(ui::Component* owner, double troco, checkout::TFechaVenda* fechamento)
+    : TForm(owner), troco_(troco), fv_(fechamento) {
     SetName("frmTroco");
     SetCaption("Troco");
     SetPosition(ui::Position::ScreenCenter);
@@ -26,6 +51,12 @@ TfrmTroco::TfrmTroco(ui::Component* owner, double troco) : TForm(owner) {
     Notas->SetText(texto);
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 296, 336);
     TeclasDeNavegacao(false, true);
+    OnKeyDown = [this, esc = OnKeyDown](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+        if (esc) esc(c, k, s);
+        if (k != ui::VK_F10) return;
+        k = 0;
+        OutrasMoedas();
+    };
     ComMenuFiscalAltM(*this);
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k == 13) Close();
@@ -33,8 +64,22 @@ TfrmTroco::TfrmTroco(ui::Component* owner, double troco) : TForm(owner) {
     Criado();
 }
 
-void TfrmTroco::Mostrar(ui::Component* owner, double troco) {
-    TfrmTroco t(owner, troco);
+void TfrmTroco::OutrasMoedas() {
+    if (!fv_) return;
+    if (lblValorMoeda.empty()) {
+        moedas_ = fv_->Moedas();
+        if (moedas_.empty()) return;
+        Rotulo(this, "Outras Moedas", 12, 330, 336)->SetName("lblOutrasMoedas");
+        SetClientSize(ClientWidth(), LinhasMoedas(this, moedas_, 354, lblDescMoeda, lblValorMoeda) + 12);
+    }
+    const Currency troco = Currency::FromDouble(troco_);
+    for (std::size_t k = 0; k < moedas_.size(); ++k)
+        lblValorMoeda[k]->SetCaption(
+            sys::FormatCurr("0.00", checkout::ConverteParaMoeda(troco, moedas_[k].FATOR, moedas_[k].COTACAO)));
+}
+
+void TfrmTroco::Mostrar(ui::Component* owner, double troco, checkout::TFechaVenda* fechamento) {
+    TfrmTroco t(owner, troco, fechamento);
     t.ShowModal();
 }
 
@@ -106,7 +151,7 @@ void TfrmDivide::Recebe() {
         return;
     }
     fv_.PagaEmDinheiro(recebido);
-    if (r.Troco > Currency()) TfrmTroco::Mostrar(this, r.Troco.ToDouble());
+    if (r.Troco > Currency()) TfrmTroco::Mostrar(this, r.Troco.ToDouble(), &fv_);
     edtRecebido->SetValue(0);
     lblPessoa->SetCaption("Pessoa " + std::to_string(Divisao.NumPag() + 1));
     if (Divisao.Terminou()) Close();
@@ -127,21 +172,7 @@ TfrmMoedas::TfrmMoedas(ui::Component* owner, checkout::TFechaVenda& fechamento) 
     paga->OnClick = [this](ui::Component&) { Paga(); };
     moedas_ = fv_.Moedas();
     for (const auto& m : moedas_) cbbMoedas->Items().Add(m.DESCRICAO);
-    int y = 112;
-    for (const auto& m : moedas_) {
-        std::string nome;
-        for (char c : m.DESCRICAO)
-            if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
-        auto* d = Rotulo(this, m.DESCRICAO, 12, y, 200);
-        d->SetName("lblDescMoeda" + nome);
-        auto* v = Rotulo(this, "", 220, y, 128);
-        v->SetName("lblValorMoeda" + nome);
-        v->SetAlignment(ui::Alignment::RightJustify);
-        lblDescMoeda.push_back(d);
-        lblValorMoeda.push_back(v);
-        y += 22;
-    }
-    SetClientSize(360, y + 12);
+    SetClientSize(360, LinhasMoedas(this, moedas_, 112, lblDescMoeda, lblValorMoeda) + 12);
     cbbMoedas->OnChange = [this](ui::Component&) { Atualiza(); };
     cbbMoedas->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         const int i = cbbMoedas->ItemIndex();

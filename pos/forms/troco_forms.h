@@ -12,12 +12,21 @@
 namespace pos::fechamento {
 
 // The change window: the change and its notes and coins.
+// F10 shows the change in the other currencies of the checkout (`fechamento`).
 class TfrmTroco : public common::TForm {
 public:
-    TfrmTroco(platform::ui::Component* owner, double troco);
+    TfrmTroco(platform::ui::Component* owner, double troco, checkout::TFechaVenda* fechamento = nullptr);
     platform::ui::Label* Mostra;
     platform::ui::Memo* Notas;
-    static void Mostrar(platform::ui::Component* owner, double troco);
+    // "Outras Moedas": one line per currency, as in the currency payment.
+    std::vector<platform::ui::Label*> lblDescMoeda, lblValorMoeda;
+    void OutrasMoedas();
+    static void Mostrar(platform::ui::Component* owner, double troco, checkout::TFechaVenda* fechamento = nullptr);
+
+private:
+    double troco_;
+    checkout::TFechaVenda* fv_;
+    std::vector<checkout::TFechaVenda::TMoeda> moedas_;
 };
 
 // Split payment (F8): each person pays cash in turn.

@@ -297,13 +297,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
             Venda_.Carregando = nullptr;
             carrega.Close();
             Activate();
-            if (Venda_.EncerrarPrograma) {
-                // Closed with Tag 0, whoever opened it, the program ends.
-                SetTag(0);
-                ui::Application::Terminate();
-                Close();
-                return;
-            }
+            if (Venda_.EncerrarPrograma) return;  // ended by NaConexao
             MostraEspelho();
             LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
             EdtCodBarra->SetHint(LblEtiqueta->Caption());
@@ -410,6 +404,15 @@ void TFrmVendasCaixa::NaConexao(const std::function<void()>& evento) {
     } catch (const std::exception& e) {
         if (!dm_.SemConexao(e)) throw;
         SetTag(0);  // leaving otherwise than with F1 ends the program
+        Close();
+        return;
+    }
+    // A grand total that failed its check, at the showing or at a sale's opening:
+    // closed with Tag 0, whoever opened it, the program ends.
+    if (Venda_.EncerrarPrograma) {
+        Venda_.EncerrarPrograma = false;
+        SetTag(0);
+        ui::Application::Terminate();
         Close();
     }
 }

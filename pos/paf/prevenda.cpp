@@ -26,9 +26,15 @@ std::string FechaPreVenda(ContextoJanelas& dm, int codPre, Currency subtotal, Cu
                  "COD_PRE <> :C");
         q.ParamByName("S").SetAsString(s);
         q.ParamByName("C").SetAsInteger(codPre);
-        q.Open();
-        const bool repetida = !q.Eof();
-        q.Close();
+        bool repetida = false;
+        try {
+            q.Open();
+            repetida = !q.Eof();
+            q.Close();
+        } catch (const std::exception&) {
+            // Unchecked, the password could end up shared by two open pre-sales.
+            return "Erro ao verificar se existe pre-venda com a mesma senha";
+        }
         if (repetida) return "Tem pré-venda aberta com a mesma senha";
         q.SetSQL("UPDATE PRE_VENDA SET TOTAL_PRE = :T, DESCONTO_PRE = :D, SENHA_FECHAR_VENDA = :S, OBS_PRE = :O WHERE "
                  "COD_PRE = :C AND COD_EMP = :E AND STATUS_PRE = 0");

@@ -566,7 +566,11 @@ void TVendasCaixa::BuscaVendaAberta() {
 bool TVendasCaixa::AbreVenda() {
     EstadoVenda& v = Venda();
     // A station without a fiscal printer has no grand total to check.
-    if (!ecf_.SemImpressora() && (!ecf_.VerificaGTECF(1) || !ecf_.VerificaGTECF2(1))) return true;
+    if (!ecf_.SemImpressora() && (!ecf_.VerificaGTECF(1) || !ecf_.VerificaGTECF2(1))) {
+        // As at the showing: the screen closes and the program ends.
+        FecharTela = EncerrarPrograma = true;
+        return true;
+    }
     // The main form's "Seleciona Cliente Inicio da venda" asks at every sale, Ctrl+C at the next one.
     if ((InfoCliente || dm_.config.SelecionaCliente) && DadosClienteECF) {
         DadosClienteECF();
@@ -592,7 +596,9 @@ bool TVendasCaixa::AbreVenda() {
     ecf_.NomeCliente = v.DadosConsumidor.Nome;
     ecf_.EnderecoCliente = v.DadosConsumidor.Endereco;
     if (!ecf_.SemImpressora()) {
-        if (ecf_.EstadoECF() != devices::ecf::TOrviECFEstado::estLivre && v.CodVenda == 0) ecf_.CancelaCupomECF();
+        if (ecf_.EstadoECF() != devices::ecf::TOrviECFEstado::estLivre && v.CodVenda == 0 &&
+            !FechaCupomDeVendaFechada())
+            ecf_.CancelaCupomECF();
         if (ecf_.AbreCupomECF("", "", "") != 0) return true;
         v.CooVenda = sys::StrToIntDef(util::Trim(ecf_.NumeroCupomECF()), 0);
         v.CcfVenda = sys::StrToIntDef(util::Trim(ecf_.NumeroCCFECF()), 0);
@@ -613,6 +619,38 @@ bool TVendasCaixa::AbreVenda() {
     IniciaPagamentos();
     Info1 = "Venda : " + std::to_string(v.CodVenda);
     return false;
+}
+
+bool TVendasCaixa::FechaCupomDeVendaFechada() {
+    // Paid on the printer and recorded with its payments, the sale stopped before the
+    // coupon's closing (its NFC-e refused, the till restarted): cancelling the coupon
+    // would put a sold sale among the readings' cancellations.
+    if (ecf_.EstadoECF() != devices::ecf::TOrviECFEstado::estPagamento) return false;
+    const int coo = sys::StrToIntDef(util::Trim(ecf_.NumeroCupomECF()), 0);
+    if (coo <= 0) return false;
+    std::optional<db::Row> venda;
+    try {
+        const db::Scoped leitura{dm_.IBTransaction()};
+        venda = db::QueryRow(leitura,
+                             "SELECT FIRST 1 V.COD_VEN, V.R04_NOME_CLIENTE, V.R04_CNPJ_CLIENTE FROM VENDAS V "
+                             "WHERE V.COD_EMP = :EMP AND V.COD_CAI = :CAI AND V.CUPOM_FISCAL_VEN = :COO AND "
+                             "COALESCE(V.CANCELADA_VEN, 0) = 0 AND COALESCE(V.TOTAL_VEN, 0) > 0 AND EXISTS "
+                             "(SELECT 1 FROM VENDAS_FORMAS_PAGAMENTO F WHERE F.COD_VENDA = V.COD_VEN) "
+                             "ORDER BY V.COD_VEN DESC",
+                             {{"EMP", dm_.sessao.CodEmp}, {"CAI", dm_.sessao.CodCaixa}, {"COO", coo}});
+    } catch (const std::exception& e) {
+        dm_.TextoLog(std::string("Erro ao buscar a venda do cupom aberto: ") + e.what());
+        return false;
+    }
+    if (!venda) return false;
+    EstadoVenda& v = Venda();
+    // The closing lines name that sale's operator and seller.
+    v.CodVenda = (*venda)["COD_VEN"].AsInteger();
+    const int r = fiscal_.FechaCupomNaImpressora(dm_.sessao.ModeloECF, util::Trim((*venda)["R04_NOME_CLIENTE"].AsString()),
+                                                 util::Trim((*venda)["R04_CNPJ_CLIENTE"].AsString()), "", 0, 0, 0, 0, 0,
+                                                 0, 0);
+    v.CodVenda = 0;
+    return r == 0 && ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estLivre;
 }
 
 void TVendasCaixa::EntraCodigo(const std::string& texto) {

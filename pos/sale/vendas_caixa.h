@@ -239,6 +239,9 @@ private:
     void GravaProduto();
     void ImprimeNoMemo();
     void EscreveCabecalho();
+    // The coupon left open on the printer by a sale the database holds as closed:
+    // closed as that sale. False when the coupon is no such sale's.
+    bool FechaCupomDeVendaFechada();
     Currency SubTotal();
     void Mostra(const std::string& t);
     void Erro(const std::string& t);  // the error box titled "MVPDV - Erro"

@@ -366,27 +366,36 @@ TEST_F(CanceladaForaDoCaixa, AConsultaTiraAVendaDoDiaComoOCancelamentoDoGerencia
 // stays open. Sent again from the manager once the cause is mended, it is authorised
 // there and ends as at the till: its DANFCe printed and its coupon closed, so the X and
 // the next sale count it as sold.
-using AutorizadaNoGerenciador = CanceladaForaDoCaixa;
+class AutorizadaNoGerenciador : public CanceladaForaDoCaixa {
+protected:
+    // A cash sale paid on the printer whose NFC-e the authority refuses at the closing:
+    // recorded with its payment, its coupon left in payment. Its code, 0 on a failure.
+    int VendaRecusada() {
+        nfce.Configuracoes().Geral().VersaoQRCode = fiscal::nfe::veqr200;
+        sim->SetCSC("1", "OUTROCSC0000000000");  // the QR code's hash refused (464)
+        Venda() = EstadoVenda{};
+        Abre();
+        tela->EntraCodigo("7896006711117");
+        EstadoVenda& v = Venda();
+        const int venda = v.CodVenda;
+        v.PagamentosEfetuados.push_back({1, 0, 0, v.TotalVenda, "01", "DINHEIRO", "N", 1, "", ""});
+        fiscal->AtualizaTotalVenda(venda, "", "", Currency(), v.TotalVenda);
+        Sql({"INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) SELECT COD_VEN, 1, TOTAL_VEN FROM "
+             "VENDAS WHERE COD_VEN = " + std::to_string(venda)});
+        EXPECT_EQ(ecf.SubtotalizaCupomECF(Currency()), 0);
+        EXPECT_EQ(ecf.EfetuaFormaPagamentoECF(0, 0, v.TotalVenda, "01", "DINHEIRO"), 0);
+        EXPECT_NE(fiscal->FechaCupomFiscal(1, "", "", "", 0, 0, 0, 0, 0, 0, 0), 0) << Avisos();
+        EXPECT_EQ(ecf.EstadoECF(), devices::ecf::TOrviECFEstado::estPagamento);
+        return HasFailure() ? 0 : venda;
+    }
+};
 
 TEST_F(AutorizadaNoGerenciador, ValidarEEnviarImprimeEFechaOCupom) {
     int danfces = 0;
     fiscal->ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal&) { ++danfces; };
-    nfce.Configuracoes().Geral().VersaoQRCode = fiscal::nfe::veqr200;
-    sim->SetCSC("1", "OUTROCSC0000000000");  // the QR code's hash refused (464)
-    Venda() = EstadoVenda{};
-    Abre();
-    tela->EntraCodigo("7896006711117");
-    EstadoVenda& v = Venda();
-    const int venda = v.CodVenda;
-    v.PagamentosEfetuados.push_back({1, 0, 0, v.TotalVenda, "01", "DINHEIRO", "N", 1, "", ""});
-    fiscal->AtualizaTotalVenda(venda, "", "", Currency(), v.TotalVenda);
-    Sql({"INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) SELECT COD_VEN, 1, TOTAL_VEN FROM "
-         "VENDAS WHERE COD_VEN = " + std::to_string(venda)});
-    ASSERT_EQ(ecf.SubtotalizaCupomECF(Currency()), 0);
-    ASSERT_EQ(ecf.EfetuaFormaPagamentoECF(0, 0, v.TotalVenda, "01", "DINHEIRO"), 0);
-    ASSERT_NE(fiscal->FechaCupomFiscal(1, "", "", "", 0, 0, 0, 0, 0, 0, 0), 0) << Avisos();
+    const int venda = VendaRecusada();
+    ASSERT_GT(venda, 0);
     ASSERT_EQ(V("COALESCE(TRIM(NFCE_PROTOCOLO), '')", venda), "");
-    ASSERT_EQ(ecf.EstadoECF(), devices::ecf::TOrviECFEstado::estPagamento);
     EXPECT_EQ(danfces, 0);
 
     sim->SetCSC("1", "CSCTESTE0123456789");
@@ -415,6 +424,53 @@ TEST_F(AutorizadaNoGerenciador, ValidarEEnviarImprimeEFechaOCupom) {
     g.Atual = 0;
     g.Reenviar();
     EXPECT_EQ(danfces, 1);
+}
+
+// The refused NFC-e's coupon still open when the next sale starts (the till restarted
+// before the manager sent it): the coupon is closed as the recorded sale, so the X
+// counts it as sold; a coupon whose sale holds no closing is cancelled as before.
+TEST_F(AutorizadaNoGerenciador, ProximaVendaFechaOCupomDaVendaFechada) {
+    const int recusada = VendaRecusada();
+    ASSERT_GT(recusada, 0);
+
+    // The till starts again: the screen's state is gone, the printer's coupon is not.
+    Venda() = EstadoVenda{};
+    Abre();
+    tela->EntraCodigo("7896065880014");
+    const int seguinte = Venda().CodVenda;
+    ASSERT_GT(seguinte, recusada);
+    EXPECT_EQ(NaLeituraX("Cancelamentos:"), "0,00");
+    EXPECT_EQ(V("COALESCE(CANCELADA_VEN, 0)", recusada), "0");
+
+    // This one is paid on the printer but its closing never recorded: at the next
+    // start its coupon is cancelled, as a coupon of no closed sale.
+    EstadoVenda& w = Venda();
+    fiscal->AtualizaTotalVenda(seguinte, "", "", Currency(), w.TotalVenda);
+    const std::string total = platform::sys::FormatCurr(",0.00", w.TotalVenda);
+    ASSERT_EQ(ecf.SubtotalizaCupomECF(Currency()), 0);
+    ASSERT_EQ(ecf.EfetuaFormaPagamentoECF(0, 0, w.TotalVenda, "01", "DINHEIRO"), 0);
+    Venda() = EstadoVenda{};
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    EXPECT_GT(Venda().CodVenda, seguinte);
+    EXPECT_EQ(NaLeituraX("Cancelamentos:"), total);
+    // Sold: the closed sale and the items of the coupon now open.
+    const std::string vendido = platform::sys::FormatCurr(
+        ",0.00", Currency::FromString(Um("SELECT TOTAL_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(recusada))) +
+                     Venda().TotalVenda);
+    EXPECT_EQ(vendido, "55,80");
+    EXPECT_EQ(NaLeituraX("Venda Líquida:"), vendido);
+
+    // Authorised later from the manager, the sale closes nothing more on the printer.
+    sim->SetCSC("1", "CSCTESTE0123456789");
+    auto g = Gerenciador();
+    g.Filtrar();
+    for (std::size_t i = 0; i < g.Lista.size(); ++i)
+        if (g.Lista[i].COD_VEN == recusada) g.Atual = static_cast<int>(i);
+    g.Reenviar();
+    EXPECT_NE(V("COALESCE(TRIM(NFCE_PROTOCOLO), '')", recusada), "");
+    EXPECT_EQ(NaLeituraX("Cancelamentos:"), total);
+    EXPECT_EQ(NaLeituraX("Venda Líquida:"), vendido);
 }
 
 }  // namespace

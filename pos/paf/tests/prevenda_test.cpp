@@ -41,6 +41,10 @@ TEST_F(PreVenda, TwoOpenPreSalesCannotShareAPassword) {
     EXPECT_EQ(FechaPreVenda(dm, 1, Currency(10), Currency(), "55", ""), "");
     // Another company's pre-sale is not closed from here.
     EXPECT_EQ(FechaPreVenda(dm, 4, Currency(5), Currency(), "99", ""), "Erro ao atualizar a pre-venda");
+    // A password the look-up cannot compare (longer than the column) is refused at the check.
+    EXPECT_EQ(FechaPreVenda(dm, 2, Currency(5), Currency(), std::string(300, '9'), ""),
+              "Erro ao verificar se existe pre-venda com a mesma senha");
+    EXPECT_EQ(Um("SELECT SENHA_FECHAR_VENDA FROM PRE_VENDA WHERE COD_PRE = 2"), "77");
 }
 
 // A printer that records the coupon's commands.

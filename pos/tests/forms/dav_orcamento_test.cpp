@@ -736,7 +736,7 @@ protected:
         if (os) {
             auto* f = new TFrmDAVOrdemServico(nullptr, dm, nullptr);
             j.f.reset(f);
-            j.edits = {f->EdtPlaca, f->EdtCodMarca, f->EdtNomeMarca, f->EdtCodModelo, f->EdtNomeModelo,
+            j.edits = {f->EdtCodMarca, f->EdtNomeMarca, f->EdtCodModelo, f->EdtNomeModelo,
                        f->EdtAnoFabricacao};
         } else {
             j.f = std::make_unique<TFrmPreVenda>(nullptr, dm, nullptr);
@@ -851,6 +851,31 @@ TEST_F(EntradaDAV, HeaderCodesCheckedOnSaving) {
         EXPECT_TRUE(j[c.foco].Focused());
         EXPECT_EQ(Um("SELECT COUNT(*) FROM PRE_VENDA") + Um("SELECT COUNT(*) FROM ORDEM_SERVICO"), "00");
         j.f->Close();
+    }
+}
+
+// The order's plate is typed in its mask: three letters, the dash, four digits;
+// a letter where a digit goes and a fifth digit are not taken; saved with the dash.
+TEST_F(EntradaDAV, OrderPlateTypedInItsMask) {
+    struct Caso {
+        const char *digitado, *placa;
+    };
+    for (const Caso& c : {Caso{"ABC1234", "ABC-1234"}, Caso{"ABCD1234", "ABC-1234"}, Caso{"ABC12345", "ABC-1234"}, Caso{"abc-9876", "abc-9876"}}) {
+        SCOPED_TRACE(c.digitado);
+        Sql({"DELETE FROM ORDEM_SERVICO"});
+        const Janela j = Abre(true);
+        auto& os = dynamic_cast<TFrmDAVOrdemServico&>(*j.f);
+        EXPECT_EQ(os.EdtPlaca->EditMask(), "LLL-9999;1;_");
+        Focus(*os.EdtPlaca);
+        Type(c.digitado);
+        EXPECT_EQ(os.EdtPlaca->Text(), c.placa);
+        for (const char* campo : {"EdtCodcli", "EdtCodTPV", "EdtCodMarca", "EdtCodModelo"}) j[campo].SetText("1");
+        EXPECT_TRUE(Tenta([&] { return j.f->BtnGravarClick(); }, ""));
+        EXPECT_EQ(Um("SELECT PLACA FROM ORDEM_SERVICO"), c.placa);
+        Tenta([&] {
+            j.f->Close();
+            return true;
+        }, "OS Aberta");
     }
 }
 

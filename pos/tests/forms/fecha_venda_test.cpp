@@ -333,7 +333,21 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
         auto& t = dynamic_cast<fechamento::TfrmTroco&>(form);
         troco = t.Mostra->Caption();
         EXPECT_NE(t.Notas->Text().find("X 1  R$ 2"), std::string::npos) << t.Notas->Text();
-        t.Close();
+        // F10: the change in each currency of the database.
+        EXPECT_TRUE(t.lblValorMoeda.empty());
+        PressKey(platform::ui::VK_F10);
+        ASSERT_EQ(t.lblValorMoeda.size(), 2u);
+        EXPECT_EQ(t.lblDescMoeda[0]->Caption(), "DOLAR");
+        EXPECT_EQ(t.lblValorMoeda[0]->Name(), "lblValorMoedaDOLAR");
+        EXPECT_EQ(t.lblValorMoeda[0]->Caption(), "0,42");  // 2,20 / 5,25
+        EXPECT_EQ(t.lblValorMoeda[1]->Caption(), "0,39");  // 2,20 / 5,70
+        PressKey(platform::ui::VK_F10);
+        EXPECT_EQ(t.lblValorMoeda.size(), 2u);
+        PressKey(platform::ui::VK_ESCAPE);
+        if (t.Showing() && t.ModalResult() == platform::ui::mrNone) {
+            ADD_FAILURE() << "Esc left the change window open";
+            t.Close();
+        }
     });
     Focus(*tela.EdtCodBarra);
     PressKey(platform::ui::VK_F5);
