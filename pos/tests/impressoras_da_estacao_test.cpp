@@ -312,5 +312,36 @@ TEST_F(ImpressorasDaEstacao, NenhumModeloDoConfiguradorRecusaUmComandoDoPontoDeV
     EXPECT_EQ(vistos.size(), 6u);
 }
 
+// The table's conference reads the report counter after its report: a printer
+// of one fixed report (DataRegis) gives none and programs none, without a box;
+// any other failure of those commands still shows the printer's text.
+TEST_F(ImpressorasDaEstacao, RelatoriosGerenciaisSemContadorNaoMostramCaixa) {
+    struct Caso {
+        const char* marca;
+        bool mostra;
+    };
+    const Caso casos[] = {{"DATAREGIS", false}, {"BEMATECH", true}, {"EPSON", true}};
+    dm.Pergunta = [](const std::string&, const std::string&) { return true; };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.marca);
+        const int modelo = estacao::RetornaMarca(c.marca);
+        dm.sessao.ModeloECF = modelo;
+        ecf::TOrviECF componente;
+        componente.SetModelo(static_cast<ecf::TOrviECFModelo>(modelo));
+        componente.ECF().ExibeMensagem = false;
+        componente.ECF().Retentar = false;
+        componente.Device().SetPorta(pasta.Path() + "sem/porta");
+        TFiscalECF f(dm, componente);
+        avisos.clear();
+        EXPECT_EQ(f.ContadorRelatorioGerencialECF(), "");
+        EXPECT_EQ(f.ProgramaRelatorioGerencialECF("02", "HOTEL"), 1);
+        EXPECT_EQ(!avisos.empty(), c.mostra) << ::testing::PrintToString(avisos);
+        for (const std::string& a : avisos) {
+            EXPECT_EQ(a.find("não implementada"), std::string::npos) << a;
+            EXPECT_NE(a, "Relatório Gerencial programado");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pos
