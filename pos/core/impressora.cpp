@@ -176,8 +176,19 @@ int TFiscalECF::ProgramaAliquotaECF(bool iss, Currency aliquota) {
     return Executa(false, [&](auto& d) { d.ProgramaAliquota(aliquota.ToDouble(), iss ? 'S' : 'T', ""); });
 }
 
+// A printer with one fixed management report (DataRegis) neither programs
+// nor counts them: nothing is programmed and the counter is unread, without
+// the component's box on every table's conference.
 int TFiscalECF::ProgramaRelatorioGerencialECF(const std::string& posicao, std::string descricao) {
-    const int r = Executa(false, [&](auto& d) { d.ProgramaRelatoriosGerenciais(descricao, posicao); });
+    bool semRelatorios = false;
+    const int r = Executa(false, [&](auto& d) {
+        try {
+            d.ProgramaRelatoriosGerenciais(descricao, posicao);
+        } catch (const ecf::EOrviECFNaoImplementado&) {
+            semRelatorios = true;
+        }
+    });
+    if (semRelatorios) return 1;
     if (r == 0 && dm_.Aviso) dm_.Aviso("Relatório Gerencial programado", "", "INFO");
     return r;
 }
@@ -185,7 +196,11 @@ int TFiscalECF::ProgramaRelatorioGerencialECF(const std::string& posicao, std::s
 std::string TFiscalECF::ContadorRelatorioGerencialECF() {
     std::string contador;
     Executa(false, [&](auto& d) {
-        d.LerTotaisRelatoriosGerenciais();
+        try {
+            d.LerTotaisRelatoriosGerenciais();
+        } catch (const ecf::EOrviECFNaoImplementado&) {
+            return;
+        }
         if (d.RelatoriosGerenciais().Count() > 0) contador = std::to_string(d.RelatoriosGerenciais()[0]->Contador);
     });
     return contador;

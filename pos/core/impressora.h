@@ -166,10 +166,12 @@ public:
     int EspelhoMFDDataECF(platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
     int EspelhoMFDCOOECF(int cooInicial, int cooFinal);
     // Programs a rate (ISS "S", else "T") once the user confirms, and a
-    // management report at a position.
+    // management report at a position (1, nothing shown, on a printer whose
+    // reports cannot be programmed).
     int ProgramaAliquotaECF(bool iss, Currency aliquota);
     int ProgramaRelatorioGerencialECF(const std::string& posicao, std::string descricao);
-    // The counter of the printer's first management report ("" when unread).
+    // The counter of the printer's first management report ("" when unread,
+    // also, quietly, on a printer that keeps no counters of them).
     std::string ContadorRelatorioGerencialECF();
     static std::string RetiraPontoVirgula(std::string_view texto) { return ContextoJanelas::RetiraPonto(texto); }
 

@@ -339,10 +339,10 @@ void TOrviECFClass::DesativaPorta() {
 }
 
 void TOrviECFClass::ErroNaoImplementado(const std::string& nome) const {
-  throw EOrviECFCMDInvalido(FormataMsg("Procedure: %s \r\n não implementada para a Impressora: %s\r\n\r\n"
-                                    "Ajude no desenvolvimento do OrviECF. \r\nAcesse nosso Forum em: ",
-                                    {nome, ModeloStr()}) +
-                            EnderecoForum);
+  throw EOrviECFNaoImplementado(FormataMsg("Procedure: %s \r\n não implementada para a Impressora: %s\r\n\r\n"
+                                        "Ajude no desenvolvimento do OrviECF. \r\nAcesse nosso Forum em: ",
+                                        {nome, ModeloStr()}) +
+                                EnderecoForum);
 }
 
 // The consumer's document, name and address never reach the log whole.

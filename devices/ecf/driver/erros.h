@@ -12,6 +12,12 @@ class EOrviECFCMDInvalido : public EOrviECFErro {
  public:
   using EOrviECFErro::EOrviECFErro;
 };
+// A command the model's driver lacks (the base's slot): still an invalid
+// command to those who catch that, told apart by a caller that can do without it.
+class EOrviECFNaoImplementado : public EOrviECFCMDInvalido {
+ public:
+  using EOrviECFCMDInvalido::EOrviECFCMDInvalido;
+};
 class EOrviECFSemResposta : public EOrviECFErro {
  public:
   using EOrviECFErro::EOrviECFErro;

@@ -9194,7 +9194,7 @@ std::vector<Linha> LinhasSchalter() {
       {sc, {"EstadoNaoFiscal", estado(E::estNaoFiscal), ScStatus('A') + ScDados("\xE0  ", longoNF)}},
       // The printer's clock is not set from the computer's for a change of summer time.
       {sc,
-       {"HorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(); }, "", typeid(EOrviECFCMDInvalido),
+       {"HorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(); }, "", typeid(EOrviECFNaoImplementado),
         "Procedure: MudaHorarioVerao(EHorarioVerao: Boolean) \r\n não implementada para a Impressora: Schalter\r\n\r\n"
         "Ajude no desenvolvimento do OrviECF. \r\nAcesse nosso Forum em: " +
             TOrviECFClass::EnderecoForum}},
