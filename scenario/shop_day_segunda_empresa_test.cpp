@@ -24,7 +24,8 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {
     {"segunda empresa: uma NF-e autorizada e achada na consulta de notas",
-     "the new company's send ends with no file and no message (the note stays untransmitted)"}};
+     "the station has a certificate of the first company only: the send answers \"Erro ao assinar: O certificado "
+     "informado (11222333000181) não pertence ao emitente 11444777000161\""}};
 
 const char* kCadastro = R"(\| TFrmCadEmp[^\n]*\[active\])";
 
@@ -101,7 +102,21 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         Espera(*ret, kCadastro, "the company register");
         Digita(*ret, "EdtNome", "LOJA SEGUNDA CENARIO");
         Digita(*ret, "EdtCNPJ", "11444777000161");
+        // What a shop fills for its notes: address, state, postcode and registration.
+        Digita(*ret, "EdtEnd", "RUA DIREITA");
+        Digita(*ret, "EdtNumero", "200");
+        Digita(*ret, "EdtBai", "CENTRO");
+        Digita(*ret, "EdtCid", "SAO PAULO");
+        ret->Click("ComboEst");
+        std::string paraSP;
+        for (int i = 0; i < 27; ++i) paraSP += "{Up}";  // to the first state, AC
+        for (int i = 0; i < 25; ++i) paraSP += "{Down}";  // then SP, the 26th
+        ret->Keys(paraSP + "{Enter}");
+        Digita(*ret, "EdtCep", "01002000");
+        Digita(*ret, "EdtTel", "1133335555");
+        Digita(*ret, "EdtInsc", "110042490114");
         ret->Click("Parâmetros");
+        Digita(*ret, "EdtCodigoMunicipio", "3550308");
         Digita(*ret, "EdtTipoAtividadeEFD", "1");
         ret->Click("edtVersaoEFD");
         ret->Keys("{Down}{Enter}");
@@ -115,6 +130,11 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         const Rows p = Sql(st, "SELECT AMBIENTE_DANFE, CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = :E",
                            {{"E", emp}});
         Expect(p.size() == 1 && p[0][0] == "H", "its settings row, in homologation");
+        const Rows est = Sql(st, "SELECT E.EST_EMP, P.ESTADO_NFE, P.CODIFICACAO_FISCAL FROM EMPRESA E JOIN PARAMETROS P "
+                                 "ON P.COD_EMP = E.COD_EMP WHERE E.COD_EMP = :E", {{"E", emp}});
+        Expect(est.size() == 1 && est[0][0] == "SP" && est[0][1] == "SP" && est[0][2] == "55",
+               "its state, the notes' state and model 55 in its settings: " +
+                   (est.empty() ? std::string("(none)") : est[0][0] + "|" + est[0][1] + "|" + est[0][2]));
         ret->Click("BtnSair");
         MensagensAteSumir(*ret, R"(\| TFrmCadEmp)", "the company register");
     });
@@ -270,7 +290,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
         Digita(*ret, "cod_tra", "1{Tab}");
         Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
-        // A new company has no default model in its settings yet: typed on the note.
+        // The model as a shop types it on the note.
         Digita(*ret, "EdtModelo", "55{Tab}");
         std::string m = Junta(MensagensAgora(*ret));
         ret->Click("BtnGravar");
@@ -288,6 +308,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         ret->Click("BtnEnviarNFe");
         m = Junta(MensagensCom(*ret, "Enviar a nota fiscal n."));
         Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        const std::string pergunta = m;
         auto autorizada = [&st] {
             for (const auto& pasta : {st.Home(), st.Data()})
                 for (const auto& f : FindFiles(pasta, R"(-(nfe|procNFe)\.xml$)")) {
@@ -305,7 +326,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
             Expect(m.empty(), "the send's answer:\n" + m);
         }
         ret->Shot("segunda-empresa-08-nfe");
-        Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "the new company's note authorised");
+        Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "the new company's note authorised:\n" + pergunta);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the NF-e issue");
         const Rows n = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_EMP = :E", {{"E", emp}});

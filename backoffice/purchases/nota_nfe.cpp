@@ -224,6 +224,19 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         if (amb.mensagem) amb.mensagem("Erro ao buscar os parâmetros");
         return;
     }
+    // Without the state the services are not known; the send would end with nothing said.
+    std::string uf;
+    if (!Bloco(m, amb, "Erro ao buscar os parâmetros", [&](Query& q) {
+            q.SetSQL("SELECT ESTADO_NFE FROM PARAMETROS WHERE COD_EMP = :EMP");
+            q.ParamByName("EMP").SetAsInteger(m.CodEmp());
+            q.Open();
+            if (!q.Eof()) uf = Aparado(q, "ESTADO_NFE");
+        }))
+        return;
+    if (uf.empty()) {
+        if (amb.mensagem) amb.mensagem("Estado (UF) da NF-e não informado nas configurações da empresa");
+        return;
+    }
     comp.SSL().SetPastaCertificados(platform::sys::ProgramFolder() + "Certificados/");
     std::string justificativa;
     bool dpec = false;

@@ -938,6 +938,7 @@ TEST_F(MainWindow, ACompanyRegisteredGetsItsSettingsAndItsReceivablesAreListed) 
     EXPECT_EQ(um("AMBIENTE_DANFE"), "H");
     EXPECT_EQ(um("ESTADO_NFE"), "ES");
     EXPECT_EQ(um("NUMERO_INICIAL_NOTA_FISCAL"), "1");
+    EXPECT_EQ(um("COALESCE(CODIFICACAO_FISCAL, '')"), "55");  // the notes' model, as a new station's
     EXPECT_EQ(um("COALESCE(CAMINHO_CERTIFICADO, '')"), "");
 
     Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, " + std::to_string(emp) + ")");

@@ -600,6 +600,22 @@ TEST_F(NotaNFe, ClienteSemCepRecebeANotaEOQueFaltaTemNome) {
     }
 }
 
+// A company whose settings have no state (one registered without it): the send says
+// so, and nothing is signed, sent or marked, whatever state the component last had.
+TEST_F(NotaNFe, SemEstadoNasConfiguracoesOEnvioDizOQueFalta) {
+    for (const char* uf : {"NULL", "''", "'  '"}) {
+        SCOPED_TRACE(uf);
+        Sql(std::string("UPDATE PARAMETROS SET ESTADO_NFE = ") + uf + " WHERE COD_EMP = 1");
+        mensagens_.clear();
+        Emite();
+        ASSERT_EQ(mensagens_.size(), 1u);
+        EXPECT_EQ(mensagens_[0], "Estado (UF) da NF-e não informado nas configurações da empresa");
+        EXPECT_TRUE(DocumentoEnviado().empty());
+        EXPECT_EQ(Nota("COALESCE(CHAVE2, '')"), "");
+        EXPECT_EQ(Nota("COALESCE(CHAVE_ACESSO_NFE, '')"), "");
+    }
+}
+
 // The recipient's registration over person kind x what is stored: a company's number goes
 // with indIEDest 1, "ISENTO" with 2 and none with 9, both without IE; a person's stored
 // registration is not read (9). A recipient with 9 makes the note a final consumer's. Each is authorised.
