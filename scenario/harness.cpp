@@ -202,8 +202,11 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
     }
     // The programs read the simulators' certificate and settings once at their start:
     // a station whose simulators are not serving yet would fail far from the cause.
-    if (ReadFile(log_).find("simulator did not start") != std::string::npos)
-        throw StepFailure("a simulator of the demo station is not serving:\n" + ReadFile(log_));
+    if (ReadFile(log_).find("simulator did not start") != std::string::npos) {
+        const std::string log = ReadFile(log_);
+        EncerraShell();
+        throw StepFailure("a simulator of the demo station is not serving:\n" + log);
+    }
     if (server) {
         dbPassword_ = ReadFile(home_ + "BancoServidor/senha");
         if (dbPassword_.empty()) throw StepFailure("the station's database server has no password:\n" + ReadFile(log_));
@@ -269,6 +272,20 @@ void Station::IniciaSimuladorSefaz() {
         throw StepFailure("the tax-service simulator did not start again:\n" + ReadFile(log));
 }
 
+void Station::EncerraShell() {
+    if (shellIn_ >= 0) ::close(shellIn_);
+    shellIn_ = -1;
+    if (shell_ > 0) {
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        while (!Exited(shell_) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!Exited(shell_)) {
+            ::kill(shell_, SIGKILL);
+            ::waitpid(shell_, nullptr, 0);
+        }
+    }
+    shell_ = -1;
+}
+
 Station::~Station() {
     if (simShellIn_ >= 0) ::close(simShellIn_);
     if (simShell_ > 0) {
@@ -279,15 +296,7 @@ Station::~Station() {
             ::waitpid(simShell_, nullptr, 0);
         }
     }
-    if (shellIn_ >= 0) ::close(shellIn_);
-    if (shell_ > 0) {
-        const auto end = Clock::now() + std::chrono::seconds(10);
-        while (!Exited(shell_) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!Exited(shell_)) {
-            ::kill(shell_, SIGKILL);
-            ::waitpid(shell_, nullptr, 0);
-        }
-    }
+    EncerraShell();
     // The simulators' logs join the kept output before the station goes.
     std::error_code ec;
     if (!dbPassword_.empty()) {
@@ -864,7 +873,16 @@ void ShopDay::SetUp() {
     paths_.output += ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("/");
     fs::remove_all(paths_.output);
     fs::create_directories(paths_.output);
-    station_ = std::make_unique<Station>(paths_, true);
+    for (int vez = 1;; ++vez) {
+        try {
+            station_ = std::make_unique<Station>(paths_, true);
+            break;
+        } catch (const StepFailure& e) {
+            // A free port chosen for a simulator that another test bound before it did.
+            if (vez < 3 && std::string(e.what()).find("já está em uso") != std::string::npos) continue;
+            throw;
+        }
+    }
 }
 
 double NumeroDaTela(std::string s) {

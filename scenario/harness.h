@@ -59,6 +59,7 @@ private:
     std::vector<std::string> env_;
     int shell_ = -1;
     int shellIn_ = -1;
+    void EncerraShell();  // lets go of the station's shell and waits for it to end
     // The shell of a simulator started again (it ends with it).
     int simShell_ = -1;
     int simShellIn_ = -1;
