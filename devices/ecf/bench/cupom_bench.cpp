@@ -2,6 +2,7 @@
 // driver that answers at once.
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <platform/db/testing/bench_main.h>
@@ -24,6 +25,14 @@ class Memo : public TOrviECFMemo {
 void BM_Cupom200Itens(benchmark::State& state) {
   // Every item rewrites the auxiliary file; a memory file system keeps the disk's
   // journal out of the figure (on disk the same run takes several times longer).
+  // Only for this run: the receipt printer's benchmark beside it times the disk.
+  const char* antes = std::getenv("TMPDIR");
+  const std::string tmpdir = antes ? antes : "";
+  struct Repoe {
+    const char* antes;
+    std::string valor;
+    ~Repoe() { antes ? setenv("TMPDIR", valor.c_str(), 1) : unsetenv("TMPDIR"); }
+  } repoe{antes, tmpdir};
   if (platform::sys::DirectoryExists("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
   platform::sys::TempFolder dir("ecf-bench");
   std::random_device rd;
