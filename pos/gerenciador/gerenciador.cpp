@@ -115,10 +115,13 @@ std::size_t Caracteres(const std::string& texto) {
     return n;
 }
 
+std::string TextoPendentesPlural(std::size_t n) {
+    return "Foram encontradas no sistema: " + sys::FormatFloat("000", static_cast<double>(n)) + " NFC-e Pendentes!";
+}
+
 std::string TextoPendentes(int n) {
-    const std::string c = sys::FormatFloat("000", n);
-    if (n < 2) return "Foi encontrado no sistema: " + c + " NFC-e Pendente!";
-    return "Foram encontradas no sistema: " + c + " NFC-e Pendentes!";
+    if (n < 2) return "Foi encontrado no sistema: " + sys::FormatFloat("000", n) + " NFC-e Pendente!";
+    return TextoPendentesPlural(static_cast<std::size_t>(n));
 }
 
 // ---- the list ----
@@ -304,6 +307,7 @@ bool TOperacoesNFCe::Inutilizar() {
     const int atual = Atual;
     Recarrega();
     if (Gerenciador()) Atual = atual;
+    else if (!Lista.empty()) static_cast<TEnvioPendentes*>(this)->lblnotas = TextoPendentesPlural(Lista.size());
     return true;
 }
 
@@ -480,8 +484,7 @@ bool TOperacoesNFCe::RecuperarPasta() {
     if (!Gerenciador()) {
         auto* p = static_cast<TEnvioPendentes*>(this);
         if (Lista.empty()) p->Fechar = true;
-        else p->lblnotas = "Foram encontradas no sistema: " + sys::FormatFloat("000", static_cast<double>(Lista.size())) +
-                           " NFC-e Pendentes!";
+        else p->lblnotas = TextoPendentesPlural(Lista.size());
     }
     return achou;
 }
@@ -626,7 +629,13 @@ void TGerenciador::Reenviar() {
         Msg("NFCe já enviada", "Gerenciador de NFCe", "INFO");
         return;
     }
+    // A number entered for voiding has no document to send, voided yet or not.
+    if (l->INUTILIZADA == 1 || l->CHAVE_NFCE == kLancamentoInutilizacao) {
+        Msg("NFCe Inutilizada", "Gerenciamento de NFCe", "INFO");
+        return;
+    }
     Status.clear();
+    if (InicioEnvio) InicioEnvio();
     try {
         EnviaDeNovo(*l, false, &Status);
     } catch (const std::exception& e) {
@@ -645,6 +654,7 @@ void TGerenciador::ReenviarTodas() {
         return;
     }
     Status.clear();
+    if (InicioEnvio) InicioEnvio();
     const std::vector<LinhaNFCe> linhas = Lista.Todas();
     try {
         for (const LinhaNFCe& l : linhas) {
@@ -802,7 +812,15 @@ bool TGerenciador::Cancelar() {
     return cancelado;
 }
 
+void TGerenciador::Imprimir() {
+    Imprime(Visualizar ? Visualizar : [] { return false; });
+}
+
 void TGerenciador::Imprimir(bool visualizar) {
+    Imprime([visualizar] { return visualizar; });
+}
+
+void TGerenciador::Imprime(const std::function<bool()>& escolha) {
     const LinhaNFCe* l = Linha();
     if (!l) return;
     const LinhaNFCe linha = *l;
@@ -822,6 +840,7 @@ void TGerenciador::Imprimir(bool visualizar) {
                                util::Trim(linha.CHAVE_NFCE) + "01-procEventoNFe.xml";
     nfce_.NotasFiscais.Clear();
     nfce_.NotasFiscais.LoadFromFile(xml);
+    const bool visualizar = escolha();
     if (cancelada) {
         if (ImprimeEvento) ImprimeEvento(evento, visualizar);
     } else if (ImprimeDANFCe && nfce_.NotasFiscais.Count() > 0) {
@@ -943,8 +962,7 @@ void TEnvioPendentes::EnviarTodas() {
     if (!erro.empty()) Msg(erro);
     Carrega();
     if (Lista.empty()) Fechar = true;
-    else lblnotas = "Foram encontradas no sistema: " + sys::FormatFloat("000", static_cast<double>(Lista.size())) +
-                    " NFC-e Pendentes!";
+    else lblnotas = TextoPendentesPlural(Lista.size());
 }
 
 }  // namespace pos::gerenciador

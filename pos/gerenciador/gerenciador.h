@@ -201,6 +201,8 @@ public:
     void Consultar();
     // The status list of the resends (QStatus).
     std::vector<TStatusNFCe> Status;
+    // A resend starts (its checks passed, the status list emptied): the window's status panel.
+    std::function<void()> InicioEnvio;
     void Reenviar();
     void ReenviarTodas();
     void ConsultaPendentes();
@@ -210,8 +212,12 @@ public:
     std::function<bool(const std::string& titulo, const std::string& rotulo, std::string& valor)> PedeTexto;
     // Cancellation of the current row; true when the row was marked cancelled.
     bool Cancelar();
-    // Prints (or previews) the DANFCe or the cancellation event.
+    // Prints (or previews) the DANFCe or the cancellation event; without an
+    // answer given, `Visualizar` asks once the row has a document to print
+    // (unset: it prints).
+    void Imprimir();
     void Imprimir(bool visualizar);
+    std::function<bool()> Visualizar;
     std::function<void(const fiscal::nfe::NotaFiscal&, bool visualizar)> ImprimeDANFCe;
     std::function<void(const std::string& evento, bool visualizar)> ImprimeEvento;
     // The XML of the listed authorised rows into `pasta` (cancelled into its
@@ -221,6 +227,9 @@ public:
     bool AlteraSequencia(const std::string& numero);
     // Placeholder rows for the numbers of the range not yet used; how many.
     int GeraVendasInutilizacao(int serie, int inicial, int final);
+
+private:
+    void Imprime(const std::function<bool()>& visualizar);
 };
 
 class TEnvioPendentes : public TOperacoesNFCe {
@@ -244,5 +253,8 @@ protected:
 
 // "Foi encontrado no sistema: 001 NFC-e Pendente!" / "Foram encontradas ...".
 std::string TextoPendentes(int quantidade);
+// The plural text whatever the count, as the form writes it after sending,
+// voiding or searching a recovery folder.
+std::string TextoPendentesPlural(std::size_t quantidade);
 
 }  // namespace pos::gerenciador

@@ -236,27 +236,36 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         return r;
     };
     btnConsultar = Botao(this, base, "btnConsultar", "Consulta \nNFC-e ", proximo(90), 4, 90, 40, acao([this] { ger_->Consultar(); }));
-    btnValidar = Botao(this, base, "btnValidar", "Validar e Enviar         NFC-e ", proximo(220), 4, 220, 40, acao([this] {
-                           btnFecharStatus->SetEnabled(false);
-                           MostraPainelStatus();
-                           ger_->Reenviar();
-                           btnFecharStatus->SetEnabled(true);
-                           MostraStatus();
-                       }));
-    btnImprimir = Botao(this, base, "btnImprimir", "Imprimir DANFE da NFC-e", proximo(180), 4, 180, 40, acao([this] {
-                            const int r = PerguntaComBotoes("Visualizar ou Imprimir?", "Impressão NFCe", "Visualizar",
-                                                            "Imprimir");
-                            ger_->Imprimir(r != 7);
-                        }));
-    AdvGlowButton5 = Botao(this, base, "AdvGlowButton5", "Cancelar \nNFC-e ", proximo(90), 4, 90, 40, acao([this] { ger_->Cancelar(); }));
-    AdvGlowButton1 = Botao(this, base, "AdvGlowButton1", "Consulta WebService", proximo(160), 4, 160, 40, [this] { ger_->StatusServico(); });
-    AdvGlowButton2 = Botao(this, base, "AdvGlowButton2", "Enviar Notas OFFLine", proximo(160), 4, 160, 40, [this] {
+    // The status panel comes once a send starts; a refused one leaves the list in view.
+    ger_->InicioEnvio = [this] {
         btnFecharStatus->SetEnabled(false);
         MostraPainelStatus();
-        ger_->ReenviarTodas();
-        btnFecharStatus->SetEnabled(true);
-        MostraStatus();
-    });
+    };
+    const auto envio = [this](void (TGerenciador::*enviar)()) {
+        return [this, enviar] {
+            // "Fechar" comes back however the send ends.
+            struct Fecha {
+                TfrmGerenciador& f;
+                ~Fecha() {
+                    f.btnFecharStatus->SetEnabled(true);
+                    if (f.pnlStatus->Visible()) f.MostraStatus();
+                }
+            } fecha{*this};
+            (ger_.get()->*enviar)();
+        };
+    };
+    // Asked only for a row with a document to print.
+    ger_->Visualizar = [] {
+        return PerguntaComBotoes("Visualizar ou Imprimir?", "Impressão NFCe", "Visualizar", "Imprimir") != 7;
+    };
+    btnValidar = Botao(this, base, "btnValidar", "Validar e Enviar         NFC-e ", proximo(220), 4, 220, 40,
+                       acao(envio(&TGerenciador::Reenviar)));
+    btnImprimir = Botao(this, base, "btnImprimir", "Imprimir DANFE da NFC-e", proximo(180), 4, 180, 40,
+                        acao([this] { ger_->Imprimir(); }));
+    AdvGlowButton5 = Botao(this, base, "AdvGlowButton5", "Cancelar \nNFC-e ", proximo(90), 4, 90, 40, acao([this] { ger_->Cancelar(); }));
+    AdvGlowButton1 = Botao(this, base, "AdvGlowButton1", "Consulta WebService", proximo(160), 4, 160, 40, [this] { ger_->StatusServico(); });
+    AdvGlowButton2 = Botao(this, base, "AdvGlowButton2", "Enviar Notas OFFLine", proximo(160), 4, 160, 40,
+                           envio(&TGerenciador::ReenviarTodas));
     AdvGlowButton4 = Botao(this, base, "AdvGlowButton4", "Consulta NFC-e Pendente", proximo(180), 4, 180, 40, [this] { ger_->ConsultaPendentes(); });
     x = 4;
     btnInutilizar = Botao(this, base, "btnInutilizar", "Inutilizar Numeração", proximo(170), 48, 170, 40, acao([this] { ger_->Inutilizar(); }));

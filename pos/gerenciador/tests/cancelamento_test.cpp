@@ -475,3 +475,39 @@ TEST_F(AutorizadaNoGerenciador, ProximaVendaFechaOCupomDaVendaFechada) {
 
 }  // namespace
 }  // namespace pos
+
+namespace pos {
+namespace {
+// "Validar e Enviar" on a number meant for voiding (before and after the
+// authority voided it) sends nothing and leaves the row as it was.
+TEST_F(Cancelamento, ValidarEEnviarRecusaONumeroDeInutilizacao) {
+    auto g = Gerenciador();
+    ASSERT_EQ(g.GeraVendasInutilizacao(1, 43, 43), 1);
+    const int venda = std::stoi(Um("SELECT COD_VEN FROM VENDAS WHERE NFCE_NUM = 43 AND NFCE_SERIE = 1"));
+    const auto linha = [&] {
+        return V("COALESCE(CAST(INUTILIZADA AS VARCHAR(5)), 'null') || '|' || TRIM(CHAVE_NFCE) || '|' || "
+                 "COALESCE(NFCE_PROTOCOLO, '') || '|' || COALESCE(XMOTIVONFCE, '') || '|' || COALESCE(OFFLINE, '')",
+                 venda);
+    };
+    for (const bool inutilizada : {false, true}) {
+        SCOPED_TRACE(inutilizada ? "voided" : "placeholder pending");
+        if (inutilizada) {
+            g.Nota = "43";
+            g.Filtrar();
+            ASSERT_TRUE(g.Inutilizar()) << Caixas();
+        }
+        g.Nota = "43";
+        g.Filtrar();
+        ASSERT_EQ(g.Lista.size(), 1u);
+        const std::string antes = linha();
+        const std::size_t pedidos = sim->Requisicoes().size();
+        caixas.clear();
+        g.Reenviar();
+        EXPECT_EQ(Caixas(), "Gerenciamento de NFCe: NFCe Inutilizada\n");
+        EXPECT_EQ(linha(), antes);
+        EXPECT_EQ(sim->Requisicoes().size(), pedidos);
+        EXPECT_TRUE(g.Status.empty()) << (g.Status.empty() ? "" : std::to_string(g.Status[0].STATUS) + " " + g.Status[0].XMOTIVO) << Avisos();
+    }
+}
+}  // namespace
+}  // namespace pos

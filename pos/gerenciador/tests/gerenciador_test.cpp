@@ -68,6 +68,37 @@ TEST_F(Gerenciador, PendentesListaChaveNulaEEnviarTodasFechaOFormulario) {
     EXPECT_EQ(gerenciador::TextoPendentes(1), "Foi encontrado no sistema: 001 NFC-e Pendente!");
 }
 
+// The pending form after each voiding: the plural count while any is left
+// (one too, as after a send), then it closes with none.
+TEST_F(Gerenciador, PendentesDepoisDaInutilizacaoContamEFecham) {
+    const int primeira = VendaSemNFCe(), segunda = VendaSemNFCe();
+    for (const auto& [venda, numero] : {std::pair{primeira, 3}, std::pair{segunda, 4}})
+        Linha(venda, "NFCE_NUM = " + std::to_string(numero) + ", NFCE_SERIE = 1, CHAVE_NFCE = '', NFCE_CANCELADA = "
+                     "'N', INUTILIZADA = 0, OFFLINE = 0, CANCELADA_VEN = 0");
+    gerenciador::TEnvioPendentes p(dm, nfce, *fiscal, contabil::Biblioteca());
+    Prepara(p);
+    p.CodEmp = p.CodCai = p.Serie = 1;
+    p.Data = sys::Date() - 1;
+    p.Carrega();
+    ASSERT_EQ(p.Lista.size(), 2u);
+    const struct {
+        int venda;
+        const char* rotulo;
+        bool fecha;
+    } passos[] = {{primeira, "Foram encontradas no sistema: 001 NFC-e Pendentes!", false},
+                  {segunda, nullptr, true}};
+    for (const auto& passo : passos) {
+        p.Atual = 0;
+        ASSERT_EQ(p.Linha()->COD_VEN, passo.venda);
+        ASSERT_TRUE(p.Inutilizar()) << Caixas();
+        EXPECT_EQ(V("INUTILIZADA", passo.venda), "1");
+        if (passo.rotulo) {
+            EXPECT_EQ(p.lblnotas, passo.rotulo);
+        }
+        EXPECT_EQ(p.Fechar, passo.fecha);
+    }
+}
+
 TEST_F(Gerenciador, FiltrosDoGerenciadorENumeroIgnoraDatas) {
     const int venda = VendaAutorizada();
     Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, "

@@ -300,6 +300,56 @@ TEST_F(Janelas, CancelamentoPedeConfirmacaoEJustificativa) {
     f.Close();
 }
 
+// A refused print or send says why and nothing else: the question of the
+// print comes only for a row with a document, the status panel only once a
+// send starts.
+TEST_F(Janelas, ImpressaoEEnvioRecusadosSoDizemPorque) {
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, DATA_VEN, DATA_HORA_VEN, TOTAL_VEN, "
+        "NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, OFFLINE, INUTILIZADA, CANCELADA_VEN) VALUES (603, 1, 1, 1, "
+        "1, CURRENT_DATE, CURRENT_TIMESTAMP, 0.01, 3, 1, '35261211222333000181650010000000030000000031', 'N', 0, 1, 0)");
+    TfrmGerenciador f;
+    f.Logica().Configura = [] {};
+    f.Show();
+    ProcessEvents();
+    ASSERT_EQ(f.DBGrid1->RowCount(), 4);
+    // The authorised row's document is not at this station.
+    std::filesystem::remove(f.Logica().XmlAutorizada(f.Logica().Lista[0]));
+    const struct {
+        int linha;  // 0 authorised without its XML here, 2 voided
+        ui::Button* botao;
+        const char *titulo, *texto;
+    } casos[] = {
+        {2, f.btnImprimir, "Gerenciamento de NFCe", "NFCe Inutilizada não gera Danfe!"},
+        {0, f.btnImprimir, "Gerenciador de Arquivos", "Arquivo XML não encontrado"},
+        {0, f.btnValidar, "Gerenciador de NFCe", "NFCe já enviada"},
+        {2, f.btnValidar, "Gerenciamento de NFCe", "NFCe Inutilizada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.botao->Name()) + " on row " + std::to_string(c.linha));
+        f.Logica().Atual = c.linha;
+        std::vector<std::string> janelas;
+        std::string texto;
+        OnNextModal([&](ui::Form& d) {
+            janelas.push_back(d.Caption());
+            if (auto* m = dynamic_cast<common::TfrmDialog*>(&d)) texto = m->Men->Caption();
+            d.Close();
+        });
+        c.botao->Click();
+        EXPECT_EQ(janelas, std::vector<std::string>{c.titulo});
+        EXPECT_EQ(texto.substr(0, std::string(c.texto).size()), c.texto);
+        EXPECT_FALSE(f.pnlStatus->Visible());
+        EXPECT_TRUE(f.btnFecharStatus->Enabled());
+    }
+    // Without a connection the sends refuse before the panel too.
+    f.Logica().TemInternet = [] { return false; };
+    for (ui::Button* b : {f.btnValidar, f.AdvGlowButton2}) {
+        b->Click();
+        EXPECT_EQ(Messages().Last().text, kSemInternet) << b->Name();
+        EXPECT_FALSE(f.pnlStatus->Visible()) << b->Name();
+    }
+    f.Close();
+}
+
 // The input box answers Enter with its text and Esc with nothing, as typed.
 TEST_F(Janelas, CaixaDeTextoEnterConfirmaEscDesiste) {
     const struct {
