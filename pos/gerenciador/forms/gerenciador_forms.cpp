@@ -712,13 +712,18 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner) : TForm(owner) {
         if (!t.empty()) ui::ShowMessage(t);
     };
     BtnConsultaNota = Botao(this, GbServidor, "BtnConsultaNota", "Consultar Documento", 8, 22, 150, 32, [this, mostra] {
-        PnlStatus->SetCaption("Aguardando Consulta da Nota.");
-        PnlStatus->Show();
-        ui::Application::ProcessMessages();
+        // The wait is Onvio's: the maker's API answers the key at once.
+        ger_->CarregaIni();
+        if (ger_->config.TipoContabil == "2" && ger_->Configurado()) {
+            PnlStatus->SetCaption("Aguardando Consulta da Nota.");
+            PnlStatus->Show();
+            ui::Application::ProcessMessages();
+        }
         const int r = DBGrid1->Row() - 1;
         const std::string t = ger_->ConsultaNota(r);
         PnlStatus->Hide();
         mostra(t);
+        BringToFront();
     });
     BtnReenviarXml = Botao(this, GbServidor, "BtnReenviarXml", "Reenviar Xml selecionado", 166, 22, 180, 32,
                            [this, mostra] {
