@@ -614,11 +614,36 @@ TfCopiaXML::TfCopiaXML(ui::Component* owner) : TForm(owner) {
     Rotulo(this, this, "Label1", "Lista de Pastas a Verificar", 8, 8, 400, 18);
     CheckListBox1 = Novo<ui::StringGrid>(this, this, "CheckListBox1", 8, 30, 624, 300);
     Grade(CheckListBox1, {{"", 30}, {"Pasta", 580}});
-    CheckListBox1->OnSelectCell = [this](ui::Component&, int col, int row, bool&) {
-        if (col != 0 || row < 1 || row > static_cast<int>(copia.CheckListBox1.size())) return;
+    // A click on a folder's box ticks or unticks it, and so does Space on the
+    // current one; moving along the list with the keys leaves the boxes alone.
+    const auto troca = [this](int row) {
+        if (row < 1 || row > static_cast<int>(copia.CheckListBox1.size())) return;
         auto& p = copia.CheckListBox1[static_cast<std::size_t>(row - 1)];
         p.marcada = !p.marcada;
         CheckListBox1->SetCells(0, row, p.marcada ? "X" : "");
+    };
+    CheckListBox1->OnKeyDown = [this, troca](ui::Component&, ui::Word& k, ui::ShiftState) {
+        const int n = std::max(1, static_cast<int>(copia.CheckListBox1.size()));
+        int r = CheckListBox1->Row();
+        switch (k) {
+        case ui::VK_SPACE: troca(r); k = 0; return;
+        case ui::VK_UP: --r; break;
+        case ui::VK_DOWN: ++r; break;
+        case ui::VK_PRIOR: r -= 10; break;
+        case ui::VK_NEXT: r += 10; break;
+        case ui::VK_HOME: r = 1; break;
+        case ui::VK_END: r = n; break;
+        case ui::VK_LEFT:
+        case ui::VK_RIGHT: k = 0; return;
+        default: return;
+        }
+        teclando_ = true;
+        CheckListBox1->SetRow(std::clamp(r, 1, n));
+        teclando_ = false;
+        k = 0;
+    };
+    CheckListBox1->OnSelectCell = [this, troca](ui::Component&, int col, int row, bool&) {
+        if (col == 0 && !teclando_) troca(row);
     };
     ProgressBar1 = Novo<ui::ProgressBar>(this, this, "ProgressBar1", 8, 338, 624, 20);
     Button2 = Botao(this, this, "Button2", "Adicionar Caminho", 8, 366, 150, 40, [this] {

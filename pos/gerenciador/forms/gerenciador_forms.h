@@ -112,6 +112,9 @@ public:
     platform::ui::Button *Button2, *Button3, *BtnOk, *Button1;
     TCopiaXML copia;
     void Mostra();
+
+private:
+    bool teclando_ = false;  // the list's cursor moved by a key, not a click
 };
 
 class TformEnvio : public common::TForm {

@@ -461,6 +461,40 @@ TEST_F(Janelas, RecuperacaoPelaPastaMostraAEspera) {
     f.Close();
 }
 
+// The synchronisation's folder list: the keys walk it without touching the
+// boxes, Space ticks or unticks the current folder, a click its own.
+TEST_F(Janelas, SincronizacaoTeclasPercorremAListaSemDesmarcar) {
+    for (const char* sub : {"A", "B", "C"})
+        std::filesystem::create_directories(pasta.Path() + "XML/" + dm.sessao.CnpjEmpNum + "/" + sub);
+    TfCopiaXML f;
+    f.Show();
+    ProcessEvents();
+    ASSERT_EQ(f.copia.CheckListBox1.size(), 3u);
+    const auto marcas = [&] {
+        std::string r;
+        for (int i = 1; i <= 3; ++i) r += f.CheckListBox1->Cells(0, i) == "X" ? "X" : "-";
+        return r;
+    };
+    EXPECT_EQ(marcas(), "XXX");
+    Focus(*f.CheckListBox1);
+    f.CheckListBox1->SetRow(1);  // as a click on the first box
+    EXPECT_EQ(marcas(), "-XX");
+    const struct {
+        ui::Word tecla;
+        int linha;
+        const char* depois;
+    } passos[] = {{ui::VK_DOWN, 2, "-XX"}, {ui::VK_DOWN, 3, "-XX"}, {ui::VK_SPACE, 3, "-X-"},
+                  {ui::VK_UP, 2, "-X-"},   {ui::VK_HOME, 1, "-X-"}, {ui::VK_SPACE, 1, "XX-"},
+                  {ui::VK_END, 3, "XX-"},  {ui::VK_LEFT, 3, "XX-"}, {ui::VK_SPACE, 3, "XXX"}};
+    for (const auto& p : passos) {
+        PressKey(p.tecla);
+        EXPECT_EQ(f.CheckListBox1->Row(), p.linha) << p.tecla;
+        EXPECT_EQ(marcas(), p.depois) << p.tecla;
+    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(f.copia.CheckListBox1[i].marcada) << i;
+    f.Close();
+}
+
 // The tables screen's start question: asked once, only while the key says "N"
 // and no authorised document lies in the station's folder; the key then "S"
 // whatever the answer.
