@@ -210,8 +210,10 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         pdv->Click("AdvGlowButton5");
         Mensagens(*pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt");
         pdv->Keys("{Home}{Shift+End}CANCELAMENTO DO MES FISCAL{Enter}");
-        const std::string resposta = Junta(Mensagens(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])",
-                                                     "the NFC-e manager after the cancellation", kJanela, "135|ancelad"));
+        const std::string resposta = Junta(Mensagens(*pdv, "Visualizar ou Imprimir\\?",
+                                                     "the event's print question", kJanela, "135|ancelad"));
+        pdv->Click("Nao");
+        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager after the cancellation");
         Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
                "the cancellation's answer:\n" + resposta);
     });

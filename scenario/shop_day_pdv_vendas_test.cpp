@@ -263,7 +263,9 @@ TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
         pdv->Click("AdvGlowButton5");
         Mensagens(*pdv, "Label Label1: Justificativa", "the cancellation's justification");
         pdv->Click("BtnOk");
-        const std::string m = Junta(Mensagens(*pdv, kGerenciador, "the manager after the cancellation"));
+        const std::string m = Junta(Mensagens(*pdv, "Visualizar ou Imprimir\\?", "the event's print question"));
+        pdv->Click("Nao");
+        Espera(*pdv, kGerenciador, "the manager after the cancellation");
         pdv->Shot("leituras-01-cancelada");
         const Rows c = Sql(st, "SELECT COALESCE(NFCE_CANCELADA, 'N') FROM VENDAS WHERE COD_VEN = :V", {{"V", v[0][0]}});
         Expect(c.size() == 1 && c[0][0] == "S", "the rice's NFC-e cancelled:\n" + m);

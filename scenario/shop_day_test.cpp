@@ -373,9 +373,11 @@ TEST_F(ShopDay, PontoDeVenda) {
         Expect(pergunta.find("Tem certeza que deseja cancelar esta nota?") != std::string::npos,
                "the question before cancelling:\n" + pergunta);
         pdv->Keys("{Home}{Shift+End}CANCELAMENTO DE TESTE DO CENARIO{Enter}");
-        // The event sent and the authority's answer shown, the manager back on top.
-        const std::string resposta = Junta(Mensagens(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager after the cancellation",
+        // The event sent, the authority's answer shown and the event printed, the manager back on top.
+        const std::string resposta = Junta(Mensagens(*pdv, "Visualizar ou Imprimir\\?", "the event's print question after the cancellation",
                                                      kJanela, "135|ancelad"));
+        pdv->Click("Nao");
+        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager after the cancellation");
         Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
                "the cancellation's answer:\n" + pergunta + resposta);
         pdv->Shot("pdv-07-gerenciador-cancelada");

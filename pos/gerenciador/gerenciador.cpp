@@ -802,7 +802,8 @@ bool TGerenciador::Cancelar() {
         contabil::RegistraEvento(e, lib_, linha.COD_VEN, 1, chave,
                                  sys::IncludeTrailingPathDelimiter(pastas.Eventos) + "110111" + chave +
                                      "01-procEventoNFe.xml");
-        Imprimir(false);
+        // The manager's print: its question, then the event.
+        Imprimir();
     } else if (ultimoStatus == 501) {
         Msg("Erro, o prazo para cancelamento expirou!");
     } else if (ultimoStatus != 0) {
