@@ -348,14 +348,9 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         cbEstado->SetItemIndex(0);
         if (!Alinhado && WindowState() != ui::WindowState::Maximized) SetBounds(0, 0, Width(), Height());
         ger_->Configura();
-        // Today's documents at once, as Filtrar would list them.
-        try {
-            Seleciona();
-            ger_->Filtrar();
-            Mostra();
-        } catch (const std::exception& e) {
-            Caixa(e.what(), "Gerenciamento de NFCe", "ERRO");
-        }
+        // Nothing is listed until the first Filtrar.
+        ger_->Lista.clear();
+        Linhas(DBGrid1, 0);
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();

@@ -103,7 +103,11 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     ProcessEvents();
     EXPECT_EQ(f.Caption(), "Gerenciador de NFCe");
     EXPECT_EQ(f.cbEstado->Items()[f.cbEstado->ItemIndex()], "Todas");
-    // Today's documents are listed at once, in the legend's colours.
+    // Nothing is listed until Filtrar; then today's documents, in the legend's colours.
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(f.DBGrid1->Cells(2, 1), "");
+    EXPECT_TRUE(f.Logica().Lista.empty());
+    f.BtnOk->Click();
     ASSERT_EQ(f.DBGrid1->RowCount(), 3);
     ASSERT_EQ(f.Legenda.size(), 4u);
     EXPECT_EQ(f.Legenda[0]->Caption(), "NFCe Enviadas");
@@ -216,6 +220,8 @@ TEST_F(Janelas, GerenciadorLeSoUmaPaginaAteQueQueiramTodas) {
     f.Logica().Configura = [] {};
     f.Show();
     ProcessEvents();
+    f.BtnOk->Click();
+    ProcessEvents();
     const auto* vista = static_cast<QTableWidget*>(f.DBGrid1->Widget());
     const auto soUmaPagina = [&] {
         EXPECT_GT(vista->rowCount(), 20);  // titles and the rows in sight
@@ -311,6 +317,7 @@ TEST_F(Janelas, ImpressaoEEnvioRecusadosSoDizemPorque) {
     f.Logica().Configura = [] {};
     f.Show();
     ProcessEvents();
+    f.BtnOk->Click();
     ASSERT_EQ(f.DBGrid1->RowCount(), 4);
     // The authorised row's document is not at this station.
     std::filesystem::remove(f.Logica().XmlAutorizada(f.Logica().Lista[0]));
@@ -409,6 +416,7 @@ TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
         f.Logica().Configura = [] {};
         f.Show();
         ProcessEvents();
+        f.BtnOk->Click();
         f.Logica().Atual = 1;  // the offline row, no folder of sent files
         EXPECT_EQ(clica(*f.AdvGlowButton6, ui::MouseButton::Left), semPasta);
         const std::string direito = clica(*f.AdvGlowButton6, ui::MouseButton::Right);
@@ -446,6 +454,7 @@ TEST_F(Janelas, RecuperacaoPelaPastaMostraAEspera) {
     f.Logica().Configura = [] {};
     f.Show();
     ProcessEvents();
+    f.BtnOk->Click();
     f.Logica().pastas.EnvioRetorno = pasta.Path();
     f.Logica().Atual = 1;  // series 1, number 2
     std::filesystem::create_directories(pasta.Path() + "00100002");
