@@ -816,6 +816,27 @@ void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::stri
     Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
 }
 
+void GeraVendaParaInutilizacao(Program& pdv, const std::string& serie, const std::string& numero) {
+    pdv.Click("Utilitários > Gerar Venda pra Inutilização");
+    // Each question of the manager's small input box ("Edit1", OK).
+    const std::pair<const char*, std::string> perguntas[] = {{"Serie", serie}, {"Número Inicial", numero}, {"Número Final", numero}};
+    for (const auto& [pergunta, valor] : perguntas) {
+        Espera(pdv, "Label Label1: " + Re(pergunta) + "\\n", std::string("the box asking ") + pergunta);
+        Digita(pdv, "Edit1", valor);
+        pdv.Click("BtnOk");
+    }
+    Espera(pdv, "Venda para inutilização criada, deseja selecionar os dados \\?", "the placeholder sale announced");
+    pdv.Click("Sim");
+    // Its row in the day's list: status, date, sale, series, number.
+    const std::string linha = "DBGrid1 \\[\\d+\\*?\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|";
+    Espera(pdv, linha, "the placeholder's row listed");
+    const std::regex escolhida("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|");
+    pdv.Click("DBGrid1");
+    pdv.Keys("{Home}");
+    for (int i = 0; i < 20 && !std::regex_search(pdv.Text(), escolhida); ++i) pdv.Keys("{Down}");
+    Expect(std::regex_search(pdv.Text(), escolhida), "the placeholder's row chosen");
+}
+
 std::vector<std::string> AbreOCaixa(Program& pdv) {
     const std::string vendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
     const std::string principal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";

@@ -211,6 +211,10 @@ void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret);
 // the register, and the table screen opened from the main window's menu item
 // `item` ("Atendimento Mesas", "Atendimento Quartos"...).
 void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item);
+// In the NFC-e manager on top: a placeholder sale for voiding made for the
+// number of the series ("Utilitários"), the day's list shown ("Sim") and the
+// placeholder's row chosen in it.
+void GeraVendaParaInutilizacao(Program& pdv, const std::string& serie, const std::string& numero);
 // The point of sale signed in as the demo's ADM, the day's register opened
 // and the sale screen on top; the boxes the opening showed.
 std::vector<std::string> AbreOCaixa(Program& pdv);

@@ -1,6 +1,7 @@
-// The point of sale's NFC-e manager on a number kept for voiding: "Validar e
-// Enviar" and "Imprimir DANFE" say why they refuse, before and after the
-// number is voided, with no print question and no status panel.
+// The NFC-e manager opened by Ctrl+G of the tables screen, on a number kept
+// for voiding: "Validar e Enviar" and "Imprimir DANFE" say why they refuse,
+// before and after the number is voided, with no print question and no
+// status panel.
 
 #include "scenario/harness.h"
 
@@ -16,13 +17,6 @@ namespace {
 const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
-
-// The small input box of the manager ("Edit1", OK) answered with the value.
-void Responde(Program& p, const std::string& pergunta, const std::string& valor) {
-    Espera(p, "Label Label1: " + Re(pergunta) + "\\n", "the box asking " + pergunta);
-    Digita(p, "Edit1", valor);
-    p.Click("BtnOk");
-}
 
 // A button of the manager, then the boxes it shows until the manager is back: their texts.
 std::string Recusa(Program& p, const std::string& botao, const std::string& texto) {
@@ -43,28 +37,13 @@ TEST_F(ShopDay, GerenciadorRecusaEnvioEImpressaoDoNumeroInutilizado) {
     Expect(Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE NFCE_NUM = 91 AND NFCE_SERIE = 1")[0][0] == "0", "number 91 free");
     const std::regex linha("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|");
 
-    steps.Run("recusas: o gerenciador de NFC-e pelo menu do pdv", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
-        pdv->Click("Nao");
-        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
+    steps.Run("recusas: o gerenciador de NFC-e pelo Ctrl+G das mesas", [&] {
+        AbreAtendimento(st, pdv, "Atendimento Mesas");
+        pdv->Keys("{Ctrl+G}");
         Espera(*pdv, kGerenciador, "the NFC-e manager");
     });
     steps.Run("recusas: a venda para inutilização não é enviada nem impressa", [&] {
-        pdv->Click("Utilitários > Gerar Venda pra Inutilização");
-        Responde(*pdv, "Serie", serie);
-        Responde(*pdv, "Número Inicial", numero);
-        Responde(*pdv, "Número Final", numero);
-        Espera(*pdv, "Venda para inutilização criada, deseja selecionar os dados \\?", "the placeholder sale announced");
-        pdv->Click("Sim");
-        pdv->Click("DBGrid1");
-        pdv->Keys("{Home}");
-        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
-        Expect(std::regex_search(pdv->Text(), linha), "the placeholder's row chosen");
+        GeraVendaParaInutilizacao(*pdv, serie, numero);
         Recusa(*pdv, "btnValidar", "NFCe Inutilizada");
         Recusa(*pdv, "btnImprimir", "Arquivo XML não encontrado");
         pdv->Shot("gerenciador-recusas-01-pendente");
@@ -80,7 +59,7 @@ TEST_F(ShopDay, GerenciadorRecusaEnvioEImpressaoDoNumeroInutilizado) {
         Recusa(*pdv, "btnValidar", "NFCe Inutilizada");
         pdv->Shot("gerenciador-recusas-02-inutilizada");
         pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen again");
         Expect(pdv->Stop(), "the point of sale ends on SIGTERM");
     });
     steps.Run("recusas: a venda só inutilizada, sem chave nem envio", [&] {

@@ -19,13 +19,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
 
-// The small input box of the manager ("Edit1", OK) answered with the value.
-void Responde(Program& p, const std::string& pergunta, const std::string& valor) {
-    Espera(p, "Label Label1: " + Re(pergunta) + "\\n", "the box asking " + pergunta);
-    Digita(p, "Edit1", valor);
-    p.Click("BtnOk");
-}
-
 TEST_F(ShopDay, InutilizacaoDeNumero) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -48,23 +41,10 @@ TEST_F(ShopDay, InutilizacaoDeNumero) {
         Espera(*pdv, kGerenciador, "the NFC-e manager");
     });
     steps.Run("inutilização: venda gerada para o número", [&] {
-        pdv->Click("Utilitários > Gerar Venda pra Inutilização");
-        Responde(*pdv, "Serie", serie);
-        Responde(*pdv, "Número Inicial", numero);
-        Responde(*pdv, "Número Final", numero);
-        Espera(*pdv, "Venda para inutilização criada, deseja selecionar os dados \\?", "the placeholder sale announced");
-        pdv->Click("Sim");
-        // Its row in the day's list: status, date, sale, series, number.
-        Espera(*pdv, "DBGrid1 \\[\\d+\\*?\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|",
-               "the placeholder's row listed");
+        GeraVendaParaInutilizacao(*pdv, serie, numero);
         pdv->Shot("inutilizacao-01-venda-gerada");
     });
     steps.Run("inutilização: número inutilizado no simulador", [&] {
-        const std::regex linha("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|");
-        pdv->Click("DBGrid1");
-        pdv->Keys("{Home}");
-        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
-        Expect(std::regex_search(pdv->Text(), linha), "the placeholder's row chosen");
         pdv->Click("btnInutilizar");
         const std::string m = Junta(Mensagens(*pdv, kGerenciador, "the manager after the voiding", kJanela, "Numeração Iutilizada"));
         Expect(m.find("Erro") == std::string::npos, "the voiding accepted:\n" + m);

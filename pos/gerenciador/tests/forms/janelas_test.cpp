@@ -63,6 +63,13 @@ protected:
         SetDM(nullptr);
         UiTest::TearDown();
     }
+    // The manager shown on the component as the test set it, today's list filtered.
+    void Abre(TfrmGerenciador& f) {
+        f.Logica().Configura = [] {};
+        f.Show();
+        ProcessEvents();
+        f.BtnOk->Click();
+    }
     std::string Um(const std::string& sql) {
         return platform::db::QueryString(platform::db::Scoped{tdb.Db().DefaultTransaction()}, sql);
     }
@@ -217,10 +224,7 @@ TEST_F(Janelas, GerenciadorLeSoUmaPaginaAteQueQueiramTodas) {
     }
     constexpr int kTodas = kMais + 2;
     TfrmGerenciador f;
-    f.Logica().Configura = [] {};
-    f.Show();
-    ProcessEvents();
-    f.BtnOk->Click();
+    Abre(f);
     ProcessEvents();
     const auto* vista = static_cast<QTableWidget*>(f.DBGrid1->Widget());
     const auto soUmaPagina = [&] {
@@ -262,10 +266,7 @@ TEST_F(Janelas, GerenciadorLeSoUmaPaginaAteQueQueiramTodas) {
 
 TEST_F(Janelas, CancelamentoPedeConfirmacaoEJustificativa) {
     TfrmGerenciador f;
-    f.Logica().Configura = [] {};
-    f.Show();
-    ProcessEvents();
-    f.BtnOk->Click();
+    Abre(f);
     ASSERT_EQ(f.DBGrid1->RowCount(), 3);
     f.Logica().Atual = 0;  // the authorised row
     const std::string xml = f.Logica().XmlAutorizada(f.Logica().Lista[0]);
@@ -314,10 +315,7 @@ TEST_F(Janelas, ImpressaoEEnvioRecusadosSoDizemPorque) {
         "NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, OFFLINE, INUTILIZADA, CANCELADA_VEN) VALUES (603, 1, 1, 1, "
         "1, CURRENT_DATE, CURRENT_TIMESTAMP, 0.01, 3, 1, '35261211222333000181650010000000030000000031', 'N', 0, 1, 0)");
     TfrmGerenciador f;
-    f.Logica().Configura = [] {};
-    f.Show();
-    ProcessEvents();
-    f.BtnOk->Click();
+    Abre(f);
     ASSERT_EQ(f.DBGrid1->RowCount(), 4);
     // The authorised row's document is not at this station.
     std::filesystem::remove(f.Logica().XmlAutorizada(f.Logica().Lista[0]));
@@ -413,10 +411,7 @@ TEST_F(Janelas, RecuperacaoBotaoDireitoEscolheArquivoEsquerdoProcuraPasta) {
     };
     {
         TfrmGerenciador f;
-        f.Logica().Configura = [] {};
-        f.Show();
-        ProcessEvents();
-        f.BtnOk->Click();
+        Abre(f);
         f.Logica().Atual = 1;  // the offline row, no folder of sent files
         EXPECT_EQ(clica(*f.AdvGlowButton6, ui::MouseButton::Left), semPasta);
         const std::string direito = clica(*f.AdvGlowButton6, ui::MouseButton::Right);
@@ -451,10 +446,7 @@ TEST_F(Janelas, RecuperacaoPelaPastaMostraAEspera) {
     std::vector<std::string> espera;
     Ambiente().StatusGerando = [&](const std::string& t) { espera.push_back(t); };
     TfrmGerenciador f;
-    f.Logica().Configura = [] {};
-    f.Show();
-    ProcessEvents();
-    f.BtnOk->Click();
+    Abre(f);
     f.Logica().pastas.EnvioRetorno = pasta.Path();
     f.Logica().Atual = 1;  // series 1, number 2
     std::filesystem::create_directories(pasta.Path() + "00100002");
