@@ -34,6 +34,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An NFC-e component of a station in SP, its files in `dir`.
+void ConfigurarNFCe(TOrviNFe& nfe, const platform::sys::TempFolder& dir, const std::string& home,
+                    dfe::TOrviTipoAmbiente ambiente) {
+  TConfiguracoesNFe& c = nfe.Configuracoes();
+  c.ArquivoChaveCrypt = dir.File("chave.key");
+  c.Geral().SetModeloDF(moNFCe);
+  c.Arquivos().SetPathSchemas(home + "/Schemas/ve400/");
+  c.Arquivos().SetPathSalvar(dir.Path() + "xml");
+  c.Arquivos().PathNFe = dir.Path() + "nfce";
+  c.WebServices().Ambiente = ambiente;
+  c.WebServices().SetUF("SP");
+  c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+  c.WebServices().SetTimeOut(5000);
+}
+
 // porta 0: the station's own setting; saida: the program's stderr goes there.
 pid_t Iniciar(const std::string& home, const std::string& schemas, int porta = platform::net::testing::FreeLoopbackPort(),
               const std::string& saida = {}) {
@@ -159,18 +174,7 @@ TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(Esperar([&] { return fs::exists(fs::path(home) / "NFeConfig.ini"); }));
 
-  auto configurar = [&](TOrviNFe& nfe, dfe::TOrviTipoAmbiente ambiente) {
-    TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.ArquivoChaveCrypt = dir.File("chave.key");
-    c.Geral().SetModeloDF(moNFCe);
-    c.Arquivos().SetPathSchemas(home + "/Schemas/ve400/");
-    c.Arquivos().SetPathSalvar(dir.Path() + "xml");
-    c.Arquivos().PathNFe = dir.Path() + "nfce";
-    c.WebServices().Ambiente = ambiente;
-    c.WebServices().SetUF("SP");
-    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
-    c.WebServices().SetTimeOut(5000);
-  };
+  auto configurar = [&](TOrviNFe& nfe, dfe::TOrviTipoAmbiente ambiente) { ConfigurarNFCe(nfe, dir, home, ambiente); };
   {
     TOrviNFe producao;
     configurar(producao, dfe::taProducao);
@@ -267,16 +271,8 @@ TEST(SimuladorPrograma, ACompanysOwnCertificateInTheStationsStoreIsKept) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.oque);
     TOrviNFe nfe;
+    ConfigurarNFCe(nfe, dir, home, dfe::taHomologacao);
     TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.ArquivoChaveCrypt = dir.File("chave.key");
-    c.Geral().SetModeloDF(moNFCe);
-    c.Arquivos().SetPathSchemas(home + "/Schemas/ve400/");
-    c.Arquivos().SetPathSalvar(dir.Path() + "xml");
-    c.Arquivos().PathNFe = dir.Path() + "nfce";
-    c.WebServices().Ambiente = dfe::taHomologacao;
-    c.WebServices().SetUF("SP");
-    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
-    c.WebServices().SetTimeOut(5000);
     // A component that served another company first keeps nothing of it.
     c.Certificados().SetArquivoPFX(ini.ReadString("Certificado", "ArquivoPFX"));
     c.Certificados().SetNumeroSerie(caso.serie);
