@@ -1,17 +1,20 @@
 // A second company registered in the back office's own window, as a shop
 // does when it opens another store: it gets its settings row at once, and
 // the user is tied to it from the user register's "Alterar" without a save
-// of the user first; signed in to it, its settings save as they come and a
-// receivable and a sale posted for it are listed in its screens, and not in
-// the first company's.
+// of the user first; signed in to it, its settings save as they come, its own
+// certificate is picked from the station's store in its settings, and a
+// receivable, a sale, a purchase and an authorised NF-e posted for it are
+// listed in its screens and its notes' report, and not in the first company's.
 
 #include "scenario/harness.h"
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,10 +25,10 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {
-    {"segunda empresa: uma NF-e autorizada e achada na consulta de notas",
-     "the station has a certificate of the first company only: the send answers \"Erro ao assinar: O certificado "
-     "informado (11222333000181) não pertence ao emitente 11444777000161\""}};
+const std::map<std::string, std::string> kAindaNao = {};
+
+// The second company's CNPJ: the station's store holds its certificate.
+const char* kCnpj = "33000167000101";
 
 const char* kCadastro = R"(\| TFrmCadEmp[^\n]*\[active\])";
 
@@ -59,7 +62,7 @@ const std::vector<Lista>& Listas() {
          },
          "DBGrid1", R"(7788[^\n]*10,00)"},
         {"Consultas > Movimento > Nota Fiscal > Nota Fiscal", "TFrmConsNotaFiscal", "the notes consult",
-         [](Program& p) { p.Click("BtnOk"); }, "Grid", "6,60"},
+         [](Program& p) { p.Click("BtnOk"); }, "Grid", R"(RESTAURANTE BOM SABOR LTDA[^\n]*6,00)"},
     };
     return l;
 }
@@ -84,12 +87,30 @@ void ProcuraNaLista(Program& p, const Lista& l, bool listado, const std::string&
     EsperaSumir(p, "\\| " + l.janela + "[ ]", l.oque);
 }
 
+// The notes' report of today for the company signed in, as its TXT of notes
+// ("Gerar TXT de notas e itens"); empty when it has none.
+std::string NoRelatorioDeNotas(Program& p, const std::string& foto) {
+    p.Click("Relatórios > Movimento > Notas Fiscais");
+    Espera(p, R"(\| TFrmRelNF [^\n]*\[active\])", "the notes' report");
+    p.Click("BitBtn1");
+    const std::string m = Junta(MensagensAgora(p));
+    p.Shot(foto);
+    p.Click("BtnSair");
+    EsperaSumir(p, R"(\| TFrmRelNF )", "the notes' report");
+    std::smatch achado;
+    if (!std::regex_search(m, achado, std::regex(R"((/\S*?Notas_\d{2}_\d{2}_\d{4}\.txt))"))) {
+        Expect(m.find("Nehuma nota neste periodo!") != std::string::npos, "the notes' report's answer: " + m);
+        return {};
+    }
+    return ReadFile(achado[1]);
+}
+
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     Station& st = *station_;
     Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
-    std::string emp;
+    std::string emp, chave;
     // A supplier and an entry type of the demo, read before the program holds the database.
     const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
     const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
@@ -101,7 +122,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         ret->Click("Cadastros > Empresa");
         Espera(*ret, kCadastro, "the company register");
         Digita(*ret, "EdtNome", "LOJA SEGUNDA CENARIO");
-        Digita(*ret, "EdtCNPJ", "11444777000161");
+        Digita(*ret, "EdtCNPJ", kCnpj);
         // What a shop fills for its notes: address, state, postcode and registration.
         Digita(*ret, "EdtEnd", "RUA DIREITA");
         Digita(*ret, "EdtNumero", "200");
@@ -120,6 +141,10 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         Digita(*ret, "EdtTipoAtividadeEFD", "1");
         ret->Click("edtVersaoEFD");
         ret->Keys("{Down}{Enter}");
+        // The tax regime of the demo's shop, which its products' tax codes are for.
+        ret->Click("ComboTipoEmp");
+        ret->Keys("{Down}{Up}{Up}{Enter}");
+        Espera(*ret, "ComboTipoEmp: SIMPLES NACIONAL", "the company's tax regime");
         ret->Click("BtnGravar");
         const std::string m = Junta(MensagensAgora(*ret));
         ret->Shot("segunda-empresa-01-cadastro");
@@ -185,6 +210,46 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         const std::string m = Junta(MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings"));
         ret->Shot("segunda-empresa-03-configuracoes");
         Expect(m.find("Erro ao gravar") == std::string::npos, "the settings saved as they come: " + m);
+    });
+    steps.Run("segunda empresa: o certificado dela e o DANFE escolhidos nas configurações", [&] {
+        // The password the certificate came with, as the shop keeps it.
+        const platform::sys::TIniFile ini(st.Home() + "simulador.ini");
+        const std::string senha = ini.ReadString("OutroCertificado", "Senha");
+        Expect(!senha.empty() && ini.ReadString("OutroCertificado", "CNPJ") == kCnpj,
+               "the station's store holds the second company's certificate");
+        ret->Click("Configurações > Gerais");
+        Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings");
+        ret->Click("Nota Fiscal (NFe)");
+        // The DANFE's template, as the first company has it: a new company's settings name none.
+        Digita(*ret, "EdtCaminhoRelatorio", "DANFE.rpt");
+        ret->Click("Certificado");
+        Digita(*ret, "EdtSenhaCertificado", senha);
+        ret->Click("Button2");
+        Espera(*ret, std::string(R"(\| TFrmSelCertificado [^\n]*\[active\][\s\S]*gridCertificados[^\n]*)") + kCnpj,
+               "the store's picker with the company's certificate");
+        const std::string lista = ret->Text();
+        ret->Shot("segunda-empresa-03b-certificados");
+        Expect(lista.find("11222333000181") == std::string::npos,
+               "only the certificates its password opens offered:\n" + lista);
+        ret->Keys("{Enter}");
+        EsperaSumir(*ret, R"(\| TFrmSelCertificado )", "the store's picker");
+        Espera(*ret, "EdtNumeroSerieCertificado: BEEF00D", "the certificate's serial number");
+        const std::string tela = ret->Text();
+        Expect(tela.find(senha) == std::string::npos, "the password never shown");
+        ret->Shot("segunda-empresa-03c-certificado");
+        ret->Click("btnOK");
+        const std::string m = Junta(MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings"));
+        Expect(m.find("Erro") == std::string::npos, "the settings saved: " + m);
+        const Rows p = Sql(st, "SELECT NUMERO_SERIE_CERTIFICADO, SENHA_CERTIFICADO FROM PARAMETROS WHERE COD_EMP = :E",
+                           {{"E", emp}});
+        Expect(p.size() == 1 && p[0][0] == "BEEF00D", "its certificate's serial in its settings");
+        const Rows danfe = Sql(st, "SELECT CAMINHO_RELATORIO_DANFE FROM PARAMETROS WHERE COD_EMP = :E", {{"E", emp}});
+        Expect(danfe.size() == 1 && danfe[0][0] == "DANFE.rpt", "its DANFE's template in its settings");
+        Expect(p.size() == 1 && p[0][1].rfind("v2:", 0) == 0 && p[0][1].find(senha) == std::string::npos,
+               "its certificate's password kept sealed");
+        const Rows outra = Sql(st, "SELECT COUNT(*) FROM PARAMETROS WHERE COD_EMP <> :E AND NUMERO_SERIE_CERTIFICADO = 'BEEF00D'",
+                               {{"E", emp}});
+        Expect(!outra.empty() && outra[0][0] == "0", "no other company's settings changed");
     });
     steps.Run("segunda empresa: uma parcela de 500,00 lançada e achada no recebimento", [&] {
         const auto vence = platform::sys::IncDay(platform::sys::Date(), 30);
@@ -313,7 +378,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
             for (const auto& pasta : {st.Home(), st.Data()})
                 for (const auto& f : FindFiles(pasta, R"(-(nfe|procNFe)\.xml$)")) {
                     const std::string x = ReadFile(f);
-                    if (x.find("<CNPJ>11444777000161</CNPJ>") != std::string::npos &&
+                    if (x.find(std::string("<emit><CNPJ>") + kCnpj + "</CNPJ>") != std::string::npos &&
                         x.find("<nProt>") != std::string::npos)
                         return x;
                 }
@@ -327,17 +392,31 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         }
         ret->Shot("segunda-empresa-08-nfe");
         Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "the new company's note authorised:\n" + pergunta);
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the NF-e issue");
+        // Its DANFE's preview, with the company's name and CNPJ.
+        Espera(*ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
+        ret->Click("Fechar");
+        m = Junta(MensagensAgora(*ret));
+        Expect(m.empty(), "nothing said after the authorised note's DANFE:\n" + m);
+        ret->Click("BtnSair");
+        MensagensAteSumir(*ret, R"(\| TFrmNotaFiscal)", "the NF-e issue");
         const Rows n = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_EMP = :E", {{"E", emp}});
         Expect(!n.empty() && n[0][0] == "1", "the note of the new company");
         ProcuraNaLista(*ret, Listas()[3], true, "segunda-empresa-09-notas");
+    });
+    steps.Run("segunda empresa: a NF-e no relatório das notas fiscais", [&] {
+        const Rows n = Sql(st, "SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_EMP = :E", {{"E", emp}});
+        Expect(n.size() == 1 && n[0][0].find(kCnpj) != std::string::npos, "the note's access key of the company");
+        if (n.size() == 1) chave = n[0][0];
+        Expect(NoRelatorioDeNotas(*ret, "segunda-empresa-10-relatorio").find(chave) != std::string::npos,
+               "the note in the notes' report of its company");
     });
     steps.Run("segunda empresa: a primeira empresa não lista o que é da segunda", [&] {
         ret->Stop();
         EntraNaRetaguarda(st, ret);
         int n = 0;
-        for (const Lista& l : Listas()) ProcuraNaLista(*ret, l, false, "segunda-empresa-10-primeira-" + std::to_string(++n));
+        for (const Lista& l : Listas()) ProcuraNaLista(*ret, l, false, "segunda-empresa-11-primeira-" + std::to_string(++n));
+        Expect(chave.empty() || NoRelatorioDeNotas(*ret, "segunda-empresa-11-primeira-relatorio").find(chave) == std::string::npos,
+               "the second company's note not in the first's notes' report");
     });
     if (ret) ret->Stop();
 }

@@ -8,9 +8,9 @@
 #include <backoffice/products/formularios.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/stock/formularios.h>
+#include <common/certificado_form.h>
 #include <common/control_builder.h>
 #include <common/data_helpers.h>
-#include <platform/cert/store.h>
 #include <platform/db/database.h>
 #include <platform/report/printing.h>
 #include <platform/sys/datetime.h>
@@ -585,24 +585,16 @@ void TFrmConfiguracoes::Monta() {
         OpenDialog1->SetInitialDir(platform::sys::ProgramFolder());
         if (OpenDialog1->Execute()) C<common::TEdit>("EdtCaminhoRelatorio").SetText(OpenDialog1->FileName());
     };
-    // The certificate store's certificate chosen by its file: its serial number.
+    // The certificate chosen in the station's store (the certificates the password typed opens): its serial number.
     ao_lado("EdtNumeroSerieCertificado", "Button2", "Carregar")->OnClick = [this](ui::Component&) {
-        OpenDialog1->SetTitle("Selecione o Certificado");
-        OpenDialog1->SetDefaultExt("*.pfx");
-        OpenDialog1->SetFilter("Arquivos PFX (*.pfx)|*.pfx|Todos os Arquivos (*.*)|*.*");
-        OpenDialog1->SetInitialDir(platform::sys::ProgramFolder());
-        if (!OpenDialog1->Execute()) return;
         std::string senha = C<common::TEdit>("EdtSenhaCertificado").Text();
         try {
             if (senha == kGuardado)
                 senha = ConfiguracoesService::AbreSegredo("SENHA_CERTIFICADO", cx_.CodEmp(),
                                                           Texto(lido_["SENHA_CERTIFICADO"]));
-            platform::cert::StoreSettings s;
-            s.folder = platform::sys::ExtractFilePath(OpenDialog1->FileName());
-            s.defaultPassword = senha;
-            for (const auto& e : platform::cert::CertificateStore(s).list())
-                if (e.file == OpenDialog1->FileName())
-                    C<common::TEdit>("EdtNumeroSerieCertificado").SetText(e.serialNumber);
+            const std::string serie =
+                common::SelecionarCertificado(this, platform::sys::ProgramFolder() + "Certificados/", senha);
+            if (!serie.empty()) C<common::TEdit>("EdtNumeroSerieCertificado").SetText(serie);
         } catch (const std::exception& e) {
             ui::MessageBox(e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
         }

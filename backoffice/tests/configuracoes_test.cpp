@@ -8,10 +8,15 @@
 #include <backoffice/admin/configuracoes_form.h>
 #include <backoffice/nfe_setup.h>
 
+#include <common/certificado_form.h>
+
 #include <platform/cert/stored_secret.h>
+#include <platform/cert/tests/testpki.h>
 #include <platform/sys/ini.h>
 #include <platform/ui/edits.h>
 #include <platform/util/password.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -243,6 +248,81 @@ TEST_F(Configuracoes, SecretsAreNeverShownAndAreKeptSealedOrHashed) {
     EXPECT_EQ(Coluna("SENHA_CERTIFICADO"), cert);
     EXPECT_EQ(Coluna("SENHA_SMTP"), smtp);
     EXPECT_EQ(Coluna("SENHACONFAPP"), "");
+}
+
+// "Carregar" beside the serial number lists the station's store (the
+// certificates the password typed, or the one kept, opens) and writes the
+// serial of the row chosen; the company's NF-e set-up then takes it.
+TEST_F(Configuracoes, TheCertificateIsPickedFromTheStationsStoreWithThePasswordTyped) {
+    namespace fs = std::filesystem;
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    auto& f = Abre();
+    // No store on this station yet: said, and the field kept.
+    Messages().Answer(ui::IDOK);
+    f.Campo("Button2")->Click();
+    EXPECT_NE(Messages().Last().text.find("Pasta de certificados não encontrada"), std::string::npos);
+    EXPECT_EQ(Edit("EdtNumeroSerieCertificado").Text(), "");
+
+    const fs::path loja = fs::path(home_.Path()) / "Certificados";
+    fs::create_directories(loja);
+    fs::copy_file(pki.company.p12, loja / "empresa.pfx");
+    fs::copy_file(pki.other.p12, loja / "outra-empresa.pfx");
+    struct Caso {
+        const char* oque;
+        std::string senha;
+        std::vector<std::string> cnpjs;  // the rows offered
+        std::vector<ui::Word> teclas;    // typed in the picker
+        std::string serie;               // in the field after it
+    };
+    const Caso casos[] = {
+        {"the second row chosen by keys", pki.password, {"11222333000181", "33000167000101"}, {ui::VK_DOWN, ui::VK_RETURN},
+         "BEEF00D"},
+        {"a password that opens none: nothing offered", "errada", {}, {ui::VK_RETURN}, "BEEF00D"},
+        {"Esc leaves the field as it was", pki.password, {"11222333000181", "33000167000101"}, {ui::VK_ESCAPE}, "BEEF00D"},
+        {"the first row", pki.password, {"11222333000181", "33000167000101"}, {ui::VK_RETURN}, "3A1B2C3D4E5F6071"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oque);
+        Edit("EdtSenhaCertificado").SetText(c.senha);
+        std::vector<std::string> cnpjs;
+        OnNextModal([&](ui::Form& m) {
+            auto& p = dynamic_cast<common::TFrmSelCertificado&>(m);
+            EXPECT_EQ(p.Caption(), "Selecione o Certificado");
+            for (int r = 1; r < p.gridCertificados->RowCount(); ++r)
+                if (!p.gridCertificados->Cells(2, r).empty()) cnpjs.push_back(p.gridCertificados->Cells(2, r));
+            for (ui::Word k : c.teclas) PressKey(k);
+        });
+        f.Campo("Button2")->Click();
+        EXPECT_EQ(cnpjs, c.cnpjs);
+        EXPECT_EQ(Edit("EdtNumeroSerieCertificado").Text(), c.serie);
+    }
+    // The second company's certificate, kept with its password sealed.
+    Edit("EdtSenhaCertificado").SetText(pki.password);
+    OnNextModal([&](ui::Form&) {
+        PressKey(ui::VK_DOWN);
+        PressKey(ui::VK_RETURN);
+    });
+    f.Campo("Button2")->Click();
+    ASSERT_TRUE(f.btnOKClick());
+    ProcessEvents();
+    EXPECT_EQ(Coluna("NUMERO_SERIE_CERTIFICADO"), "BEEF00D");
+    EXPECT_TRUE(platform::cert::isSealedStored(Coluna("SENHA_CERTIFICADO")));
+    TDMFiscal fiscal(*dm_);
+    ASSERT_TRUE(fiscal.ConfiguraNFe());
+    EXPECT_EQ(fiscal.OrviNFe1.Configuracoes().Certificados().NumeroSerie(), "BEEF00D");
+    EXPECT_EQ(fiscal.OrviNFe1.Configuracoes().Certificados().Senha(), pki.password);
+
+    // Opened again, the password kept (never shown) opens the store.
+    auto& g = Abre();
+    EXPECT_EQ(Edit("EdtSenhaCertificado").Text().find(pki.password), std::string::npos);
+    std::size_t linhas = 0;
+    OnNextModal([&](ui::Form& m) {
+        linhas = static_cast<std::size_t>(dynamic_cast<common::TFrmSelCertificado&>(m).gridCertificados->RowCount() - 1);
+        PressKey(ui::VK_ESCAPE);
+    });
+    g.Campo("Button2")->Click();
+    EXPECT_EQ(linhas, 2u);
+    EXPECT_EQ(Edit("EdtNumeroSerieCertificado").Text(), "BEEF00D");
 }
 
 TEST_F(Configuracoes, NameChecksAndLookupsOfTheCodedFields) {

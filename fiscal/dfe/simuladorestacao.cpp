@@ -1,5 +1,6 @@
 #include "simuladorestacao.h"
 
+#include <platform/cert/store.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -18,6 +19,17 @@ bool TemSchemas(const std::string& pasta) {
   for (const auto& e : fs::directory_iterator(pasta, ec))
     if (platform::util::LowerCase(e.path().extension().string()) == ".xsd") return true;
   return false;
+}
+
+// The company chose a certificate of the station's store and its password opens it.
+bool CertificadoDaEmpresaNaLoja(const TCertificadosConf& c, const std::string& loja) {
+  if (c.NumeroSerie().empty()) return false;
+  try {
+    platform::cert::CertificateStore({loja, {}, c.Senha()}).findBySerial(c.NumeroSerie());
+    return true;
+  } catch (const platform::cert::CertError&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -43,8 +55,16 @@ bool UsarSimuladorEstacao(TOrviDFe& dfe, const std::string& pastaEstacao, TSimul
   if (c.WebServices().Ambiente != taHomologacao) return false;
   TSimuladorEstacao s;
   if (!LerSimuladorEstacao(pastaEstacao, s)) return false;
-  c.Certificados().SetArquivoPFX(s.ArquivoPFX);
-  c.Certificados().SetSenha(s.Senha);
+  // A company with its own certificate in the station's store signs with it; the others with the
+  // simulator's demo certificate.
+  const std::string loja = fs::path(s.ArquivoPFX).parent_path().string();
+  if (CertificadoDaEmpresaNaLoja(c.Certificados(), loja)) {
+    c.Certificados().SetArquivoPFX("");
+    dfe.SSL().SetPastaCertificados(loja);
+  } else {
+    c.Certificados().SetArquivoPFX(s.ArquivoPFX);
+    c.Certificados().SetSenha(s.Senha);
+  }
   dfe.SSL().SetArquivoCA(s.ArquivoCA);
   const std::string& schemas = dfe.GetNomeModeloDFe() == "MDFe" ? s.SchemasMDFe : s.Schemas;
   if (!TemSchemas(c.Arquivos().PathSchemas()) && TemSchemas(schemas)) c.Arquivos().SetPathSchemas(schemas);

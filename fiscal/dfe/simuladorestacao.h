@@ -3,8 +3,9 @@
 // tax-service simulator, the station folder holds simulador.ini
 // ([Certificado] ArquivoPFX, Senha, ArquivoCA; [Simulador] Schemas,
 // SchemasMDFe; [NFCe] IdCSC, CSC) and an NFeConfig.ini pointing the homologation addresses at it.
-// A component in homologation takes that certificate, that authority and that
-// service table (and the simulator's schema folder of its kind of document
+// A component in homologation takes that certificate (unless its serial number
+// and password name another of the station's store, the certificate's folder,
+// which it then keeps), that authority and that service table (and the simulator's schema folder of its kind of document
 // when its own holds none);
 // a component in production is never redirected.
 

@@ -470,6 +470,23 @@ TEST_F(Envio, AuthorisationRecordsKeyProtocolAndValidationAndSavesXmlAndDanfe) {
     EXPECT_EQ(Coluna(77, "ID_INTEG_ONVIO"), "5000");
 }
 
+// A company whose settings name another certificate of the station's store
+// (a second company's) signs its notes with that one, not the demo's.
+TEST_F(Envio, TheCertificateTheCompanysSettingsNameInTheStoreSignsItsNotes) {
+    Semeia(kNotas[0]);
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    Sql("UPDATE EMPRESA SET CNPJ_EMP = '33000167000101' WHERE COD_EMP = 1");
+    Sql("UPDATE PARAMETROS SET NUMERO_SERIE_CERTIFICADO = '" + pki.other.serial + "' WHERE COD_EMP = 1");
+    std::vector<std::string> mensagens;
+    ASSERT_TRUE(Emite(77, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    const std::string chave = Coluna(77, "CHAVE_ACESSO_NFE");
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_EQ(chave.substr(6, 14), "33000167000101");
+    EXPECT_TRUE(sim_->Autorizada(chave));
+    EXPECT_EQ(dm_->NFe().OrviNFe1.SSL().CertCNPJ(), "33000167000101");
+}
+
 // A note whose sale type pays in 3 instalments: refused before sending while it
 // has none (nothing sent, no key), then, once "Gerar" made them, authorised with
 // its three duplicates, a payment on term and its receivables.

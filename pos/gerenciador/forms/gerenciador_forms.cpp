@@ -7,6 +7,7 @@
 #include "pos/core/consulta.h"
 #include "pos/core/ini_estacao.h"
 
+#include <common/certificado_form.h>
 #include <common/dialog.h>
 
 #include <fiscal/nfe/danfe/danfce.h>
@@ -1051,31 +1052,11 @@ void TFrmConsVendas::Mostra() {
 // ---- certificate and NFC-e settings ----
 
 std::string SelecionarCertificado(const std::string& pasta, const std::string& senha) {
-    std::vector<platform::cert::StoreEntry> lista;
     try {
-        lista = CertificadosDaPasta(pasta, senha);
+        return common::SelecionarCertificado(nullptr, pasta, senha);
     } catch (const std::exception&) {
         return "";
     }
-    common::TForm f;
-    f.SetCaption("Selecione o Certificado");
-    f.SetPosition(ui::Position::ScreenCenter);
-    f.SetClientSize(640, 300);
-    auto* g = Novo<ui::StringGrid>(&f, &f, "gridCertificados", 8, 8, 624, 240);
-    Grade(g, {{"Número de Série", 180}, {"Titular", 300}, {"CNPJ", 120}});
-    Linhas(g, lista.size());
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        g->SetCells(0, static_cast<int>(i) + 1, lista[i].serialNumber);
-        g->SetCells(1, static_cast<int>(i) + 1, lista[i].subjectName);
-        g->SetCells(2, static_cast<int>(i) + 1, lista[i].cnpj);
-    }
-    Botao(&f, &f, "BtnOk", "OK", 452, 258, 85, 32, {})->SetModalResult(ui::mrOk);
-    Botao(&f, &f, "BtnCancelar", "Cancelar", 547, 258, 85, 32, {})->SetModalResult(ui::mrCancel);
-    f.Criado();
-    if (f.ShowModal() != ui::mrOk) return "";
-    const int r = g->Row();
-    if (r < 1 || r > static_cast<int>(lista.size())) return "";
-    return lista[static_cast<std::size_t>(r - 1)].serialNumber;
 }
 
 namespace {

@@ -1,9 +1,11 @@
 // The tax-service simulator as a program for the demo station, so a shop can
 // train offline: it makes a certificate authority of its own on its first run
 // (kept in the station's Simulador/pki folder for the later ones),
-// writes the demo company's A1 certificate (PKCS#12) and that authority into
-// the station, points the station's NFeConfig.ini homologation addresses at
-// itself on 127.0.0.1 and answers until it is told to stop or the process
+// writes the demo company's A1 certificate (PKCS#12), a second company's
+// (CNPJ 33000167000101, [OutroCertificado] of simulador.ini) and that
+// authority into the station's certificate store (Certificados), points the
+// station's NFeConfig.ini homologation addresses at itself on 127.0.0.1 and
+// answers until it is told to stop or the process
 // that started it ends.
 //
 //   MvSimuladorSefaz --home <station folder> --schemas <NF-e schema folder>
@@ -20,8 +22,8 @@
 // With the MDF-e package it answers the MDF-e services too, and their
 // homologation addresses join the same NFeConfig.ini.
 //
-// The certificate's password is a setting of the station (simulador.ini,
-// [Certificado] Senha), as is the demo NFC-e's CSC ([NFCe] IdCSC, CSC); random
+// Each certificate's password is a setting of the station (simulador.ini,
+// [Certificado] Senha, [OutroCertificado] Senha), as is the demo NFC-e's CSC ([NFCe] IdCSC, CSC); random
 // ones are written there when missing. The programs read the file through
 // fiscal/dfe/simuladorestacao.h; the simulator checks each NFC-e's QR-code
 // hash with that CSC (462 for another id, 464 for another token).
@@ -84,8 +86,9 @@ std::string SenhaAleatoria() {
   return s;
 }
 
-// The company's A1 of this run's authority, under the station's password.
-std::string ReexportarPfx(const fs::path& origem, const std::string& senhaOrigem, const std::string& senha) {
+// A company's A1 of this run's authority, under the station's password for it.
+std::string ReexportarPfx(const fs::path& origem, const std::string& senhaOrigem, const std::string& senha,
+                          const char* nome) {
   const std::string der = Ler(origem);
   const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
   PKCS12* in = d2i_PKCS12(nullptr, &p, static_cast<long>(der.size()));
@@ -96,7 +99,7 @@ std::string ReexportarPfx(const fs::path& origem, const std::string& senhaOrigem
   PKCS12_free(in);
   std::string saida;
   if (lido) {
-    PKCS12* out = PKCS12_create(senha.c_str(), "MERCADO DEMONSTRACAO", chave, cert, cas, 0, 0, 0, 0, 0);
+    PKCS12* out = PKCS12_create(senha.c_str(), nome, chave, cert, cas, 0, 0, 0, 0, 0);
     unsigned char* buf = nullptr;
     const int n = out ? i2d_PKCS12(out, &buf) : -1;
     if (n > 0) saida.assign(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
@@ -182,6 +185,13 @@ int main(int argc, char** argv) {
       senha = SenhaAleatoria();
       ini.WriteString("Certificado", "Senha", senha);
     }
+    // A second company's certificate, with a password of its own, for a shop that opens another
+    // store: its settings choose it from the station's store.
+    std::string senhaOutra = ini.ReadString("OutroCertificado", "Senha");
+    if (senhaOutra.empty()) {
+      senhaOutra = SenhaAleatoria();
+      ini.WriteString("OutroCertificado", "Senha", senhaOutra);
+    }
     // The demo NFC-e's CSC, kept like the password: the station's programs read it from here, and
     // the simulator checks each QR code's hash with it.
     if (ini.ReadString("NFCe", "IdCSC").empty()) ini.WriteString("NFCe", "IdCSC", "1");
@@ -202,8 +212,10 @@ int main(int argc, char** argv) {
     const TestPki& pki = TestPki::shared();
     const fs::path pfx = estacao / "Certificados" / "demonstracao.pfx";
     const fs::path ca = estacao / "Certificados" / "simulador-ca.pem";
-    Gravar(pfx, ReexportarPfx(pki.company.p12, pki.password, senha));
-    fs::permissions(pfx, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path outro = estacao / "Certificados" / "outra-empresa.pfx";
+    Gravar(pfx, ReexportarPfx(pki.company.p12, pki.password, senha, "MERCADO DEMONSTRACAO"));
+    Gravar(outro, ReexportarPfx(pki.other.p12, pki.password, senhaOutra, "OUTRA EMPRESA"));
+    for (const fs::path& p : {pfx, outro}) fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
     Gravar(ca, Ler(pki.caCert));
 
     // The certificate is there whatever the schemas; without them no message can be checked.
@@ -241,6 +253,8 @@ int main(int argc, char** argv) {
     ini.WriteString("Simulador", "SchemasMDFe", comBarra(schemasMDFe));
     ini.WriteString("Certificado", "ArquivoPFX", pfx.string());
     ini.WriteString("Certificado", "ArquivoCA", ca.string());
+    ini.WriteString("OutroCertificado", "ArquivoPFX", outro.string());
+    ini.WriteString("OutroCertificado", "CNPJ", "33000167000101");
     ini.WriteString("Simulador", "URL", simulador.URL());
     ini.WriteString("Simulador", "Schemas", pasta);
     Gravar(estacao / "NFeConfig.ini", SomenteHomologacao(tabela));

@@ -34,6 +34,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An NFC-e component of a station in SP, its files in `dir`.
+void ConfigurarNFCe(TOrviNFe& nfe, const platform::sys::TempFolder& dir, const std::string& home,
+                    dfe::TOrviTipoAmbiente ambiente) {
+  TConfiguracoesNFe& c = nfe.Configuracoes();
+  c.ArquivoChaveCrypt = dir.File("chave.key");
+  c.Geral().SetModeloDF(moNFCe);
+  c.Arquivos().SetPathSchemas(home + "/Schemas/ve400/");
+  c.Arquivos().SetPathSalvar(dir.Path() + "xml");
+  c.Arquivos().PathNFe = dir.Path() + "nfce";
+  c.WebServices().Ambiente = ambiente;
+  c.WebServices().SetUF("SP");
+  c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+  c.WebServices().SetTimeOut(5000);
+}
+
 // porta 0: the station's own setting; saida: the program's stderr goes there.
 pid_t Iniciar(const std::string& home, const std::string& schemas, int porta = platform::net::testing::FreeLoopbackPort(),
               const std::string& saida = {}) {
@@ -159,18 +174,7 @@ TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(Esperar([&] { return fs::exists(fs::path(home) / "NFeConfig.ini"); }));
 
-  auto configurar = [&](TOrviNFe& nfe, dfe::TOrviTipoAmbiente ambiente) {
-    TConfiguracoesNFe& c = nfe.Configuracoes();
-    c.ArquivoChaveCrypt = dir.File("chave.key");
-    c.Geral().SetModeloDF(moNFCe);
-    c.Arquivos().SetPathSchemas(home + "/Schemas/ve400/");
-    c.Arquivos().SetPathSalvar(dir.Path() + "xml");
-    c.Arquivos().PathNFe = dir.Path() + "nfce";
-    c.WebServices().Ambiente = ambiente;
-    c.WebServices().SetUF("SP");
-    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
-    c.WebServices().SetTimeOut(5000);
-  };
+  auto configurar = [&](TOrviNFe& nfe, dfe::TOrviTipoAmbiente ambiente) { ConfigurarNFCe(nfe, dir, home, ambiente); };
   {
     TOrviNFe producao;
     configurar(producao, dfe::taProducao);
@@ -230,6 +234,61 @@ TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
   kill(pid, SIGTERM);
   int estado = 0;
   ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+}
+
+// A company that chose a certificate of the station's store (its serial and
+// its password) signs with it; any other choice signs with the simulator's.
+TEST(SimuladorPrograma, ACompanysOwnCertificateInTheStationsStoreIsKept) {
+  const std::string schemas = testing::NewestSchemaFolder();
+  if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  platform::sys::TempFolder dir{"simulador-certificados"};
+  const std::string home = dir.Path() + "estacao";
+  const dfe::TTimeZoneConf fuso = dfe::FusoHorarioConfigurado();
+  const pid_t pid = Iniciar(home, schemas);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(Esperar([&] { return fs::exists(fs::path(home) / "NFeConfig.ini"); }));
+  const platform::sys::TIniFile ini((fs::path(home) / "simulador.ini").string());
+  const std::string senhaOutra = ini.ReadString("OutroCertificado", "Senha");
+  ASSERT_FALSE(senhaOutra.empty());
+  EXPECT_NE(senhaOutra, ini.ReadString("Certificado", "Senha"));
+  EXPECT_EQ(ini.ReadString("OutroCertificado", "CNPJ"), "33000167000101");
+  EXPECT_TRUE(fs::exists(ini.ReadString("OutroCertificado", "ArquivoPFX")));
+  EXPECT_EQ(fs::status(ini.ReadString("OutroCertificado", "ArquivoPFX")).permissions() & fs::perms::group_all,
+            fs::perms::none);
+
+  struct Caso {
+    const char* oque;
+    std::string serie, senha, cnpj;
+  };
+  const Caso casos[] = {
+      {"the second company's, by its serial and password", "BEEF00D", senhaOutra, "33000167000101"},
+      {"the same serial with colons and leading zeros", "0b:ee:f0:0d", senhaOutra, "33000167000101"},
+      {"its serial with a wrong password", "BEEF00D", "errada", "11222333000181"},
+      {"a serial the store does not hold", "ABCDEF12", senhaOutra, "11222333000181"},
+      {"none chosen", "", "", "11222333000181"},
+  };
+  int numero = 700;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.oque);
+    TOrviNFe nfe;
+    ConfigurarNFCe(nfe, dir, home, dfe::taHomologacao);
+    TConfiguracoesNFe& c = nfe.Configuracoes();
+    // A component that served another company first keeps nothing of it.
+    c.Certificados().SetArquivoPFX(ini.ReadString("Certificado", "ArquivoPFX"));
+    c.Certificados().SetNumeroSerie(caso.serie);
+    c.Certificados().SetSenha(caso.senha);
+    ASSERT_TRUE(nfe.UsarSimuladorEstacao(home));
+    EXPECT_EQ(nfe.SSL().CertCNPJ(), caso.cnpj);
+    NotaFiscal& n = nfe.NotasFiscais.Add();
+    testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
+    n.NFe.Emit.CNPJCPF = caso.cnpj;
+    n.NFe.Ide.nNF = ++numero;
+    ASSERT_TRUE(nfe.Enviar("1", false, true)) << nfe.WebServices->Enviar.Msg();
+    EXPECT_EQ(n.cStat(), 100) << n.XMLOriginal();
+  }
+  dfe::ConfigurarFusoHorario(fuso);
+  EXPECT_EQ(Parar(pid), 0);
 }
 
 // A restart keeps the address and what was authorised: the station's NFC-e is
