@@ -118,8 +118,7 @@ void TTEFHost::Liga() {
     pg.OnObtemCampo = [this](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,
                              bool& cancelado) {
         std::string texto = r;
-        const TCampoTEF campo = d.TiposEntradaPermitidos == tef::pgw::PWTYP_Numerico ? TCampoTEF::Numero
-                                                                                      : TCampoTEF::Texto;
+        const TCampoTEF campo = CampoPayGoWeb(d.OcultarDadosDigitados, d.TiposEntradaPermitidos);
         cancelado = !(Campo && Campo(d.Titulo, campo, texto));
         if (!cancelado) r = texto;
         validado = false;  // the library's own checks follow
@@ -467,6 +466,11 @@ void TTEFHost::DepoisCancelarTransacoes(tef::TOrviTEFDRespostasPendentes& lista)
 TCampoTEF CampoDaMascara(const std::string& mascara) {
     const std::string m = util::Trim(mascara);
     return m == ".##" ? TCampoTEF::Numero : m == "MM/yy" ? TCampoTEF::MesAno : TCampoTEF::Texto;
+}
+
+TCampoTEF CampoPayGoWeb(bool ocultar, int tiposEntradaPermitidos) {
+    if (ocultar) return TCampoTEF::Senha;
+    return tiposEntradaPermitidos == tef::pgw::PWTYP_Numerico ? TCampoTEF::Numero : TCampoTEF::Texto;
 }
 
 std::string VerificaMesAno(const std::string& texto) {

@@ -27,10 +27,13 @@ struct TSubTotalTEF {
 };
 Currency SubTotalTEF(const TSubTotalTEF& s);
 
-// The edit the field dialog shows.
-enum class TCampoTEF { Numero, Texto, MesAno };
+// The edit the field dialog shows; Senha is free text typed hidden.
+enum class TCampoTEF { Numero, Texto, MesAno, Senha };
 // The edit for the second client's mask: ".##" numeric, "MM/yy" month/year.
 TCampoTEF CampoDaMascara(const std::string& mascara);
+// The edit for a PayGo Web field: hidden when the library asks it hidden
+// (the passwords), else numeric or free text by its input kinds.
+TCampoTEF CampoPayGoWeb(bool ocultar, int tiposEntradaPermitidos);
 // The month/year typed: "" when its month is 1 to 12, else the refusal
 // ("Data Inválida! ", or the conversion error of a month that is no number).
 std::string VerificaMesAno(const std::string& texto);

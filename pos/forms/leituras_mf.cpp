@@ -101,7 +101,8 @@ template <class F> void Rodape(F* f) {
     EscFecha(*f);
 }
 
-// One mode shown: the dates (today) or the counters (empty), under its title.
+// One mode shown: the dates (today) or the counters (empty), under its
+// title, the focus on its first field.
 template <class F> void Modo(F* f, bool contadores, const char* titulo, common::TEdit* ini, common::TEdit* fin) {
     f->GBData->SetVisible(!contadores);
     f->GBCRZ->SetVisible(contadores);
@@ -109,9 +110,11 @@ template <class F> void Modo(F* f, bool contadores, const char* titulo, common::
     if (contadores) {
         ini->SetText("");
         fin->SetText("");
+        common::FocaSePode(ini);
     } else {
         f->EdtDataIni->SetDate(sys::Date());
         f->EdtDataFin->SetDate(sys::Date());
+        common::FocaSePode(f->EdtDataIni);
     }
 }
 
@@ -145,6 +148,10 @@ TFrmLMF::TFrmLMF(ui::Component* owner) : TForm(owner) {
     BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
     if (ModoCRZ()) RdgCRZ->SetChecked(true);
     else RdgPeriodo->SetChecked(true);
+    OnShow = [this](ui::Component&) {
+        if (ModoCRZ()) common::FocaSePode(EdtCRZInicial);
+        else common::FocaSePode(EdtDataIni);
+    };
     Criado();
 }
 
@@ -209,6 +216,11 @@ TFrmEspelhoMFD::TFrmEspelhoMFD(ui::Component* owner) : TForm(owner) {
     Rodape(this);
     BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    // Each opening starts on the dates.
+    OnShow = [this](ui::Component&) {
+        RdgPeriodo->SetChecked(true);
+        RdgPeriodoClick();
+    };
     RdgPeriodo->SetChecked(true);
     RdgPeriodoClick();
     Criado();
@@ -263,6 +275,11 @@ TFrmLMFRed::TFrmLMFRed(ui::Component* owner) : TForm(owner) {
     EdtRedFin = Novo<common::TEdit>(this, this, "EdtRedFin");
     EdtRedFin->SetBounds(150, 30, 120, 24);
     BotoesDoIntervalo(this);
+    OnShow = [this](ui::Component&) {
+        EdtRedIni->SetText("");
+        EdtRedFin->SetText("");
+        common::FocaSePode(EdtRedIni);
+    };
     Criado();
 }
 
@@ -299,12 +316,18 @@ TFrmLMFData::TFrmLMFData(ui::Component* owner) : TForm(owner) {
     EdtDataIni->SetDate(sys::Date());
     EdtDataFin->SetDate(sys::Date());
     BotoesDoIntervalo(this);
+    OnShow = [this](ui::Component&) {
+        EdtDataIni->SetDate(sys::Date());
+        EdtDataFin->SetDate(sys::Date());
+        common::FocaSePode(EdtDataIni);
+    };
     Criado();
 }
 
 void TFrmLMFData::BtnOkClick() {
     if (EdtDataIni->Date() > EdtDataFin->Date()) {
         Mostra("A data final não pode ser menor que a data inicial");
+        common::FocaSePode(EdtDataIni);
         return;
     }
     if (Ecf()) Ecf()->LeituraMemoriaFiscalDataECF(true, EdtDataIni->Date(), EdtDataFin->Date());

@@ -60,22 +60,23 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
                                             escolhido))
             item = escolhido;
     };
-    auto campo = [&dm](const std::string& t, bool numerico, std::string& r, bool& digitado) {
+    auto campo = [&dm](const std::string& t, checkout::TCampoTEF tipo, std::string& r, bool& digitado) {
         std::string texto = r;
-        digitado = fechamento::TFrmCampoTEF::Mostra(nullptr, dm, t,
-                                                    numerico ? checkout::TCampoTEF::Numero : checkout::TCampoTEF::Texto,
-                                                    texto);
+        digitado = fechamento::TFrmCampoTEF::Mostra(nullptr, dm, t, tipo, texto);
         if (digitado) r = texto;
     };
+    using checkout::TCampoTEF;
     auto& st = TEF.TEFCliSiTef();
     st.OnExibeMenu = [menu](const std::string& t, const std::vector<std::string>& o, int& i, bool&) { menu(t, o, o, i); };
     st.OnObtemCampo = [campo](const std::string& t, int, int, int tipo, tef::TOrviTEFDCliSiTefOperacaoCampo,
-                              std::string& r, bool& d, bool&) { campo(t, tipo == 0, r, d); };
+                              std::string& r, bool& d, bool&) {
+        campo(t, tipo == 0 ? TCampoTEF::Numero : TCampoTEF::Texto, r, d);
+    };
     st.ArqLOG = "CliSiTef.log";
     auto& vs = TEF.TEFVeSPague();
     vs.OnExibeMenu = menu;
     vs.OnObtemCampo = [campo](const std::string& t, const std::string&, char tipo, std::string& r, bool& d) {
-        campo(t, tipo == 'N', r, d);
+        campo(t, tipo == 'N' ? TCampoTEF::Numero : TCampoTEF::Texto, r, d);
     };
     vs.Aplicacao = "VeSTesteAutomation";
     vs.AplicacaoVersao = "1.8";
@@ -91,7 +92,7 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
     pg.OnObtemCampo = [campo](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,
                               bool& cancelado) {
         bool digitado = false;
-        campo(d.Titulo, d.TiposEntradaPermitidos == tef::pgw::PWTYP_Numerico, r, digitado);
+        campo(d.Titulo, checkout::CampoPayGoWeb(d.OcultarDadosDigitados, d.TiposEntradaPermitidos), r, digitado);
         cancelado = !digitado;
         validado = false;
     };

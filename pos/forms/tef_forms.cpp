@@ -95,7 +95,9 @@ void TFrmCampoTEF::Prepara(const std::string& titulo, checkout::TCampoTEF campo,
     Titulo->SetCaption(titulo);
     Edit1->SetText(resposta);
     Edit1->SetVisible(campo == checkout::TCampoTEF::Numero);
-    Edit2->SetVisible(campo == checkout::TCampoTEF::Texto);
+    Edit2->SetVisible(campo == checkout::TCampoTEF::Texto || campo == checkout::TCampoTEF::Senha);
+    // A password asked hidden is never shown on the screen.
+    Edit2->SetPasswordChar(campo == checkout::TCampoTEF::Senha ? U'*' : 0);
     EdtData->SetVisible(campo == checkout::TCampoTEF::MesAno);
 }
 

@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -397,6 +398,95 @@ TEST_F(MenuFiscal_, ReadingRangesAreChecked) {
     EXPECT_TRUE(outra.RdgCRZ->Checked());
     outra.RdgPeriodo->SetChecked(true);
     EXPECT_EQ(outra.LabelTitulo->Caption(), "Período de Data");
+}
+
+// Where each reading window puts the focus: on opening, on a change of mode
+// and after a refused range, always on the first field of what is shown; the
+// MFD file starts on the dates at every opening, the counters emptied.
+TEST_F(MenuFiscal_, ReadingWindowsFocusTheirFirstField) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> passos;  // opens one window and checks it
+    };
+    auto foco = [](ui::Form& f, ui::Control* esperado) {
+        EXPECT_EQ(f.ActiveControl(), esperado) << f.Name() << " wants " << esperado->Name();
+    };
+    auto fecha = [](ui::Form& box) { box.Close(); };
+    const Caso casos[] = {
+        {"LMF",
+         [&] {
+             TFrmLMF lmf;
+             lmf.RdgPeriodo->SetChecked(true);
+             OnNextModal([&](ui::Form&) {
+                 foco(lmf, lmf.EdtDataIni);
+                 lmf.RdgCRZ->SetChecked(true);
+                 foco(lmf, lmf.EdtCRZInicial);
+                 lmf.RdgPeriodo->SetChecked(true);
+                 foco(lmf, lmf.EdtDataIni);
+                 lmf.Close();
+             });
+             lmf.ShowModal();
+         }},
+        {"LMF by counters",
+         [&] {
+             TFrmLMF lmf;
+             lmf.RdgCRZ->SetChecked(true);
+             OnNextModal([&](ui::Form&) {
+                 foco(lmf, lmf.EdtCRZInicial);
+                 lmf.RdgPeriodo->SetChecked(true);  // dates again for the cases after
+                 lmf.Close();
+             });
+             lmf.ShowModal();
+         }},
+        {"MFD",
+         [&] {
+             TFrmEspelhoMFD mfd;
+             mfd.RdgCRZ->SetChecked(true);
+             mfd.EdtCOOInicial->SetText("12");
+             OnNextModal([&](ui::Form&) {
+                 EXPECT_TRUE(mfd.RdgPeriodo->Checked());
+                 EXPECT_EQ(mfd.LabelTitulo->Caption(), "Período de Data");
+                 foco(mfd, mfd.EdtDataIni);
+                 mfd.RdgCRZ->SetChecked(true);
+                 EXPECT_EQ(mfd.EdtCOOInicial->Text(), "");
+                 foco(mfd, mfd.EdtCOOInicial);
+                 mfd.Close();
+             });
+             mfd.ShowModal();
+         }},
+        {"LMF by reductions",
+         [&] {
+             TFrmLMFRed red;
+             red.EdtRedIni->SetText("3");
+             red.EdtRedFin->SetText("9");
+             OnNextModal([&](ui::Form&) {
+                 EXPECT_EQ(red.EdtRedIni->Text() + red.EdtRedFin->Text(), "");
+                 foco(red, red.EdtRedIni);
+                 red.Close();
+             });
+             red.ShowModal();
+         }},
+        {"LMF by dates",
+         [&] {
+             TFrmLMFData data;
+             data.EdtDataFin->SetDate(sys::Date() - 3);
+             OnNextModal([&](ui::Form&) {
+                 EXPECT_EQ(data.EdtDataFin->Date(), sys::Date());
+                 foco(data, data.EdtDataIni);
+                 data.EdtDataFin->SetDate(sys::Date() - 1);
+                 data.BtnOk->SetFocus();
+                 OnNextModal(fecha);  // "A data final não pode ser menor que a data inicial"
+                 data.BtnOkClick();
+                 foco(data, data.EdtDataIni);
+                 data.Close();
+             });
+             data.ShowModal();
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.passos();
+    }
 }
 
 TEST_F(MenuFiscal_, MfdFileOnAPrinterWithoutDetailMemory) {

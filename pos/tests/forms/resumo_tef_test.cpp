@@ -1,9 +1,11 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/tef_adm.h"
+#include "pos/forms/tef_forms.h"
 
 #include <common/dialog.h>
 #include <db/testing/temp_database.h>
+#include <devices/tef/clients/paygoweb.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace pos {
 namespace {
@@ -173,6 +177,47 @@ TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
     adm.TEF.OnComandaECF(tef::opeFechaGerencial, resp, r);
     EXPECT_TRUE(platform::sys::FileExists(rel.SaidaPdf));
     EXPECT_TRUE(rel.ViasTEF().empty());
+}
+
+// A password the PayGo Web library asks hidden during the administration
+// never shows on the screen: two different passwords of one length look the
+// same in the field window (a plain field's do not), and the typed one is
+// what the library gets.
+TEST_F(Resumo, AdministracaoTefSenhaPedidaOcultaNaoApareceNaTela) {
+    platform::sys::TempFolder pasta("pos-tef-senha");
+    auto imagem = [&](ui::Form& f, const std::string& nome) {
+        const std::string arquivo = pasta.File(nome);
+        SavePng(f, arquivo);
+        std::ifstream in(arquivo, std::ios::binary);
+        std::ostringstream o;
+        o << in.rdbuf();
+        return o.str();
+    };
+    struct Caso {
+        bool ocultar;
+        bool iguais;  // the two passwords' screens alike
+    };
+    for (const Caso k : {Caso{true, true}, Caso{false, false}}) {
+        TAdministracaoTEF adm(dm, rel);
+        tef::TOrviTEFPGWebAPIDefinicaoCampo d;
+        d.Titulo = "INFORME A SENHA DO GERENTE";
+        d.OcultarDadosDigitados = k.ocultar;
+        d.TiposEntradaPermitidos = tef::pgw::PWTYP_AlfaNumEsp;
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<fechamento::TFrmCampoTEF&>(m);
+            ASSERT_TRUE(f.Edit2->Visible());
+            f.Edit2->SetText("1234");
+            const std::string primeira = imagem(f, "a.png");
+            f.Edit2->SetText("9876");
+            EXPECT_EQ(imagem(f, "b.png") == primeira, k.iguais) << k.ocultar;
+            f.BitBtn1->Click();
+        });
+        std::string r;
+        bool validado = false, cancelado = true;
+        adm.TEF.TEFPayGoWeb().PGWebAPI().OnObtemCampo(d, r, validado, cancelado);
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(r, "9876");
+    }
 }
 
 }  // namespace
