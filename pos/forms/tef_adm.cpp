@@ -23,18 +23,50 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
         platform::ui::Application::ProcessMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     };
-    TEF.OnExibeMsg = [](tef::TOrviTEFDOperacaoMensagem op, const std::string& msg, int& r) {
+    TEF.OnExibeMsg = [this](tef::TOrviTEFDOperacaoMensagem op, const std::string& msg, int& r) {
+        std::string operador, cliente;
         switch (op) {
             case tef::opmYesNo:
                 r = common::MensagemDialogo(msg, "MVPDV - Aviso", "PERGUNTA") ? tef::mrYes : tef::mrNo;
                 break;
-            case tef::opmOK:
-            case tef::opmDestaqueVia: common::MensagemDialogo(msg, "MVPDV - Aviso", "INFO"); break;
-            default: break;  // operator and customer notices of the client's own window
+            case tef::opmOK: common::MensagemDialogo(msg, "MVPDV - Aviso", "INFO"); break;
+            case tef::opmExibirMsgOperador:
+            case tef::opmRemoverMsgOperador: operador = msg; break;
+            case tef::opmExibirMsgCliente:
+            case tef::opmRemoverMsgCliente: cliente = msg; break;
+            case tef::opmDestaqueVia: {
+                // Three seconds with the count shown before the next copy, then the text it had.
+                const std::string antes = men_ ? men_->lMensagemOperador->Caption() : "";
+                Mensagens(msg, "", "");
+                if (!men_) return;
+                for (int restante = 3000; restante > 0; restante -= 200) {
+                    men_->lMensagemOperador->SetCaption(msg + " " + std::to_string(restante / 1000));
+                    TEF.Dormir(200);
+                }
+                men_->lMensagemOperador->SetCaption(antes);
+                return;
+            }
         }
+        if (operador.empty() && cliente.empty()) {
+            Mensagens("", "", "");
+            return;
+        }
+        std::string sub;
+        const auto gp = TEF.GPAtual();
+        if ((gp == tef::gpCliSiTef || gp == tef::gpVeSPague) &&
+            (operador.find("INSIRA") != std::string::npos || cliente.find("INSIRA") != std::string::npos)) {
+            sub = "Tecle Esc Para Cancelar";
+            TEF.BloquearMouseTeclado(false);
+        }
+        Mensagens(operador, cliente, sub);
+        TEF.Dormir(1000);
     };
-    // The client's own window tells the wait; the cashier cannot cut it short here.
-    TEF.OnAguardaResp = [](const std::string&, int, bool&) {};
+    // The wait for the customer (the library clients' "23") may be cut short
+    // from the message window; the file clients' programs tell their own wait.
+    TEF.OnAguardaResp = [this](const std::string& arquivo, int, bool& interromper) {
+        if (arquivo == "23" && men_ && men_->Showing()) men_->subMen->SetCaption("Tecle \"ESC\" para cancelar.");
+        if (Interrompido()) interromper = true;
+    };
     // No coupon is open during the administration: the station reads as free.
     TEF.OnInfoECF = [](tef::TOrviTEFDInfoECF info, std::string& r) { r.assign(1, info == tef::ineEstadoECF ? 'L' : '0'); };
     TEF.OnComandaECF = [this](tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int& r) {
@@ -67,6 +99,12 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
     };
     using checkout::TCampoTEF;
     auto& st = TEF.TEFCliSiTef();
+    // The register's SiTef store, server and terminal (CAIXA).
+    if (dm.sessao.TipoTEF == tef::gpCliSiTef) {
+        st.CodigoLoja = dm.sessao.IdLojaTEF;
+        st.EnderecoIP = dm.sessao.IPServidorTEF;
+        st.NumeroTerminal = dm.sessao.IdTerminalTEF;
+    }
     st.OnExibeMenu = [menu](const std::string& t, const std::vector<std::string>& o, int& i, bool&) { menu(t, o, o, i); };
     st.OnObtemCampo = [campo](const std::string& t, int, int, int tipo, tef::TOrviTEFDCliSiTefOperacaoCampo,
                               std::string& r, bool& d, bool&) {
@@ -96,16 +134,26 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
         cancelado = !digitado;
         validado = false;
     };
-    // Without the checkout's message window: the operator's timed notices (refusals,
-    // validation texts) in a box; the pin-pad's running texts are not.
-    pg.OnExibeMensagem = [](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int ms) {
-        if (!m.empty() && ms > 0 && t != tef::tmCliente) common::MensagemDialogo(m, "MVPDV - Aviso", "INFO");
+    // The library's operator and customer texts in the message window, as the checkout shows them.
+    pg.OnExibeMensagem = [this](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int) {
+        Mensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m,
+                  m.empty() ? "" : "Tecle \"ESC\" para cancelar.");
     };
-    pg.OnAguardaPinPad = [](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool&) {
-        platform::ui::Application::ProcessMessages();
-    };
+    pg.OnAguardaPinPad = [this](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool& cancelar) { cancelar = Interrompido(); };
     TEF.TEFPayGoWeb().ArqLOG = "PayGoWeb.log";
 }
+
+void TAdministracaoTEF::Mensagens(const std::string& operador, const std::string& cliente, const std::string& sub) {
+    if (operador.empty() && cliente.empty()) {
+        if (men_) men_->Mensagens("", "");
+        return;
+    }
+    if (!men_) men_ = std::make_unique<fechamento::TfrmMenTef>(nullptr, dm_);
+    men_->subMen->SetCaption(sub);
+    men_->Mensagens(operador, cliente);
+}
+
+bool TAdministracaoTEF::Interrompido() { return men_ && men_->Interrompido(); }
 
 std::string TAdministracaoTEF::Executa() {
     const auto gp = static_cast<tef::TOrviTEFDTipo>(dm_.sessao.TipoTEF);
@@ -113,6 +161,7 @@ std::string TAdministracaoTEF::Executa() {
         TEF.Inicializar(gp);
         TEF.ADM(gp);
         TEF.DesInicializar(gp);
+        Mensagens("", "", "");
         return "";
     } catch (const std::exception& e) {
         try {
@@ -121,6 +170,7 @@ std::string TAdministracaoTEF::Executa() {
             // Shutting down a client that never started is no news.
         }
         rel_.LimpaTEF();
+        Mensagens("", "", "");
         common::MensagemDialogo(e.what(), "MVPDV - Aviso", "ERRO");
         return e.what();
     }

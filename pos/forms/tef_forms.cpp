@@ -2,6 +2,8 @@
 
 #include "pos/forms/fechamento_comum.h"
 
+#include <platform/ui/application.h>
+
 namespace pos::fechamento {
 
 using namespace comum;
@@ -112,6 +114,52 @@ bool TFrmCampoTEF::Mostra(ui::Component* owner, ContextoJanelas& dm, const std::
     if (f.ShowModal() != ui::mrOk) return false;
     resposta = f.Resposta();
     return true;
+}
+
+// --- message window ---------------------------------------------------------
+
+TfrmMenTef::TfrmMenTef(ui::Component* owner, ContextoJanelas& dm) : TForm(owner) {
+    SetName("frmMenTef");
+    SetBorderStyle(ui::BorderStyle::None);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(460, 150);
+    SetKeyPreview(true);
+    Image1 = Cria<ui::Image>(this, this, "Image1", 0, 0, 460, 150);
+    Image1->SetStretch(true);
+    Fundo(Image1, dm.config.FundoMenTef);
+    lMensagemOperador = Rotulo(this, "", 12, 14, 436);
+    lMensagemOperador->SetName("lMensagemOperador");
+    lMensagemCliente = Rotulo(this, "", 12, 60, 436);
+    lMensagemCliente->SetName("lMensagemCliente");
+    subMen = Rotulo(this, "", 12, 116, 436);
+    subMen->SetName("subMen");
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE) return;
+        k = 0;
+        fCancelado = true;
+    };
+    Criado();
+}
+
+void TfrmMenTef::Mensagens(const std::string& operador, const std::string& cliente) {
+    if (operador.empty() && cliente.empty()) {
+        if (Showing()) Close();
+        return;
+    }
+    lMensagemOperador->SetCaption(operador);
+    lMensagemOperador->SetVisible(!operador.empty());
+    lMensagemCliente->SetCaption(cliente);
+    lMensagemCliente->SetVisible(!cliente.empty());
+    if (!Showing()) Show();
+    BringToFront();
+    ui::Application::ProcessMessages();
+}
+
+bool TfrmMenTef::Interrompido() {
+    ui::Application::ProcessMessages();
+    const bool r = fCancelado;
+    fCancelado = false;
+    return r;
 }
 
 }  // namespace pos::fechamento

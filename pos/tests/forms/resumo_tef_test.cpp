@@ -5,6 +5,7 @@
 
 #include <common/dialog.h>
 #include <db/testing/temp_database.h>
+#include <devices/tef/clients/clisitef.h>
 #include <devices/tef/clients/paygoweb.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
@@ -218,6 +219,58 @@ TEST_F(Resumo, AdministracaoTefSenhaPedidaOcultaNaoApareceNaTela) {
         EXPECT_FALSE(cancelado);
         EXPECT_EQ(r, "9876");
     }
+}
+
+// The administration's SiTef client takes the register's store, server and
+// terminal; another client leaves them alone.
+TEST_F(Resumo, AdministracaoTefSiTefComLojaServidorETerminalDoCaixa) {
+    dm.sessao.IdLojaTEF = "00000000";
+    dm.sessao.IPServidorTEF = "10.0.0.5";
+    dm.sessao.IdTerminalTEF = "SE000001";
+    struct Caso {
+        int tipo;
+        const char* esperado;
+    };
+    for (const Caso k : {Caso{tef::gpCliSiTef, "00000000|10.0.0.5|SE000001"}, Caso{tef::gpPayGo, "||"}}) {
+        dm.sessao.TipoTEF = k.tipo;
+        TAdministracaoTEF adm(dm, rel);
+        const auto& st = adm.TEF.TEFCliSiTef();
+        EXPECT_EQ(st.CodigoLoja + "|" + st.EnderecoIP + "|" + st.NumeroTerminal, k.esperado) << k.tipo;
+    }
+}
+
+// The client's operator and customer texts during the administration show in
+// the message window, one at a time as the client sends them, with the
+// cancel hint for an inserted card; Esc there interrupts the wait for the
+// customer once; empty texts close it.
+TEST_F(Resumo, AdministracaoTefMensagensNaJanelaEEscInterrompe) {
+    TAdministracaoTEF adm(dm, rel);
+    adm.TEF.SetGPAtual(tef::gpCliSiTef);
+    int r = 0;
+    adm.TEF.OnExibeMsg(tef::opmExibirMsgOperador, "AGUARDE, CONSULTANDO", r);
+    fechamento::TfrmMenTef* j = adm.Janela();
+    ASSERT_NE(j, nullptr);
+    EXPECT_TRUE(j->Showing());
+    EXPECT_EQ(j->lMensagemOperador->Caption(), "AGUARDE, CONSULTANDO");
+    EXPECT_TRUE(j->lMensagemOperador->Visible());
+    EXPECT_FALSE(j->lMensagemCliente->Visible());
+    EXPECT_EQ(j->subMen->Caption(), "");
+    adm.TEF.OnExibeMsg(tef::opmExibirMsgCliente, "INSIRA OU PASSE O CARTAO", r);
+    EXPECT_FALSE(j->lMensagemOperador->Visible());
+    EXPECT_EQ(j->lMensagemCliente->Caption(), "INSIRA OU PASSE O CARTAO");
+    EXPECT_EQ(j->subMen->Caption(), "Tecle Esc Para Cancelar");
+    bool interromper = false;
+    adm.TEF.OnAguardaResp("23", 0, interromper);
+    EXPECT_FALSE(interromper);
+    EXPECT_EQ(j->subMen->Caption(), "Tecle \"ESC\" para cancelar.");
+    PressKey(ui::VK_ESCAPE);
+    adm.TEF.OnAguardaResp("23", 0, interromper);
+    EXPECT_TRUE(interromper);
+    interromper = false;
+    adm.TEF.OnAguardaResp("23", 0, interromper);
+    EXPECT_FALSE(interromper);  // once
+    adm.TEF.OnExibeMsg(tef::opmRemoverMsgCliente, "", r);
+    EXPECT_FALSE(j->Showing());
 }
 
 }  // namespace
