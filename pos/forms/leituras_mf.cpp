@@ -1,5 +1,6 @@
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/controles.h"
+#include "pos/forms/escala.h"
 
 #include <common/control_builder.h>
 
@@ -153,6 +154,7 @@ TFrmLMF::TFrmLMF(ui::Component* owner) : TForm(owner) {
         else common::FocaSePode(EdtDataIni);
     };
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmLMF::RdgPeriodoClick() {
@@ -224,6 +226,7 @@ TFrmEspelhoMFD::TFrmEspelhoMFD(ui::Component* owner) : TForm(owner) {
     RdgPeriodo->SetChecked(true);
     RdgPeriodoClick();
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmEspelhoMFD::RdgPeriodoClick() { Modo(this, false, "Período de Data", EdtCOOInicial, EdtCOOFinal); }
@@ -281,6 +284,7 @@ TFrmLMFRed::TFrmLMFRed(ui::Component* owner) : TForm(owner) {
         common::FocaSePode(EdtRedIni);
     };
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmLMFRed::BtnOkClick() {
@@ -322,6 +326,7 @@ TFrmLMFData::TFrmLMFData(ui::Component* owner) : TForm(owner) {
         common::FocaSePode(EdtDataIni);
     };
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmLMFData::BtnOkClick() {

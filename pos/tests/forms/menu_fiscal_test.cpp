@@ -5,6 +5,7 @@
 
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/ecf_programacao.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/modulos.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -486,6 +488,38 @@ TEST_F(MenuFiscal_, ReadingWindowsFocusTheirFirstField) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         c.passos();
+    }
+}
+
+// Every window of the fiscal menu, of its readings and of the printer's
+// programming is made to the station's screen when created: its width is
+// the designed one in the screen's proportion to 1024 x 768.
+TEST_F(MenuFiscal_, FiscalWindowsAreScaledToTheScreen) {
+    const common::FatoresTela t = FatoresDaTela();
+    ASSERT_NE(t.largura, 1024) << "the test screen must differ from the designed one";
+    struct Caso {
+        int desenhada;
+        std::function<std::unique_ptr<ui::Form>()> cria;
+    };
+    auto de = [](auto fabrica) { return std::function<std::unique_ptr<ui::Form>()>(fabrica); };
+    const Caso casos[] = {
+        {300, de([] { return std::make_unique<TFrmMenuFiscal>(); })},
+        {360, de([] { return std::make_unique<TFrmVendasPeriodo>(); })},
+        {520, de([] { return std::make_unique<TfrmRegistrosDoPafEcf>(); })},
+        {360, de([] { return std::make_unique<TFrmMovimentoPorECF>(); })},
+        {360, de([] { return std::make_unique<TFrmLMF>(); })},
+        {360, de([] { return std::make_unique<TFrmEspelhoMFD>(); })},
+        {380, de([] { return std::make_unique<TFrmLMFRed>(); })},
+        {380, de([] { return std::make_unique<TFrmLMFData>(); })},
+        {380, de([this] { return std::make_unique<TFrmHorarioVerao>(nullptr, fiscal); })},
+        {400, de([this] { return std::make_unique<TFrmAliquota>(nullptr, fiscal); })},
+        {400, de([this] { return std::make_unique<TFrmProgramaRelGerencial>(nullptr, fiscal); })},
+        {320, de([this] { return std::make_unique<TFrmCancelaCupomFiscal>(nullptr, dm, fiscal); })},
+    };
+    for (const Caso& c : casos) {
+        const std::unique_ptr<ui::Form> f = c.cria();
+        EXPECT_NEAR(f->Width(), c.desenhada * t.PW / 100, 1.0) << f->Name();
+        EXPECT_EQ(f->Left(), (t.largura - f->Width()) / 2) << f->Name();
     }
 }
 
