@@ -61,6 +61,13 @@ void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& apli
     t.Identificacao.SetRazaoSocial(le("TEF_RAZAOSOCIAL", desenvolvedor));
 }
 
+void ConfiguraComponenteTEF(const std::string& pasta, TFiscalECF* ecf, tef::TOrviTEFD& t) {
+    t.SetPathBackup("C:\\PAF_ECF\\TEFBck");
+    const auto* aac = ecf ? ecf->ECF().AAC() : nullptr;
+    ConfiguraIdentificacaoTEF(pasta, aac ? aac->IdentPAF().Paf.Nome : "", aac ? aac->IdentPAF().Empresa.RazaoSocial : "",
+                              t);
+}
+
 TTEFHost::TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
     : dm_(dm), ecf_(ecf), fv_(fechamento), tef_(t) {}
 

@@ -50,6 +50,12 @@ void ConfiguraEnderecoVeSPague(const std::string& pasta, devices::tef::TOrviTEFD
 void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& aplicacao,
                                const std::string& desenvolvedor, devices::tef::TOrviTEFD& tef);
 
+// The station's component as the checkout keeps it: the backup copies in
+// "C:\PAF_ECF\TEFBck" and the identification above, from the printer's
+// auxiliary file when there is one. The TEF administration keeps it the same,
+// so either finds the transactions the other left pending.
+void ConfiguraComponenteTEF(const std::string& pasta, TFiscalECF* ecf, devices::tef::TOrviTEFD& tef);
+
 class TTEFHost {
 public:
     TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);

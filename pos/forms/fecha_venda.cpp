@@ -449,9 +449,7 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
             }
             f.FormKeyDown(k, s);
         };
-        tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
-        checkout::ConfiguraIdentificacaoTEF(dm.Pasta, aac ? aac->IdentPAF().Paf.Nome : "",
-                                            aac ? aac->IdentPAF().Empresa.RazaoSocial : "", *tef);
+        checkout::ConfiguraComponenteTEF(dm.Pasta, &ecf, *tef);
         // The PayGo Web library's idle processing, on the window thread.
         ocioso = std::make_unique<platform::ui::Timer>(nullptr);
         ocioso->SetInterval(1000);

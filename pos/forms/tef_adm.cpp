@@ -2,6 +2,7 @@
 
 #include "pos/core/contexto_janelas.h"
 #include "pos/forms/checkout_forms.h"
+#include "pos/forms/menu_fiscal.h"
 
 #include <common/dialog.h>
 
@@ -120,6 +121,7 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
     vs.AplicacaoVersao = "1.8";
     vs.ArqLOG = "VeSPague.log";
     checkout::ConfiguraEnderecoVeSPague(dm.Pasta, TEF);
+    checkout::ConfiguraComponenteTEF(dm.Pasta, MenuFiscal().ecf, TEF);
     auto& pg = TEF.TEFPayGoWeb().PGWebAPI();
     pg.OnExibeMenu = [&dm](const std::string& t, const std::vector<std::string>& o, int& i, bool& cancelado) {
         int escolhido = i;

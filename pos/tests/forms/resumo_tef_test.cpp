@@ -239,6 +239,18 @@ TEST_F(Resumo, AdministracaoTefSiTefComLojaServidorETerminalDoCaixa) {
     }
 }
 
+// The administration's component keeps its backup copies where the
+// checkout's does, so each finds what the other left pending, and tells the
+// programs the station's identification.
+TEST_F(Resumo, AdministracaoTefNaPastaDeCopiasDoCaixa) {
+    platform::sys::TempFolder pasta("pos-tef-adm");
+    std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nTEF_APLICACAO=MVNFCe Loja\nTEF_SOFTWAREHOUSE=Casa\n";
+    dm.Pasta = pasta.Path();
+    TAdministracaoTEF adm(dm, rel);
+    EXPECT_EQ(adm.TEF.PathBackup(), "C:\\PAF_ECF\\TEFBck");
+    EXPECT_EQ(adm.TEF.Identificacao.NomeAplicacao() + "|" + adm.TEF.Identificacao.SoftwareHouse(), "MVNFCe Loja|Casa");
+}
+
 // The client's operator and customer texts during the administration show in
 // the message window, one at a time as the client sends them, with the
 // cancel hint for an inserted card; Esc there interrupts the wait for the
