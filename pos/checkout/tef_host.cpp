@@ -224,18 +224,20 @@ void TTEFHost::ExibeMsg(tef::TOrviTEFDOperacaoMensagem op, const std::string& me
         break;
     }
     if (!operador.empty() || !cliente.empty()) {
-        std::string sub;
-        const auto gp = tef_.GPAtual();
-        if ((gp == tef::gpCliSiTef || gp == tef::gpVeSPague) &&
-            (operador.find("INSIRA") != std::string::npos || cliente.find("INSIRA") != std::string::npos)) {
-            sub = "Tecle Esc Para Cancelar";
-            tef_.BloquearMouseTeclado(false);
-        }
-        MostraMensagens(operador, cliente, sub);
+        MostraMensagens(operador, cliente, SubMensagemInsira(tef_, operador, cliente));
         if (Pausa) Pausa(1000);
     } else {
         MostraMensagens("", "", "");
     }
+}
+
+std::string SubMensagemInsira(tef::TOrviTEFD& t, const std::string& operador, const std::string& cliente) {
+    const auto gp = t.GPAtual();
+    if ((gp != tef::gpCliSiTef && gp != tef::gpVeSPague) ||
+        (operador.find("INSIRA") == std::string::npos && cliente.find("INSIRA") == std::string::npos))
+        return "";
+    t.BloquearMouseTeclado(false);
+    return "Tecle Esc Para Cancelar";
 }
 
 void TTEFHost::BloqueiaMouseTeclado(bool bloqueia, bool& tratado) {

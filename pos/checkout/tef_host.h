@@ -56,6 +56,11 @@ void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& apli
 // so either finds the transactions the other left pending.
 void ConfiguraComponenteTEF(const std::string& pasta, TFiscalECF* ecf, devices::tef::TOrviTEFD& tef);
 
+// The sub-message under the operator's and customer's texts: "Tecle Esc Para
+// Cancelar" when a library or socket program (CliSiTef, V&SPague) asks to
+// insert the card, the component's keyboard lock then released; else "".
+std::string SubMensagemInsira(devices::tef::TOrviTEFD& tef, const std::string& operador, const std::string& cliente);
+
 class TTEFHost {
 public:
     TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);

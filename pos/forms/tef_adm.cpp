@@ -52,14 +52,7 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
             Mensagens("", "", "");
             return;
         }
-        std::string sub;
-        const auto gp = TEF.GPAtual();
-        if ((gp == tef::gpCliSiTef || gp == tef::gpVeSPague) &&
-            (operador.find("INSIRA") != std::string::npos || cliente.find("INSIRA") != std::string::npos)) {
-            sub = "Tecle Esc Para Cancelar";
-            TEF.BloquearMouseTeclado(false);
-        }
-        Mensagens(operador, cliente, sub);
+        Mensagens(operador, cliente, checkout::SubMensagemInsira(TEF, operador, cliente));
         TEF.Dormir(1000);
     };
     // The wait for the customer (the library clients' "23") may be cut short
