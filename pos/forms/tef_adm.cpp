@@ -129,8 +129,14 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
         cancelado = !digitado;
         validado = false;
     };
-    // The library's operator and customer texts in the message window, as the checkout shows them.
-    pg.OnExibeMensagem = [this](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int) {
+    // The library's running operator and customer texts in the message window, as the
+    // checkout shows them; its timed notices to the operator (refusals, validation
+    // texts) in a box, read before the field is asked again.
+    pg.OnExibeMensagem = [this](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int ms) {
+        if (!m.empty() && ms > 0 && t != tef::tmCliente) {
+            common::MensagemDialogo(m, "MVPDV - Aviso", "INFO");
+            return;
+        }
         Mensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m,
                   m.empty() ? "" : "Tecle \"ESC\" para cancelar.");
     };

@@ -283,6 +283,18 @@ TEST_F(Resumo, AdministracaoTefMensagensNaJanelaEEscInterrompe) {
     EXPECT_FALSE(interromper);  // once
     adm.TEF.OnExibeMsg(tef::opmRemoverMsgCliente, "", r);
     EXPECT_FALSE(j->Showing());
+    // The PayGo Web library's running texts the same; Esc stops a pin-pad wait.
+    auto& pg = adm.TEF.TEFPayGoWeb().PGWebAPI();
+    pg.OnExibeMensagem("PASSE O CARTAO", tef::tmCliente, 0);
+    EXPECT_TRUE(j->Showing());
+    EXPECT_EQ(j->lMensagemCliente->Caption(), "PASSE O CARTAO");
+    EXPECT_FALSE(j->lMensagemOperador->Visible());
+    bool cancelar = false;
+    PressKey(ui::VK_ESCAPE);
+    pg.OnAguardaPinPad(tef::ppGetPIN, cancelar);
+    EXPECT_TRUE(cancelar);
+    pg.OnExibeMensagem("", tef::tmTodas, -1);
+    EXPECT_FALSE(j->Showing());
 }
 
 }  // namespace
