@@ -126,7 +126,8 @@ void TTEFHost::Liga() {
                              bool& cancelado) {
         std::string texto = r;
         const TCampoTEF campo = CampoPayGoWeb(d.OcultarDadosDigitados, d.TiposEntradaPermitidos);
-        cancelado = !(Campo && Campo(d.Titulo, campo, texto));
+        // The library leaves the length limits to the host.
+        cancelado = !(Campo && Campo(d.Titulo, campo, texto, std::max(0, d.TamanhoMaximo)));
         if (!cancelado) r = texto;
         validado = false;  // the library's own checks follow
     };
@@ -503,7 +504,7 @@ void PedeMenu(const TTEFHost& h, const std::string& titulo, const std::vector<st
 void PedeCampo(const TTEFHost& h, const std::string& titulo, TCampoTEF campo, std::string& resposta,
                bool& digitado) {
     std::string texto = resposta;
-    digitado = h.Campo && h.Campo(titulo, campo, texto);
+    digitado = h.Campo && h.Campo(titulo, campo, texto, 0);
     if (digitado) resposta = texto;
 }
 

@@ -123,8 +123,9 @@ public:
     std::function<bool(const std::string& titulo, const std::vector<std::string>& opcoes,
                        const std::vector<std::string>& memo, int& item)>
         Menu;
-    // The field window: the typed text on OK, false on cancel.
-    std::function<bool(const std::string& titulo, TCampoTEF campo, std::string& resposta)> Campo;
+    // The field window: the typed text on OK, false on cancel; at most
+    // `tamanhoMaximo` characters typed (0: no limit).
+    std::function<bool(const std::string& titulo, TCampoTEF campo, std::string& resposta, int tamanhoMaximo)> Campo;
 
 private:
     devices::ecf::TOrviECF& Impressora() { return ecf_.ECF(); }

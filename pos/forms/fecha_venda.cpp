@@ -435,8 +435,9 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
                               const std::vector<std::string>& memo, int& item) {
             return TFrmMenuTEF::Mostra(&f, dm, titulo, opcoes, memo, item);
         };
-        host->Campo = [&f, &dm](const std::string& titulo, checkout::TCampoTEF campo, std::string& resposta) {
-            return TFrmCampoTEF::Mostra(&f, dm, titulo, campo, resposta);
+        host->Campo = [&f, &dm](const std::string& titulo, checkout::TCampoTEF campo, std::string& resposta,
+                                int tamanhoMaximo) {
+            return TFrmCampoTEF::Mostra(&f, dm, titulo, campo, resposta, tamanhoMaximo);
         };
         host->ImprimeLinhas = c.ImprimeLinhas;
         host->Liga();

@@ -12,6 +12,7 @@
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -86,9 +87,10 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
                                             escolhido))
             item = escolhido;
     };
-    auto campo = [&dm](const std::string& t, checkout::TCampoTEF tipo, std::string& r, bool& digitado) {
+    auto campo = [&dm](const std::string& t, checkout::TCampoTEF tipo, std::string& r, bool& digitado,
+                       int tamanhoMaximo = 0) {
         std::string texto = r;
-        digitado = fechamento::TFrmCampoTEF::Mostra(nullptr, dm, t, tipo, texto);
+        digitado = fechamento::TFrmCampoTEF::Mostra(nullptr, dm, t, tipo, texto, tamanhoMaximo);
         if (digitado) r = texto;
     };
     using checkout::TCampoTEF;
@@ -125,7 +127,9 @@ TAdministracaoTEF::TAdministracaoTEF(ContextoJanelas& dm, TDMRelatorios& rel) : 
     pg.OnObtemCampo = [campo](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,
                               bool& cancelado) {
         bool digitado = false;
-        campo(d.Titulo, checkout::CampoPayGoWeb(d.OcultarDadosDigitados, d.TiposEntradaPermitidos), r, digitado);
+        // The library leaves the length limits to the host.
+        campo(d.Titulo, checkout::CampoPayGoWeb(d.OcultarDadosDigitados, d.TiposEntradaPermitidos), r, digitado,
+              std::max(0, d.TamanhoMaximo));
         cancelado = !digitado;
         validado = false;
     };

@@ -93,8 +93,11 @@ TFrmCampoTEF::TFrmCampoTEF(ui::Component* owner, ContextoJanelas& dm) : TForm(ow
     Criado();
 }
 
-void TFrmCampoTEF::Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta) {
+void TFrmCampoTEF::Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta,
+                           int tamanhoMaximo) {
     Titulo->SetCaption(titulo);
+    Edit1->SetMaxLength(tamanhoMaximo);
+    Edit2->SetMaxLength(tamanhoMaximo);
     Edit1->SetText(resposta);
     Edit1->SetVisible(campo == checkout::TCampoTEF::Numero);
     Edit2->SetVisible(campo == checkout::TCampoTEF::Texto || campo == checkout::TCampoTEF::Senha);
@@ -108,9 +111,9 @@ std::string TFrmCampoTEF::Resposta() const {
 }
 
 bool TFrmCampoTEF::Mostra(ui::Component* owner, ContextoJanelas& dm, const std::string& titulo, checkout::TCampoTEF campo,
-                          std::string& resposta) {
+                          std::string& resposta, int tamanhoMaximo) {
     TFrmCampoTEF f(owner, dm);
-    f.Prepara(titulo, campo, resposta);
+    f.Prepara(titulo, campo, resposta, tamanhoMaximo);
     if (f.ShowModal() != ui::mrOk) return false;
     resposta = f.Resposta();
     return true;

@@ -37,11 +37,13 @@ public:
     platform::ui::MaskEdit* EdtData;
     platform::ui::Button *BitBtn1, *BitBtn2, *BitBtn3;
     platform::ui::Image* Image1;
-    void Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta);
+    // At most `tamanhoMaximo` characters typed (0: no limit).
+    void Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta,
+                 int tamanhoMaximo = 0);
     // The text of the visible edit.
     std::string Resposta() const;
     static bool Mostra(platform::ui::Component* owner, ContextoJanelas& dm, const std::string& titulo,
-                       checkout::TCampoTEF campo, std::string& resposta);
+                       checkout::TCampoTEF campo, std::string& resposta, int tamanhoMaximo = 0);
 };
 
 // The borderless window of the payment program's operator and customer

@@ -320,7 +320,7 @@ TEST_F(TEFNoFechamento, MenuECampoDaBibliotecaPayGoWeb) {
         return aceita;
     };
     std::vector<TCampoTEF> campos;
-    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r) {
+    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r, int) {
         campos.push_back(c);
         r = "4321";
         return aceita;
@@ -355,7 +355,7 @@ TEST_F(TEFNoFechamento, MenuECampoDaBibliotecaPayGoWeb) {
 
 // A field the PayGo Web library asks hidden (a manager's or technician's
 // password) reaches the field window as a hidden entry whatever its input
-// kinds; the others by their kinds.
+// kinds; the others by their kinds; each with the library's maximum length.
 TEST_F(TEFNoFechamento, CampoOcultoDaBibliotecaPayGoWebPedidoComoSenha) {
     struct Caso {
         bool ocultar;
@@ -369,12 +369,15 @@ TEST_F(TEFNoFechamento, CampoOcultoDaBibliotecaPayGoWebPedidoComoSenha) {
     auto& pg = componente.TEFPayGoWeb().PGWebAPI();
     for (const Caso& k : casos) {
         std::vector<TCampoTEF> campos;
-        host->Campo = [&](const std::string&, TCampoTEF c, std::string& r) {
+        int tamanho = -1;
+        host->Campo = [&](const std::string&, TCampoTEF c, std::string& r, int maximo) {
             campos.push_back(c);
+            tamanho = maximo;
             r = "2468";
             return true;
         };
         tef::TOrviTEFPGWebAPIDefinicaoCampo d;
+        d.TamanhoMaximo = 8;  // the library leaves it to the window
         d.OcultarDadosDigitados = k.ocultar;
         d.TiposEntradaPermitidos = static_cast<std::uint8_t>(k.tipos);
         std::string r;
@@ -383,6 +386,7 @@ TEST_F(TEFNoFechamento, CampoOcultoDaBibliotecaPayGoWebPedidoComoSenha) {
         EXPECT_FALSE(cancelado);
         EXPECT_EQ(r, "2468");
         EXPECT_EQ(campos, std::vector<TCampoTEF>{k.esperado}) << k.ocultar << " " << k.tipos;
+        EXPECT_EQ(tamanho, 8);
     }
 }
 
@@ -416,7 +420,7 @@ TEST_F(TEFNoFechamento, MenuECampoDosProgramasDePagamento) {
         return aceita;
     };
     std::vector<TCampoTEF> campos;
-    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r) {
+    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r, int) {
         campos.push_back(c);
         r = "123";
         return aceita;

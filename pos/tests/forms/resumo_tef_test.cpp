@@ -183,7 +183,7 @@ TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
 // A password the PayGo Web library asks hidden during the administration
 // never shows on the screen: two different passwords of one length look the
 // same in the field window (a plain field's do not), and the typed one is
-// what the library gets.
+// what the library gets; no more than its maximum length can be typed.
 TEST_F(Resumo, AdministracaoTefSenhaPedidaOcultaNaoApareceNaTela) {
     platform::sys::TempFolder pasta("pos-tef-senha");
     auto imagem = [&](ui::Form& f, const std::string& nome) {
@@ -204,10 +204,13 @@ TEST_F(Resumo, AdministracaoTefSenhaPedidaOcultaNaoApareceNaTela) {
         d.Titulo = "INFORME A SENHA DO GERENTE";
         d.OcultarDadosDigitados = k.ocultar;
         d.TiposEntradaPermitidos = tef::pgw::PWTYP_AlfaNumEsp;
+        d.TamanhoMaximo = 4;
         OnNextModal([&](ui::Form& m) {
             auto& f = dynamic_cast<fechamento::TFrmCampoTEF&>(m);
             ASSERT_TRUE(f.Edit2->Visible());
-            f.Edit2->SetText("1234");
+            Focus(*f.Edit2);
+            Type("123456");  // no more than the library's maximum
+            EXPECT_EQ(f.Edit2->Text(), "1234");
             const std::string primeira = imagem(f, "a.png");
             f.Edit2->SetText("9876");
             EXPECT_EQ(imagem(f, "b.png") == primeira, k.iguais) << k.ocultar;
