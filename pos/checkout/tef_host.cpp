@@ -61,6 +61,13 @@ void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& apli
     t.Identificacao.SetRazaoSocial(le("TEF_RAZAOSOCIAL", desenvolvedor));
 }
 
+void ConfiguraComponenteTEF(const std::string& pasta, TFiscalECF* ecf, tef::TOrviTEFD& t) {
+    t.SetPathBackup("C:\\PAF_ECF\\TEFBck");
+    const auto* aac = ecf ? ecf->ECF().AAC() : nullptr;
+    ConfiguraIdentificacaoTEF(pasta, aac ? aac->IdentPAF().Paf.Nome : "", aac ? aac->IdentPAF().Empresa.RazaoSocial : "",
+                              t);
+}
+
 TTEFHost::TTEFHost(ContextoJanelas& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
     : dm_(dm), ecf_(ecf), fv_(fechamento), tef_(t) {}
 
@@ -118,9 +125,9 @@ void TTEFHost::Liga() {
     pg.OnObtemCampo = [this](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,
                              bool& cancelado) {
         std::string texto = r;
-        const TCampoTEF campo = d.TiposEntradaPermitidos == tef::pgw::PWTYP_Numerico ? TCampoTEF::Numero
-                                                                                      : TCampoTEF::Texto;
-        cancelado = !(Campo && Campo(d.Titulo, campo, texto));
+        const TCampoTEF campo = CampoPayGoWeb(d.OcultarDadosDigitados, d.TiposEntradaPermitidos);
+        // The library leaves the length limits to the host.
+        cancelado = !(Campo && Campo(d.Titulo, campo, texto, std::max(0, d.TamanhoMaximo)));
         if (!cancelado) r = texto;
         validado = false;  // the library's own checks follow
     };
@@ -218,18 +225,20 @@ void TTEFHost::ExibeMsg(tef::TOrviTEFDOperacaoMensagem op, const std::string& me
         break;
     }
     if (!operador.empty() || !cliente.empty()) {
-        std::string sub;
-        const auto gp = tef_.GPAtual();
-        if ((gp == tef::gpCliSiTef || gp == tef::gpVeSPague) &&
-            (operador.find("INSIRA") != std::string::npos || cliente.find("INSIRA") != std::string::npos)) {
-            sub = "Tecle Esc Para Cancelar";
-            tef_.BloquearMouseTeclado(false);
-        }
-        MostraMensagens(operador, cliente, sub);
+        MostraMensagens(operador, cliente, SubMensagemInsira(tef_, operador, cliente));
         if (Pausa) Pausa(1000);
     } else {
         MostraMensagens("", "", "");
     }
+}
+
+std::string SubMensagemInsira(tef::TOrviTEFD& t, const std::string& operador, const std::string& cliente) {
+    const auto gp = t.GPAtual();
+    if ((gp != tef::gpCliSiTef && gp != tef::gpVeSPague) ||
+        (operador.find("INSIRA") == std::string::npos && cliente.find("INSIRA") == std::string::npos))
+        return "";
+    t.BloquearMouseTeclado(false);
+    return "Tecle Esc Para Cancelar";
 }
 
 void TTEFHost::BloqueiaMouseTeclado(bool bloqueia, bool& tratado) {
@@ -469,6 +478,11 @@ TCampoTEF CampoDaMascara(const std::string& mascara) {
     return m == ".##" ? TCampoTEF::Numero : m == "MM/yy" ? TCampoTEF::MesAno : TCampoTEF::Texto;
 }
 
+TCampoTEF CampoPayGoWeb(bool ocultar, int tiposEntradaPermitidos) {
+    if (ocultar) return TCampoTEF::Senha;
+    return tiposEntradaPermitidos == tef::pgw::PWTYP_Numerico ? TCampoTEF::Numero : TCampoTEF::Texto;
+}
+
 std::string VerificaMesAno(const std::string& texto) {
     try {
         const int mes = sys::StrToInt(texto.substr(0, 2));
@@ -490,7 +504,7 @@ void PedeMenu(const TTEFHost& h, const std::string& titulo, const std::vector<st
 void PedeCampo(const TTEFHost& h, const std::string& titulo, TCampoTEF campo, std::string& resposta,
                bool& digitado) {
     std::string texto = resposta;
-    digitado = h.Campo && h.Campo(titulo, campo, texto);
+    digitado = h.Campo && h.Campo(titulo, campo, texto, 0);
     if (digitado) resposta = texto;
 }
 

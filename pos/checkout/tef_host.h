@@ -27,10 +27,13 @@ struct TSubTotalTEF {
 };
 Currency SubTotalTEF(const TSubTotalTEF& s);
 
-// The edit the field dialog shows.
-enum class TCampoTEF { Numero, Texto, MesAno };
+// The edit the field dialog shows; Senha is free text typed hidden.
+enum class TCampoTEF { Numero, Texto, MesAno, Senha };
 // The edit for the second client's mask: ".##" numeric, "MM/yy" month/year.
 TCampoTEF CampoDaMascara(const std::string& mascara);
+// The edit for a PayGo Web field: hidden when the library asks it hidden
+// (the passwords), else numeric or free text by its input kinds.
+TCampoTEF CampoPayGoWeb(bool ocultar, int tiposEntradaPermitidos);
 // The month/year typed: "" when its month is 1 to 12, else the refusal
 // ("Data Inválida! ", or the conversion error of a month that is no number).
 std::string VerificaMesAno(const std::string& texto);
@@ -46,6 +49,17 @@ void ConfiguraEnderecoVeSPague(const std::string& pasta, devices::tef::TOrviTEFD
 // identification's program name and developer; the version is "1.0".
 void ConfiguraIdentificacaoTEF(const std::string& pasta, const std::string& aplicacao,
                                const std::string& desenvolvedor, devices::tef::TOrviTEFD& tef);
+
+// The station's component as the checkout keeps it: the backup copies in
+// "C:\PAF_ECF\TEFBck" and the identification above, from the printer's
+// auxiliary file when there is one. The TEF administration keeps it the same,
+// so either finds the transactions the other left pending.
+void ConfiguraComponenteTEF(const std::string& pasta, TFiscalECF* ecf, devices::tef::TOrviTEFD& tef);
+
+// The sub-message under the operator's and customer's texts: "Tecle Esc Para
+// Cancelar" when a library or socket program (CliSiTef, V&SPague) asks to
+// insert the card, the component's keyboard lock then released; else "".
+std::string SubMensagemInsira(devices::tef::TOrviTEFD& tef, const std::string& operador, const std::string& cliente);
 
 class TTEFHost {
 public:
@@ -109,8 +123,9 @@ public:
     std::function<bool(const std::string& titulo, const std::vector<std::string>& opcoes,
                        const std::vector<std::string>& memo, int& item)>
         Menu;
-    // The field window: the typed text on OK, false on cancel.
-    std::function<bool(const std::string& titulo, TCampoTEF campo, std::string& resposta)> Campo;
+    // The field window: the typed text on OK, false on cancel; at most
+    // `tamanhoMaximo` characters typed (0: no limit).
+    std::function<bool(const std::string& titulo, TCampoTEF campo, std::string& resposta, int tamanhoMaximo)> Campo;
 
 private:
     devices::ecf::TOrviECF& Impressora() { return ecf_.ECF(); }

@@ -1,5 +1,6 @@
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/controles.h"
+#include "pos/forms/escala.h"
 
 #include <common/control_builder.h>
 
@@ -49,6 +50,7 @@ TFrmHorarioVerao::TFrmHorarioVerao(ui::Component* owner, TFiscalECF& ecf) : TFor
     BtnDesabilitar->OnClick = [&ecf](ui::Component&) { ecf.MudaHorarioVeraoECF(); };
     LigaMenuFiscal(BtnMenuFiscal);
     Criado();
+    ScaleForm(*this, false);
 }
 
 TFrmAliquota::TFrmAliquota(ui::Component* owner, TFiscalECF& ecf) : TForm(owner) {
@@ -82,6 +84,7 @@ TFrmAliquota::TFrmAliquota(ui::Component* owner, TFiscalECF& ecf) : TForm(owner)
     LigaMenuFiscal(BtnMenuFiscal);
     EscFecha(*this);
     Criado();
+    ScaleForm(*this, false);
 }
 
 TFrmProgramaRelGerencial::TFrmProgramaRelGerencial(ui::Component* owner, TFiscalECF& ecf) : TForm(owner) {
@@ -109,6 +112,7 @@ TFrmProgramaRelGerencial::TFrmProgramaRelGerencial(ui::Component* owner, TFiscal
     LigaMenuFiscal(BtnMenuFiscal);
     EscFecha(*this);
     Criado();
+    ScaleForm(*this, false);
 }
 
 TFrmCancelaCupomFiscal::TFrmCancelaCupomFiscal(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf)
@@ -132,6 +136,7 @@ TFrmCancelaCupomFiscal::TFrmCancelaCupomFiscal(ui::Component* owner, ContextoJan
     Button2->OnClick = [this](ui::Component&) { Close(); };
     EscFechaF10MenuFiscal(*this);
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmCancelaCupomFiscal::Button1Click() {

@@ -435,8 +435,9 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
                               const std::vector<std::string>& memo, int& item) {
             return TFrmMenuTEF::Mostra(&f, dm, titulo, opcoes, memo, item);
         };
-        host->Campo = [&f, &dm](const std::string& titulo, checkout::TCampoTEF campo, std::string& resposta) {
-            return TFrmCampoTEF::Mostra(&f, dm, titulo, campo, resposta);
+        host->Campo = [&f, &dm](const std::string& titulo, checkout::TCampoTEF campo, std::string& resposta,
+                                int tamanhoMaximo) {
+            return TFrmCampoTEF::Mostra(&f, dm, titulo, campo, resposta, tamanhoMaximo);
         };
         host->ImprimeLinhas = c.ImprimeLinhas;
         host->Liga();
@@ -449,9 +450,7 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
             }
             f.FormKeyDown(k, s);
         };
-        tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
-        checkout::ConfiguraIdentificacaoTEF(dm.Pasta, aac ? aac->IdentPAF().Paf.Nome : "",
-                                            aac ? aac->IdentPAF().Empresa.RazaoSocial : "", *tef);
+        checkout::ConfiguraComponenteTEF(dm.Pasta, &ecf, *tef);
         // The PayGo Web library's idle processing, on the window thread.
         ocioso = std::make_unique<platform::ui::Timer>(nullptr);
         ocioso->SetInterval(1000);

@@ -1,5 +1,6 @@
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/controles.h"
+#include "pos/forms/escala.h"
 
 #include <common/control_builder.h>
 
@@ -101,7 +102,8 @@ template <class F> void Rodape(F* f) {
     EscFecha(*f);
 }
 
-// One mode shown: the dates (today) or the counters (empty), under its title.
+// One mode shown: the dates (today) or the counters (empty), under its
+// title, the focus on its first field.
 template <class F> void Modo(F* f, bool contadores, const char* titulo, common::TEdit* ini, common::TEdit* fin) {
     f->GBData->SetVisible(!contadores);
     f->GBCRZ->SetVisible(contadores);
@@ -109,9 +111,11 @@ template <class F> void Modo(F* f, bool contadores, const char* titulo, common::
     if (contadores) {
         ini->SetText("");
         fin->SetText("");
+        common::FocaSePode(ini);
     } else {
         f->EdtDataIni->SetDate(sys::Date());
         f->EdtDataFin->SetDate(sys::Date());
+        common::FocaSePode(f->EdtDataIni);
     }
 }
 
@@ -145,7 +149,12 @@ TFrmLMF::TFrmLMF(ui::Component* owner) : TForm(owner) {
     BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
     if (ModoCRZ()) RdgCRZ->SetChecked(true);
     else RdgPeriodo->SetChecked(true);
+    OnShow = [this](ui::Component&) {
+        if (ModoCRZ()) common::FocaSePode(EdtCRZInicial);
+        else common::FocaSePode(EdtDataIni);
+    };
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmLMF::RdgPeriodoClick() {
@@ -209,9 +218,15 @@ TFrmEspelhoMFD::TFrmEspelhoMFD(ui::Component* owner) : TForm(owner) {
     Rodape(this);
     BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    // Each opening starts on the dates.
+    OnShow = [this](ui::Component&) {
+        RdgPeriodo->SetChecked(true);
+        RdgPeriodoClick();
+    };
     RdgPeriodo->SetChecked(true);
     RdgPeriodoClick();
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmEspelhoMFD::RdgPeriodoClick() { Modo(this, false, "Período de Data", EdtCOOInicial, EdtCOOFinal); }
@@ -263,7 +278,13 @@ TFrmLMFRed::TFrmLMFRed(ui::Component* owner) : TForm(owner) {
     EdtRedFin = Novo<common::TEdit>(this, this, "EdtRedFin");
     EdtRedFin->SetBounds(150, 30, 120, 24);
     BotoesDoIntervalo(this);
+    OnShow = [this](ui::Component&) {
+        EdtRedIni->SetText("");
+        EdtRedFin->SetText("");
+        common::FocaSePode(EdtRedIni);
+    };
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmLMFRed::BtnOkClick() {
@@ -299,12 +320,19 @@ TFrmLMFData::TFrmLMFData(ui::Component* owner) : TForm(owner) {
     EdtDataIni->SetDate(sys::Date());
     EdtDataFin->SetDate(sys::Date());
     BotoesDoIntervalo(this);
+    OnShow = [this](ui::Component&) {
+        EdtDataIni->SetDate(sys::Date());
+        EdtDataFin->SetDate(sys::Date());
+        common::FocaSePode(EdtDataIni);
+    };
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmLMFData::BtnOkClick() {
     if (EdtDataIni->Date() > EdtDataFin->Date()) {
         Mostra("A data final não pode ser menor que a data inicial");
+        common::FocaSePode(EdtDataIni);
         return;
     }
     if (Ecf()) Ecf()->LeituraMemoriaFiscalDataECF(true, EdtDataIni->Date(), EdtDataFin->Date());

@@ -1,5 +1,6 @@
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/controles.h"
+#include "pos/forms/escala.h"
 
 #include "pos/forms/formas_pagamento_forms.h"
 #include "pos/forms/modulos.h"
@@ -172,6 +173,7 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
     });
     EscFecha(*this);
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmMenuFiscal::Executa(const std::function<void()>& f) {
@@ -205,6 +207,7 @@ TFrmVendasPeriodo::TFrmVendasPeriodo(ui::Component* owner) : TForm(owner) {
     StatusBar1->SetSimpleText("ESC p/Sair");
     EscFecha(*this);
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmVendasPeriodo::BtnOKClick() {
@@ -285,6 +288,7 @@ TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner
     };
     EscFecha(*this);
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TfrmRegistrosDoPafEcf::Gera(const std::string& parcial) {
@@ -385,6 +389,7 @@ TFrmMovimentoPorECF::TFrmMovimentoPorECF(ui::Component* owner) : TForm(owner) {
     if (CmbECF->ItemIndex() < 0 && !caixas_.empty()) CmbECF->SetItemIndex(0);
     EscFecha(*this);
     Criado();
+    ScaleForm(*this, false);
 }
 
 std::vector<std::string> TFrmMovimentoPorECF::BtnGerarClick() {

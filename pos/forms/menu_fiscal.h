@@ -29,7 +29,7 @@ AmbienteMenuFiscal& MenuFiscal();
 // A window's keys: ESC closes it, F10 opens the fiscal menu.
 void EscFechaF10MenuFiscal(platform::ui::Form& f);
 
-// "Menu Fiscal": eleven buttons in one column; Esc closes it. The printer's
+// "Menu Fiscal": thirteen buttons in one column; Esc closes it. The printer's
 // functions do nothing on a station without a fiscal printer.
 class TFrmMenuFiscal : public common::TForm {
 public:

@@ -2,6 +2,8 @@
 
 #include "pos/forms/fechamento_comum.h"
 
+#include <platform/ui/application.h>
+
 namespace pos::fechamento {
 
 using namespace comum;
@@ -91,11 +93,16 @@ TFrmCampoTEF::TFrmCampoTEF(ui::Component* owner, ContextoJanelas& dm) : TForm(ow
     Criado();
 }
 
-void TFrmCampoTEF::Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta) {
+void TFrmCampoTEF::Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta,
+                           int tamanhoMaximo) {
     Titulo->SetCaption(titulo);
+    Edit1->SetMaxLength(tamanhoMaximo);
+    Edit2->SetMaxLength(tamanhoMaximo);
     Edit1->SetText(resposta);
     Edit1->SetVisible(campo == checkout::TCampoTEF::Numero);
-    Edit2->SetVisible(campo == checkout::TCampoTEF::Texto);
+    Edit2->SetVisible(campo == checkout::TCampoTEF::Texto || campo == checkout::TCampoTEF::Senha);
+    // A password asked hidden is never shown on the screen.
+    Edit2->SetPasswordChar(campo == checkout::TCampoTEF::Senha ? U'*' : 0);
     EdtData->SetVisible(campo == checkout::TCampoTEF::MesAno);
 }
 
@@ -104,12 +111,58 @@ std::string TFrmCampoTEF::Resposta() const {
 }
 
 bool TFrmCampoTEF::Mostra(ui::Component* owner, ContextoJanelas& dm, const std::string& titulo, checkout::TCampoTEF campo,
-                          std::string& resposta) {
+                          std::string& resposta, int tamanhoMaximo) {
     TFrmCampoTEF f(owner, dm);
-    f.Prepara(titulo, campo, resposta);
+    f.Prepara(titulo, campo, resposta, tamanhoMaximo);
     if (f.ShowModal() != ui::mrOk) return false;
     resposta = f.Resposta();
     return true;
+}
+
+// --- message window ---------------------------------------------------------
+
+TfrmMenTef::TfrmMenTef(ui::Component* owner, ContextoJanelas& dm) : TForm(owner) {
+    SetName("frmMenTef");
+    SetBorderStyle(ui::BorderStyle::None);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(460, 150);
+    SetKeyPreview(true);
+    Image1 = Cria<ui::Image>(this, this, "Image1", 0, 0, 460, 150);
+    Image1->SetStretch(true);
+    Fundo(Image1, dm.config.FundoMenTef);
+    lMensagemOperador = Rotulo(this, "", 12, 14, 436);
+    lMensagemOperador->SetName("lMensagemOperador");
+    lMensagemCliente = Rotulo(this, "", 12, 60, 436);
+    lMensagemCliente->SetName("lMensagemCliente");
+    subMen = Rotulo(this, "", 12, 116, 436);
+    subMen->SetName("subMen");
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE) return;
+        k = 0;
+        fCancelado = true;
+    };
+    Criado();
+}
+
+void TfrmMenTef::Mensagens(const std::string& operador, const std::string& cliente) {
+    if (operador.empty() && cliente.empty()) {
+        if (Showing()) Close();
+        return;
+    }
+    lMensagemOperador->SetCaption(operador);
+    lMensagemOperador->SetVisible(!operador.empty());
+    lMensagemCliente->SetCaption(cliente);
+    lMensagemCliente->SetVisible(!cliente.empty());
+    if (!Showing()) Show();
+    BringToFront();
+    ui::Application::ProcessMessages();
+}
+
+bool TfrmMenTef::Interrompido() {
+    ui::Application::ProcessMessages();
+    const bool r = fCancelado;
+    fCancelado = false;
+    return r;
 }
 
 }  // namespace pos::fechamento

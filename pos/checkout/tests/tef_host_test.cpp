@@ -320,7 +320,7 @@ TEST_F(TEFNoFechamento, MenuECampoDaBibliotecaPayGoWeb) {
         return aceita;
     };
     std::vector<TCampoTEF> campos;
-    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r) {
+    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r, int) {
         campos.push_back(c);
         r = "4321";
         return aceita;
@@ -353,6 +353,43 @@ TEST_F(TEFNoFechamento, MenuECampoDaBibliotecaPayGoWeb) {
     EXPECT_TRUE(cancelar);
 }
 
+// A field the PayGo Web library asks hidden (a manager's or technician's
+// password) reaches the field window as a hidden entry whatever its input
+// kinds; the others by their kinds; each with the library's maximum length.
+TEST_F(TEFNoFechamento, CampoOcultoDaBibliotecaPayGoWebPedidoComoSenha) {
+    struct Caso {
+        bool ocultar;
+        int tipos;
+        TCampoTEF esperado;
+    };
+    const Caso casos[] = {{true, tef::pgw::PWTYP_AlfaNumEsp, TCampoTEF::Senha},
+                          {true, tef::pgw::PWTYP_Numerico, TCampoTEF::Senha},
+                          {false, tef::pgw::PWTYP_Numerico, TCampoTEF::Numero},
+                          {false, tef::pgw::PWTYP_AlfaNumEsp, TCampoTEF::Texto}};
+    auto& pg = componente.TEFPayGoWeb().PGWebAPI();
+    for (const Caso& k : casos) {
+        std::vector<TCampoTEF> campos;
+        int tamanho = -1;
+        host->Campo = [&](const std::string&, TCampoTEF c, std::string& r, int maximo) {
+            campos.push_back(c);
+            tamanho = maximo;
+            r = "2468";
+            return true;
+        };
+        tef::TOrviTEFPGWebAPIDefinicaoCampo d;
+        d.TamanhoMaximo = 8;  // the library leaves it to the window
+        d.OcultarDadosDigitados = k.ocultar;
+        d.TiposEntradaPermitidos = static_cast<std::uint8_t>(k.tipos);
+        std::string r;
+        bool validado = false, cancelado = true;
+        pg.OnObtemCampo(d, r, validado, cancelado);
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(r, "2468");
+        EXPECT_EQ(campos, std::vector<TCampoTEF>{k.esperado}) << k.ocultar << " " << k.tipos;
+        EXPECT_EQ(tamanho, 8);
+    }
+}
+
 // The V&SPague program's address: localhost:60906 unless the station's PafEcf.ini names another.
 TEST_F(TEFNoFechamento, EnderecoDoProgramaVeSPague) {
     auto& vs = componente.TEFVeSPague();
@@ -383,7 +420,7 @@ TEST_F(TEFNoFechamento, MenuECampoDosProgramasDePagamento) {
         return aceita;
     };
     std::vector<TCampoTEF> campos;
-    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r) {
+    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r, int) {
         campos.push_back(c);
         r = "123";
         return aceita;

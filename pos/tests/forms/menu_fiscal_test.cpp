@@ -5,6 +5,7 @@
 
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/ecf_programacao.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/modulos.h"
@@ -26,6 +27,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -397,6 +400,127 @@ TEST_F(MenuFiscal_, ReadingRangesAreChecked) {
     EXPECT_TRUE(outra.RdgCRZ->Checked());
     outra.RdgPeriodo->SetChecked(true);
     EXPECT_EQ(outra.LabelTitulo->Caption(), "Período de Data");
+}
+
+// Where each reading window puts the focus: on opening, on a change of mode
+// and after a refused range, always on the first field of what is shown; the
+// MFD file starts on the dates at every opening, the counters emptied.
+TEST_F(MenuFiscal_, ReadingWindowsFocusTheirFirstField) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> passos;  // opens one window and checks it
+    };
+    auto foco = [](ui::Form& f, ui::Control* esperado) {
+        EXPECT_EQ(f.ActiveControl(), esperado) << f.Name() << " wants " << esperado->Name();
+    };
+    auto fecha = [](ui::Form& box) { box.Close(); };
+    const Caso casos[] = {
+        {"LMF",
+         [&] {
+             TFrmLMF lmf;
+             lmf.RdgPeriodo->SetChecked(true);
+             OnNextModal([&](ui::Form&) {
+                 foco(lmf, lmf.EdtDataIni);
+                 lmf.RdgCRZ->SetChecked(true);
+                 foco(lmf, lmf.EdtCRZInicial);
+                 lmf.RdgPeriodo->SetChecked(true);
+                 foco(lmf, lmf.EdtDataIni);
+                 lmf.Close();
+             });
+             lmf.ShowModal();
+         }},
+        {"LMF by counters",
+         [&] {
+             TFrmLMF lmf;
+             lmf.RdgCRZ->SetChecked(true);
+             OnNextModal([&](ui::Form&) {
+                 foco(lmf, lmf.EdtCRZInicial);
+                 lmf.RdgPeriodo->SetChecked(true);  // dates again for the cases after
+                 lmf.Close();
+             });
+             lmf.ShowModal();
+         }},
+        {"MFD",
+         [&] {
+             TFrmEspelhoMFD mfd;
+             mfd.RdgCRZ->SetChecked(true);
+             mfd.EdtCOOInicial->SetText("12");
+             OnNextModal([&](ui::Form&) {
+                 EXPECT_TRUE(mfd.RdgPeriodo->Checked());
+                 EXPECT_EQ(mfd.LabelTitulo->Caption(), "Período de Data");
+                 foco(mfd, mfd.EdtDataIni);
+                 mfd.RdgCRZ->SetChecked(true);
+                 EXPECT_EQ(mfd.EdtCOOInicial->Text(), "");
+                 foco(mfd, mfd.EdtCOOInicial);
+                 mfd.Close();
+             });
+             mfd.ShowModal();
+         }},
+        {"LMF by reductions",
+         [&] {
+             TFrmLMFRed red;
+             red.EdtRedIni->SetText("3");
+             red.EdtRedFin->SetText("9");
+             OnNextModal([&](ui::Form&) {
+                 EXPECT_EQ(red.EdtRedIni->Text() + red.EdtRedFin->Text(), "");
+                 foco(red, red.EdtRedIni);
+                 red.Close();
+             });
+             red.ShowModal();
+         }},
+        {"LMF by dates",
+         [&] {
+             TFrmLMFData data;
+             data.EdtDataFin->SetDate(sys::Date() - 3);
+             OnNextModal([&](ui::Form&) {
+                 EXPECT_EQ(data.EdtDataFin->Date(), sys::Date());
+                 foco(data, data.EdtDataIni);
+                 data.EdtDataFin->SetDate(sys::Date() - 1);
+                 data.BtnOk->SetFocus();
+                 OnNextModal(fecha);  // "A data final não pode ser menor que a data inicial"
+                 data.BtnOkClick();
+                 foco(data, data.EdtDataIni);
+                 data.Close();
+             });
+             data.ShowModal();
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.passos();
+    }
+}
+
+// Every window of the fiscal menu, of its readings and of the printer's
+// programming is made to the station's screen when created: its width is
+// the designed one in the screen's proportion to 1024 x 768.
+TEST_F(MenuFiscal_, FiscalWindowsAreScaledToTheScreen) {
+    const common::FatoresTela t = FatoresDaTela();
+    ASSERT_NE(t.largura, 1024) << "the test screen must differ from the designed one";
+    struct Caso {
+        int desenhada;
+        std::function<std::unique_ptr<ui::Form>()> cria;
+    };
+    auto de = [](auto fabrica) { return std::function<std::unique_ptr<ui::Form>()>(fabrica); };
+    const Caso casos[] = {
+        {300, de([] { return std::make_unique<TFrmMenuFiscal>(); })},
+        {360, de([] { return std::make_unique<TFrmVendasPeriodo>(); })},
+        {520, de([] { return std::make_unique<TfrmRegistrosDoPafEcf>(); })},
+        {360, de([] { return std::make_unique<TFrmMovimentoPorECF>(); })},
+        {360, de([] { return std::make_unique<TFrmLMF>(); })},
+        {360, de([] { return std::make_unique<TFrmEspelhoMFD>(); })},
+        {380, de([] { return std::make_unique<TFrmLMFRed>(); })},
+        {380, de([] { return std::make_unique<TFrmLMFData>(); })},
+        {380, de([this] { return std::make_unique<TFrmHorarioVerao>(nullptr, fiscal); })},
+        {400, de([this] { return std::make_unique<TFrmAliquota>(nullptr, fiscal); })},
+        {400, de([this] { return std::make_unique<TFrmProgramaRelGerencial>(nullptr, fiscal); })},
+        {320, de([this] { return std::make_unique<TFrmCancelaCupomFiscal>(nullptr, dm, fiscal); })},
+    };
+    for (const Caso& c : casos) {
+        const std::unique_ptr<ui::Form> f = c.cria();
+        EXPECT_NEAR(f->Width(), c.desenhada * t.PW / 100, 1.0) << f->Name();
+        EXPECT_EQ(f->Left(), (t.largura - f->Width()) / 2) << f->Name();
+    }
 }
 
 TEST_F(MenuFiscal_, MfdFileOnAPrinterWithoutDetailMemory) {

@@ -1,9 +1,12 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/tef_adm.h"
+#include "pos/forms/tef_forms.h"
 
 #include <common/dialog.h>
 #include <db/testing/temp_database.h>
+#include <devices/tef/clients/clisitef.h>
+#include <devices/tef/clients/paygoweb.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace pos {
 namespace {
@@ -173,6 +178,126 @@ TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
     adm.TEF.OnComandaECF(tef::opeFechaGerencial, resp, r);
     EXPECT_TRUE(platform::sys::FileExists(rel.SaidaPdf));
     EXPECT_TRUE(rel.ViasTEF().empty());
+}
+
+// A password the PayGo Web library asks hidden during the administration
+// never shows on the screen: two different passwords of one length look the
+// same in the field window (a plain field's do not), and the typed one is
+// what the library gets; no more than its maximum length can be typed.
+TEST_F(Resumo, AdministracaoTefSenhaPedidaOcultaNaoApareceNaTela) {
+    platform::sys::TempFolder pasta("pos-tef-senha");
+    auto imagem = [&](ui::Form& f, const std::string& nome) {
+        const std::string arquivo = pasta.File(nome);
+        SavePng(f, arquivo);
+        std::ifstream in(arquivo, std::ios::binary);
+        std::ostringstream o;
+        o << in.rdbuf();
+        return o.str();
+    };
+    struct Caso {
+        bool ocultar;
+        bool iguais;  // the two passwords' screens alike
+    };
+    for (const Caso k : {Caso{true, true}, Caso{false, false}}) {
+        TAdministracaoTEF adm(dm, rel);
+        tef::TOrviTEFPGWebAPIDefinicaoCampo d;
+        d.Titulo = "INFORME A SENHA DO GERENTE";
+        d.OcultarDadosDigitados = k.ocultar;
+        d.TiposEntradaPermitidos = tef::pgw::PWTYP_AlfaNumEsp;
+        d.TamanhoMaximo = 4;
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<fechamento::TFrmCampoTEF&>(m);
+            ASSERT_TRUE(f.Edit2->Visible());
+            Focus(*f.Edit2);
+            Type("123456");  // no more than the library's maximum
+            EXPECT_EQ(f.Edit2->Text(), "1234");
+            const std::string primeira = imagem(f, "a.png");
+            f.Edit2->SetText("9876");
+            EXPECT_EQ(imagem(f, "b.png") == primeira, k.iguais) << k.ocultar;
+            f.BitBtn1->Click();
+        });
+        std::string r;
+        bool validado = false, cancelado = true;
+        adm.TEF.TEFPayGoWeb().PGWebAPI().OnObtemCampo(d, r, validado, cancelado);
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(r, "9876");
+    }
+}
+
+// The administration's SiTef client takes the register's store, server and
+// terminal; another client leaves them alone.
+TEST_F(Resumo, AdministracaoTefSiTefComLojaServidorETerminalDoCaixa) {
+    dm.sessao.IdLojaTEF = "00000000";
+    dm.sessao.IPServidorTEF = "10.0.0.5";
+    dm.sessao.IdTerminalTEF = "SE000001";
+    struct Caso {
+        int tipo;
+        const char* esperado;
+    };
+    for (const Caso k : {Caso{tef::gpCliSiTef, "00000000|10.0.0.5|SE000001"}, Caso{tef::gpPayGo, "||"}}) {
+        dm.sessao.TipoTEF = k.tipo;
+        TAdministracaoTEF adm(dm, rel);
+        const auto& st = adm.TEF.TEFCliSiTef();
+        EXPECT_EQ(st.CodigoLoja + "|" + st.EnderecoIP + "|" + st.NumeroTerminal, k.esperado) << k.tipo;
+    }
+}
+
+// The administration's component keeps its backup copies where the
+// checkout's does, so each finds what the other left pending, and tells the
+// programs the station's identification.
+TEST_F(Resumo, AdministracaoTefNaPastaDeCopiasDoCaixa) {
+    platform::sys::TempFolder pasta("pos-tef-adm");
+    std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nTEF_APLICACAO=MVNFCe Loja\nTEF_SOFTWAREHOUSE=Casa\n";
+    dm.Pasta = pasta.Path();
+    TAdministracaoTEF adm(dm, rel);
+    EXPECT_EQ(adm.TEF.PathBackup(), "C:\\PAF_ECF\\TEFBck");
+    EXPECT_EQ(adm.TEF.Identificacao.NomeAplicacao() + "|" + adm.TEF.Identificacao.SoftwareHouse(), "MVNFCe Loja|Casa");
+}
+
+// The client's operator and customer texts during the administration show in
+// the message window, one at a time as the client sends them, with the
+// cancel hint for an inserted card; Esc there interrupts the wait for the
+// customer once; empty texts close it.
+TEST_F(Resumo, AdministracaoTefMensagensNaJanelaEEscInterrompe) {
+    TAdministracaoTEF adm(dm, rel);
+    adm.TEF.SetGPAtual(tef::gpCliSiTef);
+    int r = 0;
+    adm.TEF.OnExibeMsg(tef::opmExibirMsgOperador, "AGUARDE, CONSULTANDO", r);
+    fechamento::TfrmMenTef* j = adm.Janela();
+    ASSERT_NE(j, nullptr);
+    EXPECT_TRUE(j->Showing());
+    EXPECT_EQ(j->lMensagemOperador->Caption(), "AGUARDE, CONSULTANDO");
+    EXPECT_TRUE(j->lMensagemOperador->Visible());
+    EXPECT_FALSE(j->lMensagemCliente->Visible());
+    EXPECT_EQ(j->subMen->Caption(), "");
+    adm.TEF.OnExibeMsg(tef::opmExibirMsgCliente, "INSIRA OU PASSE O CARTAO", r);
+    EXPECT_FALSE(j->lMensagemOperador->Visible());
+    EXPECT_EQ(j->lMensagemCliente->Caption(), "INSIRA OU PASSE O CARTAO");
+    EXPECT_EQ(j->subMen->Caption(), "Tecle Esc Para Cancelar");
+    bool interromper = false;
+    adm.TEF.OnAguardaResp("23", 0, interromper);
+    EXPECT_FALSE(interromper);
+    EXPECT_EQ(j->subMen->Caption(), "Tecle \"ESC\" para cancelar.");
+    PressKey(ui::VK_ESCAPE);
+    adm.TEF.OnAguardaResp("23", 0, interromper);
+    EXPECT_TRUE(interromper);
+    interromper = false;
+    adm.TEF.OnAguardaResp("23", 0, interromper);
+    EXPECT_FALSE(interromper);  // once
+    adm.TEF.OnExibeMsg(tef::opmRemoverMsgCliente, "", r);
+    EXPECT_FALSE(j->Showing());
+    // The PayGo Web library's running texts the same; Esc stops a pin-pad wait.
+    auto& pg = adm.TEF.TEFPayGoWeb().PGWebAPI();
+    pg.OnExibeMensagem("PASSE O CARTAO", tef::tmCliente, 0);
+    EXPECT_TRUE(j->Showing());
+    EXPECT_EQ(j->lMensagemCliente->Caption(), "PASSE O CARTAO");
+    EXPECT_FALSE(j->lMensagemOperador->Visible());
+    bool cancelar = false;
+    PressKey(ui::VK_ESCAPE);
+    pg.OnAguardaPinPad(tef::ppGetPIN, cancelar);
+    EXPECT_TRUE(cancelar);
+    pg.OnExibeMensagem("", tef::tmTodas, -1);
+    EXPECT_FALSE(j->Showing());
 }
 
 }  // namespace
