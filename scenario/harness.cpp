@@ -580,6 +580,15 @@ bool Program::Stop(int ms) {
 Steps::Steps(std::map<std::string, std::string> expectedFailures)
     : marked_(std::move(expectedFailures)), runMarked_(!Env("MV_SCENARIO_TODOS").empty()) {}
 
+Steps::Steps(std::map<std::string, std::string> expectedFailures, std::vector<const std::unique_ptr<Program>*> shown)
+    : Steps(std::move(expectedFailures)) {
+    context_ = [shown = std::move(shown)] {
+        for (const auto* p : shown)
+            if (*p) return (*p)->Running() ? (*p)->Text() : (*p)->Ending();
+        return std::string("(not started)");
+    };
+}
+
 void Steps::SetContext(std::function<std::string()> context) { context_ = std::move(context); }
 
 bool Steps::Run(const std::string& name, const std::function<void()>& body) {

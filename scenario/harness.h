@@ -135,6 +135,10 @@ private:
 class Steps {
 public:
     explicit Steps(std::map<std::string, std::string> expectedFailures);
+    // The same, a failure showing the screen of the first of these programs
+    // that was started (its text, or how it ended), else "(not started)".
+    Steps(std::map<std::string, std::string> expectedFailures,
+          std::vector<const std::unique_ptr<Program>*> shown);
     // Runs the step unless marked or an earlier step failed; false when the
     // flow cannot go on.
     bool Run(const std::string& name, const std::function<void()>& body);

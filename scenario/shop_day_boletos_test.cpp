@@ -38,9 +38,8 @@ std::string Comando(const std::string& command) {
 
 TEST_F(ShopDay, RetaguardaBoletos) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     // The instalments the demo's boletos belong to, by nosso número.
     const Rows parcelas = Sql(st, "SELECT B.NOSSO_NUMERO, B.COD_CTR FROM BOLETOS B WHERE B.COD_CLI = 53 ORDER BY B.COD");
 

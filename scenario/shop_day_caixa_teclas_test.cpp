@@ -22,9 +22,8 @@ const char* kMenuFiscal = R"(^window [^\n]*\| TFrmMenuFiscal[^\n]*\[active\])";
 
 TEST_F(ShopDay, JanelasDoCaixaPorTeclas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("caixa: aberto, na janela principal", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

@@ -31,9 +31,8 @@ std::string NaLeitura(const std::string& text, const std::string& inicio) {
 
 TEST_F(ShopDay, VendaNoCartaoSemTEFComNFCeELeituraX) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const Rows tef = Sql(st, "SELECT TEF_CAI FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
     ASSERT_EQ(tef.at(0).at(0), "S") << "the demo's register has card payments on";
     const std::string antes = Sql(st, "SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS").at(0).at(0);

@@ -17,9 +17,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaLancamentoComCentroDeCusto) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     steps.Run("centro de custo: entrada e o plano de centros", [&] {
         EntraNaRetaguarda(st, ret);

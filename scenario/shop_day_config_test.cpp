@@ -57,9 +57,8 @@ void AteAPaginaDaImpressora(Steps& steps, std::unique_ptr<Program>& cfg, const s
 // database and its companies, then SIGTERM as its own exit.
 TEST_F(ShopDay, FerramentaDeConfiguracao) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> cfg;
-    steps.SetContext([&] { return !cfg ? std::string("(not started)") : cfg->Running() ? cfg->Text() : cfg->Ending(); });
+    Steps steps(kAindaNao, {&cfg});
     steps.Run("configurador: abre na página da senha", [&] {
         cfg = std::make_unique<Program>(st, "MVVelkastoConfigNew");
         Espera(*cfg, R"(window Configurador MVPDV \| [^\n]*TfrmPrincipal[^\n]*\[active\])", "the tool's window");

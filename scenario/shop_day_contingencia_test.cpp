@@ -53,9 +53,8 @@ std::string TextoDoPdf(const std::string& pdf) {
 
 TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const Rows produto = Sql(st, "SELECT TRIM(CODIGO_BARRA_PRO), TRIM(NOME_PRO) FROM PRODUTO WHERE COD_PRO = 2701");
     std::string venda, chave;
 

@@ -62,9 +62,8 @@ std::string CaminhoGerado(const std::string& caixas) {
 
 TEST_F(ShopDay, RetaguardaDoisBancos) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     // The shop's second bank, entered before the day: Banco do Brasil, its agreement and variação,
     // CNAB 240, the same CNPJ; four open instalments of the late customer with its boletos 1 to 4.
@@ -323,9 +322,8 @@ std::thread MataAoPorOArquivo(int pid, const std::string& pasta, const std::stri
 // twice, no remittance left stuck.
 TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     auto conta = [&](const std::string& sql) {
         const Rows r = Sql(st, sql);
         return r.size() == 1 ? r[0][0] : std::string("?");

@@ -26,13 +26,9 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret, pdv;
     std::string conta, chave;
-    steps.SetContext([&] {
-        Program* p = pdv ? pdv.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&pdv, &ret});
 
     steps.Run("entrega: delivery e taxa nas configurações da retaguarda", [&] {
         EntraNaRetaguarda(st, ret);

@@ -37,9 +37,8 @@ void AteAJanela(Program& pdv, const std::string& janela, const std::string& what
 
 TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const std::string minibar = "2702";
     double precoMinibar = 0;
 

@@ -39,9 +39,8 @@ const char* kArquivo =
 
 TEST_F(ShopDay, VendaImportadaPeloCaixaSaiComNFCe) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     // The demo station's sale-file folder (PastaArqVendas).
     const std::string pasta = st.Home() + "Vendas/";
     const std::string arquivo = pasta + "pedido88.txt";

@@ -44,9 +44,8 @@ std::string LinhaProduto(const std::map<int, std::string>& campos) {
 
 TEST_F(ShopDay, IntegradorProdutoVendido) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> p;
-    steps.SetContext([&] { return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending(); });
+    Steps steps(kAindaNao, {&p});
     const std::string pasta = st.Home() + "Integracao/";
     const std::string codigo = "9601", nome = "SUCO DE UVA INTEGRADO 1L", barras = Ean13("789000009601");
     std::string venda;

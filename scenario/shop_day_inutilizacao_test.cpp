@@ -28,9 +28,8 @@ void Responde(Program& p, const std::string& pergunta, const std::string& valor)
 
 TEST_F(ShopDay, InutilizacaoDeNumero) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     // A number of the register's series that no sale of the demo has.
     const std::string serie = "1", numero = "90";
     const Rows cnpj = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");

@@ -23,9 +23,8 @@ const char* kArroz = "7896006711117";  // 27,90
 
 TEST_F(ShopDay, PdvCamposDoItemPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("campos: F8 e F7 dizem o tipo do desconto", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

@@ -18,9 +18,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaLancamentosAMao) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const auto vence = platform::sys::IncDay(platform::sys::Date(), 30);
 
     Rows antes;

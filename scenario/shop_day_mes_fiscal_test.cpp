@@ -150,12 +150,8 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         GTEST_SKIP() << "the month's files are of a closed month; run on its last day "
                         "(scenario_shop_day_fimdomes.MesFiscalNosArquivosDoMes)";
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv, ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret ? ret.get() : pdv.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe, &ret, &pdv});
     const Rows produtos = Sql(st,
                               "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "
                               "PRODUTO_PESADO_PRO = 'N' AND CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 "

@@ -22,12 +22,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe, &ret});
     // A product of the demo with its bar code, and the company's CNPJ, read before a program holds the database.
     const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
     const std::string barras = produtos.empty() ? std::string() : produtos[0][0];

@@ -29,9 +29,8 @@ std::string UltimoOrcamento(const Station& st) {
 
 TEST_F(ShopDay, OrcamentoGravadoAoSairDoTipoDeVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("orçamento: o cabeçalho gravado ao sair do tipo de venda", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

@@ -22,9 +22,8 @@ const char* kAgua = "7896065880014";  // 2,00
 
 TEST_F(ShopDay, PdvBotoesDaTelaEConsumidorNoInicioDaVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("botões: o caixa aberto, o menu DAV pelo botão", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

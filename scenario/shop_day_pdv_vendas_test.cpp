@@ -63,9 +63,8 @@ Rows UltimaVendaCom(const Station& st, const std::string& barras) {
 
 TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("pré-venda: o caixa aberto", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");
@@ -121,9 +120,8 @@ TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
 
 TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const Rows precos = Sql(st, "SELECT VALOR_PRO, PRECO_PRAZO_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
 
     steps.Run("F11: o caixa aberto", [&] {
@@ -163,9 +161,8 @@ TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
 
 TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     std::string vistas;
 
     steps.Run("recusa: a IE da empresa com o dígito errado", [&] {
@@ -227,9 +224,8 @@ void ConfereLeitura(const std::string& t, const std::string& qual, double vendid
 
 TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const char* kArroz = "7896006711117";
     const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
     double cancelado = 0;

@@ -20,9 +20,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     // The demo's term customer and the 30-day sale type, read before the program holds the database.
     const Rows cli = Sql(st, "SELECT FIRST 1 COD_CLI FROM CLIENTE WHERE TIPO_CREDITO_CLI = 'PR' AND BLOQUEADO_CLI = 'N' "
                              "AND NOME_CLI = 'MARIA APARECIDA DOS SANTOS'");

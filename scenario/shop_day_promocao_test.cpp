@@ -28,12 +28,8 @@ Rows PromocoesDaAgua(const Station& st) {
 
 TEST_F(ShopDay, PromocaoDaRetaguardaNaPreVendaDoCaixa) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret, pdv;
-    steps.SetContext([&] {
-        Program* p = pdv ? pdv.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&pdv, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string linha = R"(DBGrid1 \[\d+\*?\]: \d+ \| )" + (agua.empty() ? std::string("?") : agua[0][0]) + R"( \| )";
 

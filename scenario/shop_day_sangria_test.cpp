@@ -24,9 +24,8 @@ const char* kAgua = "7896065880014";  // 2,00
 
 TEST_F(ShopDay, SangriaDoCaixaEConsultaDeVendas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     double total = 0;
 
     steps.Run("sangria: o caixa aberto e uma venda em dinheiro", [&] {

@@ -86,9 +86,8 @@ void ProcuraNaLista(Program& p, const Lista& l, bool listado, const std::string&
 
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     std::string emp;
     // A supplier and an entry type of the demo, read before the program holds the database.
     const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");

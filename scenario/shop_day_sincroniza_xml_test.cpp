@@ -21,9 +21,8 @@ const char* kPergunta = "Não foi encontrado nenhum XML na pasta do sistema dese
 
 TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const std::string dovu = st.Home() + "dovuzazodav.ini";
     const auto chave = [&] {
         std::smatch m;

@@ -23,9 +23,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaSintegraDoMes) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const std::string arquivo = st.Data() + "Sintegra/sintegra.txt";
 
     steps.Run("sintegra do mês: entrar", [&] {

@@ -81,12 +81,8 @@ void PeloTeclado(Program& p, const Consulta& c) {
 
 TEST_F(ShopDay, RetaguardaConsultasPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string codAgua = agua.empty() ? std::string("?") : agua[0][0];
     // The field before the text is the kind of search: its first kind, then down to "NOME"

@@ -173,9 +173,8 @@ void VendeCodigo(Program& pdv, const Produto& p) {
 
 TEST_F(ShopDay, PontoDeVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     const std::vector<Produto> produtos = Produtos(st, "N", 4);
     const std::vector<Produto> pesados = Produtos(st, "P", 1);
