@@ -801,23 +801,49 @@ void Digita(Program& p, const std::string& campo, const std::string& keys) {
     p.Keys((data ? "{Home}{Shift+Right}{Shift+Right}" : "{Home}{Shift+End}") + keys);
 }
 
+void AteAEmpresa(Program& p) {
+    Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    p.Click("Edtusu");
+    p.Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+    Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+}
+
 void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     ret = std::make_unique<Program>(st, "Mirvanel");
-    Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    ret->Click("Edtusu");
-    ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-    Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+    AteAEmpresa(*ret);
     ret->Keys("{Enter}{Enter}");  // to "Entrar", then pressing it
     Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
 }
 
-void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {
+void EntraComoADM(Program& pdv) {
+    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    pdv.Keys("ADM{Enter}1234{Enter}");
+}
+
+void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv) {
     pdv = std::make_unique<Program>(st, "MVNFCe");
-    Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv->Keys("ADM{Enter}1234{Enter}");
-    Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
+    EntraComoADM(*pdv);
+}
+
+bool RespondeAberturaDoCaixa(Program& pdv, const std::string& resposta, int ms) {
     std::string t;
-    if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
+    if (!pdv.Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", ms, &t)) return false;
+    pdv.Click(resposta);
+    return true;
+}
+
+void ConfirmaAberturaDoCaixa(Program& pdv) {
+    Espera(pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+    pdv.Click("BtnOk");
+    const std::string m = Junta(MensagensCom(pdv, "Caixa aberto com sucesso!"));
+    Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+}
+
+void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {
+    EntraNoPdv(st, pdv);
+    Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
+    RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
+    std::string t;
     if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
     Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
     pdv->Click("Movimentos");
@@ -826,22 +852,25 @@ void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::stri
 }
 
 std::vector<std::string> AbreOCaixa(Program& pdv) {
-    const std::string vendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
-    const std::string principal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv.Keys("ADM{Enter}1234{Enter}");
+    EntraComoADM(pdv);
     Espera(pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
     pdv.Click("Sim");
     Espera(pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
     pdv.Click("BtnOk");
     std::vector<std::string> vistas = MensagensAteSumir(pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
+    ATelaDeVendas(pdv);
+    return vistas;
+}
+
+void ATelaDeVendas(Program& pdv, int ms) {
+    const std::string vendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
+    const std::string principal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
     Espera(pdv, "(" + vendas + ")|(" + principal + ")", "the sale screen or the main window");
-    if (!pdv.Wait(vendas, 0)) {
+    if (!pdv.Wait(vendas, ms)) {
         pdv.Click("Movimentos");
         pdv.Click("Vendas ECF");
         Espera(pdv, vendas, "the sale screen");
     }
-    return vistas;
 }
 
 void AbrePreVenda(Program& pdv) {

@@ -207,10 +207,21 @@ double Estoque(const Station& st, const std::string& produto);
 // A field clicked, its text replaced by what is typed (a date picker's date
 // typed over its first section, its digits only).
 void Digita(Program& p, const std::string& campo, const std::string& keys);
+// In the back office's or MVNFe's sign-in, the demo's ADM signed in, up to the company choice.
+void AteAEmpresa(Program& p);
 // The back office started and signed in as the demo's ADM on its company (one
 // Enter on the list chooses it); `ret` holds the program from the start, so a
 // step that fails shows its windows.
 void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret);
+// At the point of sale's sign-in window, the demo's ADM and password typed.
+void EntraComoADM(Program& pdv);
+// The point of sale started and EntraComoADM.
+void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv);
+// The question to open the register, when it comes within ms, answered with the
+// button `resposta` ("Sim", "Nao"); whether it came.
+bool RespondeAberturaDoCaixa(Program& pdv, const std::string& resposta, int ms);
+// In the cash opening, OK and its "Caixa aberto com sucesso!" answered.
+void ConfirmaAberturaDoCaixa(Program& pdv);
 // The point of sale started and signed in as the demo's ADM without opening
 // the register, and the table screen opened from the main window's menu item
 // `item` ("Atendimento Mesas", "Atendimento Quartos"...).
@@ -218,6 +229,9 @@ void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::stri
 // The point of sale signed in as the demo's ADM, the day's register opened
 // and the sale screen on top; the boxes the opening showed.
 std::vector<std::string> AbreOCaixa(Program& pdv);
+// The point of sale's sale screen on top: the one its start-up opened (seen
+// within ms of the main window), else opened from the main window's menu.
+void ATelaDeVendas(Program& pdv, int ms = 0);
 // From the point of sale's main window, the pre-sale window with customer,
 // seller and sale type 1 typed: its header saved and numbered.
 void AbrePreVenda(Program& pdv);

@@ -4,6 +4,7 @@
 // bank's return settling one instalment in full and one in part.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <boleto/tests/digitos_febraban.h>
 
@@ -113,14 +114,8 @@ TEST_F(ShopDay, RetaguardaBoletos) {
             << linha({{1, "10211222333000181"}, {71, nosso(1)}, {109, "06281226"}, {153, "0000000010000"},
                       {254, "0000000006000"}, {395, "000003"}})
             << linha({{1, "9"}, {395, "000004"}});
-        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
-        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
-        ret->Click("BtnImportar");
-        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
-        ret->Click("FileListBoxEx1");
-        ret->Keys("{Home}");
-        Espera(*ret, R"(FileListBoxEx1 \[0\*\]: CB281202\.RET)", "the bank's file chosen");
-        ret->Click("BtnAbrir");
+        AbreGerenciadorDeRemessas(*ret);
+        AbreRetorno(*ret, "CB281202.RET");
         Espera(*ret, "DBGrid1 \\[1\\*?\\]: S \\| " + nosso(1) + " \\|[^\\n]*baixada em parte, pendente R\\$ 40,00",
                "the list says what the import settles");
         ret->Shot("ret-boletos-02-retorno");
@@ -128,8 +123,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
         Expect(m.find("Importado com exito") != std::string::npos && m.find("pendente R$ 40,00") != std::string::npos,
                "the return imported, with what it settled:\n" + m);
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        FechaRetorno(*ret);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
     });

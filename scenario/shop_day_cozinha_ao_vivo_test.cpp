@@ -51,8 +51,7 @@ TEST_F(ShopDayServidor, CozinhaAoVivo) {
     });
     std::string conta;
     steps.Run("ao vivo: pedido da mesa 1 fechado com F4", [&] {
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
+        RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Mesas");
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");

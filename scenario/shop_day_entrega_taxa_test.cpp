@@ -5,6 +5,7 @@
 // (the fee its vOutro), and the month's EFD ICMS/IPI declaring the fee as the document does.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <platform/sys/datetime.h>
 
@@ -150,13 +151,7 @@ TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
         platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
         const auto ini = platform::sys::EncodeDate(a, m, 1);
         const auto fim = platform::sys::Date();
-        ret->Click("Arquivos Digitais");
-        ret->Click("BotaoSped");
-        Espera(*ret, R"(\| TfrmSpedFiscal [^\n]*\[active\])", "the Sped Fiscal window");
-        Espera(*ret, "Aguardando Gera", "the waiting line");
-        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
-        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
-        ret->Click("SpeedButton1");
+        GeraSpedFiscal(*ret, ini, fim);
         MensagensCom(*ret, "Arquivo gerado");
         const std::string arquivo =
             st.Home() + "SPED_Fiscal/1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", ini) + ".txt";

@@ -21,8 +21,7 @@ TEST_F(ShopDay, RetaguardaFaturaDaNotaExcluidaEGeradaDeNovo) {
     Station& st = *station_;
     std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    const std::string barras = BarrasDaNota(st);
     const Rows antes = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER");
 
     steps.Run("fatura: nota em três parcelas", [&] {

@@ -54,16 +54,10 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
                "the reservation written");
     });
     steps.Run("hotel: entrar e abrir o caixa", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
+        EntraNoPdv(st, pdv);
         std::vector<std::string> vistas;
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Sim");
-        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("BtnOk");
-        const std::string m = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
-        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+        RespondeAberturaDoCaixa(*pdv, "Sim", 15000);
+        ConfirmaAberturaDoCaixa(*pdv);
     });
     std::string conta;
     steps.Run("hotel: check-in da reserva no quarto 101", [&] {

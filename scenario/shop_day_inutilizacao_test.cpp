@@ -36,9 +36,7 @@ TEST_F(ShopDay, InutilizacaoDeNumero) {
     Expect(Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE NFCE_NUM = 90 AND NFCE_SERIE = 1")[0][0] == "0", "number 90 free");
 
     steps.Run("inutilização: o gerenciador de NFC-e", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
+        EntraNoPdv(st, pdv);
         Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
         pdv->Click("Nao");
         Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");

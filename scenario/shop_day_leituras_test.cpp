@@ -55,21 +55,10 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     double vendido = 0;
 
     steps.Run("leituras: entrar, abrir o caixa e a tela de vendas", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Sim");
-        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("BtnOk");
-        const std::string m = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
-        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
-        Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
-        if (!pdv->Wait(kVendas, 500, &t)) {
-            pdv->Click("Movimentos");
-            pdv->Click("Vendas ECF");
-            Espera(*pdv, kVendas, "the sale screen");
-        }
+        EntraNoPdv(st, pdv);
+        RespondeAberturaDoCaixa(*pdv, "Sim", 15000);
+        ConfirmaAberturaDoCaixa(*pdv);
+        ATelaDeVendas(*pdv, 500);
     });
     steps.Run("leituras: três vendas em dinheiro", [&] {
         vendido += VendeEmDinheiro(*pdv, produtos[0][0]);

@@ -65,8 +65,7 @@ TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
     Station& st = *station_;
     std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
 
     steps.Run("cancelamento: nota a prazo em três parcelas, não enviada", [&] {
@@ -110,10 +109,8 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
     Station& st = *station_;
     std::unique_ptr<Program> ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret});
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
-    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
-    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string barras = BarrasDaNota(st);
+    const std::string cnpj = CnpjDaDemo(st);
     const std::string pasta = PastaAutorizadas(st, cnpj);
     std::string cod, numero, chave;
 
@@ -174,8 +171,7 @@ TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
     Station& st = *station_;
     std::unique_ptr<Program> ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret});
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
     const auto restos = [&] {
         const Rows r = Sql(st,
@@ -309,8 +305,7 @@ TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
     std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const Rows tipo = Sql(st, "SELECT COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' AND CFOP_ESTADO_TRIBUTADO = 1202");
-    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
-    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string cnpj = CnpjDaDemo(st);
     const std::string pasta = PastaAutorizadas(st, cnpj);
     const std::string devolvida = "35261211222333000181550010000000011000000011";
 

@@ -4,6 +4,7 @@
 // open instalment, which the receipt screen lists and receives in cash.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
         EntraNaRetaguarda(st, ret);
     });
     steps.Run("prazo: venda fechada em uma parcela", [&] {
-        ret->Click("Controle de Estoque > Vendas");
-        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        AbreVendaDaRetaguarda(*ret);
         Digita(*ret, "EdtCodcli", cliente + "{Tab}");
         Espera(*ret, R"(\| TFrmSitCli [^\n]*\[active\])", "the customer's situation");
         ret->Click("BtnOk");
@@ -63,10 +63,7 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
         Expect(msg.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + msg);
         Espera(*ret, R"(DBGridParcelasCTR \[0\*?\]: 1 \| [^\n]*\| 11,00 \|)", "its one instalment");
         ret->Shot("prazo-01-parcela");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+        SaiDaVendaDaRetaguarda(*ret);
     });
     steps.Run("prazo: a parcela recebida na tela de recebimento", [&] {
         ret->Click("Financeiro > Contas a Receber > Recebimento");

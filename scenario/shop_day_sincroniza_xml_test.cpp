@@ -39,11 +39,8 @@ TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     Expect(chave().empty(), "the station without the answer");
 
     steps.Run("sincronização: a pergunta ao abrir as mesas", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Nao");
+        EntraNoPdv(st, pdv);
+        RespondeAberturaDoCaixa(*pdv, "Nao", 15000);
         Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Mesas");

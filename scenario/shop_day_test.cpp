@@ -71,20 +71,31 @@ const char* kVendasAtiva = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])"
 // Signed in: the main window shows the user (a question or the sale screen
 // may already be on top of it).
 void Entra(Program& pdv) {
-    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv.Keys("ADM{Enter}1234{Enter}");
+    EntraComoADM(pdv);
     Espera(pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
     EsperaSumir(pdv, R"(\| TFrmSenha )", "the sign-in window");
 }
 
-// The sale screen, from the main window's menu unless the start-up opened it.
-void AbreVendas(Program& pdv) {
-    std::string t;
-    Espera(pdv, std::string("(") + kVendasAtiva + ")|(" + kPrincipalAtiva + ")", "the sale screen or the main window");
-    if (pdv.Wait(kVendasAtiva, 0, &t)) return;
+// From the main window, the DAV form of the menu item `item` (class `janela`):
+// customer, seller and sale type 1 typed (leaving the sale type saves the header,
+// numbered as `numero` says), then the product of `codigo` posted at `preco`.
+void DavComUmItem(Program& pdv, const std::string& item, const std::string& janela, const std::string& numero,
+                  const std::string& codigo, double preco) {
+    Espera(pdv, kPrincipalAtiva, "the main window");
     pdv.Click("Movimentos");
-    pdv.Click("Vendas ECF");
-    Espera(pdv, kVendasAtiva, "the sale screen");
+    pdv.Click(item);
+    Espera(pdv, "\\| " + janela + "[^\\n]*\\[active\\]", "the form " + janela);
+    pdv.Click("EdtCodcli");
+    pdv.Keys("1");
+    pdv.Click("EdtCodVend");
+    pdv.Keys("1");
+    pdv.Click("EdtCodTPV");
+    pdv.Keys("1{Tab}");
+    Espera(pdv, R"(EdtSequencia: \d{10})", numero);
+    pdv.Click("EdtCodPro");
+    pdv.Keys(codigo);
+    pdv.Click("BtnGrava");
+    Espera(pdv, "EdtTotalLiq: " + Re(Valor(preco)), "the item's total");
 }
 
 // A supervisor's release, when the sale asks for one (ADM is the demo's
@@ -201,8 +212,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     // The manager on an empty day; the register's opening, when the start
     // offers it, is left for the next step (a "Não", as a cashier may answer).
     steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
+        RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
         pdv->Click("Movimentos");
         pdv->Click("Gerenciamento de NFCe");
         Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
@@ -231,7 +241,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         EsperaSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
     });
     steps.Run("pdv: abrir a tela de vendas", [&] {
-        AbreVendas(*pdv);
+        ATelaDeVendas(*pdv);
         Expect(Campo(pdv->Text(), "EdtCodBarra").empty(), "an empty code field");
     });
     steps.Run("pdv: três produtos pelo código de barras", [&] {
@@ -387,14 +397,14 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, kPrincipalAtiva, "the main window again");
     });
     steps.Run("pdv: venda interrompida e recuperada", [&] {
-        AbreVendas(*pdv);
+        ATelaDeVendas(*pdv);
         VendeCodigo(*pdv, produtos[0]);
         VendeCodigo(*pdv, produtos[1]);
         const std::string total = Campo(pdv->Text(), "EdtTotalVenda");
         pdv->Kill();
         pdv = std::make_unique<Program>(st, "MVNFCe");
         Entra(*pdv);
-        AbreVendas(*pdv);
+        ATelaDeVendas(*pdv);
         Espera(*pdv, "EdtTotalVenda: " + Re(total), "the recovered total " + total);
         const std::string t = pdv->Text();
         const std::string memo = Cupom(t);
@@ -558,22 +568,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // A budget DAV of the day, printed on the fiscal printer as it closes.
     steps.Run("pdv: orçamento DAV impresso", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("DAV Orçamento");
-        Espera(*pdv, R"(\| TFrmDavOrcamento[^\n]*\[active\])", "the budget form");
-        pdv->Click("EdtCodcli");
-        pdv->Keys("1");
-        pdv->Click("EdtCodVend");
-        pdv->Keys("1");
-        pdv->Click("EdtCodTPV");
-        // The three codes filled: leaving the sale type saves the header.
-        pdv->Keys("1{Tab}");
-        Espera(*pdv, R"(EdtSequencia: \d{10})", "the budget's DAV number");
-        pdv->Click("EdtCodPro");
-        pdv->Keys(produtos[0].codigo);
-        pdv->Click("BtnGrava");
-        Espera(*pdv, "EdtTotalLiq: " + Re(Valor(produtos[0].preco)), "the item's total");
+        DavComUmItem(*pdv, "DAV Orçamento", "TFrmDavOrcamento", "the budget's DAV number", produtos[0].codigo,
+                     produtos[0].preco);
         pdv->Shot("pdv-09-orcamento");
         pdv->Keys("{F5}");
         // The virtual printer prints no paper: the budget shows as it printed.
@@ -590,22 +586,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     // ---- Pre-sale (Movimentos > Pré-Venda): entered and closed with its password; it waits,
     // open, for the sale screen (today's pre-sales are not taken by today's Z).
     steps.Run("pdv: pré-venda lançada e fechada com a sua senha", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Pré-Venda");
-        Espera(*pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale form");
-        pdv->Click("EdtCodcli");
-        pdv->Keys("1");
-        pdv->Click("EdtCodVend");
-        pdv->Keys("1");
-        pdv->Click("EdtCodTPV");
-        // The three codes filled: leaving the sale type saves the header.
-        pdv->Keys("1{Tab}");
-        Espera(*pdv, R"(EdtSequencia: \d{10})", "the pre-sale's PAF number");
-        pdv->Click("EdtCodPro");
-        pdv->Keys(produtos[0].barras);
-        pdv->Click("BtnGrava");
-        Espera(*pdv, "EdtTotalLiq: " + Re(Valor(produtos[0].preco)), "the item's total");
+        DavComUmItem(*pdv, "Pré-Venda", "TFrmPreVenda", "the pre-sale's PAF number", produtos[0].barras,
+                     produtos[0].preco);
         pdv->Shot("pdv-09-pre-venda");
         pdv->Keys("{F5}");
         Espera(*pdv, R"(\| TFrmFechaPreVenda[^\n]*\[active\])", "the pre-sale's closing");
