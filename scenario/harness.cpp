@@ -846,9 +846,7 @@ void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::stri
     std::string t;
     if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
     Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-    pdv->Click("Movimentos");
-    pdv->Click(item);
-    Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+    PeloMenuMovimentos(*pdv, item, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
 }
 
 std::vector<std::string> AbreOCaixa(Program& pdv) {
@@ -862,21 +860,26 @@ std::vector<std::string> AbreOCaixa(Program& pdv) {
     return vistas;
 }
 
+void PeloMenuMovimentos(Program& pdv, const std::string& item, const std::string& janela, const std::string& what) {
+    pdv.Click("Movimentos");
+    pdv.Click(item);
+    Espera(pdv, janela, what);
+}
+
+std::vector<std::string> AbreOCaixa(Station& st, std::unique_ptr<Program>& pdv) {
+    pdv = std::make_unique<Program>(st, "MVNFCe");
+    return AbreOCaixa(*pdv);
+}
+
 void ATelaDeVendas(Program& pdv, int ms) {
-    const std::string vendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
-    const std::string principal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-    Espera(pdv, "(" + vendas + ")|(" + principal + ")", "the sale screen or the main window");
-    if (!pdv.Wait(vendas, ms)) {
-        pdv.Click("Movimentos");
-        pdv.Click("Vendas ECF");
-        Espera(pdv, vendas, "the sale screen");
+    Espera(pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
+    if (!pdv.Wait(kVendas, ms)) {
+        PeloMenuMovimentos(pdv, "Vendas ECF", kVendas, "the sale screen");
     }
 }
 
 void AbrePreVenda(Program& pdv) {
-    pdv.Click("Movimentos");
-    pdv.Click("Pré-Venda");
-    Espera(pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale window");
+    PeloMenuMovimentos(pdv, "Pré-Venda", R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale window");
     // Customer, seller and sale type: the third field's exit saves the header.
     Digita(pdv, "EdtCodcli", "1{Tab}");
     Digita(pdv, "EdtCodVend", "1{Tab}");

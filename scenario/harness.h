@@ -170,6 +170,13 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
 
 // Step helpers both days use.
 constexpr int kJanela = 60000;  // a window or an answer, on a loaded machine
+// The point of sale's main window, sale screen, checkout and change window on top.
+inline constexpr const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
+inline constexpr const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
+inline constexpr const char* kCheckout = R"(\| TFrmFechaVenda[^\n]*\[active\])";
+inline constexpr const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
+// The demo's mineral water (2,00; 2,20 at the term price) by its bar code.
+inline constexpr const char* kAgua = "7896065880014";
 
 // The text as a regex matching it literally.
 std::string Re(const std::string& s);
@@ -229,6 +236,11 @@ void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::stri
 // The point of sale signed in as the demo's ADM, the day's register opened
 // and the sale screen on top; the boxes the opening showed.
 std::vector<std::string> AbreOCaixa(Program& pdv);
+// The point of sale started, then AbreOCaixa.
+std::vector<std::string> AbreOCaixa(Station& st, std::unique_ptr<Program>& pdv);
+// From the point of sale's main window, `item` of its Movimentos menu, until
+// its window (`janela`, a regex) is on top.
+void PeloMenuMovimentos(Program& pdv, const std::string& item, const std::string& janela, const std::string& what);
 // The point of sale's sale screen on top: the one its start-up opened (seen
 // within ms of the main window), else opened from the main window's menu.
 void ATelaDeVendas(Program& pdv, int ms = 0);

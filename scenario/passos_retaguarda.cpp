@@ -70,6 +70,32 @@ void SaiDoLancamentoAReceber(Program& ret) {
     EsperaSumir(ret, R"(\| TFrmLancContasReceber )", "the receivables posting");
 }
 
+void LancaNaContaCorrente(Program& ret, const std::string& valor, const std::string& historico,
+                          const std::string& data) {
+    ret.Click("Financeiro > Contas Corrente");
+    Espera(ret, R"(\| TFrmLancCC[^\n]*\[active\])", "the bank posting form");
+    if (!data.empty()) Digita(ret, "EdtData", data);
+    Digita(ret, "EdtCodConta", "1{Tab}");
+    Espera(ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account's name");
+    Digita(ret, "EdtCodTipoDoc", "1{Tab}");
+    Espera(ret, "EdtNomeTipoDoc: DEPOSITO", "the document type's name");
+    Digita(ret, "EdtValor", valor + "{Tab}");
+    Digita(ret, "EdtHistorico", historico);
+    ret.Keys("{F6}");
+    const std::string m = Junta(MensagensAgora(ret));
+    Expect(m.empty(), "the posting saved:\n" + m);
+    Espera(ret, R"(EdtCodigo: \d+)", "the posting's code");
+}
+
+std::string Poe(std::string l, std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+    for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
+    return l;
+}
+
+std::string Linha400(std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+    return Poe(std::string(400, ' '), campos) + "\r\n";
+}
+
 void AbreGerenciadorDeRemessas(Program& ret) {
     ret.Click("Financeiro > Boletos > Gerenciador de Remessas");
     Espera(ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
@@ -95,6 +121,14 @@ void AbreRetorno(Program& ret, const std::string& arquivo) {
 void FechaRetorno(Program& ret) {
     ret.Keys("{Esc}");
     EsperaSumir(ret, R"(\| TfrmImportaRetorno)", "the return import");
+}
+
+void AbreSintegraComOsRegistros(Program& ret) {
+    ret.Click("Utilitários > Gera Sintegra");
+    Espera(ret, R"(\| TFrmSintegra [^\n]*\[active\])", "the Sintegra form");
+    for (const char* c :
+         {"Check60M", "Check60A", "Check60D", "Check60I", "Check60R", "Check70", "Check74", "Check61", "Check61R"})
+        ret.Click(c);
 }
 
 void GeraNoPeriodo(Program& ret, platform::sys::TDateTime ini, platform::sys::TDateTime fim) {

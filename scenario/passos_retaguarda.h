@@ -6,7 +6,10 @@
 
 #include <platform/sys/datetime.h>
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace scenario {
 
@@ -36,6 +39,17 @@ std::string LancaContaAReceber(Program& ret, const std::string& documento, const
 // The receivables posting left ("Sair").
 void SaiDoLancamentoAReceber(Program& ret);
 
+// From the main window, the bank posting form (Financeiro › Contas Corrente):
+// its date when given, the demo's account 1, document type 1 (a deposit), the
+// value and the history typed; F6 saves it with no box and shows its code.
+void LancaNaContaCorrente(Program& ret, const std::string& valor, const std::string& historico,
+                          const std::string& data = {});
+
+// The fields put over the line `l` at their columns (counted from 1).
+std::string Poe(std::string l, std::initializer_list<std::pair<std::size_t, std::string>> campos);
+// A line of a bank's 400-column return file: the fields at their columns, blanks between, CR LF.
+std::string Linha400(std::initializer_list<std::pair<std::size_t, std::string>> campos);
+
 // From the main window, the remittance manager (Financeiro › Boletos).
 void AbreGerenciadorDeRemessas(Program& ret);
 // In the remittance manager, the return import with the file `arquivo` chosen by
@@ -44,6 +58,9 @@ void AbreRetorno(Program& ret, const std::string& arquivo);
 // The return import closed (Esc).
 void FechaRetorno(Program& ret);
 
+// From the main window, the Sintegra form (Utilitários › Gera Sintegra) with
+// the boxes of records 60, 61, 70 and 74 clicked.
+void AbreSintegraComOsRegistros(Program& ret);
 // In a tax file's window (fields Data_INI and Data_Fim), the period typed and its run started.
 void GeraNoPeriodo(Program& ret, platform::sys::TDateTime ini, platform::sys::TDateTime fim);
 // From the main window, the EFD ICMS/IPI window (Arquivos Digitais) and its run

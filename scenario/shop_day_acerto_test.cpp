@@ -16,7 +16,6 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kAgua = "7896065880014";
 const char* kAcerto = R"(\| TFrmAcertoEstoque[^\n]*\[active\])";
 
 TEST_F(ShopDay, AcertoDeEstoquePelasConsultasDosCampos) {

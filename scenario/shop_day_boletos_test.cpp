@@ -98,22 +98,17 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
     });
     steps.Run("boletos: o retorno liquida uma parcela inteira e outra em parte", [&] {
-        auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-            std::string l(400, ' ');
-            for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
-            return l + "\r\n";
-        };
         auto nosso = [&](std::size_t k) { return std::string(11 - parcelas[k][0].size(), '0') + parcelas[k][0]; };
         const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
         std::filesystem::create_directories(pasta);
         std::ofstream(pasta + "CB281202.RET", std::ios::binary)
-            << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
-                      {395, "000001"}})
-            << linha({{1, "10211222333000181"}, {71, nosso(0)}, {109, "06281226"}, {153, "0000000010000"},
-                      {254, "0000000010000"}, {395, "000002"}})
-            << linha({{1, "10211222333000181"}, {71, nosso(1)}, {109, "06281226"}, {153, "0000000010000"},
-                      {254, "0000000006000"}, {395, "000003"}})
-            << linha({{1, "9"}, {395, "000004"}});
+            << Linha400({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+                         {395, "000001"}})
+            << Linha400({{1, "10211222333000181"}, {71, nosso(0)}, {109, "06281226"}, {153, "0000000010000"},
+                         {254, "0000000010000"}, {395, "000002"}})
+            << Linha400({{1, "10211222333000181"}, {71, nosso(1)}, {109, "06281226"}, {153, "0000000010000"},
+                         {254, "0000000006000"}, {395, "000003"}})
+            << Linha400({{1, "9"}, {395, "000004"}});
         AbreGerenciadorDeRemessas(*ret);
         AbreRetorno(*ret, "CB281202.RET");
         Espera(*ret, "DBGrid1 \\[1\\*?\\]: S \\| " + nosso(1) + " \\|[^\\n]*baixada em parte, pendente R\\$ 40,00",

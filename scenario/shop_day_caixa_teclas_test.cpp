@@ -15,7 +15,6 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kResumo = R"(^window [^\n]*\| TFrmConsVendasCaixa[^\n]*\[active\])";
 const char* kFechamento = R"(^window [^\n]*\| TFrmFechamento[^\n]*\[active\])";
 const char* kMenuFiscal = R"(^window [^\n]*\| TFrmMenuFiscal[^\n]*\[active\])";
@@ -26,8 +25,7 @@ TEST_F(ShopDay, JanelasDoCaixaPorTeclas) {
     Steps steps(kAindaNao, {&pdv});
 
     steps.Run("caixa: aberto, na janela principal", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Click("imgF1");
         Espera(*pdv, kPrincipal, "the main window");
     });

@@ -20,8 +20,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
-const char* kCheckout = R"(\| TFrmFechaVenda[^\n]*\[active\])";
-const char* kAgua = "7896065880014";  // 2,00
 
 // The amount at the right of the reading's line that begins so.
 std::string NaLeitura(const std::string& text, const std::string& inicio) {
@@ -39,8 +37,7 @@ TEST_F(ShopDay, VendaNoCartaoSemTEFComNFCeELeituraX) {
     std::string venda;
 
     steps.Run("cartao: o caixa aberto e uma água no cupom", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys(std::string(kAgua) + "{Enter}");
         Espera(*pdv, "EdtTotalVenda: 2,00", "the water on the coupon");
     });

@@ -52,9 +52,7 @@ TEST_F(ShopDayServidor, CozinhaAoVivo) {
     std::string conta;
     steps.Run("ao vivo: pedido da mesa 1 fechado com F4", [&] {
         RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");
         const std::string m = Junta(Mensagens(*pdv, R"(EdtCodigo: \d+)", "the table's account"));

@@ -45,11 +45,6 @@ std::vector<std::string> LinhasDe(const std::string& caminho) {
     return r;
 }
 
-std::string Poe(std::string l, std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-    for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
-    return l;
-}
-
 // The file's path a "Gerado com sucesso em :" box names.
 std::string CaminhoGerado(const std::string& caixas) {
     const std::string prefixo = "Gerado com sucesso em : \n";
@@ -217,7 +212,8 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
         Expect(m.find(esperada) != std::string::npos && (parte || m.find("Importado em parte") == std::string::npos),
                "imported:\n" + m);
         FechaRetorno(*ret);
-        if (parte) Expect(std::filesystem::exists(pasta + arquivo), "the file not wholly read left in the returns folder");
+        if (parte)
+            Expect(std::filesystem::exists(pasta + arquivo), "the file not wholly read left in the returns folder");
     };
     steps.Run("dois bancos: o retorno do Banco do Brasil", [&] {
         importa("IEDBB01.RET", brasil, R"(DBGrid1 \[0\*?\]: S \| )",

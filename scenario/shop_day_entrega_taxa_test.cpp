@@ -50,13 +50,10 @@ TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
         ret.reset();
     });
     steps.Run("entrega: um lugar de delivery na tela de mesas", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys("{F1}");
         Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Keys("{F9}");
         Espera(*pdv, "inicial", "the first number asked");
         pdv->Keys("50{Enter}");

@@ -66,9 +66,7 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
         Espera(*pdv, R"(\| TFrmVendasCaixa[^\n]*\[active\]|\| TFrmPadraoPafECf[^\n]*\[active\])", "the sale screen or the main window");
         if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
         Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Quartos");
-        Espera(*pdv, kTelaQuartos, "the rooms screen");
+        PeloMenuMovimentos(*pdv, "Atendimento Quartos", kTelaQuartos, "the rooms screen");
         pdv->Click("EdtMesa");
         pdv->Keys("101{Enter}");
         std::vector<std::string> vistas;

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
 
 // Until the file is gone (taken up by an integrator's cycle) or there.
 void EsperaArquivo(const std::string& arquivo, bool existir, const std::string& what) {

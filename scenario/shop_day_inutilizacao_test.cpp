@@ -40,9 +40,7 @@ TEST_F(ShopDay, InutilizacaoDeNumero) {
         Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
         pdv->Click("Nao");
         Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, kGerenciador, "the NFC-e manager");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", kGerenciador, "the NFC-e manager");
     });
     steps.Run("inutilização: venda gerada para o número", [&] {
         pdv->Click("Utilitários > Gerar Venda pra Inutilização");

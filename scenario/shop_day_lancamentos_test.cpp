@@ -64,8 +64,8 @@ TEST_F(ShopDay, RetaguardaLancamentosAMao) {
         EsperaSumir(*ret, R"(\| TFrmContasPagar )", "the payables posting");
     });
     steps.Run("lançamentos: uma conta a receber digitada e gravada", [&] {
-        const std::string m = LancaContaAReceber(*ret, "CARNE CENARIO", "123,45",
-                                                 Digitos(platform::sys::DateToStr(vence)), "VENDAS A PRAZO", "CARTEIRA");
+        const std::string m = LancaContaAReceber(*ret, "CARNE CENARIO", "123,45", Digitos(platform::sys::DateToStr(vence)),
+                                                 "VENDAS A PRAZO", "CARTEIRA");
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos,
                "the receivable saved:\n" + m);
         Espera(*ret, R"(cod_ctr: \d+)", "the receivable's code");

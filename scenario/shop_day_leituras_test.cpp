@@ -72,9 +72,7 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     });
     steps.Run("leituras: mais uma venda depois da leitura X", [&] {
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Vendas ECF");
-        Espera(*pdv, kVendas, "the sale screen");
+        PeloMenuMovimentos(*pdv, "Vendas ECF", kVendas, "the sale screen");
         vendido += VendeEmDinheiro(*pdv, produtos[1][0]);
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");

@@ -186,9 +186,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         EntraAteOPdv(st, pdv);
         if (pdv->Wait(kVendas, 500)) pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
         pdv->Click("Filtrar");
         SelecionaNFCe(*pdv, cancelada);
         pdv->Click("AdvGlowButton5");
@@ -357,11 +355,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         EsperaSumir(*ret, R"(\| TfrmSpedFiscal)", "the Sped Fiscal window closed by Esc");
     });
     steps.Run("mês fiscal: Sintegra do mês", [&] {
-        ret->Click("Utilitários > Gera Sintegra");
-        Espera(*ret, R"(\| TFrmSintegra [^\n]*\[active\])", "the Sintegra form");
-        for (const char* c : {"Check60M", "Check60A", "Check60D", "Check60I", "Check60R", "Check70", "Check74", "Check61",
-                              "Check61R"})
-            ret->Click(c);
+        AbreSintegraComOsRegistros(*ret);
         ret->Click("BtnOK2");
         Espera(*ret, R"(\[active\] \[modal\])", "the save dialog");
         ret->Keys("{Enter}");

@@ -16,9 +16,7 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kAgua = "7896065880014";  // 2,00
 const char* kRegistro = R"(\| TFrmCadPromocao[^\n]*\[active\])";
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 
 // The promotions of the water in the register's table: price and period.
 Rows PromocoesDaAgua(const Station& st) {
@@ -74,8 +72,7 @@ TEST_F(ShopDay, PromocaoDaRetaguardaNaPreVendaDoCaixa) {
         Expect(p.size() == 1 && Valor(Db(p[0][0])) == "1,75", "the water's promotional price on the product: " + m);
     });
     steps.Run("promoção: a pré-venda do caixa à promoção", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
         AbrePreVenda(*pdv);

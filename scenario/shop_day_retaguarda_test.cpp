@@ -152,20 +152,9 @@ TEST_F(ShopDay, Retaguarda) {
         EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
     });
     steps.Run("retaguarda: lançamento na conta, extrato e pagamento da compra", [&] {
-        ret->Click("Financeiro > Contas Corrente");
-        Espera(*ret, R"(\| TFrmLancCC[^\n]*\[active\])", "the bank posting form");
         // Issued yesterday, due today: pending until reconciled.
-        Digita(*ret, "EdtData", Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
-        Digita(*ret, "EdtCodConta", "1{Tab}");
-        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account's name");
-        Digita(*ret, "EdtCodTipoDoc", "1{Tab}");
-        Espera(*ret, "EdtNomeTipoDoc: DEPOSITO", "the document type's name");
-        Digita(*ret, "EdtValor", "432,10{Tab}");
-        Digita(*ret, "EdtHistorico", "DEPOSITO CENARIO");
-        ret->Keys("{F6}");
-        std::string m = Junta(MensagensAgora(*ret));
-        Expect(m.empty(), "the posting saved:\n" + m);
-        Espera(*ret, R"(EdtCodigo: \d+)", "the posting's code");
+        LancaNaContaCorrente(*ret, "432,10", "DEPOSITO CENARIO",
+                             Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
         ret->Shot("ret-07-lancamento-cc");
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TFrmLancCC)", "the bank posting form");
@@ -191,7 +180,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "its account");
         ret->Shot("ret-07-pagamento");
         ret->Click("BtnOk");
-        m = Junta(MensagensCom(*ret, "Confirma o Pagamento?"));
+        const std::string m = Junta(MensagensCom(*ret, "Confirma o Pagamento?"));
         Expect(m.find("Confirma o Pagamento?") != std::string::npos && m.find("rro") == std::string::npos,
                "the payment confirmed:\n" + m);
         EsperaSumir(*ret, R"(\| TFrmPagamento)", "the payment dialog");
@@ -691,19 +680,14 @@ TEST_F(ShopDay, RetaguardaRemessas) {
     });
     steps.Run("remessas: importar o retorno do banco com a primeira parcela paga", [&] {
         // The bank's CNAB 400 return: the issuer's payee, boleto 1 settled (occurrence 06) for 100,00.
-        auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-            std::string l(400, ' ');
-            for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
-            return l + "\r\n";
-        };
         const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
         std::filesystem::create_directories(pasta);
         std::ofstream(pasta + "CB281201.RET", std::ios::binary)
-            << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
-                      {395, "000001"}})
-            << linha({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06281226"}, {153, "0000000010000"},
-                      {254, "0000000010000"}, {395, "000002"}})
-            << linha({{1, "9"}, {395, "000003"}});
+            << Linha400({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+                         {395, "000001"}})
+            << Linha400({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06281226"}, {153, "0000000010000"},
+                         {254, "0000000010000"}, {395, "000002"}})
+            << Linha400({{1, "9"}, {395, "000003"}});
         AbreGerenciadorDeRemessas(*ret);
         AbreRetorno(*ret, "CB281201.RET");
         Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 00000000001 \| )", "the settled title, its boleto found");

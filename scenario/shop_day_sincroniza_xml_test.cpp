@@ -55,9 +55,7 @@ TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     steps.Run("sincronização: não se pergunta outra vez", [&] {
         pdv->Keys("{Esc}");
         Mensagens(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, kMesas, "the table screen again");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", kMesas, "the table screen again");
         std::string t;
         Expect(!pdv->Wait(kPergunta, 3000, &t), "no second question:\n" + t);
         Expect(pdv->Stop(), "the point of sale ends on SIGTERM");

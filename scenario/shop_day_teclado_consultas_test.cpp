@@ -24,7 +24,6 @@ namespace {
 // Steps the tree cannot pass yet, each with what was seen; none at present.
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kAgua = "7896065880014";  // 2,00
 
 // Keys by their X names ("Tab", "Return", "F2", "Shift+Tab"): through the X
 // server when the programs are on a display of one's own and xdotool is

@@ -27,21 +27,6 @@ namespace fs = std::filesystem;
 // which pass now).
 const std::map<std::string, std::string> kAindaNao = {};
 
-double Numero(std::string s) {
-    std::string t;
-    for (char c : s)
-        if (c == ',') t += '.';
-        else if (c != '.') t += c;
-    return std::atof(t.c_str());
-}
-
-// The value shown by the control of that name in the active window.
-std::string Campo(const std::string& text, const std::string& name) {
-    std::smatch m;
-    const std::regex re("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n");
-    return std::regex_search(text, m, re) ? m[1].str() : std::string();
-}
-
 struct Produto {
     std::string codigo, barras, nome, cupom;
     double preco = 0;
@@ -65,8 +50,6 @@ std::string NomeNaTela(const Produto& p) {
     return "(" + Re(p.cupom.empty() ? p.nome : p.cupom) + "|" + Re(p.nome) + ")";
 }
 
-const char* kPrincipalAtiva = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-const char* kVendasAtiva = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
 
 // Signed in: the main window shows the user (a question or the sale screen
 // may already be on top of it).
@@ -81,10 +64,8 @@ void Entra(Program& pdv) {
 // numbered as `numero` says), then the product of `codigo` posted at `preco`.
 void DavComUmItem(Program& pdv, const std::string& item, const std::string& janela, const std::string& numero,
                   const std::string& codigo, double preco) {
-    Espera(pdv, kPrincipalAtiva, "the main window");
-    pdv.Click("Movimentos");
-    pdv.Click(item);
-    Espera(pdv, "\\| " + janela + "[^\\n]*\\[active\\]", "the form " + janela);
+    Espera(pdv, kPrincipal, "the main window");
+    PeloMenuMovimentos(pdv, item, "\\| " + janela + "[^\\n]*\\[active\\]", "the form " + janela);
     pdv.Click("EdtCodcli");
     pdv.Keys("1");
     pdv.Click("EdtCodVend");
@@ -96,6 +77,25 @@ void DavComUmItem(Program& pdv, const std::string& item, const std::string& jane
     pdv.Keys(codigo);
     pdv.Click("BtnGrava");
     Espera(pdv, "EdtTotalLiq: " + Re(Valor(preco)), "the item's total");
+}
+
+// At an open table's account, the product posted twice by its code (Enter on its
+// quantity): the account's total after the first (returned), doubled after the second.
+std::string DuasVezesNaMesa(Program& pdv, const Produto& p) {
+    std::string primeiro;
+    for (int i = 1; i <= 2; ++i) {
+        pdv.Click("EdtCodPro");
+        pdv.Keys(p.codigo + "{Enter}");
+        Espera(pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
+        pdv.Keys("{Enter}");
+        if (i == 1) {
+            Espera(pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
+            primeiro = CampoDaTela(pdv.Text(), "EdtTotal");
+        } else {
+            Espera(pdv, "EdtTotal: " + Re(Valor(2 * NumeroDaTela(primeiro))), "the total of two items");
+        }
+    }
+    return primeiro;
 }
 
 // A supervisor's release, when the sale asks for one (ADM is the demo's
@@ -129,10 +129,10 @@ std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = 
     std::string t;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-        for (const auto& m : Mensagens(pdv, std::string("(") + kVendasAtiva + ")|(" + janelaTroco + ")",
+        for (const auto& m : Mensagens(pdv, std::string("(") + kVendas + ")|(" + janelaTroco + ")",
                                        "the sale screen after the checkout", static_cast<int>(std::max<long long>(left, 1))))
             textos.push_back(m);
-        if (pdv.Wait(kVendasAtiva, 0, &t)) return textos;
+        if (pdv.Wait(kVendas, 0, &t)) return textos;
         if (!troco.empty()) pdv.Shot(troco);
         pdv.Keys("{Enter}");
         EsperaSumir(pdv, janelaTroco, "the change window");
@@ -213,12 +213,11 @@ TEST_F(ShopDay, PontoDeVenda) {
     // offers it, is left for the next step (a "Não", as a cashier may answer).
     steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
         RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe",
+                           R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
         pdv->Shot("pdv-01-gerenciador");
         pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, kPrincipalAtiva, "the main window again");
+        Espera(*pdv, kPrincipal, "the main window again");
     });
     steps.Run("pdv: abrir o caixa com 100,00", [&] {
         // A closed register is offered its opening at the start; else the readings menu has it.
@@ -232,7 +231,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
         if (pdv->Text().find("EdtSuprimento: 0,00 [focus]") == std::string::npos) pdv->Click("EdtSuprimento");
         pdv->Keys("{Home}{Shift+End}100,00");
-        Expect(Campo(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
+        Expect(CampoDaTela(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
         pdv->Shot("pdv-02-abertura");
         pdv->Click("BtnOk");
         const std::string m = Junta(MensagensAteSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening"));
@@ -242,7 +241,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     steps.Run("pdv: abrir a tela de vendas", [&] {
         ATelaDeVendas(*pdv);
-        Expect(Campo(pdv->Text(), "EdtCodBarra").empty(), "an empty code field");
+        Expect(CampoDaTela(pdv->Text(), "EdtCodBarra").empty(), "an empty code field");
     });
     steps.Run("pdv: três produtos pelo código de barras", [&] {
         for (int i = 0; i < 3; ++i) {
@@ -265,7 +264,7 @@ TEST_F(ShopDay, PontoDeVenda) {
             pdv->Keys("{Down}");
         pdv->Keys("{Enter}");
         EsperaSumir(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
-        if (!Campo(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
+        if (!CampoDaTela(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
         EsperaItem(*pdv, p, antes, "the looked-up item");
         primeira[p.codigo] += 1;
     });
@@ -304,7 +303,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         primeira[p.codigo] -= 1;
     });
     steps.Run("pdv: pagar parte em dinheiro e parte no cartão, sem troco para o consumidor", [&] {
-        const double total = Numero(Campo(pdv->Text(), "EdtTotalVenda"));
+        const double total = NumeroDaTela(CampoDaTela(pdv->Text(), "EdtTotalVenda"));
         Expect(total > 20, "a sale total above 20,00 (" + Valor(total) + ")");
         pdv->Keys("{F5}");
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
@@ -359,10 +358,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     steps.Run("pdv: cancelar a primeira NFC-e com justificativa", [&] {
         pdv->Keys("{F1}");
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
         // The row of the first NFC-e, by its number.
         std::smatch n;
         Expect(std::regex_search(autorizadaAntes, n, std::regex("<nNF>(\\d+)</nNF>")), "nNF in the authorised file");
@@ -394,13 +391,13 @@ TEST_F(ShopDay, PontoDeVenda) {
         vendido.clear();
         vendido[produtos[2].codigo] += 1;
         pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, kPrincipalAtiva, "the main window again");
+        Espera(*pdv, kPrincipal, "the main window again");
     });
     steps.Run("pdv: venda interrompida e recuperada", [&] {
         ATelaDeVendas(*pdv);
         VendeCodigo(*pdv, produtos[0]);
         VendeCodigo(*pdv, produtos[1]);
-        const std::string total = Campo(pdv->Text(), "EdtTotalVenda");
+        const std::string total = CampoDaTela(pdv->Text(), "EdtTotalVenda");
         pdv->Kill();
         pdv = std::make_unique<Program>(st, "MVNFCe");
         Entra(*pdv);
@@ -414,11 +411,11 @@ TEST_F(ShopDay, PontoDeVenda) {
         const std::regex item(R"(\d+,\d{3} *\S* +X +[\d.]+,\d{2} +([\d.]+,\d{2})\n)");
         const std::regex ajuste(R"((Desconto|Acréscimo) Item +([\d.]+,\d{2})\n)");
         for (auto it = std::sregex_iterator(memo.begin(), memo.end(), item); it != std::sregex_iterator(); ++it)
-            soma += Numero((*it)[1].str());
+            soma += NumeroDaTela((*it)[1].str());
         for (auto it = std::sregex_iterator(memo.begin(), memo.end(), ajuste); it != std::sregex_iterator(); ++it)
-            soma += ((*it)[1].str() == "Desconto" ? -1 : 1) * Numero((*it)[2].str());
+            soma += ((*it)[1].str() == "Desconto" ? -1 : 1) * NumeroDaTela((*it)[2].str());
         pdv->Shot("pdv-08-venda-recuperada");
-        Expect(std::fabs(soma - Numero(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
+        Expect(std::fabs(soma - NumeroDaTela(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
         PagaEmDinheiro(*pdv);
         vendido[produtos[0].codigo] += 1;
         vendido[produtos[1].codigo] += 1;
@@ -431,28 +428,14 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: mesa com dois itens, F4, conferência e recebimento", [&] {
         const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
         const Produto& p = achado != produtos.end() ? *achado : produtos[1];
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");
         const std::string m = Junta(Mensagens(*pdv, R"(EdtCodigo: \d+)", "the table's account"));
         Expect(m.find("Iniciar o Atendimento da Mesa?") != std::string::npos, "the question to open table 1:\n" + m);
-        contaMesa = Campo(pdv->Text(), "EdtCodigo");
-        std::string primeiro;
-        for (int i = 1; i <= 2; ++i) {
-            pdv->Click("EdtCodPro");
-            pdv->Keys(p.codigo + "{Enter}");
-            Espera(*pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
-            pdv->Keys("{Enter}");
-            if (i == 1) {
-                Espera(*pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
-                primeiro = Campo(pdv->Text(), "EdtTotal");
-            } else {
-                Espera(*pdv, "EdtTotal: " + Re(Valor(2 * Numero(primeiro))), "the total of two items");
-            }
-        }
+        contaMesa = CampoDaTela(pdv->Text(), "EdtCodigo");
+        DuasVezesNaMesa(*pdv, p);
         pdv->Shot("pdv-11-mesa");
         pdv->Keys("{F4}");
         const std::string erros = Junta(Mensagens(*pdv, R"(EdtCodigo:\s*(\[focus\])?\n)", "the screen cleared by F4"));
@@ -463,7 +446,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{F5}");
         Mensagens(*pdv, R"(^window [^\n]*\| TFrmMesas[^\n]*\[active\])", "the table screen after the conference");
         pdv->Keys("{F6}");
-        Espera(*pdv, kVendasAtiva, "the sale screen with the account");
+        Espera(*pdv, kVendas, "the sale screen with the account");
         for (int i = 0; i < 50 && VezesNoCupom(pdv->Text(), p) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         Expect(VezesNoCupom(pdv->Text(), p) == 2, "the account's two items on the coupon");
         pdv->Shot("pdv-12-mesa-na-venda");
@@ -475,10 +458,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // ---- the transfer history from the table screen (F8, "Histórico") ----
     steps.Run("pdv: histórico de transferências", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Keys("{F8}");
         Espera(*pdv, R"(\| TFrmTransfMesa[^\n]*\[active\])", "the transfer window");
         pdv->Click("btnConsultar");
@@ -500,33 +481,19 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: mesa, fechamento parcial com F3", [&] {
         const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
         const Produto& p = achado != produtos.end() ? *achado : produtos[1];
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("2{Enter}");
         Mensagens(*pdv, R"(EdtCodigo: \d+)", "table 2's account");
-        std::string um;
-        for (int i = 1; i <= 2; ++i) {
-            pdv->Click("EdtCodPro");
-            pdv->Keys(p.codigo + "{Enter}");
-            Espera(*pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
-            pdv->Keys("{Enter}");
-            if (i == 1) {
-                Espera(*pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
-                um = Campo(pdv->Text(), "EdtTotal");
-            } else {
-                Espera(*pdv, "EdtTotal: " + Re(Valor(2 * Numero(um))), "the total of two items");
-            }
-        }
+        const std::string um = DuasVezesNaMesa(*pdv, p);
         pdv->Click("EdtMesa");
         pdv->Keys("{F3}");
         Espera(*pdv, R"(\| TfrmSelecionaItens[^\n]*\[active\])", "the item chooser");
         pdv->Shot("pdv-13-selecao-itens");
         pdv->Click("Check0");
         pdv->Keys("{F6}");
-        Espera(*pdv, kVendasAtiva, "the sale screen with the chosen item");
+        Espera(*pdv, kVendas, "the sale screen with the chosen item");
         for (int i = 0; i < 50 && VezesNoCupom(pdv->Text(), p) < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         Expect(VezesNoCupom(pdv->Text(), p) == 1, "only the chosen item on the coupon");
         PagaEmDinheiro(*pdv);
@@ -548,7 +515,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // ---- end of the partial closing ----
     steps.Run("pdv: leitura X", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
+        Espera(*pdv, kPrincipal, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Leitura X");
         Mensagens(*pdv, "LEITURA X", "the X reading's document");
@@ -557,7 +524,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // The fiscal menu with no document open: the day's PAF-ECF registers file, signed.
     steps.Run("pdv: menu fiscal, registros do PAF-ECF", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
+        Espera(*pdv, kPrincipal, "the main window");
         pdv->Click("F000");
         Espera(*pdv, R"(\| TFrmMenuFiscal[^\n]*\[active\])", "the fiscal menu");
         pdv->Shot("pdv-09-menu-fiscal");
@@ -601,7 +568,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // ---- end of the pre-sale block.
     steps.Run("pdv: redução Z", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
+        Espera(*pdv, kPrincipal, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Fechamento do Caixa (Redução Z)");
         Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
