@@ -170,7 +170,8 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
 
 // Step helpers both days use.
 constexpr int kJanela = 60000;  // a window or an answer, on a loaded machine
-// The point of sale's main window, sale screen, checkout and change window on top.
+// The point of sale's main window, sale screen, checkout and change window on
+// top, for the agent's waits (Espera, Wait, Mensagens), where `^` starts a line.
 inline constexpr const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 inline constexpr const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
 inline constexpr const char* kCheckout = R"(\| TFrmFechaVenda[^\n]*\[active\])";
