@@ -273,12 +273,15 @@ std::string SchemaPackage(const Paths& paths, std::string* looked = nullptr);
 
 // A fresh station for each test, made as scripts/demo makes it (its Firebird
 // server included); its pictures and logs in a folder of its own. Skipped at
-// once, with the reason, when an input the programs need is missing.
+// once, with the reason, when an input the programs need is missing. The
+// flow's back office, point of sale and NF-e program, once started, are held
+// here and ended before the station.
 class ShopDay : public ::testing::Test {
 protected:
     void SetUp() override;
     Paths paths_;
     std::unique_ptr<Station> station_;
+    std::unique_ptr<Program> ret, pdv, nfe;
 };
 // Every station has its server now: the name stays for the flows written with it.
 class ShopDayServidor : public ShopDay {};

@@ -20,7 +20,6 @@ const char* kAcerto = R"(\| TFrmAcertoEstoque[^\n]*\[active\])";
 
 TEST_F(ShopDay, AcertoDeEstoquePelasConsultasDosCampos) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const Rows agua = Sql(st, "SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string codAgua = agua.empty() ? std::string("?") : agua[0][0];

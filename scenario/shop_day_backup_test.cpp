@@ -18,7 +18,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, BackupDoDiaPelaRetaguarda) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const std::string pasta = st.Data() + "BackupDoDia";
 

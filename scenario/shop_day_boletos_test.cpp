@@ -39,7 +39,6 @@ std::string Comando(const std::string& command) {
 
 TEST_F(ShopDay, RetaguardaBoletos) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     // The instalments the demo's boletos belong to, by nosso número.
     const Rows parcelas = Sql(st, "SELECT B.NOSSO_NUMERO, B.COD_CTR FROM BOLETOS B WHERE B.COD_CLI = 53 ORDER BY B.COD");

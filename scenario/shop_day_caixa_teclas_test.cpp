@@ -21,7 +21,6 @@ const char* kMenuFiscal = R"(^window [^\n]*\| TFrmMenuFiscal[^\n]*\[active\])";
 
 TEST_F(ShopDay, JanelasDoCaixaPorTeclas) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
 
     steps.Run("caixa: aberto, na janela principal", [&] {

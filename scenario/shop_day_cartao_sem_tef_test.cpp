@@ -29,7 +29,6 @@ std::string NaLeitura(const std::string& text, const std::string& inicio) {
 
 TEST_F(ShopDay, VendaNoCartaoSemTEFComNFCeELeituraX) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     const Rows tef = Sql(st, "SELECT TEF_CAI FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
     ASSERT_EQ(tef.at(0).at(0), "S") << "the demo's register has card payments on";

@@ -18,7 +18,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaLancamentoComCentroDeCusto) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     steps.Run("centro de custo: entrada e o plano de centros", [&] {

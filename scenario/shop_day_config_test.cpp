@@ -331,7 +331,6 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
         Expect(ini.find("MODELO=2") != std::string::npos && ini.find("PORTA=" + impressora.Porta()) != std::string::npos,
                "the printer's model and port in PafEcf.ini:\n" + ini);
     });
-    std::unique_ptr<Program> pdv;
     steps.SetContext([&] {
         return "printer commands not answered:\n" + impressora.Desconhecidos() +
                (!pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending());

@@ -23,7 +23,6 @@ std::string ComMilhar(std::string v) {
 
 TEST_F(ShopDay, RetaguardaConsultaPagarERelatorioEstoque) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     // What the look-up must total, read while no program holds the database.

@@ -50,7 +50,6 @@ std::string TextoDoPdf(const std::string& pdf) {
 
 TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     const Rows produto = Sql(st, "SELECT TRIM(CODIGO_BARRA_PRO), TRIM(NOME_PRO) FROM PRODUTO WHERE COD_PRO = 2701");
     std::string venda, chave;

@@ -20,7 +20,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 TEST_F(ShopDayServidor, CozinhaAoVivo) {
     Station& st = *station_;
     Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv, coz;
+    std::unique_ptr<Program> coz;
     steps.SetContext([&] {
         std::string s;
         for (auto* p : {pdv.get(), coz.get()})

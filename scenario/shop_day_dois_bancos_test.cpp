@@ -58,7 +58,6 @@ std::string CaminhoGerado(const std::string& caixas) {
 
 TEST_F(ShopDay, RetaguardaDoisBancos) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     // The shop's second bank, entered before the day: Banco do Brasil, its agreement and variação,
@@ -304,7 +303,6 @@ std::thread MataAoPorOArquivo(int pid, const std::string& pasta, const std::stri
 // twice, no remittance left stuck.
 TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     auto conta = [&](const std::string& sql) {
         const Rows r = Sql(st, sql);

@@ -27,7 +27,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret, pdv;
     std::string conta, chave;
     Steps steps(kAindaNao, {&pdv, &ret});
 

@@ -18,7 +18,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaNotaSemTransportadoraExcluidaInteira) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const auto linhas = [&] { return Sql(st, "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL").at(0).at(0); };
     const auto notas = [&] { return Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL").at(0).at(0); };

@@ -19,7 +19,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaFaturaDaNotaExcluidaEGeradaDeNovo) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const std::string barras = BarrasDaNota(st);
     const Rows antes = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER");

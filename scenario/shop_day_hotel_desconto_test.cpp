@@ -22,7 +22,6 @@ const char* kFechamento = R"(\| TfrmFechamentoHotel[^\n]*\[active\])";
 
 TEST_F(ShopDay, HotelDescontoDoFechamentoEscESair) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     std::string conta;
     auto desconto = [&] { return Sql(st, "SELECT CAST(COALESCE(DESCONTO, 0) * 100 AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + conta); };

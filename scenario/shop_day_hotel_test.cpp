@@ -37,7 +37,6 @@ void AteAJanela(Program& pdv, const std::string& janela, const std::string& what
 
 TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     const std::string minibar = "2702";
     double precoMinibar = 0;

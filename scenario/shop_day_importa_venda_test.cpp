@@ -37,7 +37,6 @@ const char* kArquivo =
 
 TEST_F(ShopDay, VendaImportadaPeloCaixaSaiComNFCe) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     // The demo station's sale-file folder (PastaArqVendas).
     const std::string pasta = st.Home() + "Vendas/";

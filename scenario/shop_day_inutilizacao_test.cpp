@@ -28,7 +28,6 @@ void Responde(Program& p, const std::string& pergunta, const std::string& valor)
 
 TEST_F(ShopDay, InutilizacaoDeNumero) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     // A number of the register's series that no sale of the demo has.
     const std::string serie = "1", numero = "90";

@@ -21,7 +21,6 @@ const char* kArroz = "7896006711117";  // 27,90
 
 TEST_F(ShopDay, PdvCamposDoItemPeloTeclado) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
 
     steps.Run("campos: F8 e F7 dizem o tipo do desconto", [&] {

@@ -19,7 +19,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaLancamentosAMao) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const auto vence = platform::sys::IncDay(platform::sys::Date(), 30);
 

@@ -44,7 +44,6 @@ void ConfereTotais(const std::string& t, const std::string& qual, double vendido
 
 TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     const Rows produtos = Sql(st,
                               "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "

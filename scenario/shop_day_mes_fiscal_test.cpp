@@ -149,7 +149,6 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         GTEST_SKIP() << "the month's files are of a closed month; run on its last day "
                         "(scenario_shop_day_fimdomes.MesFiscalNosArquivosDoMes)";
     Station& st = *station_;
-    std::unique_ptr<Program> pdv, ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret, &pdv});
     const Rows produtos = Sql(st,
                               "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "

@@ -17,7 +17,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, MovimentoPorECFDoMenuFiscalNaEntrada) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
 
     steps.Run("movimento por ECF: Alt+M na entrada abre o menu fiscal", [&] {

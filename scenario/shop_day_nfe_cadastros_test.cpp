@@ -20,7 +20,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, ProgramaNFeAbreOsCadastrosDoTipoDeVendaEDoFornecedorPelaNota) {
     Station& st = *station_;
-    std::unique_ptr<Program> nfe;
     Steps steps(kAindaNao, {&nfe});
     steps.Run("mvnfe: F3 no tipo de venda da nota abre o cadastro e Esc volta a nota", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");

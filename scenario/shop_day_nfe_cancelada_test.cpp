@@ -20,7 +20,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret});
     const std::string barras = BarrasDaNota(st);
     const std::string cnpj = CnpjDaDemo(st);

@@ -22,7 +22,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret});
     // A product of the demo with its bar code, and the company's CNPJ, read before a program holds the database.
     const std::string barras = BarrasDaNota(st);

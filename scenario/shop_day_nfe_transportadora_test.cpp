@@ -21,7 +21,6 @@ const char* kNome = "TRANSPORTES DO DIA";
 
 TEST_F(ShopDay, ProgramaNFeCadastraATransportadoraPelaNota) {
     Station& st = *station_;
-    std::unique_ptr<Program> nfe;
     Steps steps(kAindaNao, {&nfe});
     steps.Run("mvnfe: F3 na transportadora da nota abre o cadastro e grava", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");

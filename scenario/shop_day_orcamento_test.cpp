@@ -28,7 +28,6 @@ std::string UltimoOrcamento(const Station& st) {
 
 TEST_F(ShopDay, OrcamentoGravadoAoSairDoTipoDeVenda) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
 
     steps.Run("orçamento: o cabeçalho gravado ao sair do tipo de venda", [&] {

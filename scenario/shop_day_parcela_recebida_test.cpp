@@ -63,7 +63,6 @@ std::string Parcelas(Station& st, const std::string& codNf) {
 
 TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
@@ -107,7 +106,6 @@ TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
 
 TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret});
     const std::string barras = BarrasDaNota(st);
     const std::string cnpj = CnpjDaDemo(st);
@@ -169,7 +167,6 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
 
 TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret});
     const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
@@ -225,7 +222,6 @@ TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
 // generated, and the map deleted: its book record goes with it.
 TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     std::string mapa;
     const auto livro = [&] {
@@ -302,7 +298,6 @@ TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
 // (purpose 4) referencing that note, and is authorised.
 TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const Rows tipo = Sql(st, "SELECT COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' AND CFOP_ESTADO_TRIBUTADO = 1202");
     const std::string cnpj = CnpjDaDemo(st);

@@ -19,7 +19,6 @@ const char* kConsumidor = R"(^window [^\n]*\| TFrmDadosClienteECF[^\n]*\[active\
 
 TEST_F(ShopDay, PdvBotoesDaTelaEConsumidorNoInicioDaVenda) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
 
     steps.Run("botões: o caixa aberto, o menu DAV pelo botão", [&] {

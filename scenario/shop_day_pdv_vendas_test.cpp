@@ -59,7 +59,6 @@ Rows UltimaVendaCom(const Station& st, const std::string& barras) {
 
 TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
 
     steps.Run("pré-venda: o caixa aberto", [&] {
@@ -113,7 +112,6 @@ TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
 
 TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     const Rows precos = Sql(st, "SELECT VALOR_PRO, PRECO_PRAZO_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
 
@@ -153,7 +151,6 @@ TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
 
 TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     std::string vistas;
 
@@ -215,7 +212,6 @@ void ConfereLeitura(const std::string& t, const std::string& qual, double vendid
 
 TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     const char* kArroz = "7896006711117";
     const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";

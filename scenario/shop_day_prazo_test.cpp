@@ -21,7 +21,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     // The demo's term customer and the 30-day sale type, read before the program holds the database.
     const Rows cli = Sql(st, "SELECT FIRST 1 COD_CLI FROM CLIENTE WHERE TIPO_CREDITO_CLI = 'PR' AND BLOQUEADO_CLI = 'N' "

@@ -26,7 +26,6 @@ Rows PromocoesDaAgua(const Station& st) {
 
 TEST_F(ShopDay, PromocaoDaRetaguardaNaPreVendaDoCaixa) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret, pdv;
     Steps steps(kAindaNao, {&pdv, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string linha = R"(DBGrid1 \[\d+\*?\]: \d+ \| )" + (agua.empty() ? std::string("?") : agua[0][0]) + R"( \| )";

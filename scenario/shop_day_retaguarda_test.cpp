@@ -30,7 +30,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
     const double preco = 18.90, novoPreco = 21.90, compra = 24, custo = 9.5;
@@ -427,7 +426,6 @@ TEST_F(ShopDay, Retaguarda) {
 // the print locations seeded on opening and a quick-key group.
 TEST_F(ShopDay, RetaguardaEstacoes) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     steps.Run("estações: entrar", [&] {
@@ -494,7 +492,6 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
 // with its credit situation.
 TEST_F(ShopDay, RetaguardaClientes) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const std::string nome = "CLIENTE CENARIO DA SILVA";
 
@@ -547,7 +544,6 @@ TEST_F(ShopDay, RetaguardaClientes) {
 // station's Report folder opens in the preview.
 TEST_F(ShopDay, RetaguardaExtrato) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("extrato: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -574,7 +570,6 @@ TEST_F(ShopDay, RetaguardaExtrato) {
 // give 305,00 pending, an average delay of 20 days and "NEGATIVADO".
 TEST_F(ShopDay, RetaguardaFichaCliente) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("ficha: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -602,7 +597,6 @@ TEST_F(ShopDay, RetaguardaFichaCliente) {
 // every band) at the highest band's 2 %; a second run writes nothing new.
 TEST_F(ShopDay, RetaguardaComissoes) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("comissões: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -635,7 +629,6 @@ TEST_F(ShopDay, RetaguardaComissoes) {
 // remittances of its issuer, and the open one takes the customer's free boleto.
 TEST_F(ShopDay, RetaguardaRemessas) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     std::string nomeRemessa;
@@ -727,7 +720,6 @@ TEST_F(ShopDay, RetaguardaRemessas) {
 // instalments are paid in the database.
 TEST_F(ShopDay, RetaguardaConvenio) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     steps.Run("convênio: entrar", [&] {
@@ -768,7 +760,6 @@ TEST_F(ShopDay, RetaguardaConvenio) {
 // cleared (every kind is listed) and the installation's template previews.
 TEST_F(ShopDay, RetaguardaEntradaSaida) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("registro de entradas e saídas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -791,7 +782,6 @@ TEST_F(ShopDay, RetaguardaEntradaSaida) {
 // two waters at the term price and the sale's totals; F12 closes it in cash.
 TEST_F(ShopDay, RetaguardaVenda) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     steps.Run("venda: entrar", [&] {
@@ -859,7 +849,6 @@ TEST_F(ShopDay, RetaguardaVenda) {
 // and holds the 25 values.
 TEST_F(ShopDay, RetaguardaRelatorioVendas) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     std::string arquivo;
     steps.Run("relatório de vendas: entrar", [&] {
@@ -899,7 +888,6 @@ TEST_F(ShopDay, RetaguardaRelatorioVendas) {
 // base, then a product of its standard contents typed in its items panel.
 TEST_F(ShopDay, RetaguardaFrigobar) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("frigobar: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -938,7 +926,6 @@ TEST_F(ShopDay, RetaguardaFrigobar) {
 // "Consultas > Diversas > Aniversariantes" on its first period (today).
 TEST_F(ShopDay, RetaguardaAniversariantes) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("aniversariantes: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -961,7 +948,6 @@ TEST_F(ShopDay, RetaguardaAniversariantes) {
 // order opened for the default customer and seller and saved.
 TEST_F(ShopDay, RetaguardaOrdemServico) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
 
     steps.Run("ordem de serviço: entrar", [&] {
@@ -998,7 +984,6 @@ TEST_F(ShopDay, RetaguardaOrdemServico) {
 // done; the exits book of the day then previews.
 TEST_F(ShopDay, RetaguardaLivroSaidas) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("livro de saídas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -1040,7 +1025,6 @@ TEST_F(ShopDay, RetaguardaLivroSaidas) {
 // month not closed yet gives a file the box says is not fit to send.
 TEST_F(ShopDay, RetaguardaSpedFiscal) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     int a = 0, m = 0, d = 0;
     platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
@@ -1085,7 +1069,6 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
 // no inventory today, so OK stops before any file with its message.
 TEST_F(ShopDay, RetaguardaSintegra) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     steps.Run("sintegra: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -1111,7 +1094,6 @@ TEST_F(ShopDay, RetaguardaSintegra) {
 // and the invoice form from "Emissão de Nota Fiscal".
 TEST_F(ShopDay, ProgramaNFe) {
     Station& st = *station_;
-    std::unique_ptr<Program> nfe;
     Steps steps(kAindaNao, {&nfe});
     const auto entra = [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");

@@ -22,7 +22,6 @@ const char* kConsulta = R"(^window [^\n]*\| TFrmConsVendas[^\n]*\[active\])";
 
 TEST_F(ShopDay, SangriaDoCaixaEConsultaDeVendas) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     double total = 0;
 

@@ -88,7 +88,6 @@ void ProcuraNaLista(Program& p, const Lista& l, bool listado, const std::string&
 
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     std::string emp;
     // A supplier and an entry type of the demo, read before the program holds the database.

@@ -21,7 +21,6 @@ const char* kPergunta = "Não foi encontrado nenhum XML na pasta do sistema dese
 
 TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
     const std::string dovu = st.Home() + "dovuzazodav.ini";
     const auto chave = [&] {

@@ -24,7 +24,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaSintegraDoMes) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const std::string arquivo = st.Data() + "Sintegra/sintegra.txt";
 

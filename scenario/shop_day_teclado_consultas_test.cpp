@@ -80,7 +80,6 @@ void PeloTeclado(Program& p, const Consulta& c) {
 
 TEST_F(ShopDay, RetaguardaConsultasPeloTeclado) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret, nfe;
     Steps steps(kAindaNao, {&nfe, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string codAgua = agua.empty() ? std::string("?") : agua[0][0];

@@ -184,7 +184,6 @@ void VendeCodigo(Program& pdv, const Produto& p) {
 
 TEST_F(ShopDay, PontoDeVenda) {
     Station& st = *station_;
-    std::unique_ptr<Program> pdv;
     Steps steps(kAindaNao, {&pdv});
 
     const std::vector<Produto> produtos = Produtos(st, "N", 4);

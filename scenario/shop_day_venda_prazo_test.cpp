@@ -18,7 +18,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaVendaAPrazo) {
     Station& st = *station_;
-    std::unique_ptr<Program> ret;
     Steps steps(kAindaNao, {&ret});
     const Rows cliente = Sql(st, "SELECT TRIM(NOME_CLI), TRIM(TIPO_CREDITO_CLI) FROM CLIENTE WHERE COD_CLI = 3");
     const Rows plano = Sql(st, "SELECT TRIM(NOME_TPV), QTDPARCELAS_TPV FROM TIPO_VENDA WHERE COD_TPV = 3");
