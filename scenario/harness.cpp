@@ -580,6 +580,15 @@ bool Program::Stop(int ms) {
 Steps::Steps(std::map<std::string, std::string> expectedFailures)
     : marked_(std::move(expectedFailures)), runMarked_(!Env("MV_SCENARIO_TODOS").empty()) {}
 
+Steps::Steps(std::map<std::string, std::string> expectedFailures, std::vector<const std::unique_ptr<Program>*> shown)
+    : Steps(std::move(expectedFailures)) {
+    context_ = [shown = std::move(shown)] {
+        for (const auto* p : shown)
+            if (*p) return (*p)->Running() ? (*p)->Text() : (*p)->Ending();
+        return std::string("(not started)");
+    };
+}
+
 void Steps::SetContext(std::function<std::string()> context) { context_ = std::move(context); }
 
 bool Steps::Run(const std::string& name, const std::function<void()>& body) {
@@ -792,28 +801,52 @@ void Digita(Program& p, const std::string& campo, const std::string& keys) {
     p.Keys((data ? "{Home}{Shift+Right}{Shift+Right}" : "{Home}{Shift+End}") + keys);
 }
 
+void AteAEmpresa(Program& p) {
+    Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    p.Click("Edtusu");
+    p.Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+    Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+}
+
 void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     ret = std::make_unique<Program>(st, "Mirvanel");
-    Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    ret->Click("Edtusu");
-    ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-    Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+    AteAEmpresa(*ret);
     ret->Keys("{Enter}{Enter}");  // to "Entrar", then pressing it
     Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
 }
 
-void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {
+void EntraComoADM(Program& pdv) {
+    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    pdv.Keys("ADM{Enter}1234{Enter}");
+}
+
+void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv) {
     pdv = std::make_unique<Program>(st, "MVNFCe");
-    Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv->Keys("ADM{Enter}1234{Enter}");
-    Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
+    EntraComoADM(*pdv);
+}
+
+bool RespondeAberturaDoCaixa(Program& pdv, const std::string& resposta, int ms) {
     std::string t;
-    if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
+    if (!pdv.Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", ms, &t)) return false;
+    pdv.Click(resposta);
+    return true;
+}
+
+void ConfirmaAberturaDoCaixa(Program& pdv) {
+    Espera(pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+    pdv.Click("BtnOk");
+    const std::string m = Junta(MensagensCom(pdv, "Caixa aberto com sucesso!"));
+    Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+}
+
+void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {
+    EntraNoPdv(st, pdv);
+    Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
+    RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
+    std::string t;
     if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
     Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-    pdv->Click("Movimentos");
-    pdv->Click(item);
-    Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+    PeloMenuMovimentos(*pdv, item, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
 }
 
 void GeraVendaParaInutilizacao(Program& pdv, const std::string& serie, const std::string& numero) {
@@ -838,28 +871,36 @@ void GeraVendaParaInutilizacao(Program& pdv, const std::string& serie, const std
 }
 
 std::vector<std::string> AbreOCaixa(Program& pdv) {
-    const std::string vendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
-    const std::string principal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv.Keys("ADM{Enter}1234{Enter}");
+    EntraComoADM(pdv);
     Espera(pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
     pdv.Click("Sim");
     Espera(pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
     pdv.Click("BtnOk");
     std::vector<std::string> vistas = MensagensAteSumir(pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
-    Espera(pdv, "(" + vendas + ")|(" + principal + ")", "the sale screen or the main window");
-    if (!pdv.Wait(vendas, 0)) {
-        pdv.Click("Movimentos");
-        pdv.Click("Vendas ECF");
-        Espera(pdv, vendas, "the sale screen");
-    }
+    ATelaDeVendas(pdv);
     return vistas;
 }
 
-void AbrePreVenda(Program& pdv) {
+void PeloMenuMovimentos(Program& pdv, const std::string& item, const std::string& janela, const std::string& what) {
     pdv.Click("Movimentos");
-    pdv.Click("Pré-Venda");
-    Espera(pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale window");
+    pdv.Click(item);
+    Espera(pdv, janela, what);
+}
+
+std::vector<std::string> AbreOCaixa(Station& st, std::unique_ptr<Program>& pdv) {
+    pdv = std::make_unique<Program>(st, "MVNFCe");
+    return AbreOCaixa(*pdv);
+}
+
+void ATelaDeVendas(Program& pdv, int ms) {
+    Espera(pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
+    if (!pdv.Wait(kVendas, ms)) {
+        PeloMenuMovimentos(pdv, "Vendas ECF", kVendas, "the sale screen");
+    }
+}
+
+void AbrePreVenda(Program& pdv) {
+    PeloMenuMovimentos(pdv, "Pré-Venda", R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale window");
     // Customer, seller and sale type: the third field's exit saves the header.
     Digita(pdv, "EdtCodcli", "1{Tab}");
     Digita(pdv, "EdtCodVend", "1{Tab}");

@@ -135,6 +135,10 @@ private:
 class Steps {
 public:
     explicit Steps(std::map<std::string, std::string> expectedFailures);
+    // The same, a failure showing the screen of the first of these programs
+    // that was started (its text, or how it ended), else "(not started)".
+    Steps(std::map<std::string, std::string> expectedFailures,
+          std::vector<const std::unique_ptr<Program>*> shown);
     // Runs the step unless marked or an earlier step failed; false when the
     // flow cannot go on.
     bool Run(const std::string& name, const std::function<void()>& body);
@@ -166,6 +170,14 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
 
 // Step helpers both days use.
 constexpr int kJanela = 60000;  // a window or an answer, on a loaded machine
+// The point of sale's main window, sale screen, checkout and change window on
+// top, for the agent's waits (Espera, Wait, Mensagens), where `^` starts a line.
+inline constexpr const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
+inline constexpr const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
+inline constexpr const char* kCheckout = R"(\| TFrmFechaVenda[^\n]*\[active\])";
+inline constexpr const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
+// The demo's mineral water (2,00; 2,20 at the term price) by its bar code.
+inline constexpr const char* kAgua = "7896065880014";
 
 // The text as a regex matching it literally.
 std::string Re(const std::string& s);
@@ -203,10 +215,21 @@ double Estoque(const Station& st, const std::string& produto);
 // A field clicked, its text replaced by what is typed (a date picker's date
 // typed over its first section, its digits only).
 void Digita(Program& p, const std::string& campo, const std::string& keys);
+// In the back office's or MVNFe's sign-in, the demo's ADM signed in, up to the company choice.
+void AteAEmpresa(Program& p);
 // The back office started and signed in as the demo's ADM on its company (one
 // Enter on the list chooses it); `ret` holds the program from the start, so a
 // step that fails shows its windows.
 void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret);
+// At the point of sale's sign-in window, the demo's ADM and password typed.
+void EntraComoADM(Program& pdv);
+// The point of sale started and EntraComoADM.
+void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv);
+// The question to open the register, when it comes within ms, answered with the
+// button `resposta` ("Sim", "Nao"); whether it came.
+bool RespondeAberturaDoCaixa(Program& pdv, const std::string& resposta, int ms);
+// In the cash opening, OK and its "Caixa aberto com sucesso!" answered.
+void ConfirmaAberturaDoCaixa(Program& pdv);
 // The point of sale started and signed in as the demo's ADM without opening
 // the register, and the table screen opened from the main window's menu item
 // `item` ("Atendimento Mesas", "Atendimento Quartos"...).
@@ -218,6 +241,14 @@ void GeraVendaParaInutilizacao(Program& pdv, const std::string& serie, const std
 // The point of sale signed in as the demo's ADM, the day's register opened
 // and the sale screen on top; the boxes the opening showed.
 std::vector<std::string> AbreOCaixa(Program& pdv);
+// The point of sale started, then AbreOCaixa.
+std::vector<std::string> AbreOCaixa(Station& st, std::unique_ptr<Program>& pdv);
+// From the point of sale's main window, `item` of its Movimentos menu, until
+// its window (`janela`, a regex) is on top.
+void PeloMenuMovimentos(Program& pdv, const std::string& item, const std::string& janela, const std::string& what);
+// The point of sale's sale screen on top: the one its start-up opened (seen
+// within ms of the main window), else opened from the main window's menu.
+void ATelaDeVendas(Program& pdv, int ms = 0);
 // From the point of sale's main window, the pre-sale window with customer,
 // seller and sale type 1 typed: its header saved and numbered.
 void AbrePreVenda(Program& pdv);
@@ -246,12 +277,15 @@ std::string SchemaPackage(const Paths& paths, std::string* looked = nullptr);
 
 // A fresh station for each test, made as scripts/demo makes it (its Firebird
 // server included); its pictures and logs in a folder of its own. Skipped at
-// once, with the reason, when an input the programs need is missing.
+// once, with the reason, when an input the programs need is missing. The
+// flow's back office, point of sale and NF-e program, once started, are held
+// here and ended before the station.
 class ShopDay : public ::testing::Test {
 protected:
     void SetUp() override;
     Paths paths_;
     std::unique_ptr<Station> station_;
+    std::unique_ptr<Program> ret, pdv, nfe;
 };
 // Every station has its server now: the name stays for the flows written with it.
 class ShopDayServidor : public ShopDay {};

@@ -5,19 +5,22 @@
 
 namespace scenario {
 
-void AteAEmpresa(Program& p) {
-    Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    p.Click("Edtusu");
-    p.Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-    Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-}
-
 void AteANotaNoMVNFe(Program& nfe) {
     AteAEmpresa(nfe);
     nfe.Click("BtnOk");
     Espera(nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
     nfe.Click("AdvGlowButton9");
     Espera(nfe, R"(\| TFrmNotaFiscal [^\n]*\[active\])", "the invoice");
+}
+
+std::string BarrasDaNota(const Station& st) {
+    const Rows r = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    return r.empty() ? std::string() : r[0][0];
+}
+
+std::string CnpjDaDemo(const Station& st) {
+    const Rows r = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    return r.empty() ? std::string() : Digitos(r[0][0]);
 }
 
 std::string PastaAutorizadas(const Station& st, const std::string& cnpj) {
@@ -47,31 +50,48 @@ void LigaGerarSintegra(Program& ret) {
     MensagensAteSumir(ret, R"(\| TFrmConfiguracoes)", "the settings");
 }
 
-void LancaCompra(Program& ret, const std::string& numero) {
+std::string DigitaCabecalhoDaCompra(Program& ret, const std::string& tipo, const std::string& fornecedor,
+                                    const std::string& numero, const std::string& total) {
     ret.Click("Controle de Estoque > Entradas");
     Espera(ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
-    Digita(ret, "EdtCodTipo", "1{Tab}");
-    Digita(ret, "EdtCodFor", "1{Tab}");
+    Digita(ret, "EdtCodTipo", tipo + "{Tab}");
+    Digita(ret, "EdtCodFor", fornecedor + "{Tab}");
     Espera(ret, R"(EdtNomeFor: \S)", "the supplier's name");
     Digita(ret, "EdtModelo", "55{Tab}");
     Digita(ret, "EdtNumNF", numero + "{Tab}");
     Digita(ret, "EdtSerie", "1{Tab}");
-    Digita(ret, "EdtTotalProdutos", "195,00{Tab}");
-    Digita(ret, "EdtTotalNF", "195,00{Tab}");
-    MensagensAgora(ret);
+    Digita(ret, "EdtTotalProdutos", total + "{Tab}");
+    Digita(ret, "EdtTotalNF", total + "{Tab}");
+    return Junta(MensagensAgora(ret));
+}
+
+void GravaCabecalhoDaCompra(Program& ret, const std::string& antes) {
     ret.Click("BtnGravar");
-    std::string m = Junta(MensagensAgora(ret));
+    const std::string m = antes + Junta(MensagensAgora(ret));
     Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
-    Digita(ret, "EdtCodPro", "2701{Tab}");
-    Espera(ret, R"(EdtNomePro: \S)", "the product's name in the item");
+}
+
+std::string DigitaItemDaCompra(Program& ret, const std::string& quantidade, const std::string& valor) {
     Digita(ret, "EdtCodGRP", "1{Tab}");
     Digita(ret, "EdtCST", "000{Tab}");
-    Digita(ret, "EdtUnidade", "10,00{Tab}");
-    Digita(ret, "EdtValorUnidade", "19,50{Tab}");
-    MensagensAgora(ret);
+    Digita(ret, "EdtUnidade", quantidade + "{Tab}");
+    Digita(ret, "EdtValorUnidade", valor + "{Tab}");
+    return Junta(MensagensAgora(ret));
+}
+
+void GravaItemDaCompra(Program& ret) {
     ret.Click("BtnGrava");
-    m = Junta(MensagensAgora(ret));
+    const std::string m = Junta(MensagensAgora(ret));
     Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
+}
+
+void LancaCompra(Program& ret, const std::string& numero) {
+    DigitaCabecalhoDaCompra(ret, "1", "1", numero, "195,00");
+    GravaCabecalhoDaCompra(ret);
+    Digita(ret, "EdtCodPro", "2701{Tab}");
+    Espera(ret, R"(EdtNomePro: \S)", "the product's name in the item");
+    DigitaItemDaCompra(ret, "10,00", "19,50");
+    GravaItemDaCompra(ret);
     ret.Click("BtnFinalizar");
     // The book record shown, then the payables.
     FechaJanelas(ret, {"TFrmRegEntradas", "TFrmLancContasPagar"}, 15000);
@@ -80,8 +100,7 @@ void LancaCompra(Program& ret, const std::string& numero) {
     EsperaSumir(ret, R"(\| TFrmEntradas)", "the purchase entry");
 }
 
-void DigitaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda, const std::string& barras,
-                bool livro, bool fatura, const std::string& desconto, const std::string& outras) {
+void CabecalhoDaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda) {
     ret.Click("Controle de Estoque > Nota Fiscal > Emissão");
     Espera(ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
     Digita(ret, "EdtCliFor", cliente + "{Tab}");
@@ -95,12 +114,31 @@ void DigitaNota(Program& ret, const std::string& cliente, const std::string& tip
     ret.Click("BtnGravar");
     m = Junta(MensagensAgora(ret));
     Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
-    Digita(ret, "EdtCodPro", barras + "{Tab}");
+}
+
+void ItemDaNota(Program& ret, const std::string& produto, const std::string& quantidade) {
+    Digita(ret, "EdtCodPro", produto + "{Tab}");
     Espera(ret, R"(EdtNomePro: \S)", "the product's name in the item");
-    Digita(ret, "EdtQuant", "3,00{Tab}");
+    Digita(ret, "EdtQuant", quantidade + "{Tab}");
     ret.Click("BtnGrava");
-    m = Junta(MensagensAgora(ret));
+    const std::string m = Junta(MensagensAgora(ret));
     Expect(m.empty(), "item saved:\n" + m);
+}
+
+void FinalizaEEnvia(Program& ret) {
+    ret.Click("BtnFinalizar");
+    std::string m = Junta(MensagensAgora(ret));
+    Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
+    ret.Click("BtnEnviarNFe");
+    m = Junta(MensagensCom(ret, "Enviar a nota fiscal n."));
+    Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+}
+
+void DigitaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda, const std::string& barras,
+                bool livro, bool fatura, const std::string& desconto, const std::string& outras) {
+    CabecalhoDaNota(ret, cliente, tipoVenda);
+    ItemDaNota(ret, barras, "3,00");
+    std::string m;
     if (!desconto.empty() || !outras.empty()) {
         ret.Click("Totais");
         for (const auto& [campo, valor] : {std::pair{"EdtDesconto", &desconto}, std::pair{"EdtOutras", &outras}}) {

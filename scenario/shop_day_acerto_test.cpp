@@ -16,14 +16,11 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kAgua = "7896065880014";
 const char* kAcerto = R"(\| TFrmAcertoEstoque[^\n]*\[active\])";
 
 TEST_F(ShopDay, AcertoDeEstoquePelasConsultasDosCampos) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const Rows agua = Sql(st, "SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string codAgua = agua.empty() ? std::string("?") : agua[0][0];
     const double antes = Estoque(st, codAgua);

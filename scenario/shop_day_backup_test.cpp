@@ -18,9 +18,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, BackupDoDiaPelaRetaguarda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const std::string pasta = st.Data() + "BackupDoDia";
 
     steps.Run("backup do dia: entrar", [&] { EntraNaRetaguarda(st, ret); });

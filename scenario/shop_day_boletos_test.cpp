@@ -4,6 +4,7 @@
 // bank's return settling one instalment in full and one in part.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <boleto/tests/digitos_febraban.h>
 
@@ -38,9 +39,7 @@ std::string Comando(const std::string& command) {
 
 TEST_F(ShopDay, RetaguardaBoletos) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     // The instalments the demo's boletos belong to, by nosso número.
     const Rows parcelas = Sql(st, "SELECT B.NOSSO_NUMERO, B.COD_CTR FROM BOLETOS B WHERE B.COD_CLI = 53 ORDER BY B.COD");
 
@@ -98,30 +97,19 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
     });
     steps.Run("boletos: o retorno liquida uma parcela inteira e outra em parte", [&] {
-        auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-            std::string l(400, ' ');
-            for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
-            return l + "\r\n";
-        };
         auto nosso = [&](std::size_t k) { return std::string(11 - parcelas[k][0].size(), '0') + parcelas[k][0]; };
         const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
         std::filesystem::create_directories(pasta);
         std::ofstream(pasta + "CB281202.RET", std::ios::binary)
-            << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
-                      {395, "000001"}})
-            << linha({{1, "10211222333000181"}, {71, nosso(0)}, {109, "06281226"}, {153, "0000000010000"},
-                      {254, "0000000010000"}, {395, "000002"}})
-            << linha({{1, "10211222333000181"}, {71, nosso(1)}, {109, "06281226"}, {153, "0000000010000"},
-                      {254, "0000000006000"}, {395, "000003"}})
-            << linha({{1, "9"}, {395, "000004"}});
-        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
-        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
-        ret->Click("BtnImportar");
-        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
-        ret->Click("FileListBoxEx1");
-        ret->Keys("{Home}");
-        Espera(*ret, R"(FileListBoxEx1 \[0\*\]: CB281202\.RET)", "the bank's file chosen");
-        ret->Click("BtnAbrir");
+            << Linha400({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+                         {395, "000001"}})
+            << Linha400({{1, "10211222333000181"}, {71, nosso(0)}, {109, "06281226"}, {153, "0000000010000"},
+                         {254, "0000000010000"}, {395, "000002"}})
+            << Linha400({{1, "10211222333000181"}, {71, nosso(1)}, {109, "06281226"}, {153, "0000000010000"},
+                         {254, "0000000006000"}, {395, "000003"}})
+            << Linha400({{1, "9"}, {395, "000004"}});
+        AbreGerenciadorDeRemessas(*ret);
+        AbreRetorno(*ret, "CB281202.RET");
         Espera(*ret, "DBGrid1 \\[1\\*?\\]: S \\| " + nosso(1) + " \\|[^\\n]*baixada em parte, pendente R\\$ 40,00",
                "the list says what the import settles");
         ret->Shot("ret-boletos-02-retorno");
@@ -129,8 +117,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
         Expect(m.find("Importado com exito") != std::string::npos && m.find("pendente R$ 40,00") != std::string::npos,
                "the return imported, with what it settled:\n" + m);
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        FechaRetorno(*ret);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
     });

@@ -15,20 +15,16 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kResumo = R"(^window [^\n]*\| TFrmConsVendasCaixa[^\n]*\[active\])";
 const char* kFechamento = R"(^window [^\n]*\| TFrmFechamento[^\n]*\[active\])";
 const char* kMenuFiscal = R"(^window [^\n]*\| TFrmMenuFiscal[^\n]*\[active\])";
 
 TEST_F(ShopDay, JanelasDoCaixaPorTeclas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("caixa: aberto, na janela principal", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Click("imgF1");
         Espera(*pdv, kPrincipal, "the main window");
     });

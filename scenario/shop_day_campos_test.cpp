@@ -20,9 +20,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaCamposPropostos) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     steps.Run("campos: entrar", [&] {
         EntraNaRetaguarda(st, ret);

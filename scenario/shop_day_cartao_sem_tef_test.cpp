@@ -20,8 +20,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
-const char* kCheckout = R"(\| TFrmFechaVenda[^\n]*\[active\])";
-const char* kAgua = "7896065880014";  // 2,00
 
 // The amount at the right of the reading's line that begins so.
 std::string NaLeitura(const std::string& text, const std::string& inicio) {
@@ -31,17 +29,14 @@ std::string NaLeitura(const std::string& text, const std::string& inicio) {
 
 TEST_F(ShopDay, VendaNoCartaoSemTEFComNFCeELeituraX) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const Rows tef = Sql(st, "SELECT TEF_CAI FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
     ASSERT_EQ(tef.at(0).at(0), "S") << "the demo's register has card payments on";
     const std::string antes = Sql(st, "SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS").at(0).at(0);
     std::string venda;
 
     steps.Run("cartao: o caixa aberto e uma água no cupom", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys(std::string(kAgua) + "{Enter}");
         Espera(*pdv, "EdtTotalVenda: 2,00", "the water on the coupon");
     });

@@ -4,6 +4,7 @@
 // in the database as the statement and the cash-flow reports read them.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaLancamentoComCentroDeCusto) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     steps.Run("centro de custo: entrada e o plano de centros", [&] {
         EntraNaRetaguarda(st, ret);
@@ -31,23 +30,12 @@ TEST_F(ShopDay, RetaguardaLancamentoComCentroDeCusto) {
         EsperaSumir(*ret, R"(\| TFrmCadCentroCusto)", "the cost centres' register");
     });
     steps.Run("centro de custo: o lançamento e o seu rateio", [&] {
-        ret->Click("Financeiro > Contas Corrente");
-        Espera(*ret, R"(\| TFrmLancCC[^\n]*\[active\])", "the bank posting form");
-        Digita(*ret, "EdtCodConta", "1{Tab}");
-        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account's name");
-        Digita(*ret, "EdtCodTipoDoc", "1{Tab}");
-        Espera(*ret, "EdtNomeTipoDoc: DEPOSITO", "the document type's name");
-        Digita(*ret, "EdtValor", "250,00{Tab}");
-        Digita(*ret, "EdtHistorico", "APLICACAO CENARIO");
-        ret->Keys("{F6}");
-        std::string m = Junta(MensagensAgora(*ret));
-        Expect(m.empty(), "the posting saved:\n" + m);
-        Espera(*ret, R"(EdtCodigo: \d+)", "the posting's code");
+        LancaNaContaCorrente(*ret, "250,00", "APLICACAO CENARIO");
         Digita(*ret, "EdtCentro", "801002{Tab}");
         Espera(*ret, "EdtDescCentro: APLICACOES FINANCEIRAS", "the cost centre's name");
         Digita(*ret, "EdtValorCentro", "250,00{Tab}");
         ret->Click("BtnGravaCentro");
-        m = Junta(MensagensAgora(*ret));
+        const std::string m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos, "the share saved:\n" + m);
         Espera(*ret, R"(DBGridCentros \[0\*?\]: [^\n]*250,00)", "the share in the posting's grid");
         ret->Shot("centro-01-rateio");

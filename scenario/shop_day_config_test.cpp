@@ -57,9 +57,8 @@ void AteAPaginaDaImpressora(Steps& steps, std::unique_ptr<Program>& cfg, const s
 // database and its companies, then SIGTERM as its own exit.
 TEST_F(ShopDay, FerramentaDeConfiguracao) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> cfg;
-    steps.SetContext([&] { return !cfg ? std::string("(not started)") : cfg->Running() ? cfg->Text() : cfg->Ending(); });
+    Steps steps(kAindaNao, {&cfg});
     steps.Run("configurador: abre na página da senha", [&] {
         cfg = std::make_unique<Program>(st, "MVVelkastoConfigNew");
         Espera(*cfg, R"(window Configurador MVPDV \| [^\n]*TfrmPrincipal[^\n]*\[active\])", "the tool's window");
@@ -332,7 +331,6 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
         Expect(ini.find("MODELO=2") != std::string::npos && ini.find("PORTA=" + impressora.Porta()) != std::string::npos,
                "the printer's model and port in PafEcf.ini:\n" + ini);
     });
-    std::unique_ptr<Program> pdv;
     steps.SetContext([&] {
         return "printer commands not answered:\n" + impressora.Desconhecidos() +
                (!pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending());

@@ -23,9 +23,7 @@ std::string ComMilhar(std::string v) {
 
 TEST_F(ShopDay, RetaguardaConsultaPagarERelatorioEstoque) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     // What the look-up must total, read while no program holds the database.
     Rows t;

@@ -16,9 +16,6 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
 
 // The station's server: the sale's row is read while the point of sale runs.
 class ShopDayContingencia : public ShopDay {};
@@ -53,16 +50,13 @@ std::string TextoDoPdf(const std::string& pdf) {
 
 TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const Rows produto = Sql(st, "SELECT TRIM(CODIGO_BARRA_PRO), TRIM(NOME_PRO) FROM PRODUTO WHERE COD_PRO = 2701");
     std::string venda, chave;
 
     steps.Run("contingência: o caixa aberto e a tela de vendas", [&] {
         Expect(produto.size() == 1, "the demo's product 2701");
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
     });
     steps.Run("contingência: venda com o serviço fora do ar", [&] {
         st.ParaSimuladorSefaz();
@@ -97,9 +91,7 @@ TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
         st.IniciaSimuladorSefaz();
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
         pdv->Click("Filtrar");
         Espera(*pdv, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + chave.substr(0, 30), "the pending sale listed");
         pdv->Shot("contingencia-02-pendente");

@@ -20,7 +20,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 TEST_F(ShopDayServidor, CozinhaAoVivo) {
     Station& st = *station_;
     Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv, coz;
+    std::unique_ptr<Program> coz;
     steps.SetContext([&] {
         std::string s;
         for (auto* p : {pdv.get(), coz.get()})
@@ -51,11 +51,8 @@ TEST_F(ShopDayServidor, CozinhaAoVivo) {
     });
     std::string conta;
     steps.Run("ao vivo: pedido da mesa 1 fechado com F4", [&] {
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");
         const std::string m = Junta(Mensagens(*pdv, R"(EdtCodigo: \d+)", "the table's account"));

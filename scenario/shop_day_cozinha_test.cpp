@@ -18,9 +18,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 // kitchen, its settings written on the first start, and its end on SIGTERM.
 TEST_F(ShopDay, Cozinha) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> coz;
-    steps.SetContext([&] { return !coz ? std::string("(not started)") : coz->Running() ? coz->Text() : coz->Ending(); });
+    Steps steps(kAindaNao, {&coz});
     steps.Run("cozinha: a grade do local COZINHA", [&] {
         coz = std::make_unique<Program>(st, "MVVuzuDedovuv");
         Espera(*coz, "COZINHA", "the print location's name as the title");

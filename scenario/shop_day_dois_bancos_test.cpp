@@ -7,6 +7,7 @@
 // and the same file twice.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <platform/sys/datetime.h>
 
@@ -44,11 +45,6 @@ std::vector<std::string> LinhasDe(const std::string& caminho) {
     return r;
 }
 
-std::string Poe(std::string l, std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-    for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
-    return l;
-}
-
 // The file's path a "Gerado com sucesso em :" box names.
 std::string CaminhoGerado(const std::string& caixas) {
     const std::string prefixo = "Gerado com sucesso em : \n";
@@ -62,9 +58,7 @@ std::string CaminhoGerado(const std::string& caixas) {
 
 TEST_F(ShopDay, RetaguardaDoisBancos) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     // The shop's second bank, entered before the day: Banco do Brasil, its agreement and variação,
     // CNAB 240, the same CNPJ; four open instalments of the late customer with its boletos 1 to 4.
@@ -109,8 +103,7 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
         Expect(std::filesystem::exists(caminho), "the file at " + caminho);
     };
     steps.Run("dois bancos: as remessas do dia de cada banco", [&] {
-        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
-        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        AbreGerenciadorDeRemessas(*ret);
         Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
         // The list has the focus once loaded.
         Espera(*ret, R"(DBGrid1 \[1\]: 2 \| 2 \| ABERTA)", "the demo's open remittance");
@@ -185,33 +178,22 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
     });
 
     const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
-    auto abre = [&](const std::string& arquivo) {
-        ret->Click("BtnImportar");
-        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
-        ret->Click("FileListBoxEx1");
-        ret->Keys("{Home}");
-        Espera(*ret, "FileListBoxEx1 \\[0\\*\\]: " + Re(arquivo), "the file chosen");
-        ret->Click("BtnAbrir");
-    };
-    auto fecha = [&] {
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
-    };
     steps.Run("dois bancos: o arquivo do Bradesco com o cedente do Banco do Brasil é recusado inteiro", [&] {
         std::filesystem::create_directories(pasta);
         std::ofstream(pasta + "CB010101.RET", std::ios::binary) << bradesco;
-        abre("CB010101.RET");
+        AbreRetorno(*ret, "CB010101.RET");
         const std::string m = Junta(MensagensCom(*ret, "não é do cedente selecionado"));
         Expect(m.find("Banco do arquivo: 237 - Banco do cedente: 001") != std::string::npos, "the banks named:\n" + m);
-        fecha();
-        std::filesystem::remove(pasta + "CB010101.RET");
+        FechaRetorno(*ret);
+        // A refused file stays in the returns folder; the next ones are chosen by their names.
+        Expect(std::filesystem::exists(pasta + "CB010101.RET"), "the refused file left in the returns folder");
     });
     // Imports a file; `nomeadas` are texts of which one at least must name each damaged line
     // (the component's unread lines, or the back office's refusals).
     auto importa = [&](const std::string& arquivo, const std::string& conteudo, const std::string& espera,
                        const std::vector<std::vector<std::string>>& nomeadas) {
         std::ofstream(pasta + arquivo, std::ios::binary) << conteudo;
-        abre(arquivo);
+        AbreRetorno(*ret, arquivo);
         Espera(*ret, espera, "the titles listed");
         const std::string tela = ret->Text();
         for (const auto& alternativas : nomeadas) {
@@ -222,17 +204,15 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
         ret->Shot("dois-bancos-" + arquivo);
         ret->Click("BtnImportar");
         // A file with lines the component could not read is imported in part, never "com exito",
-        // and stays in the returns folder (taken away here, so the next file is the list's first).
+        // and stays in the returns folder beside the next ones.
         const bool parte = std::regex_search(tela, std::regex(R"(LstLinhasNaoLidas \[\d+\*?\]: Linha )"));
         const std::string esperada = parte ? "Importado em parte" : "Importado com exito";
         const std::string m = Junta(MensagensCom(*ret, esperada));
         Expect(m.find(esperada) != std::string::npos && (parte || m.find("Importado em parte") == std::string::npos),
                "imported:\n" + m);
-        fecha();
-        if (parte) {
+        FechaRetorno(*ret);
+        if (parte)
             Expect(std::filesystem::exists(pasta + arquivo), "the file not wholly read left in the returns folder");
-            std::filesystem::remove(pasta + arquivo);
-        }
     };
     steps.Run("dois bancos: o retorno do Banco do Brasil", [&] {
         importa("IEDBB01.RET", brasil, R"(DBGrid1 \[0\*?\]: S \| )",
@@ -323,9 +303,7 @@ std::thread MataAoPorOArquivo(int pid, const std::string& pasta, const std::stri
 // twice, no remittance left stuck.
 TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     auto conta = [&](const std::string& sql) {
         const Rows r = Sql(st, sql);
         return r.size() == 1 ? r[0][0] : std::string("?");
@@ -421,16 +399,10 @@ TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
         }
         std::filesystem::create_directories(pasta);
         std::ofstream(pasta + "CB290101.RET", std::ios::binary) << arquivo;
-        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
-        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        AbreGerenciadorDeRemessas(*ret);
         Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
         Espera(*ret, R"(DBGrid1 \[1\]: 2 \| 2 \| ABERTA)", "the demo's open remittance");
-        ret->Click("BtnImportar");
-        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
-        ret->Click("FileListBoxEx1");
-        ret->Keys("{Home}");
-        Espera(*ret, "FileListBoxEx1 \\[0\\*\\]: CB290101\\.RET", "the file chosen");
-        ret->Click("BtnAbrir");
+        AbreRetorno(*ret, "CB290101.RET");
         Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| )", "the titles listed");
         const std::string tela = ret->Text();
         Expect(tela.find("corresponde a boletos de 2 cedentes da mesma conta (001, 003), nenhum foi baixado") !=
@@ -443,8 +415,7 @@ TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
         ret->Click("BtnImportar");
         const std::string m = Junta(MensagensCom(*ret, "Importado"));
         Expect(m.find("baixada") == std::string::npos, "nothing settled:\n" + m);
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        FechaRetorno(*ret);
         Expect(conta("SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL") == "0", "no boleto paid");
         Expect(conta("SELECT COALESCE(SUM(VLRPAGO_CTR), 0) FROM CONTAS_RECEBER WHERE COD_CLI = 53") == recebido,
                "the customer's \"Total Recebido\" unchanged");
@@ -488,8 +459,7 @@ TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
         std::cout << "remittance 3 after the kill: " << estado << std::endl;
 
         EntraNaRetaguarda(st, ret);
-        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
-        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        AbreGerenciadorDeRemessas(*ret);
         Espera(*ret, R"(DBGrid1 \[2\*?\]: \d+ \| 3 \| )", "remittance 3");
         ret->Click("DBGrid1");
         ret->Keys("{Home}{Down}{Down}");

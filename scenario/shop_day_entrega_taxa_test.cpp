@@ -5,6 +5,7 @@
 // (the fee its vOutro), and the month's EFD ICMS/IPI declaring the fee as the document does.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <platform/sys/datetime.h>
 
@@ -26,13 +27,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret, pdv;
     std::string conta, chave;
-    steps.SetContext([&] {
-        Program* p = pdv ? pdv.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&pdv, &ret});
 
     steps.Run("entrega: delivery e taxa nas configurações da retaguarda", [&] {
         EntraNaRetaguarda(st, ret);
@@ -53,13 +49,10 @@ TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
         ret.reset();
     });
     steps.Run("entrega: um lugar de delivery na tela de mesas", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys("{F1}");
         Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Keys("{F9}");
         Espera(*pdv, "inicial", "the first number asked");
         pdv->Keys("50{Enter}");
@@ -154,13 +147,7 @@ TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
         platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
         const auto ini = platform::sys::EncodeDate(a, m, 1);
         const auto fim = platform::sys::Date();
-        ret->Click("Arquivos Digitais");
-        ret->Click("BotaoSped");
-        Espera(*ret, R"(\| TfrmSpedFiscal [^\n]*\[active\])", "the Sped Fiscal window");
-        Espera(*ret, "Aguardando Gera", "the waiting line");
-        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
-        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
-        ret->Click("SpeedButton1");
+        GeraSpedFiscal(*ret, ini, fim);
         MensagensCom(*ret, "Arquivo gerado");
         const std::string arquivo =
             st.Home() + "SPED_Fiscal/1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", ini) + ".txt";

@@ -18,9 +18,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaNotaSemTransportadoraExcluidaInteira) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const auto linhas = [&] { return Sql(st, "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL").at(0).at(0); };
     const auto notas = [&] { return Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL").at(0).at(0); };
     const std::string linhasAntes = linhas(), notasAntes = notas();

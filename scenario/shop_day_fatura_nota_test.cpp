@@ -19,11 +19,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaFaturaDaNotaExcluidaEGeradaDeNovo) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    Steps steps(kAindaNao, {&ret});
+    const std::string barras = BarrasDaNota(st);
     const Rows antes = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER");
 
     steps.Run("fatura: nota em três parcelas", [&] {

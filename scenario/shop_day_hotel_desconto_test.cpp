@@ -22,9 +22,7 @@ const char* kFechamento = R"(\| TfrmFechamentoHotel[^\n]*\[active\])";
 
 TEST_F(ShopDay, HotelDescontoDoFechamentoEscESair) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     std::string conta;
     auto desconto = [&] { return Sql(st, "SELECT CAST(COALESCE(DESCONTO, 0) * 100 AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + conta); };
 

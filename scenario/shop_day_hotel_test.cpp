@@ -37,9 +37,7 @@ void AteAJanela(Program& pdv, const std::string& janela, const std::string& what
 
 TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const std::string minibar = "2702";
     double precoMinibar = 0;
 
@@ -55,16 +53,10 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
                "the reservation written");
     });
     steps.Run("hotel: entrar e abrir o caixa", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
+        EntraNoPdv(st, pdv);
         std::vector<std::string> vistas;
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Sim");
-        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("BtnOk");
-        const std::string m = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
-        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+        RespondeAberturaDoCaixa(*pdv, "Sim", 15000);
+        ConfirmaAberturaDoCaixa(*pdv);
     });
     std::string conta;
     steps.Run("hotel: check-in da reserva no quarto 101", [&] {
@@ -73,9 +65,7 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
         Espera(*pdv, R"(\| TFrmVendasCaixa[^\n]*\[active\]|\| TFrmPadraoPafECf[^\n]*\[active\])", "the sale screen or the main window");
         if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
         Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Quartos");
-        Espera(*pdv, kTelaQuartos, "the rooms screen");
+        PeloMenuMovimentos(*pdv, "Atendimento Quartos", kTelaQuartos, "the rooms screen");
         pdv->Click("EdtMesa");
         pdv->Keys("101{Enter}");
         std::vector<std::string> vistas;

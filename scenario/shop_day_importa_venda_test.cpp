@@ -26,8 +26,6 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kImporta = R"(\| TfrmImportaVenda[^\n]*\[active\])";
-const char* kCheckout = R"(\| TFrmFechaVenda[^\n]*\[active\])";
-const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
 
 // Two bags of rice at 27,90, 1,80 off the whole sale, paid 54,00 in cash.
 const char* kArquivo =
@@ -39,9 +37,7 @@ const char* kArquivo =
 
 TEST_F(ShopDay, VendaImportadaPeloCaixaSaiComNFCe) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     // The demo station's sale-file folder (PastaArqVendas).
     const std::string pasta = st.Home() + "Vendas/";
     const std::string arquivo = pasta + "pedido88.txt";
@@ -52,8 +48,7 @@ TEST_F(ShopDay, VendaImportadaPeloCaixaSaiComNFCe) {
         Expect(sys::FileExists(arquivo), "the sale file written");
     });
     steps.Run("importação: Ctrl+I lista o arquivo e o importa como a venda", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         Espera(*pdv, kVendas, "the sale screen");
         pdv->Keys("{Ctrl+I}");
         Mensagens(*pdv, kImporta, "the sale-file import");

@@ -20,9 +20,8 @@ const std::map<std::string, std::string> kAindaNaoIntegrador = {};
 // ---- Integrador: a payment plan comes in from FORMAS.TXT ----
 TEST_F(ShopDay, Integrador) {
     Station& st = *station_;
-    Steps steps(kAindaNaoIntegrador);
     std::unique_ptr<Program> integ;
-    steps.SetContext([&] { return !integ ? std::string("(not started)") : integ->Running() ? integ->Text() : integ->Ending(); });
+    Steps steps(kAindaNaoIntegrador, {&integ});
     const std::string formas = st.Home() + "Integracao/FORMAS.TXT";
     steps.Run("integrador: a janela", [&] {
         std::ofstream(formas, std::ios::binary) << "77|PLANO DO INTEGRADOR|1|20|3|30|30|\r\n";

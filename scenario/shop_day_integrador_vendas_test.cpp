@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
 
 // Until the file is gone (taken up by an integrator's cycle) or there.
 void EsperaArquivo(const std::string& arquivo, bool existir, const std::string& what) {
@@ -44,9 +43,8 @@ std::string LinhaProduto(const std::map<int, std::string>& campos) {
 
 TEST_F(ShopDay, IntegradorProdutoVendido) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> p;
-    steps.SetContext([&] { return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending(); });
+    Steps steps(kAindaNao, {&p});
     const std::string pasta = st.Home() + "Integracao/";
     const std::string codigo = "9601", nome = "SUCO DE UVA INTEGRADO 1L", barras = Ean13("789000009601");
     std::string venda;

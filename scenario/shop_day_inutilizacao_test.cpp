@@ -21,24 +21,18 @@ const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])"
 
 TEST_F(ShopDay, InutilizacaoDeNumero) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     // A number of the register's series that no sale of the demo has.
     const std::string serie = "1", numero = "90";
     const Rows cnpj = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
     Expect(Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE NFCE_NUM = 90 AND NFCE_SERIE = 1")[0][0] == "0", "number 90 free");
 
     steps.Run("inutilização: o gerenciador de NFC-e", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
+        EntraNoPdv(st, pdv);
         Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
         pdv->Click("Nao");
         Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, kGerenciador, "the NFC-e manager");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", kGerenciador, "the NFC-e manager");
     });
     steps.Run("inutilização: venda gerada para o número", [&] {
         GeraVendaParaInutilizacao(*pdv, serie, numero);

@@ -17,19 +17,14 @@ namespace {
 const std::map<std::string, std::string> kAindaNao = {};
 
 const char* kCancelaItem = R"(^window [^\n]*\| TFrmCancelaItem[^\n]*\[active\])";
-const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
-const char* kAgua = "7896065880014";   // 2,00
 const char* kArroz = "7896006711117";  // 27,90
 
 TEST_F(ShopDay, PdvCamposDoItemPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("campos: F8 e F7 dizem o tipo do desconto", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys("{F8}");
         Espera(*pdv, R"(DescSimb: R\$)", "the value discount's symbol");
         pdv->Keys("{Enter}{F7}");

@@ -3,6 +3,7 @@
 // window's own key, and found in the database as typed once the program ends.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <platform/sys/datetime.h>
 
@@ -18,9 +19,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaLancamentosAMao) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const auto vence = platform::sys::IncDay(platform::sys::Date(), 30);
 
     Rows antes;
@@ -64,25 +63,13 @@ TEST_F(ShopDay, RetaguardaLancamentosAMao) {
         EsperaSumir(*ret, R"(\| TFrmContasPagar )", "the payables posting");
     });
     steps.Run("lançamentos: uma conta a receber digitada e gravada", [&] {
-        ret->Click("Financeiro > Contas a Receber > Lançamento");
-        Espera(*ret, R"(\| TFrmLancContasReceber [^\n]*\[active\])", "the receivables posting");
-        Digita(*ret, "EdtCodCli", "3{Tab}");
-        Espera(*ret, "EdtNomeCli: MARIA APARECIDA DOS SANTOS", "the customer's name");
-        Digita(*ret, "EdtCodClassif", "2{Tab}");
-        Espera(*ret, "EdtNomeClassif: VENDAS A PRAZO", "the classification's name");
-        Digita(*ret, "EdtCodCob", "1{Tab}");
-        Espera(*ret, "EdtNomeCob: CARTEIRA", "the collection type's name");
-        Digita(*ret, "EdtDocumento", "CARNE CENARIO");
-        Digita(*ret, "EdtValor", "123,45{Tab}");
-        Digita(*ret, "EdtVenc", Digitos(platform::sys::DateToStr(vence)));
-        ret->Keys("{F6}");
-        const std::string m = Junta(MensagensAgora(*ret));
+        const std::string m = LancaContaAReceber(*ret, "CARNE CENARIO", "123,45", Digitos(platform::sys::DateToStr(vence)),
+                                                 "VENDAS A PRAZO", "CARTEIRA");
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos,
                "the receivable saved:\n" + m);
         Espera(*ret, R"(cod_ctr: \d+)", "the receivable's code");
         ret->Shot("lancamentos-02-receber");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmLancContasReceber )", "the receivables posting");
+        SaiDoLancamentoAReceber(*ret);
     });
     steps.Run("lançamentos: no banco como digitados", [&] {
         Expect(ret->Stop(), "the back office ended");

@@ -44,9 +44,7 @@ void ConfereTotais(const std::string& t, const std::string& qual, double vendido
 
 TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const Rows produtos = Sql(st,
                               "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "
                               "PRODUTO_PESADO_PRO = 'N' AND CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 "
@@ -56,21 +54,10 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     double vendido = 0;
 
     steps.Run("leituras: entrar, abrir o caixa e a tela de vendas", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Sim");
-        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("BtnOk");
-        const std::string m = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
-        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
-        Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
-        if (!pdv->Wait(kVendas, 500, &t)) {
-            pdv->Click("Movimentos");
-            pdv->Click("Vendas ECF");
-            Espera(*pdv, kVendas, "the sale screen");
-        }
+        EntraNoPdv(st, pdv);
+        RespondeAberturaDoCaixa(*pdv, "Sim", 15000);
+        ConfirmaAberturaDoCaixa(*pdv);
+        ATelaDeVendas(*pdv, 500);
     });
     steps.Run("leituras: três vendas em dinheiro", [&] {
         vendido += VendeEmDinheiro(*pdv, produtos[0][0]);
@@ -84,9 +71,7 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     });
     steps.Run("leituras: mais uma venda depois da leitura X", [&] {
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Vendas ECF");
-        Espera(*pdv, kVendas, "the sale screen");
+        PeloMenuMovimentos(*pdv, "Vendas ECF", kVendas, "the sale screen");
         vendido += VendeEmDinheiro(*pdv, produtos[1][0]);
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");

@@ -9,6 +9,7 @@
 // every file passes the published-layout checkers when present.
 
 #include "scenario/notas_retaguarda.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <platform/sys/datetime.h>
 
@@ -101,10 +102,8 @@ void ConfereSintegra(const std::string& arquivo) {
 }
 
 // The point of sale signed in as ADM, on its sale screen or main window.
-void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv) {
-    pdv = std::make_unique<Program>(st, "MVNFCe");
-    Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv->Keys("ADM{Enter}1234{Enter}");
+void EntraAteOPdv(Station& st, std::unique_ptr<Program>& pdv) {
+    scenario::EntraNoPdv(st, pdv);
     Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")|(Caixa ainda não foi aberto)",
            "the sale screen, the main window or the cash-opening question");
 }
@@ -150,12 +149,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         GTEST_SKIP() << "the month's files are of a closed month; run on its last day "
                         "(scenario_shop_day_fimdomes.MesFiscalNosArquivosDoMes)";
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv, ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret ? ret.get() : pdv.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe, &ret, &pdv});
     const Rows produtos = Sql(st,
                               "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "
                               "PRODUTO_PESADO_PRO = 'N' AND CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 "
@@ -168,27 +162,16 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
     const std::string iniDb = platform::sys::DateToStr(ini);
     const std::string fimDb = platform::sys::DateToStr(fim);
     std::string cancelada, mantida, contrib, icms;
-    const Rows produto = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produto.empty() ? std::string() : produto[0][0];
-    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
-    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string barras = BarrasDaNota(st);
+    const std::string cnpj = CnpjDaDemo(st);
     const std::string pasta = PastaAutorizadas(st, cnpj);
     std::string chavePrazo, codPrazo, numPrazo, numSemCep;
 
     steps.Run("mês fiscal: duas NFC-e em dinheiro no pdv", [&] {
-        EntraNoPdv(st, pdv);
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 0, &t)) pdv->Click("Sim");
-        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("BtnOk");
-        const std::string msg = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
-        Expect(msg.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + msg);
-        Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
-        if (!pdv->Wait(kVendas, 500, &t)) {
-            pdv->Click("Movimentos");
-            pdv->Click("Vendas ECF");
-            Espera(*pdv, kVendas, "the sale screen");
-        }
+        EntraAteOPdv(st, pdv);
+        RespondeAberturaDoCaixa(*pdv, "Sim", 0);
+        ConfirmaAberturaDoCaixa(*pdv);
+        ATelaDeVendas(*pdv, 500);
         VendeEmDinheiro(*pdv, produtos[0][0]);
         VendeEmDinheiro(*pdv, produtos[1][0]);
         Expect(pdv->Stop(), "the point of sale ended");
@@ -199,12 +182,10 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         cancelada = r[1][0];
     });
     steps.Run("mês fiscal: a segunda NFC-e cancelada no gerenciador do pdv", [&] {
-        EntraNoPdv(st, pdv);
+        EntraAteOPdv(st, pdv);
         if (pdv->Wait(kVendas, 500)) pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
         pdv->Click("Filtrar");
         SelecionaNFCe(*pdv, cancelada);
         pdv->Click("AdvGlowButton5");
@@ -312,9 +293,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         ret->Click("Arquivos Digitais");
         ret->Click("AdvGlowButton13");
         Espera(*ret, R"(\| TfrmSpedPis [^\n]*\[active\])", "the Sped Pis Cofins window");
-        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
-        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
-        ret->Click("SpeedButton1");
+        GeraNoPeriodo(*ret, ini, fim);
         // The save dialog proposes the month's file in the folder of the setting: Enter takes it.
         Espera(*ret, R"(\[active\] \[modal\])", "the save dialog");
         ret->Keys("{Enter}");
@@ -328,9 +307,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
     steps.Run("mês fiscal: EFD Contribuições de um mês de cada ano anterior, leiaute da tabela", [&] {
         for (int ano = a - 4; ano < a; ++ano) {
             const auto iniAno = platform::sys::EncodeDate(ano, m, 1);
-            Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(iniAno)));
-            Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(platform::sys::IncMonth(iniAno, 1) - 1)));
-            ret->Click("SpeedButton1");
+            GeraNoPeriodo(*ret, iniAno, platform::sys::IncMonth(iniAno, 1) - 1);
             Espera(*ret, R"(\[active\] \[modal\])", "the save dialog of " + std::to_string(ano));
             ret->Keys("{Enter}");
             const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
@@ -349,13 +326,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         EsperaSumir(*ret, R"(\| TfrmSpedPis)", "the Sped Pis Cofins window closed by Esc");
     });
     steps.Run("mês fiscal: EFD ICMS/IPI do mês", [&] {
-        ret->Click("Arquivos Digitais");
-        ret->Click("BotaoSped");
-        Espera(*ret, R"(\| TfrmSpedFiscal [^\n]*\[active\])", "the Sped Fiscal window");
-        Espera(*ret, "Aguardando Gera", "the waiting line");
-        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
-        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
-        ret->Click("SpeedButton1");
+        GeraSpedFiscal(*ret, ini, fim);
         // The purchase typed at the entry screen has no access key (the screen asks for none), which
         // the file requires of an NF-e: the run says so, and plainly that the file is not fit to send.
         const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado"));
@@ -371,9 +342,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         for (int ano = a - 4; ano < a; ++ano) {
             const auto iniAno = platform::sys::EncodeDate(ano, m, 1);
             const auto fimAno = platform::sys::IncMonth(iniAno, 1) - 1;
-            Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(iniAno)));
-            Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fimAno)));
-            ret->Click("SpeedButton1");
+            GeraNoPeriodo(*ret, iniAno, fimAno);
             const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
             Expect(msg.find("Arquivo gerado em") != std::string::npos, "the closing box of " + std::to_string(ano) + ":\n" + msg);
             const std::string arquivo =
@@ -387,11 +356,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         EsperaSumir(*ret, R"(\| TfrmSpedFiscal)", "the Sped Fiscal window closed by Esc");
     });
     steps.Run("mês fiscal: Sintegra do mês", [&] {
-        ret->Click("Utilitários > Gera Sintegra");
-        Espera(*ret, R"(\| TFrmSintegra [^\n]*\[active\])", "the Sintegra form");
-        for (const char* c : {"Check60M", "Check60A", "Check60D", "Check60I", "Check60R", "Check70", "Check74", "Check61",
-                              "Check61R"})
-            ret->Click(c);
+        AbreSintegraComOsRegistros(*ret);
         ret->Click("BtnOK2");
         Espera(*ret, R"(\[active\] \[modal\])", "the save dialog");
         ret->Keys("{Enter}");

@@ -18,9 +18,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, MesaComEtiquetaDeBalanca) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     // The demo reads price labels with a five-digit product code; the can of soda's price.
     const Rows balanca = Sql(st, "SELECT TAMANHO_CODIGO_BALANCA, PRECO_PESO_BALANCA FROM PARAMETROS WHERE COD_EMP = 1");
     ASSERT_EQ(balanca.size(), 1u);

@@ -17,9 +17,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, MovimentoPorECFDoMenuFiscalNaEntrada) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("movimento por ECF: Alt+M na entrada abre o menu fiscal", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

@@ -20,11 +20,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, ProgramaNFeAbreOsCadastrosDoTipoDeVendaEDoFornecedorPelaNota) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> nfe;
-    steps.SetContext([&] {
-        return !nfe ? std::string("(not started)") : nfe->Running() ? nfe->Text() : nfe->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe});
     steps.Run("mvnfe: F3 no tipo de venda da nota abre o cadastro e Esc volta a nota", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
         AteANotaNoMVNFe(*nfe);

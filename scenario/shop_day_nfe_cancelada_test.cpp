@@ -20,16 +20,9 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
-    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
-    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    Steps steps(kAindaNao, {&nfe, &ret});
+    const std::string barras = BarrasDaNota(st);
+    const std::string cnpj = CnpjDaDemo(st);
     const Rows plano = Sql(st, "SELECT QTDPARCELAS_TPV FROM TIPO_VENDA WHERE COD_TPV = 3");
     const std::string pasta = PastaAutorizadas(st, cnpj);
     std::string chave, xml;

@@ -22,55 +22,21 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe, &ret});
     // A product of the demo with its bar code, and the company's CNPJ, read before a program holds the database.
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
-    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
-    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string barras = BarrasDaNota(st);
+    const std::string cnpj = CnpjDaDemo(st);
     std::string chave;
 
     steps.Run("retaguarda: NF-e de saída autorizada", [&] {
         Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        AteAEmpresa(*ret);
-        ret->Keys("{Enter}{Enter}");  // to "Entrar", then pressing it
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
-        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
-        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
-        Digita(*ret, "EdtCliFor", "2{Tab}");
-        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
-        Digita(*ret, "EdtCodTPV", "1{Tab}");
-        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
-        Digita(*ret, "cod_tra", "1{Tab}");
-        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
-        std::string m = Junta(MensagensAgora(*ret));
-        Expect(m.empty(), "the note's header typed:\n" + m);
-        ret->Click("BtnGravar");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
-        Digita(*ret, "EdtCodPro", barras + "{Tab}");
-        Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
-        Digita(*ret, "EdtQuant", "2,00{Tab}");
-        ret->Click("BtnGrava");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.empty(), "item saved:\n" + m);
-        ret->Click("BtnFinalizar");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
-        ret->Click("BtnEnviarNFe");
-        m = Junta(MensagensCom(*ret, "Enviar a nota fiscal n."));
-        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        EntraNaRetaguarda(st, ret);
+        CabecalhoDaNota(*ret, "2", "1");
+        ItemDaNota(*ret, barras, "2,00");
+        FinalizaEEnvia(*ret);
+        std::string m;
         // The authorised document in the NF-e program's folder of the company and year.
-        std::time_t agora = std::time(nullptr) - 3 * 3600;
-        std::tm sp{};
-        gmtime_r(&agora, &sp);
-        const std::string pasta = st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Autorizadas/" + std::to_string(sp.tm_year + 1900);
+        const std::string pasta = PastaAutorizadas(st, cnpj);
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         std::vector<std::string> xmls;
         while ((xmls = FindFiles(pasta, R"(\d{44}-nfe\.xml$)")).empty() && std::chrono::steady_clock::now() < fim) {

@@ -21,11 +21,7 @@ const char* kNome = "TRANSPORTES DO DIA";
 
 TEST_F(ShopDay, ProgramaNFeCadastraATransportadoraPelaNota) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> nfe;
-    steps.SetContext([&] {
-        return !nfe ? std::string("(not started)") : nfe->Running() ? nfe->Text() : nfe->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe});
     steps.Run("mvnfe: F3 na transportadora da nota abre o cadastro e grava", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
         AteANotaNoMVNFe(*nfe);

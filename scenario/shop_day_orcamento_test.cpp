@@ -17,7 +17,6 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kOrcamento = R"(^window [^\n]*\| TFrmDavOrcamento[^\n]*\[active\])";
 
 // The last budget's customer and status, "" when there is none.
@@ -29,18 +28,13 @@ std::string UltimoOrcamento(const Station& st) {
 
 TEST_F(ShopDay, OrcamentoGravadoAoSairDoTipoDeVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("orçamento: o cabeçalho gravado ao sair do tipo de venda", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Click("imgF1");
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("DAV Orçamento");
-        Espera(*pdv, kOrcamento, "the budget form");
+        PeloMenuMovimentos(*pdv, "DAV Orçamento", kOrcamento, "the budget form");
         Digita(*pdv, "EdtCodcli", "1{Enter}");
         Digita(*pdv, "EdtCodVend", "1{Enter}");
         Digita(*pdv, "EdtCodTPV", "1{Enter}");

@@ -63,11 +63,8 @@ std::string Parcelas(Station& st, const std::string& codNf) {
 
 TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    Steps steps(kAindaNao, {&ret});
+    const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
 
     steps.Run("cancelamento: nota a prazo em três parcelas, não enviada", [&] {
@@ -109,16 +106,9 @@ TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
 
 TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
-    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
-    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    Steps steps(kAindaNao, {&nfe, &ret});
+    const std::string barras = BarrasDaNota(st);
+    const std::string cnpj = CnpjDaDemo(st);
     const std::string pasta = PastaAutorizadas(st, cnpj);
     std::string cod, numero, chave;
 
@@ -177,14 +167,8 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
 
 TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
-    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
-    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    Steps steps(kAindaNao, {&nfe, &ret});
+    const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
     const auto restos = [&] {
         const Rows r = Sql(st,
@@ -238,9 +222,7 @@ TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
 // generated, and the map deleted: its book record goes with it.
 TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     std::string mapa;
     const auto livro = [&] {
         const Rows r = Sql(st, "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_MAPA_RESUMO = :M", {{"M", mapa}});
@@ -316,12 +298,9 @@ TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
 // (purpose 4) referencing that note, and is authorised.
 TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const Rows tipo = Sql(st, "SELECT COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' AND CFOP_ESTADO_TRIBUTADO = 1202");
-    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
-    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    const std::string cnpj = CnpjDaDemo(st);
     const std::string pasta = PastaAutorizadas(st, cnpj);
     const std::string devolvida = "35261211222333000181550010000000011000000011";
 

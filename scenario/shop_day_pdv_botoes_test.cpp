@@ -15,20 +15,14 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kConsumidor = R"(^window [^\n]*\| TFrmDadosClienteECF[^\n]*\[active\])";
-const char* kAgua = "7896065880014";  // 2,00
 
 TEST_F(ShopDay, PdvBotoesDaTelaEConsumidorNoInicioDaVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("botões: o caixa aberto, o menu DAV pelo botão", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Click("imgF3");
         Espera(*pdv, Re("PRE VENDA  [Ctrl + P]"), "the DAV menu");
         pdv->Keys("{Esc}");
@@ -42,9 +36,7 @@ TEST_F(ShopDay, PdvBotoesDaTelaEConsumidorNoInicioDaVenda) {
         // The option is the station's setting, kept for the next start.
         Expect(ReadFile(st.Home() + "PafEcf.ini").find("SELCLI=S") != std::string::npos,
                "SELCLI=S in PafEcf.ini:\n" + ReadFile(st.Home() + "PafEcf.ini"));
-        pdv->Click("Movimentos");
-        pdv->Click("Vendas ECF");
-        Espera(*pdv, kVendas, "the sale screen");
+        PeloMenuMovimentos(*pdv, "Vendas ECF", kVendas, "the sale screen");
         Digita(*pdv, "EdtCodBarra", std::string(kAgua) + "{Enter}");
         Espera(*pdv, kConsumidor, "the coupon's consumer as the sale opens");
         Digita(*pdv, "EdtNome", "MARIA DA SILVA");

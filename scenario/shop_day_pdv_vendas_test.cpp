@@ -18,12 +18,8 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kCheckout = R"(^window [^\n]*\| TFrmFechaVenda[^\n]*\[active\])";
-const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
 const char* kCola = "7894900011517";   // 4,50, on promotion at 3,99
-const char* kAgua = "7896065880014";   // 2,00; 2,20 at the term price
 
 // The value shown by the control of that name in the active window.
 std::string Campo(const std::string& text, const std::string& name) {
@@ -63,13 +59,10 @@ Rows UltimaVendaCom(const Station& st, const std::string& barras) {
 
 TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("pré-venda: o caixa aberto", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
     });
@@ -93,9 +86,7 @@ TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
         Espera(*pdv, kPrincipal, "the main window");
     });
     steps.Run("pré-venda: Ctrl+P traz a pré-venda inteira, ao preço da promoção", [&] {
-        pdv->Click("Movimentos");
-        pdv->Click("Vendas ECF");
-        Espera(*pdv, kVendas, "the sale screen");
+        PeloMenuMovimentos(*pdv, "Vendas ECF", kVendas, "the sale screen");
         pdv->Keys("{Ctrl+P}");
         Espera(*pdv, "EdtAuxVenda", "the pre-sale's password field");
         pdv->Keys("PROMO1{Enter}");
@@ -121,15 +112,12 @@ TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
 
 TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const Rows precos = Sql(st, "SELECT VALOR_PRO, PRECO_PRAZO_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
 
     steps.Run("F11: o caixa aberto", [&] {
         Expect(precos.size() == 1 && Db(precos[0][0]) != Db(precos[0][1]), "the demo's water with a term price of its own");
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
     });
     steps.Run("F11: a janela do cliente, com o nome, deixada com sair", [&] {
         pdv->Keys("{F11}");
@@ -163,9 +151,7 @@ TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
 
 TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     std::string vistas;
 
     steps.Run("recusa: a IE da empresa com o dígito errado", [&] {
@@ -177,8 +163,7 @@ TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
         Expect(Excecao(st, "ie-invalida", "UPDATE EMPRESA SET INSC_EMP = :IE WHERE COD_EMP = 1",
                     {{"IE", ie[0][0].substr(0, 11) + ultimo}}) == 1,
                "the IE changed");
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
     });
     steps.Run("recusa: a venda recusada mostra o motivo e não oferece contingência", [&] {
         pdv->Keys(std::string(kAgua) + "{Enter}");
@@ -227,16 +212,13 @@ void ConfereLeitura(const std::string& t, const std::string& qual, double vendid
 
 TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const char* kArroz = "7896006711117";
     const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
     double cancelado = 0;
 
     steps.Run("leituras: três vendas em dinheiro", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         for (const char* barras : {kAgua, kArroz, kAgua}) {
             pdv->Keys(std::string(barras) + "{Enter}");
             Espera(*pdv, "EdtTotalVenda: [1-9]", std::string("the item ") + barras + " on the coupon");
@@ -250,9 +232,7 @@ TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
         cancelado = Db(v[0][1]);
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, kGerenciador, "the NFC-e manager");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", kGerenciador, "the NFC-e manager");
         pdv->Click("Filtrar");
         const std::regex linha("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){2}\\s*" + v[0][0] + "\\s*\\|");
         Espera(*pdv, "DBGrid1 \\[\\d+\\*?\\]: ([^|\\n]*\\|){2}\\s*" + v[0][0] + "\\s*\\|", "the rice's sale listed");

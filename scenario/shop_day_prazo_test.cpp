@@ -4,6 +4,7 @@
 // open instalment, which the receipt screen lists and receives in cash.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     // The demo's term customer and the 30-day sale type, read before the program holds the database.
     const Rows cli = Sql(st, "SELECT FIRST 1 COD_CLI FROM CLIENTE WHERE TIPO_CREDITO_CLI = 'PR' AND BLOQUEADO_CLI = 'N' "
                              "AND NOME_CLI = 'MARIA APARECIDA DOS SANTOS'");
@@ -35,8 +34,7 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
         EntraNaRetaguarda(st, ret);
     });
     steps.Run("prazo: venda fechada em uma parcela", [&] {
-        ret->Click("Controle de Estoque > Vendas");
-        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        AbreVendaDaRetaguarda(*ret);
         Digita(*ret, "EdtCodcli", cliente + "{Tab}");
         Espera(*ret, R"(\| TFrmSitCli [^\n]*\[active\])", "the customer's situation");
         ret->Click("BtnOk");
@@ -64,10 +62,7 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
         Expect(msg.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + msg);
         Espera(*ret, R"(DBGridParcelasCTR \[0\*?\]: 1 \| [^\n]*\| 11,00 \|)", "its one instalment");
         ret->Shot("prazo-01-parcela");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+        SaiDaVendaDaRetaguarda(*ret);
     });
     steps.Run("prazo: a parcela recebida na tela de recebimento", [&] {
         ret->Click("Financeiro > Contas a Receber > Recebimento");

@@ -21,9 +21,8 @@ const std::map<std::string, std::string> kAindaNao = {};
 // shipped beside it (the same structure), the version row, and its own end.
 TEST_F(ShopDay, Atualizador) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
     std::unique_ptr<Program> atu;
-    steps.SetContext([&] { return !atu ? std::string("(not started)") : atu->Running() ? atu->Text() : atu->Ending(); });
+    Steps steps(kAindaNao, {&atu});
     int versoes = 0;
     steps.Run("atualizador: versões antes", [&] { versoes = std::stoi(Sql(st, "SELECT COUNT(*) FROM VERSAO")[0][0]); });
     steps.Run("atualizador: em AUTO termina sozinho", [&] {

@@ -16,9 +16,7 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kAgua = "7896065880014";  // 2,00
 const char* kRegistro = R"(\| TFrmCadPromocao[^\n]*\[active\])";
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 
 // The promotions of the water in the register's table: price and period.
 Rows PromocoesDaAgua(const Station& st) {
@@ -28,12 +26,7 @@ Rows PromocoesDaAgua(const Station& st) {
 
 TEST_F(ShopDay, PromocaoDaRetaguardaNaPreVendaDoCaixa) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret, pdv;
-    steps.SetContext([&] {
-        Program* p = pdv ? pdv.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&pdv, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string linha = R"(DBGrid1 \[\d+\*?\]: \d+ \| )" + (agua.empty() ? std::string("?") : agua[0][0]) + R"( \| )";
 
@@ -78,8 +71,7 @@ TEST_F(ShopDay, PromocaoDaRetaguardaNaPreVendaDoCaixa) {
         Expect(p.size() == 1 && Valor(Db(p[0][0])) == "1,75", "the water's promotional price on the product: " + m);
     });
     steps.Run("promoção: a pré-venda do caixa à promoção", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         pdv->Keys("{F1}");
         Espera(*pdv, kPrincipal, "the main window");
         AbrePreVenda(*pdv);

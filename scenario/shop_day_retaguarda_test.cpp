@@ -3,6 +3,8 @@
 // automation agent. Each step fails with its name and the screen it saw.
 
 #include "scenario/harness.h"
+#include "scenario/notas_retaguarda.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <backoffice/sales/registros.h>
 #include <platform/sys/datetime.h>
@@ -28,9 +30,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
     const double preco = 18.90, novoPreco = 21.90, compra = 24, custo = 9.5;
     // A supplier and an entry type of the demo, read before the program holds the database.
@@ -50,10 +50,7 @@ TEST_F(ShopDay, Retaguarda) {
 
     steps.Run("retaguarda: entrar e escolher a empresa", [&] {
         ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        AteAEmpresa(*ret);
         const std::string t = ret->Text();
         Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
         ret->Keys("{Enter}{Enter}");
@@ -107,35 +104,17 @@ TEST_F(ShopDay, Retaguarda) {
     steps.Run("retaguarda: entrada de compra do produto", [&] {
         Expect(!fornecedor.empty(), "a supplier in the demo");
         Expect(!tipoEntrada.empty(), "an entry type in the demo");
-        ret->Click("Controle de Estoque > Entradas");
-        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
-        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Tab}");
-        Digita(*ret, "EdtCodFor", fornecedor + "{Tab}");
-        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
-        Digita(*ret, "EdtModelo", "55{Tab}");
-        Digita(*ret, "EdtNumNF", "4521{Tab}");
-        Digita(*ret, "EdtSerie", "1{Tab}");
-        Digita(*ret, "EdtTotalProdutos", Valor(compra * custo) + "{Tab}");
-        Digita(*ret, "EdtTotalNF", Valor(compra * custo) + "{Tab}");
-        std::string m = Junta(MensagensAgora(*ret));
+        std::string m = DigitaCabecalhoDaCompra(*ret, tipoEntrada, fornecedor, "4521", Valor(compra * custo));
         Expect(m.empty(), "the entry's header typed:\n" + m);
         // The header saved opens the item panel on the product code.
-        ret->Click("BtnGravar");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        GravaCabecalhoDaCompra(*ret);
         Digita(*ret, "EdtCodPro", barras + "{Tab}");
         Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
         // The entry type's CFOP for a purchase inside the state.
         Espera(*ret, "EdtCFOP: 1102", "the item's CFOP");
-        Digita(*ret, "EdtCodGRP", "1{Tab}");
-        Digita(*ret, "EdtCST", "000{Tab}");
-        Digita(*ret, "EdtUnidade", Valor(compra) + "{Tab}");
-        Digita(*ret, "EdtValorUnidade", Valor(custo) + "{Tab}");
-        m = Junta(MensagensAgora(*ret));
+        m = DigitaItemDaCompra(*ret, Valor(compra), Valor(custo));
         Expect(m.empty(), "the item typed:\n" + m);
-        ret->Click("BtnGrava");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
+        GravaItemDaCompra(*ret);
         ret->Click("BtnItens");
         Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
         ret->Shot("ret-04-entrada");
@@ -172,20 +151,9 @@ TEST_F(ShopDay, Retaguarda) {
         EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
     });
     steps.Run("retaguarda: lançamento na conta, extrato e pagamento da compra", [&] {
-        ret->Click("Financeiro > Contas Corrente");
-        Espera(*ret, R"(\| TFrmLancCC[^\n]*\[active\])", "the bank posting form");
         // Issued yesterday, due today: pending until reconciled.
-        Digita(*ret, "EdtData", Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
-        Digita(*ret, "EdtCodConta", "1{Tab}");
-        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account's name");
-        Digita(*ret, "EdtCodTipoDoc", "1{Tab}");
-        Espera(*ret, "EdtNomeTipoDoc: DEPOSITO", "the document type's name");
-        Digita(*ret, "EdtValor", "432,10{Tab}");
-        Digita(*ret, "EdtHistorico", "DEPOSITO CENARIO");
-        ret->Keys("{F6}");
-        std::string m = Junta(MensagensAgora(*ret));
-        Expect(m.empty(), "the posting saved:\n" + m);
-        Espera(*ret, R"(EdtCodigo: \d+)", "the posting's code");
+        LancaNaContaCorrente(*ret, "432,10", "DEPOSITO CENARIO",
+                             Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
         ret->Shot("ret-07-lancamento-cc");
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TFrmLancCC)", "the bank posting form");
@@ -211,7 +179,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "its account");
         ret->Shot("ret-07-pagamento");
         ret->Click("BtnOk");
-        m = Junta(MensagensCom(*ret, "Confirma o Pagamento?"));
+        const std::string m = Junta(MensagensCom(*ret, "Confirma o Pagamento?"));
         Expect(m.find("Confirma o Pagamento?") != std::string::npos && m.find("rro") == std::string::npos,
                "the payment confirmed:\n" + m);
         EsperaSumir(*ret, R"(\| TFrmPagamento)", "the payment dialog");
@@ -220,33 +188,16 @@ TEST_F(ShopDay, Retaguarda) {
         EsperaSumir(*ret, R"(\| TFrmContasPagarPag)", "the payment of payables");
     });
     steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
-        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
-        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
-        // The demo's company customer, cash sale type and carrier, each looked up on leaving its field.
-        Digita(*ret, "EdtCliFor", "2{Tab}");
-        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
-        Digita(*ret, "EdtCodTPV", "1{Tab}");
-        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
-        Digita(*ret, "cod_tra", "1{Tab}");
-        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
-        std::string m = Junta(MensagensAgora(*ret));
-        Expect(m.empty(), "the note's header typed:\n" + m);
-        ret->Click("BtnGravar");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        // The demo's company customer, cash sale type and carrier.
+        CabecalhoDaNota(*ret, "2", "1");
         Digita(*ret, "EdtCodPro", barras + "{Tab}");
         Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
         Espera(*ret, "EdtCFOP: 5102", "the item's CFOP from the product");
         Digita(*ret, "EdtQuant", "2,00{Tab}");
         ret->Click("BtnGrava");
-        m = Junta(MensagensAgora(*ret));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "item saved:\n" + m);
-        ret->Click("BtnFinalizar");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
-        ret->Click("BtnEnviarNFe");
-        m = Junta(MensagensCom(*ret, "Enviar a nota fiscal n."));
-        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        FinalizaEEnvia(*ret);
         // The answer: the authorised file, or a message saying why not.
         auto autorizadas = [&st] {
             std::vector<std::string> v;
@@ -475,9 +426,7 @@ TEST_F(ShopDay, Retaguarda) {
 // the print locations seeded on opening and a quick-key group.
 TEST_F(ShopDay, RetaguardaEstacoes) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     steps.Run("estações: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -543,9 +492,7 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
 // with its credit situation.
 TEST_F(ShopDay, RetaguardaClientes) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const std::string nome = "CLIENTE CENARIO DA SILVA";
 
     steps.Run("clientes: entrar", [&] {
@@ -597,9 +544,7 @@ TEST_F(ShopDay, RetaguardaClientes) {
 // station's Report folder opens in the preview.
 TEST_F(ShopDay, RetaguardaExtrato) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("extrato: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -625,9 +570,7 @@ TEST_F(ShopDay, RetaguardaExtrato) {
 // give 305,00 pending, an average delay of 20 days and "NEGATIVADO".
 TEST_F(ShopDay, RetaguardaFichaCliente) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("ficha: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -654,9 +597,7 @@ TEST_F(ShopDay, RetaguardaFichaCliente) {
 // every band) at the highest band's 2 %; a second run writes nothing new.
 TEST_F(ShopDay, RetaguardaComissoes) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("comissões: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -688,17 +629,14 @@ TEST_F(ShopDay, RetaguardaComissoes) {
 // remittances of its issuer, and the open one takes the customer's free boleto.
 TEST_F(ShopDay, RetaguardaRemessas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     std::string nomeRemessa;
     steps.Run("remessas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
     steps.Run("remessas: a aberta recebe o boleto livre da cliente", [&] {
-        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
-        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        AbreGerenciadorDeRemessas(*ret);
         Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
         Espera(*ret, R"(DBGrid1 \[0\*?\]: 1 \| 1 \| GERADA)", "the generated remittance");
         Espera(*ret, R"(DBGrid1 \[1\*?\]: 2 \| 2 \| ABERTA)", "the open remittance");
@@ -735,34 +673,22 @@ TEST_F(ShopDay, RetaguardaRemessas) {
     });
     steps.Run("remessas: importar o retorno do banco com a primeira parcela paga", [&] {
         // The bank's CNAB 400 return: the issuer's payee, boleto 1 settled (occurrence 06) for 100,00.
-        auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-            std::string l(400, ' ');
-            for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
-            return l + "\r\n";
-        };
         const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
         std::filesystem::create_directories(pasta);
         std::ofstream(pasta + "CB281201.RET", std::ios::binary)
-            << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
-                      {395, "000001"}})
-            << linha({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06281226"}, {153, "0000000010000"},
-                      {254, "0000000010000"}, {395, "000002"}})
-            << linha({{1, "9"}, {395, "000003"}});
-        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
-        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
-        ret->Click("BtnImportar");
-        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
-        ret->Click("FileListBoxEx1");
-        ret->Keys("{Home}");
-        Espera(*ret, R"(FileListBoxEx1 \[0\*\]: CB281201\.RET)", "the bank's file chosen");
-        ret->Click("BtnAbrir");
+            << Linha400({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+                         {395, "000001"}})
+            << Linha400({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06281226"}, {153, "0000000010000"},
+                         {254, "0000000010000"}, {395, "000002"}})
+            << Linha400({{1, "9"}, {395, "000003"}});
+        AbreGerenciadorDeRemessas(*ret);
+        AbreRetorno(*ret, "CB281201.RET");
         Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 00000000001 \| )", "the settled title, its boleto found");
         ret->Shot("ret-remessas-04-retorno");
         ret->Click("BtnImportar");
         const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
         Expect(m.find("Importado com exito") != std::string::npos, "the return imported:\n" + m);
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        FechaRetorno(*ret);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
         Expect(FindFiles(pasta + "backups", R"(^Importado\d{12}\.ret$)").size() == 1 &&
@@ -794,9 +720,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
 // instalments are paid in the database.
 TEST_F(ShopDay, RetaguardaConvenio) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     steps.Run("convênio: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -836,9 +760,7 @@ TEST_F(ShopDay, RetaguardaConvenio) {
 // cleared (every kind is listed) and the installation's template previews.
 TEST_F(ShopDay, RetaguardaEntradaSaida) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("registro de entradas e saídas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -860,41 +782,21 @@ TEST_F(ShopDay, RetaguardaEntradaSaida) {
 // two waters at the term price and the sale's totals; F12 closes it in cash.
 TEST_F(ShopDay, RetaguardaVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     steps.Run("venda: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
     steps.Run("venda: cabeçalho gravado, item lançado e os totais", [&] {
-        ret->Click("Controle de Estoque > Vendas");
-        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        AbreVendaDaRetaguarda(*ret);
         Digita(*ret, "EdtCodcli", "1{Tab}");
         Espera(*ret, R"(EdtNomecli: CONSUMIDOR FINAL)", "the customer's name");
-        Digita(*ret, "EdtCodTPV", "1{Tab}");
-        Espera(*ret, R"(EdtNomeTPV: A VISTA)", "the sale type's name");
-        Digita(*ret, "EdtCodVend", "1{Tab}");
-        Espera(*ret, R"(EdtNomeVend: CAIXA)", "the seller's name");
-        ret->Click("BtnGravar");
-        Espera(*ret, R"(EdtCod: \d+)", "the sale's code");
-        Digita(*ret, "EdtCodPro", "2704{Tab}");
-        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
-        Digita(*ret, "EdtQuant", "2{Tab}");
-        ret->Click("BtnGrava");
-        Espera(*ret, R"(EdtTotalLiquido: 4,40)", "the sale's net total");
+        ItemDaVendaDaRetaguarda(*ret, "1", "A VISTA", "2", "4,40");
         ret->Shot("ret-venda-01-itens");
-        ret->Keys("{F12}");
-        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
-        Espera(*ret, R"(EdtSubTotal: 4,40)", "the closing's subtotal");
-        ret->Click("BtnOk");
-        const std::string m = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
+        const std::string m = FechaVendaDaRetaguarda(*ret, "4,40");
         Expect(m.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + m);
         ret->Shot("ret-venda-02-fechamento");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+        SaiDaVendaDaRetaguarda(*ret);
     });
     // ---- The sales consult (TFrmConsVendas) and the items of a sale (TFrmItensVenda): the day's
     // sale found by date, its items shown; the budget consult (TFrmConsOrcamento) with the demo's open budget.
@@ -947,9 +849,7 @@ TEST_F(ShopDay, RetaguardaVenda) {
 // and holds the 25 values.
 TEST_F(ShopDay, RetaguardaRelatorioVendas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     std::string arquivo;
     steps.Run("relatório de vendas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -988,9 +888,7 @@ TEST_F(ShopDay, RetaguardaRelatorioVendas) {
 // base, then a product of its standard contents typed in its items panel.
 TEST_F(ShopDay, RetaguardaFrigobar) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("frigobar: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -1028,9 +926,7 @@ TEST_F(ShopDay, RetaguardaFrigobar) {
 // "Consultas > Diversas > Aniversariantes" on its first period (today).
 TEST_F(ShopDay, RetaguardaAniversariantes) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("aniversariantes: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -1052,9 +948,7 @@ TEST_F(ShopDay, RetaguardaAniversariantes) {
 // order opened for the default customer and seller and saved.
 TEST_F(ShopDay, RetaguardaOrdemServico) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
 
     steps.Run("ordem de serviço: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -1090,9 +984,7 @@ TEST_F(ShopDay, RetaguardaOrdemServico) {
 // done; the exits book of the day then previews.
 TEST_F(ShopDay, RetaguardaLivroSaidas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("livro de saídas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -1133,9 +1025,7 @@ TEST_F(ShopDay, RetaguardaLivroSaidas) {
 // month not closed yet gives a file the box says is not fit to send.
 TEST_F(ShopDay, RetaguardaSpedFiscal) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     int a = 0, m = 0, d = 0;
     platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
     const auto ini = platform::sys::IncMonth(platform::sys::EncodeDate(a, m, 1), -1);
@@ -1145,13 +1035,7 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
         EntraNaRetaguarda(st, ret);
     });
     steps.Run("sped fiscal: o mês da empresa", [&] {
-        ret->Click("Arquivos Digitais");
-        ret->Click("BotaoSped");
-        Espera(*ret, R"(\| TfrmSpedFiscal [^\n]*\[active\])", "the Sped Fiscal window");
-        Espera(*ret, "Aguardando Gera", "the waiting line");
-        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
-        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
-        ret->Click("SpeedButton1");
+        GeraSpedFiscal(*ret, ini, fim);
         const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
         Expect(msg.find("Arquivo gerado em") != std::string::npos && msg.find(nome) != std::string::npos,
                "the closing box names the file:\n" + msg);
@@ -1162,9 +1046,7 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
         const auto iniAberto = platform::sys::EncodeDate(a, m, 1);
         const auto fimAberto = platform::sys::IncMonth(iniAberto, 1) - 1;
         if (platform::sys::DateOf(fimAberto) <= platform::sys::Date()) return;  // the month's last day
-        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(iniAberto)));
-        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fimAberto)));
-        ret->Click("SpeedButton1");
+        GeraNoPeriodo(*ret, iniAberto, fimAberto);
         const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado"));
         Expect(msg.find("NÃO serve para envio") != std::string::npos, "the closing box of an open month:\n" + msg);
         Espera(*ret, "o arquivo não serve para envio", "the open month's line");
@@ -1187,9 +1069,7 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
 // no inventory today, so OK stops before any file with its message.
 TEST_F(ShopDay, RetaguardaSintegra) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     steps.Run("sintegra: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -1214,15 +1094,10 @@ TEST_F(ShopDay, RetaguardaSintegra) {
 // and the invoice form from "Emissão de Nota Fiscal".
 TEST_F(ShopDay, ProgramaNFe) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> nfe;
-    steps.SetContext([&] { return !nfe ? std::string("(not started)") : nfe->Running() ? nfe->Text() : nfe->Ending(); });
+    Steps steps(kAindaNao, {&nfe});
     const auto entra = [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
-        Espera(*nfe, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        nfe->Click("Edtusu");
-        nfe->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*nfe, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        AteAEmpresa(*nfe);
         nfe->Click("BtnOk");
     };
     steps.Run("mvnfe: entrar", entra);

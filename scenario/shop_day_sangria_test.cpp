@@ -17,21 +17,16 @@ namespace {
 
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kSangria = R"(^window [^\n]*\| TFrmEntradaValores[^\n]*\[active\])";
 const char* kConsulta = R"(^window [^\n]*\| TFrmConsVendas[^\n]*\[active\])";
-const char* kAgua = "7896065880014";  // 2,00
 
 TEST_F(ShopDay, SangriaDoCaixaEConsultaDeVendas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     double total = 0;
 
     steps.Run("sangria: o caixa aberto e uma venda em dinheiro", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        AbreOCaixa(*pdv);
+        AbreOCaixa(st, pdv);
         VendeEmDinheiro(*pdv, kAgua);
         pdv->Click("imgF1");
         Espera(*pdv, kPrincipal, "the main window");

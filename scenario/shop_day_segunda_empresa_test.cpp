@@ -7,6 +7,8 @@
 // listed in its screens and its notes' report, and not in the first company's.
 
 #include "scenario/harness.h"
+#include "scenario/notas_retaguarda.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
@@ -107,9 +109,7 @@ std::string NoRelatorioDeNotas(Program& p, const std::string& foto) {
 
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     std::string emp, chave;
     // A supplier and an entry type of the demo, read before the program holds the database.
     const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
@@ -253,88 +253,36 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     });
     steps.Run("segunda empresa: uma parcela de 500,00 lançada e achada no recebimento", [&] {
         const auto vence = platform::sys::IncDay(platform::sys::Date(), 30);
-        ret->Click("Financeiro > Contas a Receber > Lançamento");
-        Espera(*ret, R"(\| TFrmLancContasReceber [^\n]*\[active\])", "the receivables posting");
-        Digita(*ret, "EdtCodCli", "3{Tab}");
-        Espera(*ret, "EdtNomeCli: MARIA APARECIDA DOS SANTOS", "the customer's name");
-        Digita(*ret, "EdtCodClassif", "2{Tab}");
-        Espera(*ret, R"(EdtNomeClassif: \S)", "the classification's name");
-        Digita(*ret, "EdtCodCob", "1{Tab}");
-        Espera(*ret, R"(EdtNomeCob: \S)", "the collection type's name");
-        Digita(*ret, "EdtDocumento", "SEGUNDA LOJA");
-        Digita(*ret, "EdtValor", "500,00{Tab}");
-        Digita(*ret, "EdtVenc", Digitos(platform::sys::DateToStr(vence)));
-        ret->Keys("{F6}");
-        const std::string m = Junta(MensagensAgora(*ret));
+        const std::string m =
+            LancaContaAReceber(*ret, "SEGUNDA LOJA", "500,00", Digitos(platform::sys::DateToStr(vence)));
         Espera(*ret, R"(cod_ctr: \d+)", "the receivable's code");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmLancContasReceber )", "the receivables posting");
+        SaiDoLancamentoAReceber(*ret);
         const Rows r = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'SEGUNDA LOJA' AND COD_EMP = :E",
                            {{"E", emp}});
         Expect(!r.empty() && r[0][0] == "1", "the receivable of the new company: " + m);
         ProcuraNaLista(*ret, Listas()[0], true, "segunda-empresa-04-recebimento");
     });
     steps.Run("segunda empresa: uma venda lançada e achada na consulta de vendas", [&] {
-        ret->Click("Controle de Estoque > Vendas");
-        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
-        Digita(*ret, "EdtCodcli", "1{Tab}");
-        Espera(*ret, R"(EdtNomecli: CONSUMIDOR FINAL)", "the customer's name");
-        Digita(*ret, "EdtCodTPV", "1{Tab}");
-        Espera(*ret, R"(EdtNomeTPV: A VISTA)", "the sale type's name");
-        Digita(*ret, "EdtCodVend", "1{Tab}");
-        Espera(*ret, R"(EdtNomeVend: CAIXA)", "the seller's name");
-        ret->Click("BtnGravar");
-        Espera(*ret, R"(EdtCod: \d+)", "the sale's code");
-        Digita(*ret, "EdtCodPro", "2704{Tab}");
-        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
-        Digita(*ret, "EdtQuant", "7{Tab}");
-        ret->Click("BtnGrava");
-        Espera(*ret, R"(EdtTotalLiquido: 15,40)", "the sale's net total");
-        ret->Keys("{F12}");
-        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
-        ret->Click("BtnOk");
-        const std::string m = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
+        const std::string m = VendaAVistaNaRetaguarda(*ret, "7", "15,40");
         Expect(m.find("Venda atualizada com sucesso.") != std::string::npos, "the sale closed:\n" + m);
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+        SaiDaVendaDaRetaguarda(*ret);
         const Rows v = Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE COD_EMP = :E AND TOTAL_VEN = 15.4", {{"E", emp}});
         Expect(!v.empty() && v[0][0] == "1", "the sale of the new company");
         ProcuraNaLista(*ret, Listas()[1], true, "segunda-empresa-05-vendas");
     });
     steps.Run("segunda empresa: uma entrada de compra lançada e achada na consulta de entradas", [&] {
-        ret->Click("Controle de Estoque > Entradas");
-        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
-        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Tab}");
-        Digita(*ret, "EdtCodFor", fornecedor + "{Tab}");
-        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
-        Digita(*ret, "EdtModelo", "55{Tab}");
-        Digita(*ret, "EdtNumNF", "7788{Tab}");
-        Digita(*ret, "EdtSerie", "1{Tab}");
-        Digita(*ret, "EdtTotalProdutos", "10,00{Tab}");
-        Digita(*ret, "EdtTotalNF", "10,00{Tab}");
-        std::string m = Junta(MensagensAgora(*ret));
-        ret->Click("BtnGravar");
-        m += Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        GravaCabecalhoDaCompra(*ret, DigitaCabecalhoDaCompra(*ret, tipoEntrada, fornecedor, "7788", "10,00"));
         Digita(*ret, "EdtCodPro", "2704{Tab}");
         Espera(*ret, "EdtNomePro: AGUA MINERAL", "the product's name in the item");
-        Digita(*ret, "EdtCodGRP", "1{Tab}");
-        Digita(*ret, "EdtCST", "000{Tab}");
-        Digita(*ret, "EdtUnidade", "10,00{Tab}");
-        Digita(*ret, "EdtValorUnidade", "1,00{Tab}");
-        MensagensAgora(*ret);
-        ret->Click("BtnGrava");
-        m = Junta(MensagensAgora(*ret));
-        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
+        DigitaItemDaCompra(*ret, "10,00", "1,00");
+        GravaItemDaCompra(*ret);
         ret->Click("BtnFinalizar");
         Espera(*ret, R"(\| TFrmLancContasPagar[^\n]*\[active\])", "the purchase's payables", 15000);
         Digita(*ret, "EdtVencimento", Digitos(platform::sys::DateToStr(platform::sys::Date())) + "{Tab}");
         Digita(*ret, "EdtCodClassif", "1{Tab}");
         Espera(*ret, "EdtNomeClassif: FORNECEDORES", "the classification's name");
         ret->Click("BtnGravar");
-        m = Junta(MensagensAgora(*ret));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the payable saved:\n" + m);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmLancContasPagar)", "the purchase's payables");

@@ -21,9 +21,7 @@ const char* kPergunta = "Não foi encontrado nenhum XML na pasta do sistema dese
 
 TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const std::string dovu = st.Home() + "dovuzazodav.ini";
     const auto chave = [&] {
         std::smatch m;
@@ -40,11 +38,8 @@ TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     Expect(chave().empty(), "the station without the answer");
 
     steps.Run("sincronização: a pergunta ao abrir as mesas", [&] {
-        pdv = std::make_unique<Program>(st, "MVNFCe");
-        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        pdv->Keys("ADM{Enter}1234{Enter}");
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Nao");
+        EntraNoPdv(st, pdv);
+        RespondeAberturaDoCaixa(*pdv, "Nao", 15000);
         Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Mesas");
@@ -59,9 +54,7 @@ TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     steps.Run("sincronização: não se pergunta outra vez", [&] {
         pdv->Keys("{Esc}");
         Mensagens(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, kMesas, "the table screen again");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", kMesas, "the table screen again");
         std::string t;
         Expect(!pdv->Wait(kPergunta, 3000, &t), "no second question:\n" + t);
         Expect(pdv->Stop(), "the point of sale ends on SIGTERM");

@@ -6,6 +6,7 @@
 // records 50 and 54, checked by the published-layout checker when present.
 
 #include "scenario/notas_retaguarda.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaSintegraDoMes) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const std::string arquivo = st.Data() + "Sintegra/sintegra.txt";
 
     steps.Run("sintegra do mês: entrar", [&] {
@@ -39,11 +38,7 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
         EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
     });
     steps.Run("sintegra do mês: arquivo com os registros 50 e 54", [&] {
-        ret->Click("Utilitários > Gera Sintegra");
-        Espera(*ret, R"(\| TFrmSintegra [^\n]*\[active\])", "the Sintegra form");
-        for (const char* c : {"Check60M", "Check60A", "Check60D", "Check60I", "Check60R", "Check70", "Check74", "Check61",
-                              "Check61R"})
-            ret->Click(c);
+        AbreSintegraComOsRegistros(*ret);
         ret->Shot("sintegra-mes-01");
         ret->Click("BtnOK2");
         // The save dialog proposes the file in the Sintegra folder: Enter takes it.

@@ -24,7 +24,6 @@ namespace {
 // Steps the tree cannot pass yet, each with what was seen; none at present.
 const std::map<std::string, std::string> kAindaNao = {};
 
-const char* kAgua = "7896065880014";  // 2,00
 
 // Keys by their X names ("Tab", "Return", "F2", "Shift+Tab"): through the X
 // server when the programs are on a display of one's own and xdotool is
@@ -81,12 +80,7 @@ void PeloTeclado(Program& p, const Consulta& c) {
 
 TEST_F(ShopDay, RetaguardaConsultasPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret, nfe;
-    steps.SetContext([&] {
-        Program* p = nfe ? nfe.get() : ret.get();
-        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
-    });
+    Steps steps(kAindaNao, {&nfe, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string codAgua = agua.empty() ? std::string("?") : agua[0][0];
     // The field before the text is the kind of search: its first kind, then down to "NOME"

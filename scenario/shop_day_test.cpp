@@ -27,21 +27,6 @@ namespace fs = std::filesystem;
 // which pass now).
 const std::map<std::string, std::string> kAindaNao = {};
 
-double Numero(std::string s) {
-    std::string t;
-    for (char c : s)
-        if (c == ',') t += '.';
-        else if (c != '.') t += c;
-    return std::atof(t.c_str());
-}
-
-// The value shown by the control of that name in the active window.
-std::string Campo(const std::string& text, const std::string& name) {
-    std::smatch m;
-    const std::regex re("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n");
-    return std::regex_search(text, m, re) ? m[1].str() : std::string();
-}
-
 struct Produto {
     std::string codigo, barras, nome, cupom;
     double preco = 0;
@@ -65,26 +50,52 @@ std::string NomeNaTela(const Produto& p) {
     return "(" + Re(p.cupom.empty() ? p.nome : p.cupom) + "|" + Re(p.nome) + ")";
 }
 
-const char* kPrincipalAtiva = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
-const char* kVendasAtiva = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
 
 // Signed in: the main window shows the user (a question or the sale screen
 // may already be on top of it).
 void Entra(Program& pdv) {
-    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-    pdv.Keys("ADM{Enter}1234{Enter}");
+    EntraComoADM(pdv);
     Espera(pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
     EsperaSumir(pdv, R"(\| TFrmSenha )", "the sign-in window");
 }
 
-// The sale screen, from the main window's menu unless the start-up opened it.
-void AbreVendas(Program& pdv) {
-    std::string t;
-    Espera(pdv, std::string("(") + kVendasAtiva + ")|(" + kPrincipalAtiva + ")", "the sale screen or the main window");
-    if (pdv.Wait(kVendasAtiva, 0, &t)) return;
-    pdv.Click("Movimentos");
-    pdv.Click("Vendas ECF");
-    Espera(pdv, kVendasAtiva, "the sale screen");
+// From the main window, the DAV form of the menu item `item` (class `janela`):
+// customer, seller and sale type 1 typed (leaving the sale type saves the header,
+// numbered as `numero` says), then the product of `codigo` posted at `preco`.
+void DavComUmItem(Program& pdv, const std::string& item, const std::string& janela, const std::string& numero,
+                  const std::string& codigo, double preco) {
+    Espera(pdv, kPrincipal, "the main window");
+    PeloMenuMovimentos(pdv, item, "\\| " + janela + "[^\\n]*\\[active\\]", "the form " + janela);
+    pdv.Click("EdtCodcli");
+    pdv.Keys("1");
+    pdv.Click("EdtCodVend");
+    pdv.Keys("1");
+    pdv.Click("EdtCodTPV");
+    pdv.Keys("1{Tab}");
+    Espera(pdv, R"(EdtSequencia: \d{10})", numero);
+    pdv.Click("EdtCodPro");
+    pdv.Keys(codigo);
+    pdv.Click("BtnGrava");
+    Espera(pdv, "EdtTotalLiq: " + Re(Valor(preco)), "the item's total");
+}
+
+// At an open table's account, the product posted twice by its code (Enter on its
+// quantity): the account's total after the first (returned), doubled after the second.
+std::string DuasVezesNaMesa(Program& pdv, const Produto& p) {
+    std::string primeiro;
+    for (int i = 1; i <= 2; ++i) {
+        pdv.Click("EdtCodPro");
+        pdv.Keys(p.codigo + "{Enter}");
+        Espera(pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
+        pdv.Keys("{Enter}");
+        if (i == 1) {
+            Espera(pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
+            primeiro = CampoDaTela(pdv.Text(), "EdtTotal");
+        } else {
+            Espera(pdv, "EdtTotal: " + Re(Valor(2 * NumeroDaTela(primeiro))), "the total of two items");
+        }
+    }
+    return primeiro;
 }
 
 // A supervisor's release, when the sale asks for one (ADM is the demo's
@@ -118,10 +129,10 @@ std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = 
     std::string t;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-        for (const auto& m : Mensagens(pdv, std::string("(") + kVendasAtiva + ")|(" + janelaTroco + ")",
+        for (const auto& m : Mensagens(pdv, std::string("(") + kVendas + ")|(" + janelaTroco + ")",
                                        "the sale screen after the checkout", static_cast<int>(std::max<long long>(left, 1))))
             textos.push_back(m);
-        if (pdv.Wait(kVendasAtiva, 0, &t)) return textos;
+        if (pdv.Wait(kVendas, 0, &t)) return textos;
         if (!troco.empty()) pdv.Shot(troco);
         pdv.Keys("{Enter}");
         EsperaSumir(pdv, janelaTroco, "the change window");
@@ -173,9 +184,7 @@ void VendeCodigo(Program& pdv, const Produto& p) {
 
 TEST_F(ShopDay, PontoDeVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     const std::vector<Produto> produtos = Produtos(st, "N", 4);
     const std::vector<Produto> pesados = Produtos(st, "P", 1);
@@ -202,14 +211,12 @@ TEST_F(ShopDay, PontoDeVenda) {
     // The manager on an empty day; the register's opening, when the start
     // offers it, is left for the next step (a "Não", as a cashier may answer).
     steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
-        std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe",
+                           R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
         pdv->Shot("pdv-01-gerenciador");
         pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, kPrincipalAtiva, "the main window again");
+        Espera(*pdv, kPrincipal, "the main window again");
     });
     steps.Run("pdv: abrir o caixa com 100,00", [&] {
         // A closed register is offered its opening at the start; else the readings menu has it.
@@ -223,7 +230,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
         if (pdv->Text().find("EdtSuprimento: 0,00 [focus]") == std::string::npos) pdv->Click("EdtSuprimento");
         pdv->Keys("{Home}{Shift+End}100,00");
-        Expect(Campo(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
+        Expect(CampoDaTela(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
         pdv->Shot("pdv-02-abertura");
         pdv->Click("BtnOk");
         const std::string m = Junta(MensagensAteSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening"));
@@ -232,8 +239,8 @@ TEST_F(ShopDay, PontoDeVenda) {
         EsperaSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
     });
     steps.Run("pdv: abrir a tela de vendas", [&] {
-        AbreVendas(*pdv);
-        Expect(Campo(pdv->Text(), "EdtCodBarra").empty(), "an empty code field");
+        ATelaDeVendas(*pdv);
+        Expect(CampoDaTela(pdv->Text(), "EdtCodBarra").empty(), "an empty code field");
     });
     steps.Run("pdv: três produtos pelo código de barras", [&] {
         for (int i = 0; i < 3; ++i) {
@@ -256,7 +263,7 @@ TEST_F(ShopDay, PontoDeVenda) {
             pdv->Keys("{Down}");
         pdv->Keys("{Enter}");
         EsperaSumir(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
-        if (!Campo(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
+        if (!CampoDaTela(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
         EsperaItem(*pdv, p, antes, "the looked-up item");
         primeira[p.codigo] += 1;
     });
@@ -295,7 +302,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         primeira[p.codigo] -= 1;
     });
     steps.Run("pdv: pagar parte em dinheiro e parte no cartão, sem troco para o consumidor", [&] {
-        const double total = Numero(Campo(pdv->Text(), "EdtTotalVenda"));
+        const double total = NumeroDaTela(CampoDaTela(pdv->Text(), "EdtTotalVenda"));
         Expect(total > 20, "a sale total above 20,00 (" + Valor(total) + ")");
         pdv->Keys("{F5}");
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
@@ -350,10 +357,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     steps.Run("pdv: cancelar a primeira NFC-e com justificativa", [&] {
         pdv->Keys("{F1}");
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Gerenciamento de NFCe", R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
         // The row of the first NFC-e, by its number.
         std::smatch n;
         Expect(std::regex_search(autorizadaAntes, n, std::regex("<nNF>(\\d+)</nNF>")), "nNF in the authorised file");
@@ -387,17 +392,17 @@ TEST_F(ShopDay, PontoDeVenda) {
         vendido.clear();
         vendido[produtos[2].codigo] += 1;
         pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, kPrincipalAtiva, "the main window again");
+        Espera(*pdv, kPrincipal, "the main window again");
     });
     steps.Run("pdv: venda interrompida e recuperada", [&] {
-        AbreVendas(*pdv);
+        ATelaDeVendas(*pdv);
         VendeCodigo(*pdv, produtos[0]);
         VendeCodigo(*pdv, produtos[1]);
-        const std::string total = Campo(pdv->Text(), "EdtTotalVenda");
+        const std::string total = CampoDaTela(pdv->Text(), "EdtTotalVenda");
         pdv->Kill();
         pdv = std::make_unique<Program>(st, "MVNFCe");
         Entra(*pdv);
-        AbreVendas(*pdv);
+        ATelaDeVendas(*pdv);
         Espera(*pdv, "EdtTotalVenda: " + Re(total), "the recovered total " + total);
         const std::string t = pdv->Text();
         const std::string memo = Cupom(t);
@@ -407,11 +412,11 @@ TEST_F(ShopDay, PontoDeVenda) {
         const std::regex item(R"(\d+,\d{3} *\S* +X +[\d.]+,\d{2} +([\d.]+,\d{2})\n)");
         const std::regex ajuste(R"((Desconto|Acréscimo) Item +([\d.]+,\d{2})\n)");
         for (auto it = std::sregex_iterator(memo.begin(), memo.end(), item); it != std::sregex_iterator(); ++it)
-            soma += Numero((*it)[1].str());
+            soma += NumeroDaTela((*it)[1].str());
         for (auto it = std::sregex_iterator(memo.begin(), memo.end(), ajuste); it != std::sregex_iterator(); ++it)
-            soma += ((*it)[1].str() == "Desconto" ? -1 : 1) * Numero((*it)[2].str());
+            soma += ((*it)[1].str() == "Desconto" ? -1 : 1) * NumeroDaTela((*it)[2].str());
         pdv->Shot("pdv-08-venda-recuperada");
-        Expect(std::fabs(soma - Numero(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
+        Expect(std::fabs(soma - NumeroDaTela(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
         PagaEmDinheiro(*pdv);
         vendido[produtos[0].codigo] += 1;
         vendido[produtos[1].codigo] += 1;
@@ -424,28 +429,14 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: mesa com dois itens, F4, conferência e recebimento", [&] {
         const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
         const Produto& p = achado != produtos.end() ? *achado : produtos[1];
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");
         const std::string m = Junta(Mensagens(*pdv, R"(EdtCodigo: \d+)", "the table's account"));
         Expect(m.find("Iniciar o Atendimento da Mesa?") != std::string::npos, "the question to open table 1:\n" + m);
-        contaMesa = Campo(pdv->Text(), "EdtCodigo");
-        std::string primeiro;
-        for (int i = 1; i <= 2; ++i) {
-            pdv->Click("EdtCodPro");
-            pdv->Keys(p.codigo + "{Enter}");
-            Espera(*pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
-            pdv->Keys("{Enter}");
-            if (i == 1) {
-                Espera(*pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
-                primeiro = Campo(pdv->Text(), "EdtTotal");
-            } else {
-                Espera(*pdv, "EdtTotal: " + Re(Valor(2 * Numero(primeiro))), "the total of two items");
-            }
-        }
+        contaMesa = CampoDaTela(pdv->Text(), "EdtCodigo");
+        DuasVezesNaMesa(*pdv, p);
         pdv->Shot("pdv-11-mesa");
         pdv->Keys("{F4}");
         const std::string erros = Junta(Mensagens(*pdv, R"(EdtCodigo:\s*(\[focus\])?\n)", "the screen cleared by F4"));
@@ -456,7 +447,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{F5}");
         Mensagens(*pdv, R"(^window [^\n]*\| TFrmMesas[^\n]*\[active\])", "the table screen after the conference");
         pdv->Keys("{F6}");
-        Espera(*pdv, kVendasAtiva, "the sale screen with the account");
+        Espera(*pdv, kVendas, "the sale screen with the account");
         for (int i = 0; i < 50 && VezesNoCupom(pdv->Text(), p) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         Expect(VezesNoCupom(pdv->Text(), p) == 2, "the account's two items on the coupon");
         pdv->Shot("pdv-12-mesa-na-venda");
@@ -468,10 +459,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // ---- the transfer history from the table screen (F8, "Histórico") ----
     steps.Run("pdv: histórico de transferências", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Keys("{F8}");
         Espera(*pdv, R"(\| TFrmTransfMesa[^\n]*\[active\])", "the transfer window");
         pdv->Click("btnConsultar");
@@ -493,33 +482,19 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: mesa, fechamento parcial com F3", [&] {
         const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
         const Produto& p = achado != produtos.end() ? *achado : produtos[1];
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Atendimento Mesas");
-        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        Espera(*pdv, kPrincipal, "the main window");
+        PeloMenuMovimentos(*pdv, "Atendimento Mesas", R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("2{Enter}");
         Mensagens(*pdv, R"(EdtCodigo: \d+)", "table 2's account");
-        std::string um;
-        for (int i = 1; i <= 2; ++i) {
-            pdv->Click("EdtCodPro");
-            pdv->Keys(p.codigo + "{Enter}");
-            Espera(*pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
-            pdv->Keys("{Enter}");
-            if (i == 1) {
-                Espera(*pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
-                um = Campo(pdv->Text(), "EdtTotal");
-            } else {
-                Espera(*pdv, "EdtTotal: " + Re(Valor(2 * Numero(um))), "the total of two items");
-            }
-        }
+        const std::string um = DuasVezesNaMesa(*pdv, p);
         pdv->Click("EdtMesa");
         pdv->Keys("{F3}");
         Espera(*pdv, R"(\| TfrmSelecionaItens[^\n]*\[active\])", "the item chooser");
         pdv->Shot("pdv-13-selecao-itens");
         pdv->Click("Check0");
         pdv->Keys("{F6}");
-        Espera(*pdv, kVendasAtiva, "the sale screen with the chosen item");
+        Espera(*pdv, kVendas, "the sale screen with the chosen item");
         for (int i = 0; i < 50 && VezesNoCupom(pdv->Text(), p) < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         Expect(VezesNoCupom(pdv->Text(), p) == 1, "only the chosen item on the coupon");
         PagaEmDinheiro(*pdv);
@@ -541,7 +516,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // ---- end of the partial closing ----
     steps.Run("pdv: leitura X", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
+        Espera(*pdv, kPrincipal, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Leitura X");
         Mensagens(*pdv, "LEITURA X", "the X reading's document");
@@ -550,7 +525,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // The fiscal menu with no document open: the day's PAF-ECF registers file, signed.
     steps.Run("pdv: menu fiscal, registros do PAF-ECF", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
+        Espera(*pdv, kPrincipal, "the main window");
         pdv->Click("F000");
         Espera(*pdv, R"(\| TFrmMenuFiscal[^\n]*\[active\])", "the fiscal menu");
         pdv->Shot("pdv-09-menu-fiscal");
@@ -561,22 +536,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // A budget DAV of the day, printed on the fiscal printer as it closes.
     steps.Run("pdv: orçamento DAV impresso", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("DAV Orçamento");
-        Espera(*pdv, R"(\| TFrmDavOrcamento[^\n]*\[active\])", "the budget form");
-        pdv->Click("EdtCodcli");
-        pdv->Keys("1");
-        pdv->Click("EdtCodVend");
-        pdv->Keys("1");
-        pdv->Click("EdtCodTPV");
-        // The three codes filled: leaving the sale type saves the header.
-        pdv->Keys("1{Tab}");
-        Espera(*pdv, R"(EdtSequencia: \d{10})", "the budget's DAV number");
-        pdv->Click("EdtCodPro");
-        pdv->Keys(produtos[0].codigo);
-        pdv->Click("BtnGrava");
-        Espera(*pdv, "EdtTotalLiq: " + Re(Valor(produtos[0].preco)), "the item's total");
+        DavComUmItem(*pdv, "DAV Orçamento", "TFrmDavOrcamento", "the budget's DAV number", produtos[0].codigo,
+                     produtos[0].preco);
         pdv->Shot("pdv-09-orcamento");
         pdv->Keys("{F5}");
         // The virtual printer prints no paper: the budget shows as it printed.
@@ -593,22 +554,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     // ---- Pre-sale (Movimentos > Pré-Venda): entered and closed with its password; it waits,
     // open, for the sale screen (today's pre-sales are not taken by today's Z).
     steps.Run("pdv: pré-venda lançada e fechada com a sua senha", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
-        pdv->Click("Movimentos");
-        pdv->Click("Pré-Venda");
-        Espera(*pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale form");
-        pdv->Click("EdtCodcli");
-        pdv->Keys("1");
-        pdv->Click("EdtCodVend");
-        pdv->Keys("1");
-        pdv->Click("EdtCodTPV");
-        // The three codes filled: leaving the sale type saves the header.
-        pdv->Keys("1{Tab}");
-        Espera(*pdv, R"(EdtSequencia: \d{10})", "the pre-sale's PAF number");
-        pdv->Click("EdtCodPro");
-        pdv->Keys(produtos[0].barras);
-        pdv->Click("BtnGrava");
-        Espera(*pdv, "EdtTotalLiq: " + Re(Valor(produtos[0].preco)), "the item's total");
+        DavComUmItem(*pdv, "Pré-Venda", "TFrmPreVenda", "the pre-sale's PAF number", produtos[0].barras,
+                     produtos[0].preco);
         pdv->Shot("pdv-09-pre-venda");
         pdv->Keys("{F5}");
         Espera(*pdv, R"(\| TFrmFechaPreVenda[^\n]*\[active\])", "the pre-sale's closing");
@@ -622,7 +569,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // ---- end of the pre-sale block.
     steps.Run("pdv: redução Z", [&] {
-        Espera(*pdv, kPrincipalAtiva, "the main window");
+        Espera(*pdv, kPrincipal, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Fechamento do Caixa (Redução Z)");
         Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");

@@ -3,6 +3,7 @@
 // three receivables it makes.
 
 #include "scenario/harness.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, RetaguardaVendaAPrazo) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    Steps steps(kAindaNao, {&ret});
     const Rows cliente = Sql(st, "SELECT TRIM(NOME_CLI), TRIM(TIPO_CREDITO_CLI) FROM CLIENTE WHERE COD_CLI = 3");
     const Rows plano = Sql(st, "SELECT TRIM(NOME_TPV), QTDPARCELAS_TPV FROM TIPO_VENDA WHERE COD_TPV = 3");
     std::string total;
@@ -27,17 +26,10 @@ TEST_F(ShopDay, RetaguardaVendaAPrazo) {
     steps.Run("prazo: a cliente de crédito e o plano em três vezes", [&] {
         Expect(cliente.size() == 1 && cliente[0][1] == "PR", "the demo customer 3 with the promissory credit kind");
         Expect(plano.size() == 1 && plano[0][1] == "3", "the demo's plan of three instalments");
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("prazo: a venda com o seu item", [&] {
-        ret->Click("Controle de Estoque > Vendas");
-        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        AbreVendaDaRetaguarda(*ret);
         Digita(*ret, "EdtCodcli", "3{Tab}");
         // A customer of credit shows her situation: limit, debt, balance, days late.
         Espera(*ret, R"(^window Situação do Cliente \| TFrmSitCli[^\n]*\[active\][\s\S]*Limite: 1\.000,00)",
@@ -46,35 +38,18 @@ TEST_F(ShopDay, RetaguardaVendaAPrazo) {
         ret->Click("BtnOk");
         EsperaSumir(*ret, R"(\| TFrmSitCli)", "the customer's situation");
         Espera(*ret, "EdtNomecli: " + Re(cliente[0][0]), "the customer's name");
-        Digita(*ret, "EdtCodTPV", "3{Tab}");
-        Espera(*ret, "EdtNomeTPV: " + Re(plano[0][0]), "the plan's name");
-        Digita(*ret, "EdtCodVend", "1{Tab}");
-        Espera(*ret, R"(EdtNomeVend: CAIXA)", "the seller's name");
-        ret->Click("BtnGravar");
-        Espera(*ret, R"(EdtCod: \d+)", "the sale's code");
-        Digita(*ret, "EdtCodPro", "2704{Tab}");
-        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
-        Digita(*ret, "EdtQuant", "10{Tab}");
-        ret->Click("BtnGrava");
-        Espera(*ret, R"(EdtTotalLiquido: [1-9][\d.]*,\d\d)", "the sale's net total");
+        ItemDaVendaDaRetaguarda(*ret, "3", Re(plano[0][0]), "10", R"([1-9][\d.]*,\d\d)");
         std::string t = ret->Text();
         const auto at = t.find("EdtTotalLiquido: ") + 17;
         total = t.substr(at, t.find_first_of(" \n", at) - at);
         ret->Shot("prazo-02-itens");
     });
     steps.Run("prazo: o fechamento a prazo gera as três parcelas", [&] {
-        ret->Keys("{F12}");
-        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
-        Espera(*ret, "EdtSubTotal: " + Re(total), "the closing's subtotal");
-        ret->Click("BtnOk");
-        const std::string m = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
+        const std::string m = FechaVendaDaRetaguarda(*ret, Re(total));
         Expect(m.find("rro") == std::string::npos, "the closing recorded:\n" + m);
         Espera(*ret, R"(DBGridParcelasCTR \[2\*?\]: 3 \|)", "the third instalment in the closing");
         ret->Shot("prazo-03-parcelas");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+        SaiDaVendaDaRetaguarda(*ret);
         Expect(ret->Stop(), "the back office ended on SIGTERM");
     });
     steps.Run("prazo: o pagamento a prazo e as parcelas no contas a receber", [&] {
