@@ -30,9 +30,7 @@ std::string Recusa(Program& p, const std::string& botao, const std::string& text
 
 TEST_F(ShopDay, GerenciadorRecusaEnvioEImpressaoDoNumeroInutilizado) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
     const std::string serie = "1", numero = "91";
     Expect(Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE NFCE_NUM = 91 AND NFCE_SERIE = 1")[0][0] == "0", "number 91 free");
     const std::regex linha("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|");

@@ -19,9 +19,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, LeiturasDaMemoriaFiscalPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    Steps steps(kAindaNao, {&pdv});
 
     steps.Run("leituras: Alt+M na entrada abre o menu fiscal", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");
