@@ -316,6 +316,11 @@ Station::~Station() {
 
 namespace {
 
+std::string LeIniDaEstacao(const Station& s, const std::string& arquivo, const std::string& secao,
+                           const std::string& chave) {
+    return platform::sys::TIniFile(s.Home() + arquivo).ReadString(secao, chave);
+}
+
 // The station's database as its dovuzazodav.ini names it (read as the
 // programs read it), and a statement on it in a transaction of `isolation`.
 void OnDatabase(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params,

@@ -162,6 +162,9 @@ void Expect(bool condition, const std::string& what);
 
 // The whole file, or "" when absent.
 std::string ReadFile(const std::string& path);
+// A value of one of the station's INI files, read only (what a shop reads off its own papers).
+std::string LeIniDaEstacao(const Station& s, const std::string& arquivo, const std::string& secao,
+                           const std::string& chave);
 // The first page of a PDF as <png> (pdftoppm, when installed); false otherwise.
 bool PdfToPng(const std::string& pdf, const std::string& png);
 

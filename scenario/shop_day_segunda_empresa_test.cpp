@@ -213,9 +213,8 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     });
     steps.Run("segunda empresa: o certificado dela e o DANFE escolhidos nas configurações", [&] {
         // The password the certificate came with, as the shop keeps it.
-        const platform::sys::TIniFile ini(st.Home() + "simulador.ini");
-        const std::string senha = ini.ReadString("OutroCertificado", "Senha");
-        Expect(!senha.empty() && ini.ReadString("OutroCertificado", "CNPJ") == kCnpj,
+        const std::string senha = LeIniDaEstacao(st, "simulador.ini", "OutroCertificado", "Senha");
+        Expect(!senha.empty() && LeIniDaEstacao(st, "simulador.ini", "OutroCertificado", "CNPJ") == kCnpj,
                "the station's store holds the second company's certificate");
         ret->Click("Configurações > Gerais");
         Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings");
