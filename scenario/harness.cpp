@@ -314,12 +314,12 @@ Station::~Station() {
     else std::cout << "[scenario] station kept in " << root_ << "\n";
 }
 
-namespace {
-
 std::string LeIniDaEstacao(const Station& s, const std::string& arquivo, const std::string& secao,
                            const std::string& chave) {
     return platform::sys::TIniFile(s.Home() + arquivo).ReadString(secao, chave);
 }
+
+namespace {
 
 // The station's database as its dovuzazodav.ini names it (read as the
 // programs read it), and a statement on it in a transaction of `isolation`.
