@@ -39,27 +39,13 @@ std::string Parametro(db::Database& base, int codEmp, const char* coluna) {
 
 // What the lists show as the document: an invoice's receivable is keyed by
 // the note's code ("NF 4"), the user knows the note by its number ("NF 3").
+// Only a document starting "NF " runs the note's lookup: on every other row
+// the subquery would run for nothing.
 const std::string kDocumentoNf =
-    "COALESCE((SELECT 'NF ' || N.NUMERO_NOTA_NF FROM NOTA_FISCAL N WHERE N.COD_NF = CASE WHEN R.NUMDOCUMENTO_CTR "
-    "SIMILAR TO 'NF [0-9]{1,9}' THEN CAST(SUBSTRING(R.NUMDOCUMENTO_CTR FROM 4) AS INTEGER) END), R.NUMDOCUMENTO_CTR) "
-    "AS DOCUMENTO_NF, ";
-
-// The open list's select: the rows, their company's interest settings and
-// what the grid shows of the customer, the sale and the classification.
-const std::string kSelectAReceber =
-    "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
-    "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
-    "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
-    "CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
-    "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA, C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
-    "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
-    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, " + kDocumentoNf + "CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO "
-    "FROM CONTAS_RECEBER R "
-    "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
-    "JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
-    "JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
-    "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA "
-    "LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
+    "CASE WHEN R.NUMDOCUMENTO_CTR STARTING WITH 'NF ' THEN COALESCE((SELECT 'NF ' || N.NUMERO_NOTA_NF "
+    "FROM NOTA_FISCAL N WHERE N.COD_NF = CASE WHEN R.NUMDOCUMENTO_CTR SIMILAR TO 'NF [0-9]{1,9}' "
+    "THEN CAST(SUBSTRING(R.NUMDOCUMENTO_CTR FROM 4) AS INTEGER) END), R.NUMDOCUMENTO_CTR) "
+    "ELSE R.NUMDOCUMENTO_CTR END AS DOCUMENTO_NF, ";
 
 // The columns copied from the select, with their kinds in the list.
 struct ColunaLista {
@@ -290,48 +276,6 @@ std::optional<ClienteRecebimento> Recebimento::Cliente(int codCli) {
     return c;
 }
 
-std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::MemDataSet& lista, const FiltroAReceber& f) {
-    DefineListaAReceber(lista);
-    lista.CreateDataSet();
-
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    db::Binds binds;
-    FiltroAReceber doUsuario = f;  // without a company: this service's user's companies
-    doUsuario.codUsu = codUsu_;
-    q.SetSQL(std::string(kSelectAReceber) + FiltroSql(doUsuario, binds) + OrdemAReceber(f));
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-
-    std::vector<ParcelaAberta> linhas;
-    q.Open();
-    constexpr std::size_t n = std::size(kColunasAReceber);
-    std::vector<db::Field*> origem(n), destino(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        origem[i] = &q.FieldByName(kColunasAReceber[i].nome);
-        destino[i] = &lista.FieldByName(kColunasAReceber[i].nome);
-    }
-    db::Field& dias = lista.FieldByName("DIAS");
-    db::Field& acrescimo = lista.FieldByName("ACRESCIMO");
-    db::Field& total = lista.FieldByName("TOTAL");
-    db::Field& valorLiquido = lista.FieldByName("VALOR");
-    for (; !q.Eof(); q.Next()) {
-        lista.Append();
-        for (std::size_t i = 0; i < n; ++i) destino[i]->SetValue(origem[i]->GetValue());
-        const Derivados d = Deriva(origem[7]->AsCurrency(), origem[14]->AsCurrency(), origem[6]->AsDateTime(),
-                                   origem[31]->AsInteger(), origem[17]->AsFloat(), origem[18]->AsInteger(), f.dataJuros);
-        dias.SetAsInteger(d.dias);
-        acrescimo.SetAsCurrency(d.p.acrescimo);
-        total.SetAsCurrency(d.p.total);
-        valorLiquido.SetAsCurrency(d.p.valor - d.p.devolucao);
-        lista.Post();
-        linhas.push_back(d.p);
-    }
-    q.Close();
-    lista.First();
-    return linhas;
-}
-
 // ---- the open list read lazily, its totals apart
 
 struct LeituraAReceber::Base {
@@ -400,21 +344,100 @@ std::unordered_map<int, db::Value> ClassesDaLista(db::Transaction& tr, std::shar
     return v;
 }
 
-// The list's rows from a cursor in the shared snapshot, each with its
-// company's settings, its classification's description and its derived
-// columns worked out as it is read. No company: no rows.
+// The list's select for a read as the grid asks: outer joins keep the
+// instalments the stream the order's index walks (inner ones let the engine
+// join and sort every row before the first), so the names are read for the
+// rows fetched only; a row the whole read's inner joins would drop has a null
+// key of the joined row and is skipped as it is read. The company's settings
+// and the classification's description come from the companies and the
+// classifications read before (not joined on each row).
+// Its statement's server date goes to the totals' read (a row's days late do
+// not change between the two reads at midnight). One customer's list has
+// its customer's columns from ClienteDaLista instead of the join.
+std::string SelectListaAReceber(bool doCliente) {
+    return std::string("SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, "
+                       "R.VALOR_CTR, R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, "
+                       "R.CODIGO_DUPLICATA, COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, "
+                       "R.COD_BOLETO, ") +
+           (doCliente ? "" : "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, "
+                             "C.CEPRES_CLI, ") +
+           "VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, "
+           "CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, " + kDocumentoNf + "CURRENT_DATE AS HOJE" +
+           (doCliente ? " FROM CONTAS_RECEBER R " : ", C.COD_CLI AS CHAVE_CLI FROM CONTAS_RECEBER R LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI ") +
+           "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
+}
+
+// One customer's list: the customer's columns the grid shows, read once per
+// search (joined on each row they cost a third of the page), at their
+// positions in kColunasAReceber; none when there is no such customer (the
+// whole read's inner join gives no row then).
+constexpr const char* kColunasCliente[] = {"NOME_CLI", "ENDRES_CLI", "NUMRES_CLI", "BAIRES_CLI",
+                                           "CIDRES_CLI", "ESTRES_CLI", "CNPJ_CLI", "CEPRES_CLI"};
+std::optional<std::vector<db::Value>> ClienteDaLista(int codCli, db::Transaction& tr, std::shared_ptr<db::Query>* mantida) {
+    std::string sql = "SELECT";
+    for (const char* c : kColunasCliente) sql += std::string(sql.size() > 6 ? ", C." : " C.") + c;
+    auto q = NaLeitura(mantida, tr, sql + " FROM CLIENTE C WHERE C.COD_CLI = :CODCLI");
+    q->ParamByName("CODCLI").SetAsInteger(codCli);
+    q->Open();
+    std::optional<std::vector<db::Value>> v;
+    if (!q->Eof()) {
+        v.emplace(std::size(kColunasAReceber));
+        for (std::size_t i = 0; i < std::size(kColunasAReceber); ++i)
+            if (auto* c = q->FindField(kColunasAReceber[i].nome)) (*v)[i] = c->GetValue();
+    }
+    q->Close();
+    return v;
+}
+
+// What a read of the open list runs: its statement with its values, the
+// companies and classifications its rows are checked against, and the
+// columns every row shares (one customer's).
+struct LeituraDaLista {
+    std::string sql;
+    db::Binds binds;
+    std::vector<EmpresaDaLista> empresas;  // none: no rows
+    std::unordered_map<int, db::Value> classes;
+    std::vector<db::Value> fixas;  // by position in kColunasAReceber; null where the row gives it
+};
+
+LeituraDaLista PreparaLeitura(const FiltroAReceber& f, db::Transaction& tr, LeituraAReceber::Mantidas* mantidas) {
+    LeituraDaLista l;
+    l.fixas.resize(std::size(kColunasAReceber));
+    l.empresas = EmpresasDaLista(f, tr, mantidas ? &mantidas->empresas : nullptr);
+    const bool doCliente = !f.documento && !f.vencimento;
+    if (doCliente && !l.empresas.empty()) {
+        auto cliente = ClienteDaLista(f.codCli.value_or(0), tr, mantidas ? &mantidas->cliente : nullptr);
+        if (cliente) l.fixas = std::move(*cliente);
+        else l.empresas.clear();
+    }
+    // The companies bound by value, checked on each row the order's index gives.
+    l.sql = SelectListaAReceber(doCliente) + FiltroDasLinhas(f, l.binds) + " AND R.COD_EMP + 0 IN (";
+    for (std::size_t i = 0; i < l.empresas.size(); ++i) {
+        const std::string nome = "EMP" + std::to_string(i);
+        l.sql += (i ? ", :" : ":") + nome;
+        l.binds.emplace_back(nome, l.empresas[i].codigo);
+    }
+    l.sql += ")" + OrdemAReceber(f);
+    if (!l.empresas.empty()) l.classes = ClassesDaLista(tr, mantidas ? &mantidas->classes : nullptr);
+    return l;
+}
+
+// The list's rows from a cursor in `tr`, each with its company's settings,
+// its classification's description and its derived columns worked out as it
+// is read. No company: no rows. A lazy read's rows go to its shared snapshot's
+// running totals (`base`), a whole read's instalments to `parcelas`.
 class FonteAReceber : public db::MemDataSet::Source {
 public:
-    FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, std::vector<EmpresaDaLista> empresas,
-                  std::unordered_map<int, db::Value> classes, const std::string& sql, const db::Binds& binds,
-                  TDateTime dataJuros, std::shared_ptr<db::Query>* mantida)
-        : base_(std::move(base)), empresas_(std::move(empresas)), classes_(std::move(classes)), dataJuros_(dataJuros) {
+    FonteAReceber(db::Transaction& tr, std::shared_ptr<LeituraAReceber::Base> base, LeituraDaLista leitura,
+                  TDateTime dataJuros, std::shared_ptr<db::Query>* mantida, std::vector<ParcelaAberta>* parcelas = nullptr)
+        : tr_(tr), base_(std::move(base)), empresas_(std::move(leitura.empresas)), classes_(std::move(leitura.classes)),
+          fixas_(std::move(leitura.fixas)), dataJuros_(dataJuros), parcelas_(parcelas) {
         if (empresas_.empty()) return;
-        q_ = NaLeitura(mantida, base_->tr, sql);
-        for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
+        q_ = NaLeitura(mantida, tr_, leitura.sql);
+        for (const auto& [nome, valor] : leitura.binds) q_->ParamByName(nome).SetValue(valor);
         q_->Open();
         for (const auto& c : kColunasAReceber) origem_.push_back(q_->FindField(c.nome));
-        chaveCli_ = &q_->FieldByName("CHAVE_CLI");
+        chaveCli_ = q_->FindField("CHAVE_CLI");
     }
     ~FonteAReceber() override {
         try {
@@ -424,17 +447,17 @@ public:
     }
     bool Next(std::vector<db::Value>& row) override {
         if (!q_) {
-            base_->listaLida = true;
+            if (base_) base_->listaLida = true;
             return false;
         }
         if (!q_->Active()) throw db::DataSetError("The rows' transaction ended before they were all read");
         if (iniciada_) q_->Next();
         iniciada_ = true;
-        if (!q_->Eof() && base_->hoje.IsNull()) base_->hoje = q_->FieldByName("HOJE").GetValue();
+        if (base_ && !q_->Eof() && base_->hoje.IsNull()) base_->hoje = q_->FieldByName("HOJE").GetValue();
         const EmpresaDaLista* empresa = nullptr;
         const db::Value* classe = nullptr;
         for (; !q_->Eof(); q_->Next()) {
-            if (chaveCli_->IsNull() || origem_[kClasse]->IsNull()) continue;
+            if ((chaveCli_ && chaveCli_->IsNull()) || origem_[kClasse]->IsNull()) continue;
             // As the classification's inner join drops it.
             const auto c = classes_.find(origem_[kClasse]->AsInteger());
             if (c == classes_.end()) continue;
@@ -447,11 +470,11 @@ public:
         }
         if (q_->Eof()) {
             Fim();
-            base_->listaLida = true;
+            if (base_) base_->listaLida = true;
             return false;
         }
         const std::size_t n = origem_.size();
-        for (std::size_t i = 0; i < n; ++i) row[i] = origem_[i] ? origem_[i]->GetValue() : db::Value();
+        for (std::size_t i = 0; i < n; ++i) row[i] = origem_[i] ? origem_[i]->GetValue() : fixas_[i];
         row[kJuros] = empresa->juros;
         row[kCarencia] = empresa->carencia;
         row[kDescricao] = *classe;
@@ -461,7 +484,8 @@ public:
         row[n + 1] = db::Value(d.p.acrescimo);
         row[n + 2] = db::Value(d.p.total);
         row[n + 3] = db::Value(d.p.valor - d.p.devolucao);
-        base_->daLista.Soma(d.p);
+        if (base_) base_->daLista.Soma(d.p);
+        if (parcelas_) parcelas_->push_back(d.p);
         return true;
     }
 
@@ -470,18 +494,21 @@ private:
         origem_.clear();
         chaveCli_ = nullptr;
         // A kept statement already running the next search's read is that read's.
-        if (q_ && &q_->GetTransaction() == &base_->tr) q_->Close();
+        if (q_ && &q_->GetTransaction() == &tr_) q_->Close();
         q_.reset();
     }
     // Positions in kColunasAReceber.
     static constexpr std::size_t kEmpresa = 2, kClasse = 15, kJuros = 17, kCarencia = 18, kDescricao = 29;
+    db::Transaction& tr_;
     std::shared_ptr<LeituraAReceber::Base> base_;
     std::vector<EmpresaDaLista> empresas_;
     std::unordered_map<int, db::Value> classes_;
+    std::vector<db::Value> fixas_;
     std::shared_ptr<db::Query> q_;
     std::vector<db::Field*> origem_;
     db::Field* chaveCli_ = nullptr;
     TDateTime dataJuros_;
+    std::vector<ParcelaAberta>* parcelas_;
     bool iniciada_ = false;
 };
 
@@ -501,52 +528,35 @@ constexpr const char* kSelectTotaisAReceber =
 constexpr const char* kGruposTotaisAReceber =
     " GROUP BY R.VENCTO_CTR, R.VALOR_CTR, R.DEVOLUCAO_CTR, P.JUROS_ATRASO, P.DIAS_CARENCIA";
 
-// The list's select for a read as the grid asks: outer joins keep the
-// instalments the stream the order's index walks (inner ones let the engine
-// join and sort every row before the first), so the names are read for the
-// rows fetched only; a row the whole read's inner joins would drop has a null
-// key of the joined row and is skipped as it is read. The company's settings
-// and the classification's description come from the companies and the
-// classifications read before (not joined on each row).
-// Its statement's server date goes to the totals' read (a row's days late do
-// not change between the two reads at midnight).
-const std::string kSelectListaAReceber =
-    "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
-    "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
-    "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
-    "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
-    "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, "
-    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, "
-    + kDocumentoNf + "CURRENT_DATE AS HOJE, C.COD_CLI AS CHAVE_CLI "
-    "FROM CONTAS_RECEBER R "
-    "LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
-    "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA "
-    "LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
-
 }  // namespace
 
 LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
                                  TDateTime hoje, Mantidas* mantidas)
     : base_(std::make_shared<Base>(base, hoje)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
     where_ = FiltroSql(f, binds_);
-    auto empresas = EmpresasDaLista(f, base_->tr, mantidas ? &mantidas->empresas : nullptr);
-    // The companies bound by value, checked on each row the order's index gives.
-    db::Binds binds;
-    std::string sql = std::string(kSelectListaAReceber) + FiltroDasLinhas(f, binds) + " AND R.COD_EMP + 0 IN (";
-    for (std::size_t i = 0; i < empresas.size(); ++i) {
-        const std::string nome = "EMP" + std::to_string(i);
-        sql += (i ? ", :" : ":") + nome;
-        binds.emplace_back(nome, empresas[i].codigo);
-    }
-    sql += ")" + OrdemAReceber(f);
-    auto classes = empresas.empty() ? std::unordered_map<int, db::Value>()
-                                    : ClassesDaLista(base_->tr, mantidas ? &mantidas->classes : nullptr);
-    auto fonte = std::make_unique<FonteAReceber>(base_, std::move(empresas), std::move(classes), sql, binds, f.dataJuros,
+    auto fonte = std::make_unique<FonteAReceber>(base_->tr, base_, PreparaLeitura(f, base_->tr, mantidas), f.dataJuros,
                                                  mantidas ? &mantidas->lista : nullptr);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));
     lista.First();
+}
+
+std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::MemDataSet& lista, const FiltroAReceber& f) {
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    FiltroAReceber doUsuario = f;  // without a company: this service's user's companies
+    doUsuario.codUsu = codUsu_;
+    std::vector<ParcelaAberta> linhas;
+    auto fonte = std::make_unique<FonteAReceber>(tr, nullptr, PreparaLeitura(doUsuario, tr, nullptr), f.dataJuros, nullptr, &linhas);
+    {
+        db::ControlsDisabled carga(lista);
+        DefineListaAReceber(lista);
+        lista.Fill(std::move(fonte));
+        lista.FillAll();
+    }
+    lista.First();
+    return linhas;
 }
 
 LeituraAReceber::~LeituraAReceber() {

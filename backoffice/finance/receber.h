@@ -161,12 +161,13 @@ public:
     // `mantidas`: the window's statements of the list, kept from one search to
     // the next (made at the first): run again in this read's snapshot when
     // their text is this read's, else set to it.
-    // The companies' interest settings and the classifications' descriptions
-    // are read once per search (not joined on each row), and a list read to
+    // The companies' interest settings, the classifications' descriptions and
+    // one customer's list's customer are read once per search (not joined on
+    // each row), and a list read to
     // its end before the first Soma has its totals from its own rows (the
     // same rows, the same figures).
     struct Mantidas {
-        std::shared_ptr<platform::db::Query> lista, empresas, classes;
+        std::shared_ptr<platform::db::Query> lista, empresas, classes, cliente;
     };
     LeituraAReceber(platform::db::Database& db, platform::db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
                     TDateTime hoje, Mantidas* mantidas = nullptr);
@@ -203,7 +204,8 @@ public:
 
     // The open list into `lista` (its fields are made here), each row with
     // DIAS, ACRESCIMO and TOTAL, ordered by due date, code and sequence; read
-    // in `tr` (committed and restarted first). Returns the rows for the totals.
+    // in `tr` (committed and restarted first), as LeituraAReceber reads it.
+    // Returns the rows for the totals.
     std::vector<ParcelaAberta> BuscaAReceber(platform::db::Transaction& tr, platform::db::MemDataSet& lista,
                                              const FiltroAReceber& f);
     // The received list on `q` (opened), since `desde`.

@@ -42,6 +42,11 @@ void Unregister(Database* db) {
 }  // namespace
 
 namespace detail {
+std::size_t OpenConnectionCount() {
+    const std::lock_guard<std::mutex> g(Registry().m);
+    return Registry().open.size();
+}
+
 void CloseAllConnections() {
     std::vector<Database*> open;
     {
@@ -105,6 +110,9 @@ Database::~Database() {
     } catch (const DbError&) {
         // Nothing useful to do with a failed disconnect while destroying.
     }
+    // A Close that failed (its connection cut) left this in the list: the
+    // engine's end would close it after it is gone.
+    Unregister(this);
     // The default transaction leaves the list of transactions while the list still exists.
     default_.reset();
 }

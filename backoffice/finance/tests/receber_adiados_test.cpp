@@ -1,5 +1,6 @@
 // The open list read as its grid asks with its totals read apart: the rows
-// and the figures equal the whole read's (a table of filters over late,
+// and the figures equal the whole read's, the rows those of the inner joins'
+// own select (a table of filters over late,
 // grace-day, returned, future and orphan rows), a change committed meanwhile
 // reaches neither read, and on the windows the totals come after the first
 // page, an action taken at once acts on the complete figures, a new search or
@@ -156,6 +157,7 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
         const char* nome;
         f::FiltroAReceber filtro;
         Currency limite;
+        const char* onde;  // the same rows' condition, for the inner joins' own select
     };
     auto cliente = [&](bool juros, double referencia) {
         f::FiltroAReceber x;
@@ -180,17 +182,22 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
         x.dataJuros = hoje;
         return x;
     };
-    for (const Caso& c : {Caso{"a customer with interest", cliente(true, hoje), Currency(20000)},
-                          {"a customer without interest", cliente(false, hoje), Currency(20000)},
-                          {"a customer, interest to a later date", cliente(true, IncDay(hoje, 12)), Currency(20000)},
-                          {"a document of every company", documento(" DOC1 "), Currency()},
-                          {"the due dates of every customer", vencimento(std::nullopt), Currency()},
-                          {"the due dates of company 1", vencimento(1), Currency()},
-                          {"a customer with nothing open", [&] {
-                               auto x = cliente(true, hoje);
-                               x.codCli = 12345;
-                               return x;
-                           }(), Currency(500)}}) {
+    auto outro = [&](int codCli) {
+        auto x = cliente(true, hoje);
+        x.codCli = codCli;
+        return x;
+    };
+    const char* doCliente = "R.COD_CLI = 60";
+    const char* datas = "R.VENCTO_CTR BETWEEN CURRENT_DATE - 60 AND CURRENT_DATE + 60";
+    for (const Caso& c : {Caso{"a customer with interest", cliente(true, hoje), Currency(20000), doCliente},
+                          {"a customer without interest", cliente(false, hoje), Currency(20000), doCliente},
+                          {"a customer, interest to a later date", cliente(true, IncDay(hoje, 12)), Currency(20000), doCliente},
+                          {"a document of every company", documento(" DOC1 "), Currency(), "R.NUMDOCUMENTO_CTR = 'DOC1'"},
+                          {"the due dates of every customer", vencimento(std::nullopt), Currency(), datas},
+                          {"the due dates of company 1", vencimento(1), Currency(),
+                           "R.VENCTO_CTR BETWEEN CURRENT_DATE - 60 AND CURRENT_DATE + 60 AND R.COD_EMP = 1"},
+                          {"a customer with nothing open", outro(12345), Currency(500), "R.COD_CLI = 12345"},
+                          {"a customer no longer registered", outro(4242), Currency(500), "R.COD_CLI = 4242"}}) {
         SCOPED_TRACE(c.nome);
         pdb::MemDataSet inteira, lida;
         const auto esperados = Inteira(c.filtro, inteira, c.limite);
@@ -201,6 +208,24 @@ TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
         EsperaTotaisIguais(leitura.Totais(), esperados);
         EsperaListasIguais(lida, inteira);
         if (c.filtro.codCli == kCliente) { EXPECT_GT(fatias, 10); }
+        // Which rows, with their customer and classification, as the inner joins give them.
+        pdb::Query q(tdb.Db());
+        q.SetSQL(std::string("SELECT R.COD_CTR, C.NOME_CLI, C.CIDRES_CLI, CL.DESCRICAO FROM CONTAS_RECEBER R "
+                             "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
+                             "JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
+                             "WHERE R.DTPAGTO_CTR IS NULL AND R.COD_EMP IN (SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU "
+                             "WHERE EU.COD_USU = 1) AND ") +
+                 c.onde + " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR");
+        q.Open();
+        int linhas = 0;
+        for (lida.First(); !q.Eof(); q.Next(), lida.Next(), ++linhas) {
+            ASSERT_FALSE(lida.Eof()) << linhas;
+            EXPECT_EQ(lida.FieldByName("COD_CTR").AsInteger(), q.Fields(0).AsInteger()) << linhas;
+            for (int i : {1, 2, 3})
+                EXPECT_EQ(lida.FieldByName(q.Fields(i).FieldName()).AsString(), q.Fields(i).AsString()) << linhas;
+        }
+        EXPECT_TRUE(lida.Eof());
+        q.Close();
 
         // Read to its end first (a page that held every row): the totals are
         // its own rows', at once, with no aggregate read.

@@ -3,6 +3,7 @@
 
 #include <firebird/Interface.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@ Firebird::IUtil* Util();
 bool ClientUsed();
 // Closes every Database of this process still connected (engine.cpp).
 void CloseAllConnections();
+// How many Databases of this process are listed as connected for that end.
+std::size_t OpenConnectionCount();
 
 // A status wrapper for one call; the status object is reused per thread.
 Firebird::IStatus* ThreadStatus();

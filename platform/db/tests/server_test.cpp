@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include <platform/db/dberror.h>
+#include <platform/db/detail/fb.h>
 #include <platform/db/services.h>
 #include <platform/db/testing/firebird_server.h>
 
@@ -139,6 +140,7 @@ TEST(FirebirdServerTest, ACutConnectionFailsAtOnceAndSaysSo) {
         } casos[] = {{"statement", 0}, {"commit", 1}, {"rollback", 2}, {"scope's end", 3}};
         for (const auto& c : casos) {
             SCOPED_TRACE(c.caso);
+            const std::size_t listadas = platform::db::detail::OpenConnectionCount();
             auto caixa = std::make_unique<Database>(settings);
             caixa->Open();
             const std::int64_t id = QueryInt(*caixa, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
@@ -169,6 +171,9 @@ TEST(FirebirdServerTest, ACutConnectionFailsAtOnceAndSaysSo) {
                 EXPECT_FALSE(erro.empty());
             }
             caixa.reset();
+            // A cut connection whose end failed is gone all the same: the
+            // engine's end at exit must not close it again.
+            EXPECT_EQ(platform::db::detail::OpenConnectionCount(), listadas);
             const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             std::cout << c.caso << ": " << segundos << " s " << erro << "\n";
             EXPECT_LT(segundos, 5.0);
