@@ -5,6 +5,7 @@
 #include "nfeprogram/nota_fiscal.h"
 
 #include <common/contabil.h>
+#include <fiscal/nfe/regras_nota.h>
 #include <common/table_register.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -179,7 +180,7 @@ bool EmiteNFe(TDM& dm, int codNf, const AmbienteEmissao& amb) {
         else nota.Imprimir();
         comp.NotasFiscais.ImprimirPDF();
     } catch (const std::exception&) {
-        mensagem("Nota enviada com sucesso porém houve um erro ao imprimir a NF-e !");
+        mensagem(nfe::kAutorizadaSemImpressao);
     }
     // 7.
     const std::string chave = util::Trim(nota.NFe.procNFe.chNFe);

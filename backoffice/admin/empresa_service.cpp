@@ -10,7 +10,7 @@ namespace {
 
 // The settings a new company starts with, as a new station's: homologation
 // environments, no certificate nor passwords, numbering from the start, notes
-// of model 55. The
+// of model 55 printed with the station's DANFE template. The
 // lists and the point of sale read the company's row; without it its
 // receivables were never listed and its first settings save failed.
 constexpr const char* kParametrosIniciais =
@@ -22,10 +22,10 @@ constexpr const char* kParametrosIniciais =
     "DATA_INICIO_ESTOQUE, CODIGO_LOCAL_ESTOQUE_VENDAS, DEFAULT_LOCAL_ORIGEM, DEFAULT_LOCAL_DESTINO, COD_DOC, "
     "SERIE_NF, ESPECIE_NF, NUMERO_INICIAL_NOTA_FISCAL, TIPO_IMPRESSAO_DANFE, FORMA_EMISSAO_DANFE, AMBIENTE_DANFE, "
     "ESTADO_NFE, NFCE_NUMERO, NFCE_SERIE, NFCE_AMBIENTE, REST_TIPO, REST_COMISSAO, MDFE_HAMBIENTE, MDFE_SERIE, "
-    "MDFE_NUMERO, CONSULTAR_PRODUTO, CODIFICACAO_FISCAL) "
+    "MDFE_NUMERO, CONSULTAR_PRODUTO, CODIFICACAO_FISCAL, CAMINHO_RELATORIO_DANFE) "
     "SELECT :COD_EMP, 'S', 'S', 'S', 'S', 10, 5, 0, 999.9999, 99999.9999, 'N', 1, 1, 1, 2, 1, 5, 30, 2.5, 0, "
     "'S', 5, 'B', 1, 0, CURRENT_DATE, 1, 1, 1, 1, '1', 'VOLUMES', 1, 'R', 1, 'H', E.EST_EMP, '0', '1', 1, 'MESA', "
-    "10, 1, 1, 0, 'S', '55' FROM EMPRESA E WHERE E.COD_EMP = :COD_EMP "
+    "10, 1, 1, 0, 'S', '55', 'DANFE.rpt' FROM EMPRESA E WHERE E.COD_EMP = :COD_EMP "
     "AND NOT EXISTS (SELECT 1 FROM PARAMETROS P WHERE P.COD_EMP = E.COD_EMP)";
 
 }  // namespace

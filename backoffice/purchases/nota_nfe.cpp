@@ -11,6 +11,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -237,6 +238,21 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         if (amb.mensagem) amb.mensagem("Estado (UF) da NF-e não informado nas configurações da empresa");
         return;
     }
+    // Without the company's regime its items' ICMS groups would be refused by the schema, naming a tag.
+    std::optional<nfe::TpcnCRT> regime;
+    if (!Bloco(m, amb, "erro buscandos dados da empresa", [&](Query& q) {
+            q.SetSQL("SELECT TIPO_EMP FROM EMPRESA WHERE COD_EMP = :EMP");
+            q.ParamByName("EMP").SetAsInteger(m.CodEmp());
+            q.Open();
+            if (q.Eof()) throw std::runtime_error("Empresa " + std::to_string(m.CodEmp()) + " não encontrada");
+            const auto& tipo = q.FieldByName("TIPO_EMP");
+            regime = nfe::RegimeDoTipoEmpresa(tipo.IsNull(), tipo.IsNull() ? 0 : tipo.AsInteger());
+        }))
+        return;
+    if (!regime) {
+        if (amb.mensagem) amb.mensagem(nfe::kRegimeNaoInformado);
+        return;
+    }
     comp.SSL().SetPastaCertificados(platform::sys::ProgramFolder() + "Certificados/");
     std::string justificativa;
     bool dpec = false;
@@ -378,7 +394,7 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         ide.cUF = platform::sys::StrToIntDef(mun.substr(0, 2), 0);
         ide.cMunFG = platform::sys::StrToIntDef(mun, 0);
         nfe::TEmit& e = n.Emit;
-        e.CRT = q.FieldByName("TIPO_EMP").AsInteger() == 0 ? nfe::crtSimplesNacional : nfe::crtRegimeNormal;
+        e.CRT = *regime;
         e.CNPJCPF = Digitos(Campo(q, "CNPJ_EMP"));
         e.IE = common::RetiraMascara(Aparado(q, "INSC_EMP"));
         e.xNome = Campo(q, "RAZAO_EMP");
@@ -596,18 +612,10 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
 
     // 13. Sending (not for DPEC).
     if (!dpec) {
+        bool autorizada = false;
         try {
             comp.WebServices->Envia(std::to_string(numero), false, false);
-            if (comp.NotasFiscais[0].Confirmada()) {
-                // The authorisation is on record before the DANFE's preview waits for the user.
-                gravaChaveEProtocolo();
-                if (amb.imprime) {
-                    amb.imprime(comp);
-                } else {
-                    comp.NotasFiscais[0].Imprimir();
-                    comp.NotasFiscais.ImprimirPDF();
-                }
-            }
+            autorizada = comp.NotasFiscais[0].Confirmada();
         } catch (const std::exception& e) {
             if (amb.mensagem) amb.mensagem(std::string("Erro ao enviar NF-e") + "\r" + e.what());
             // A refused document may be corrected and sent again; one whose
@@ -628,6 +636,21 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
                 } catch (const std::exception&) {
                     if (amb.mensagem) amb.mensagem("Erro ao enviar NF-e");
                 }
+            }
+        }
+        if (autorizada) {
+            // The authorisation is on record before the DANFE's preview waits for the user,
+            // and a DANFE that cannot be printed never reads as a failed sending.
+            gravaChaveEProtocolo();
+            try {
+                if (amb.imprime) {
+                    amb.imprime(comp);
+                } else {
+                    comp.NotasFiscais[0].Imprimir();
+                    comp.NotasFiscais.ImprimirPDF();
+                }
+            } catch (const std::exception& e) {
+                if (amb.mensagem) amb.mensagem(std::string(nfe::kAutorizadaSemImpressao) + "\r" + e.what());
             }
         }
     }

@@ -940,6 +940,10 @@ TEST_F(MainWindow, ACompanyRegisteredGetsItsSettingsAndItsReceivablesAreListed) 
     EXPECT_EQ(um("NUMERO_INICIAL_NOTA_FISCAL"), "1");
     EXPECT_EQ(um("COALESCE(CODIFICACAO_FISCAL, '')"), "55");  // the notes' model, as a new station's
     EXPECT_EQ(um("COALESCE(CAMINHO_CERTIFICADO, '')"), "");
+    // Its authorised notes print with the station's DANFE template, as the demo company's.
+    EXPECT_EQ(um("COALESCE(CAMINHO_RELATORIO_DANFE, '')"), "DANFE.rpt");
+    EXPECT_EQ(um("CAMINHO_RELATORIO_DANFE"),
+              platform::db::QueryString(dm_->IBDatabase(), "SELECT CAMINHO_RELATORIO_DANFE FROM PARAMETROS WHERE COD_EMP = 1"));
 
     Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, " + std::to_string(emp) + ")");
     Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,5 +145,25 @@ inline InscricaoDestino InscricaoDoDestinatario(const std::string& inscricao,
     }
     return r;
 }
+
+}  // namespace fiscal::nfe
+
+namespace fiscal::nfe {
+
+// The issuer's regime from EMPRESA.TIPO_EMP: 0 Simples Nacional (as is a row
+// that never had one, NULL), 1 and 2 the normal regime. Anything else (a company
+// saved with "Tipo de Empresa" unchosen keeps -1) has no regime: nullopt, for the
+// caller to refuse with kRegimeNaoInformado before the schema refuses its items.
+inline std::optional<TpcnCRT> RegimeDoTipoEmpresa(bool nulo, int tipoEmp) {
+    if (nulo || tipoEmp == 0) return crtSimplesNacional;
+    if (tipoEmp == 1 || tipoEmp == 2) return crtRegimeNormal;
+    return std::nullopt;
+}
+inline constexpr const char* kRegimeNaoInformado =
+    "Tipo de Empresa (regime tributário) não informado no cadastro da empresa";
+
+// An authorised note whose DANFE or PDF could not be made: said so, never as a failed sending.
+inline constexpr const char* kAutorizadaSemImpressao =
+    "Nota enviada com sucesso porém houve um erro ao imprimir a NF-e !";
 
 }  // namespace fiscal::nfe

@@ -404,7 +404,8 @@ protected:
                                        {{"C", cod}});
         return v ? v->AsString() : "<null>";
     }
-    bool Emite(int cod, std::vector<std::string>& mensagens) {
+    // `impressoraPropria`: the DANFE on the component's own printer, not counted.
+    bool Emite(int cod, std::vector<std::string>& mensagens, bool impressoraPropria = false) {
         // The authority takes only notes of the last days.
         Sql("UPDATE NOTA_FISCAL SET DATA_EMISSAO_NF = CURRENT_DATE, DATA_SAIDA_NF = CURRENT_DATE");
         dm_ = std::make_unique<nfeprogram::TDM>(pasta_.Path());
@@ -414,7 +415,7 @@ protected:
         EXPECT_TRUE(dm_->DefineEmpresa(1));
         dm_->AposEntrada();
         nfeprogram::AmbienteEmissao amb;
-        amb.imprime = [this](::fiscal::nfe::TOrviNFe&) { ++impressoes_; };
+        if (!impressoraPropria) amb.imprime = [this](::fiscal::nfe::TOrviNFe&) { ++impressoes_; };
         amb.sChave = &sChave_;
         amb.sProtrocolo = &sProtocolo_;
         return nfeprogram::EmiteNFe(*dm_, cod, amb);
@@ -540,6 +541,22 @@ TEST_F(Envio, RejectionRecordsOnlyTheDocumentsIdentifier) {
     EXPECT_EQ(Coluna(78, "PROTOCOLO_NFE"), "<null>");
     EXPECT_EQ(Coluna(78, "DATAVALIDACAO"), "<null>");
     EXPECT_EQ(Coluna(78, "STATUS_TRANSMITIDA"), "<null>");
+}
+
+// A DANFE that cannot be made (its template gone from the program's folder) leaves the
+// note authorised and recorded, said as such: never a failure that invites sending it again.
+TEST_F(Envio, AuthorisedNoteWithoutItsDanfeIsRecordedAndSaidToBeSent) {
+    Semeia(kNotas[0]);
+    fs::remove(pasta_.Path() + "Report/DANFE.rpt");
+    std::vector<std::string> mensagens;
+    EXPECT_TRUE(Emite(77, mensagens, true));
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0], "Nota enviada com sucesso porém houve um erro ao imprimir a NF-e !");
+    const std::string chave = Coluna(77, "CHAVE_ACESSO_NFE");
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_TRUE(sim_->Autorizada(chave));
+    EXPECT_EQ(Coluna(77, "PROTOCOLO_NFE").size(), 15u);
+    EXPECT_EQ(Coluna(77, "STATUS_TRANSMITIDA"), "S");
 }
 
 TEST_F(Envio, AuthorityOutOfReachIsARejectionWithStatusZero) {

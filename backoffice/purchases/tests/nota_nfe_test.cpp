@@ -17,10 +17,12 @@
 #include <backoffice/fiscal/sintegra.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/nfeschema.h>
+#include <fiscal/nfe/regras_nota.h>
 #include <fiscal/nfe/tests/schemafolder.h>
 #include <fiscal/nfe/webservices/pastasnfe.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/tests/soap_test_server.h>
+#include <platform/report/prepared.h>
 #include <platform/util/text.h>
 
 #include <gtest/gtest.h>
@@ -688,6 +690,90 @@ TEST_F(NotaNFe, FalhaAoLerParametrosNaoAssinaNemEnvia) {
     EXPECT_EQ(mensagens_[0], "Erro ao buscar os parâmetros");
     EXPECT_EQ(Nota("CHAVE2"), "<null>");
     EXPECT_EQ(sim_->Requisicoes().size(), 0u);
+}
+
+// An authorised note whose DANFE cannot be printed is said to be authorised with the
+// printer's own reason, never "Erro ao enviar NF-e" (which invited sending it again); its key and
+// protocol stay. With the template a new company's settings name, the station's DANFE is previewed
+// and its PDF written, nothing said.
+TEST_F(NotaNFe, AutorizadaSemDanfeDizQueFoiEnviadaEPorQueNaoImprimiu) {
+    fs::create_directories(Home() + "Report");
+    fs::copy_file(fs::path(std::getenv("MV_SOURCE_DIR")) / "Report" / "DANFE.rpt", Home() + "Report/DANFE.rpt");
+    int previas = 0;
+    fiscal_->OrviDanfe.OnPreview = [&](const platform::report::PreparedReport&, const std::string&) { ++previas; };
+    amb_.imprime = nullptr;  // the component's own printer
+    struct Caso {
+        const char* modelo;
+        std::string mensagem;  // empty: nothing said
+    };
+    const Caso casos[] = {
+        {"NULL", std::string(nfe::kAutorizadaSemImpressao) + "\rCaminho do arquivo de impressão do DANFE não assinalado."},
+        {"'  '", std::string(nfe::kAutorizadaSemImpressao) + "\rCaminho do arquivo de impressão do DANFE não assinalado."},
+        {"'NaoExiste.rpt'",
+         std::string(nfe::kAutorizadaSemImpressao) + "\rCaminho do arquivo de impressão do DANFE \"NaoExiste.rpt\" inválido."},
+        {"'DANFE.rpt'", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        Sql(std::string("UPDATE PARAMETROS SET CAMINHO_RELATORIO_DANFE = ") + c.modelo + " WHERE COD_EMP = 1");
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        mensagens_.clear();
+        previas = 0;
+        Emite();
+        if (c.mensagem.empty()) {
+            EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+            EXPECT_EQ(previas, 1);
+        } else {
+            ASSERT_EQ(mensagens_.size(), 1u);
+            EXPECT_EQ(mensagens_[0], c.mensagem);
+            EXPECT_EQ(previas, 0);
+        }
+        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        EXPECT_EQ(Nota("CHAVE2"), "NFe" + chave);
+        EXPECT_EQ(Nota("PROTOCOLO_NFE").size(), 15u);
+    }
+}
+
+// A company whose "Tipo de Empresa" was never chosen (-1, as the register stores it) or holds no
+// regime of the list is refused before anything is built, naming the cause (the schema used to
+// refuse its Simples items as "N12/CST ... Nenhum valor informado"); a row that never had one
+// (NULL) is a Simples Nacional shop's, as everywhere else.
+TEST_F(NotaNFe, EmpresaSemTipoNaoEnviaEDizOQueFalta) {
+    Sql("UPDATE CFOP SET USA_CSOSN = 'S'");
+    Sql("UPDATE PRODUTO SET CSOSN = '102'");
+    struct Caso {
+        const char* tipo;
+        bool enviada;
+    };
+    for (const Caso& c : {Caso{"-1", false}, Caso{"3", false}, Caso{"NULL", true}}) {
+        SCOPED_TRACE(c.tipo);
+        Sql(std::string("UPDATE EMPRESA SET TIPO_EMP = ") + c.tipo + " WHERE COD_EMP = 1");
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        mensagens_.clear();
+        const int pedidos = sim_->Pedidos("enviNFe");
+        std::string erro;
+        try {
+            Emite();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+        EXPECT_EQ(erro, "");
+        if (c.enviada) {
+            EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+            EXPECT_EQ(Nota("CHAVE_ACESSO_NFE").size(), 44u);
+            EXPECT_NE(DocumentoEnviado().find("<CRT>1</CRT>"), std::string::npos);
+        } else {
+            ASSERT_EQ(mensagens_.size(), 1u);
+            EXPECT_EQ(mensagens_[0], nfe::kRegimeNaoInformado);
+            EXPECT_EQ(mensagens_[0], "Tipo de Empresa (regime tributário) não informado no cadastro da empresa");
+            EXPECT_EQ(sim_->Pedidos("enviNFe"), pedidos);
+            EXPECT_EQ(Nota("CHAVE2"), "<null>");
+        }
+    }
 }
 
 TEST_F(NotaNFe, RejeicaoPeloStatusLimpaEFalhaSemRespostaMantemOIdentificador) {
