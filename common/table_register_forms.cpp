@@ -394,6 +394,7 @@ TFrmConsTabela::TFrmConsTabela(ui::Component* owner, platform::db::Database& db,
     ds_->SetDataSet(&q_);
     DBGrid->SetDataSource(ds_);
     for (const auto& c : colunas) DBGrid->AddColumn(c.campo, c.titulo, c.largura);
+    OfereceTiposDesde(def_.primeiroTipo);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
@@ -413,7 +414,7 @@ void TFrmConsTabela::FormShow() {
 }
 
 void TFrmConsTabela::BtnOKClick() {
-    Pesquisa(def_, q_, ComboCons->ItemIndex(), EdtCons->Text(), filtros);
+    Pesquisa(def_, q_, TipoAtual(), EdtCons->Text(), filtros);
     if (DBGrid->CanFocus()) DBGrid->SetFocus();
 }
 
