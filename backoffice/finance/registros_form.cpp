@@ -429,14 +429,8 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
     PageControl1 = new ui::PageControl(this);
     PageControl1->SetName("PageControl1");
     PageControl1->SetParent(Panel1);
-    auto pagina = [this](const char* nome, const char* titulo) {
-        auto* t = new ui::TabSheet(*PageControl1);
-        t->SetName(nome);
-        t->SetCaption(titulo);
-        return t;
-    };
-    TabFormas = pagina("TabFormas", "Formas Pagamento");
-    TabContas = pagina("TabContas", "Contas Corrente");
+    TabFormas = common::Pagina(*PageControl1, "TabFormas", "Formas Pagamento");
+    TabContas = common::Pagina(*PageControl1, "TabContas", "Contas Corrente");
     // The code the base placed goes on the first page, the rest follows it there.
     rotuloCodigo->SetParent(TabFormas);
     codigo->SetParent(TabFormas);

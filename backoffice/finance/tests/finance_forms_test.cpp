@@ -15,7 +15,6 @@
 #include <platform/ui/testing/uitest.h>
 
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -398,8 +397,6 @@ TEST_F(FinanceiroForms, EveryLookupRestoresItsSearchKind) {
     }
 }
 
-}  // namespace
-
 // The two pages: Ctrl+Tab between them, F2 on an account field opens the
 // account lookup, and the register's flow comes back to the first page.
 TEST_F(FinanceiroForms, PaymentFormPagesByKeysAndBackToTheFirst) {
@@ -460,7 +457,11 @@ TEST_F(FinanceiroForms, PaymentFormPagesByKeysAndBackToTheFirst) {
         passo.faz();
         ProcessEvents();
         EXPECT_EQ(p.PageControl1->ActivePage(), p.TabFormas);
-        if (passo.foco) EXPECT_TRUE(passo.foco->Focused());
+        if (passo.foco) {
+            EXPECT_TRUE(passo.foco->Focused());
+        }
     }
     EXPECT_EQ(Int("SELECT CODIGO_CONTA_CTR FROM FORMAS_PAGAMENTO WHERE DESCRICAO = 'TICKET LOJA'"), 1);
 }
+
+}  // namespace
