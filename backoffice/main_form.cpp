@@ -199,9 +199,8 @@ void TFrmMenu::MontaMenu() {
                 ui::Application::Terminate();
             };
     }
-    // "Nota Fiscal" under "Controle de Estoque" shows its built "Emissão", the
-    // way to the invoice and its NF-e; the manager and the cancellation stay
-    // hidden until they exist.
+    // "Nota Fiscal" under "Controle de Estoque": "Emissão" and "Cancelamento";
+    // its "Gerenciador NFe" opens nothing and stays hidden.
     if (auto it = cabecalhos.find("M00 > Nota Fiscal"); it != cabecalhos.end()) {
         it->second->SetName("NotaFiscal2");
         itens_["NotaFiscal2"] = it->second;

@@ -12,6 +12,15 @@
 
 namespace common {
 
+// A page of `paginas` under its name and caption.
+inline platform::ui::TabSheet* Pagina(platform::ui::PageControl& paginas, const std::string& nome,
+                                      const std::string& texto) {
+    auto* t = new platform::ui::TabSheet(paginas);
+    t->SetName(nome);
+    t->SetCaption(texto);
+    return t;
+}
+
 // A control of `dono` placed on `pai`.
 template <class T>
 T* Cria(platform::ui::Component* dono, platform::ui::Control* pai, const std::string& nome, int x, int y, int w,

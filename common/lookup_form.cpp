@@ -171,12 +171,21 @@ void TFrmConsNovo::ComboConsChange() {
     EdtCons->SetText("");
     if (!tipoBusca_) return;
     static const char* rotulos[] = {"Palavra chave", "Nome", "Código"};
-    const int i = ComboCons->ItemIndex();
+    const int i = TipoAtual();
     if (i >= 0 && i < 3) LTipo->SetCaption(rotulos[i]);
 }
 
+void TFrmConsNovo::OfereceTiposDesde(int primeiro) {
+    for (; primeiroTipo_ < primeiro && ComboCons->Items().Count() > 1; ++primeiroTipo_) ComboCons->Items().Delete(0);
+}
+
+int TFrmConsNovo::TipoAtual() const {
+    const int i = ComboCons->ItemIndex();
+    return i < 0 ? i : i + primeiroTipo_;
+}
+
 void TFrmConsNovo::EdtConsKeyPress(char32_t& key) {
-    if (ComboCons->ItemIndex() != 2) return;
+    if (TipoAtual() != 2) return;
     const bool passa = (key >= U'0' && key <= U'9') || key == U'.' || key == 8 || key == 13;
     if (!passa) key = 0;
 }

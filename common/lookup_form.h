@@ -158,6 +158,10 @@ public:
     void ComboConsChange();
     // Under "Código" only digits, ".", Backspace and Enter get through.
     void EdtConsKeyPress(char32_t& key);
+    // The kinds offered start at `primeiro` (1: "Nome" and "Código" only);
+    // TipoAtual is the chosen one as 0 "Palavra Chave", 1 "Nome", 2 "Código".
+    void OfereceTiposDesde(int primeiro);
+    int TipoAtual() const;
 
     // The stored search kind of this form: dovuzazodav.ini [PosicaoCombobox]
     // "<form name>.ComboCons"; 0 when missing or not a number.
@@ -339,6 +343,7 @@ private:
     std::function<void()> escolha_;
     platform::ui::StringGrid* gradeTexto_ = nullptr;
     bool tipoBusca_ = true;
+    int primeiroTipo_ = 0;
     platform::db::MemDataSet linhasConsulta_;
     platform::ui::DataSource* fonteLinhas_ = nullptr;
     platform::ui::StringGrid* gradeLinhas_ = nullptr;

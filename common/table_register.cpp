@@ -442,7 +442,7 @@ platform::sys::TIniFile IniDe(const DefinicaoConsulta& d) {
 int LeTipoConsulta(const DefinicaoConsulta& d) {
     if (d.ini.empty()) return 0;
     const int i = platform::sys::StrToIntDef(IniDe(d).ReadString("PosicaoCombobox", d.nome + ".ComboCons"), 0);
-    return i >= 0 && i < d.tipos ? i : 0;
+    return i >= 0 && i < d.tipos - d.primeiroTipo ? i : 0;
 }
 
 void GravaTipoConsulta(const DefinicaoConsulta& d, int tipo) {

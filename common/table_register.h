@@ -169,6 +169,7 @@ struct DefinicaoConsulta {
     std::vector<int> tags = {};            // the Tags the lookup hands back to
     int tipos = 3;                         // search kinds offered
     bool comecaCom = false;                // every kind finds what starts with the text, the code's digits too
+    int primeiroTipo = 0;                  // the kinds before it not offered (1: "Nome" and "Código")
 };
 
 // Opens the query for a search kind (0 "Palavra Chave", 1 "Nome", 2

@@ -32,7 +32,7 @@ TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Datab
 
 ui::Label* TFrmCadastroTabela::Rotulo(const std::string& texto, int y, int x) {
     auto* l = new ui::Label(this);
-    l->SetParent(Panel1);
+    l->SetParent(Destino());
     l->SetCaption(texto);
     l->SetBounds(x < 0 ? disp_.rotuloX : x, y + 3, disp_.rotuloLargura, 16);
     return l;
@@ -48,7 +48,7 @@ TEdit* TFrmCadastroTabela::Texto(const std::string& coluna, const std::string& n
     Rotulo(rotulo, y_);
     auto* e = new TEdit(this);
     e->SetName(nome);
-    e->SetParent(Panel1);
+    e->SetParent(Destino());
     e->SetBounds(disp_.entradaX, y_, largura, 22);
     e->SetMaxLength(maximo);
     if (maiusculas) e->SetCharCase(ui::CharCase::UpperCase);
@@ -62,7 +62,7 @@ TMaskEdit* TFrmCadastroTabela::Mascara(const std::string& coluna, const std::str
     Rotulo(rotulo, y_);
     auto* e = new TMaskEdit(this);
     e->SetName(nome);
-    e->SetParent(Panel1);
+    e->SetParent(Destino());
     e->SetBounds(disp_.entradaX, y_, largura, 22);
     e->SetEditMask(mascara);
     y_ += disp_.passo;
@@ -75,7 +75,7 @@ TMemo* TFrmCadastroTabela::Memo(const std::string& coluna, const std::string& no
     Rotulo(rotulo, y_);
     auto* m = new TMemo(this);
     m->SetName(nome);
-    m->SetParent(Panel1);
+    m->SetParent(Destino());
     m->SetBounds(disp_.entradaX, y_, 300, altura);
     m->SetMaxLength(maximo);
     y_ += altura + 8;
@@ -88,7 +88,7 @@ TComboBox* TFrmCadastroTabela::Lista(const std::string& coluna, const std::strin
     Rotulo(rotulo, y_);
     auto* c = new TComboBox(this);
     c->SetName(nome);
-    c->SetParent(Panel1);
+    c->SetParent(Destino());
     c->SetStyle(ui::ComboStyle::DropDownList);
     for (const auto& i : itens) c->Items().Add(i.first);
     c->SetBounds(disp_.entradaX, y_, largura, 22);
@@ -100,7 +100,7 @@ TComboBox* TFrmCadastroTabela::Lista(const std::string& coluna, const std::strin
 ui::CheckBox* TFrmCadastroTabela::Marca(const std::string& coluna, const std::string& nome, const std::string& rotulo) {
     auto* c = new ui::CheckBox(this);
     c->SetName(nome);
-    c->SetParent(Panel1);
+    c->SetParent(Destino());
     c->SetCaption(rotulo);
     c->SetBounds(disp_.entradaX, y_, 320, 20);
     y_ += 26;
@@ -113,7 +113,7 @@ common::TCurrencyEdit* TFrmCadastroTabela::Valor(const std::string& coluna, cons
     Rotulo(rotulo, y_);
     auto* e = new common::TCurrencyEdit(this);
     e->SetName(nome);
-    e->SetParent(Panel1);
+    e->SetParent(Destino());
     e->SetDecimalPlaces(decimais);
     e->SetBounds(disp_.entradaX, y_, 100, 22);
     y_ += disp_.passo;
@@ -125,7 +125,7 @@ ui::RadioGroup* TFrmCadastroTabela::Radio(const std::string& coluna, const std::
                                           const std::vector<std::pair<std::string, std::string>>& itens) {
     auto* r = new ui::RadioGroup(this);
     r->SetName(nome);
-    r->SetParent(Panel1);
+    r->SetParent(Destino());
     r->SetCaption(rotulo);
     r->SetColumns(static_cast<int>(itens.size()));
     for (const auto& i : itens) r->Items().Add(i.first);
@@ -133,6 +133,11 @@ ui::RadioGroup* TFrmCadastroTabela::Radio(const std::string& coluna, const std::
     y_ += 52;
     if (!coluna.empty()) ligacoes_.push_back({coluna, r, itens});
     return r;
+}
+
+void TFrmCadastroTabela::PoeEm(ui::Control* pai, int y) {
+    destino_ = pai;
+    y_ = y;
 }
 
 void TFrmCadastroTabela::Termina(int largura, int altura) {
@@ -389,6 +394,7 @@ TFrmConsTabela::TFrmConsTabela(ui::Component* owner, platform::db::Database& db,
     ds_->SetDataSet(&q_);
     DBGrid->SetDataSource(ds_);
     for (const auto& c : colunas) DBGrid->AddColumn(c.campo, c.titulo, c.largura);
+    OfereceTiposDesde(def_.primeiroTipo);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
@@ -408,7 +414,7 @@ void TFrmConsTabela::FormShow() {
 }
 
 void TFrmConsTabela::BtnOKClick() {
-    Pesquisa(def_, q_, ComboCons->ItemIndex(), EdtCons->Text(), filtros);
+    Pesquisa(def_, q_, TipoAtual(), EdtCons->Text(), filtros);
     if (DBGrid->CanFocus()) DBGrid->SetFocus();
 }
 

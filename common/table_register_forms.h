@@ -111,6 +111,10 @@ protected:
     std::string perguntaExclusao_ = "Confirma a Exclusão?";
 
     int y_ = 10;  // where the next input goes
+    // The builders' next inputs go on `pai` (a page of the register's own)
+    // from row `y`; Panel1 until a register says otherwise.
+    void PoeEm(ui::Control* pai, int y = 10);
+    ui::Control* Destino() const { return destino_ ? destino_ : Panel1; }
     // A caption at `x`, or in the caption column when `x` is negative.
     ui::Label* Rotulo(const std::string& texto, int y, int x = -1);
     common::TEdit* Texto(const std::string& coluna, const std::string& nome, const std::string& rotulo, int maximo,
@@ -146,6 +150,7 @@ private:
     std::vector<Ligacao> ligacoes_;
     std::unique_ptr<RegistroCadastro> logica_;
     common::TEdit* chaveTexto_ = nullptr;
+    ui::Control* destino_ = nullptr;
     bool codigoEditavel_;
     Disposicao disp_;
     void Mensagem(const Resultado& r);

@@ -53,6 +53,14 @@ rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>&
         }
     q.First();
     rep::Report modelo = rep::loadTemplate("LancamentoCaixa.rpt");
+    // Debit lines in red, credit lines in black.
+    if (rep::Band* linha = modelo.findBand("Detalhe"))
+        linha->beforePrint = [&q](rep::Band& banda) {
+            const bool debito = q.FieldByName("DC").AsString() == "D";
+            for (auto& o : banda.objects)
+                if (auto* t = dynamic_cast<rep::TextObject*>(o.get()))
+                    t->font.color = debito ? rep::Color::parse("red") : rep::Color::black();
+        };
     reports::MontaCabecalho(modelo);
     modelo.bindDataSet("Q", q);
     modelo.setVariable("EMPRESA", empresa);

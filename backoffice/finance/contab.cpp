@@ -46,8 +46,10 @@ common::DefinicaoCadastro LancamentoPadrao() {
 }
 
 common::DefinicaoConsulta ConsHistorico() {
-    return {"FrmConsHistorico", "dovuzazodav.ini", "SELECT * FROM HISTORICO_PADRAO", "NOME_HIS", "COD_HIS", false,
-            {}, {0, 1}};
+    common::DefinicaoConsulta d{"FrmConsHistorico", "dovuzazodav.ini", "SELECT * FROM HISTORICO_PADRAO", "NOME_HIS",
+                                "COD_HIS", false, {}, {0, 1}};
+    d.primeiroTipo = 1;  // "Nome" and "Código"
+    return d;
 }
 
 common::DefinicaoConsulta ConsLancPadrao() {

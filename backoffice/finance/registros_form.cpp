@@ -419,12 +419,22 @@ void TFrmConsCentroCusto::BtnLocalizarClick() {
 
 namespace {
 constexpr int kColunaDireita = 450;  // how far right a section's reversal group sits
+constexpr int kAbas = 28;            // the page control's tab row and frame
 }  // namespace
 
 TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db::Database& db)
     : common::TFrmCadastroTabela(owner, db, std::make_unique<RegistroFormaPagamento>(db), "codigo") {
     SetName("FrmCadFormaPagamento");
     SetCaption("Cadastro de Formas de Pagamentos");
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->SetName("PageControl1");
+    PageControl1->SetParent(Panel1);
+    TabFormas = common::Pagina(*PageControl1, "TabFormas", "Formas Pagamento");
+    TabContas = common::Pagina(*PageControl1, "TabContas", "Contas Corrente");
+    // The code the base placed goes on the first page, the rest follows it there.
+    rotuloCodigo->SetParent(TabFormas);
+    codigo->SetParent(TabFormas);
+    PoeEm(TabFormas, y_);
     EdtDescricao = Texto("DESCRICAO", "EdtDescricao", "Descrição", 20);
     ComboTipo = Lista("TIPO", "ComboTipo", "Tipo da Forma", TiposFormaPagamento());
     ComboTabelaPreco = Lista("TABELA_PRECO", "ComboTabelaPreco", "Tabela de Preço", {{"A VISTA", "0"}, {"A PRAZO", "1"}});
@@ -434,9 +444,11 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
     CheckContasReceber = Marca("USAR_CONTAS_RECEBER", "CheckContasReceber", "Usar no Contas a Receber");
     CheckContasPagar = Marca("USAR_CONTAS_PAGAR", "CheckContasPagar", "Usar no Contas a Pagar");
     CheckDesconto = Marca("CONCEDER_DESCONTO", "CheckDesconto", "Conceder Desconto");
+    const int alturaFormas = y_;
     // The accounts and cost centres, by section and group: a section's
     // posting group on the left and its reversal group on the right, so the
     // register fits a 768-pixel screen.
+    PoeEm(TabContas);
     std::string secao;
     int i = 0, topoSecao = 0, alturaEsquerda = 0;
     for (const auto& g : GruposContaForma()) {
@@ -458,7 +470,7 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
         l.conta->OnEnter = [e = l.conta](ui::Component&) { e->SelectAll(); };
         l.nomeConta = new common::TEdit(this);
         l.nomeConta->SetName("EdtNomeConta" + sufixo);
-        l.nomeConta->SetParent(Panel1);
+        l.nomeConta->SetParent(TabContas);
         l.nomeConta->SetReadOnly(true);
         l.nomeConta->SetBounds(196, y_ - 30, 250, 22);
         common::DefinicaoCampoCodigo d;
@@ -473,16 +485,16 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
             l.centro = Mascara("", "EdtCentro" + sufixo, "Centro de Custo", "9.99.999;0;_", 90);
             l.codigoCentro = new common::TEdit(this);
             l.codigoCentro->SetName("EdtCodCentro" + sufixo);
-            l.codigoCentro->SetParent(Panel1);
+            l.codigoCentro->SetParent(TabContas);
             l.codigoCentro->SetVisible(false);
             l.descCentro = new common::TEdit(this);
             l.descCentro->SetName("EdtDescCentro" + sufixo);
-            l.descCentro->SetParent(Panel1);
+            l.descCentro->SetParent(TabContas);
             l.descCentro->SetReadOnly(true);
             l.descCentro->SetBounds(256, y_ - 30, 190, 22);
             l.botaoCentro = new ui::Button(this);
             l.botaoCentro->SetName("BtnCentro" + sufixo);
-            l.botaoCentro->SetParent(Panel1);
+            l.botaoCentro->SetParent(TabContas);
             l.botaoCentro->SetCaption("...");
             l.botaoCentro->SetBounds(226, y_ - 30, 24, 22);
             l.campoCentro = std::make_unique<common::CampoCodigo>(
@@ -501,12 +513,40 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
         }
         // The group's controls (made in order, so the keys still go left, then right) move beside the first.
         for (std::size_t k = primeiro; k < ComponentCount(); ++k)
-            if (auto* c = dynamic_cast<ui::Control*>(Components(k)); c && c->Parent() == Panel1)
+            if (auto* c = dynamic_cast<ui::Control*>(Components(k)); c && c->Parent() == TabContas)
                 c->SetBounds(c->Left() + kColunaDireita, c->Top() - (inicio - topoSecao), c->Width(), c->Height());
         y_ = topoSecao + std::max(alturaEsquerda, altura);
     }
+    const int largura = 470 + kColunaDireita;
+    const int alturaPaginas = std::max(alturaFormas, y_) + kAbas;
+    PageControl1->SetBounds(4, 4, largura - 8, alturaPaginas);
     focoNovo_ = EdtDescricao;
-    Termina(470 + kColunaDireita);
+    y_ = alturaPaginas + 8;
+    Termina(largura);
+    PrimeiraPagina();
+}
+void TFrmCadFormaPagamento::PrimeiraPagina() { PageControl1->SetActivePage(TabFormas); }
+void TFrmCadFormaPagamento::BtnNovoClick() {
+    // The description, which takes the focus, is on the first page.
+    if (Logica().Pode("I")) PrimeiraPagina();
+    common::TFrmCadastroTabela::BtnNovoClick();
+}
+void TFrmCadFormaPagamento::BtnAlterarClick() {
+    if (Logica().Pode("A")) PrimeiraPagina();
+    common::TFrmCadastroTabela::BtnAlterarClick();
+}
+bool TFrmCadFormaPagamento::BtnGravarClick() {
+    if (!common::TFrmCadastroTabela::BtnGravarClick()) return false;
+    PrimeiraPagina();
+    return true;
+}
+void TFrmCadFormaPagamento::BtnCancelarClick() {
+    common::TFrmCadastroTabela::BtnCancelarClick();
+    PrimeiraPagina();
+}
+void TFrmCadFormaPagamento::BtnExcluirClick() {
+    common::TFrmCadastroTabela::BtnExcluirClick();
+    if (Logica().Pode("E")) PrimeiraPagina();
 }
 bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) { return contas.at(grupo).campoCentro->Verifica(); }
 void TFrmCadFormaPagamento::Preenche(const common::Valores& v) {

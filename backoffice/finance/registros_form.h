@@ -15,6 +15,7 @@
 
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
 #include <vector>
@@ -116,6 +117,10 @@ protected:
 class TFrmCadFormaPagamento : public common::TFrmCadastroTabela {
 public:
     TFrmCadFormaPagamento(ui::Component* owner, platform::db::Database& db);
+    // "Formas Pagamento" (the code, description, lists and flags) and
+    // "Contas Corrente" (the six account groups).
+    ui::PageControl* PageControl1;
+    ui::TabSheet *TabFormas, *TabContas;
     common::TEdit* EdtDescricao;
     common::TComboBox *ComboTipo, *ComboTabelaPreco;
     ui::CheckBox *CheckTef, *CheckGaveta, *CheckPafEcf, *CheckContasReceber, *CheckContasPagar, *CheckDesconto;
@@ -138,9 +143,18 @@ public:
     common::Valores LeValores() const override;
     void Preenche(const common::Valores& v) override;
     void FormShow() override;
+    // Each goes back to the first page where the register's flow asks it.
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
 
 protected:
     common::TFrmConsTabela* CriaConsulta() override;
+
+private:
+    void PrimeiraPagina();
 };
 
 // The cost-centre lookup: its own three kinds, the number through the

@@ -28,7 +28,7 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     for (auto [n, t] : {std::pair{"ENCONTRADO", T::String}, std::pair{"NOSSO_NUMERO", T::String},
                         std::pair{"OCORRENCIA", T::String}, std::pair{"DATA_OCORRENCIA", T::Date},
                         std::pair{"VALOR_DOC", T::Currency}, std::pair{"VALOR_RECEBIDO", T::Currency},
-                        std::pair{"BAIXA", T::String}})
+                        std::pair{"BAIXA", T::String}, std::pair{"ICONE_ENCONTRADO", T::String}})
         linhas_.AddFieldDef(n, t, n == std::string("OCORRENCIA") || n == std::string("BAIXA") ? 100 : t == T::String ? 30 : 0);
     linhas_.CreateDataSet();
     ds_ = new ui::DataSource(this);
@@ -36,7 +36,16 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 796, 270);
     DBGrid1->SetDataSource(ds_);
     constexpr const char* kReais = "R$ 0.00";
-    form_ui::Colunas(*DBGrid1, {{"ENCONTRADO", "Encontrado", 70}, {"NOSSO_NUMERO", " Nosso Número", 100},
+    Imagens.AddBadge(ui::RGB(0, 140, 0), ui::clWhite, "✓");
+    Imagens.AddBadge(ui::RGB(200, 0, 0), ui::clWhite, "X");
+    DBGrid1->SetImages(&Imagens);
+    // The column's own field stays empty: the cell is its picture alone.
+    DBGrid1->OnCellPictures = [](db::DataSet& d, const ui::Column& c) {
+        std::vector<ui::DBGrid::CellPicture> r;
+        if (c.fieldName == "ICONE_ENCONTRADO") r.push_back({d.FieldByName("ENCONTRADO").AsString() == "S" ? 0 : 1, 27, 1});
+        return r;
+    };
+    form_ui::Colunas(*DBGrid1, {{"ICONE_ENCONTRADO", "Encontrado", 70}, {"NOSSO_NUMERO", " Nosso Número", 100},
                                 {"OCORRENCIA", " Ocorrência ", 180}, {"DATA_OCORRENCIA", " Data Ocorrência ", 100},
                                 {"VALOR_DOC", " Valor Doc. ", 80, kReais},
                                 {"VALOR_RECEBIDO", " Valor Recebido ", 90, kReais},

@@ -10,6 +10,7 @@
 
 #include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/imagelist.h>
 #include <platform/ui/stdctrls.h>
 
 #include <string>
@@ -28,6 +29,8 @@ public:
     ui::ListBox* FileListBoxEx1;
     ui::Button *BtnAbrir, *BtnImportar;
     ui::DBGrid* DBGrid1;
+    // "Encontrado": picture 0 for a title known among the boletos, 1 for one that is not.
+    ui::ImageList Imagens{16, 16};
     ui::ListBox* LstLinhasNaoLidas;  // "Linha N: reason" of each line the file could not give
 
     void FormShow();

@@ -94,6 +94,7 @@ TfrmCadNovoNew::TfrmCadNovoNew(ui::Component* owner, db::Database& db, const std
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     btnFiltrar->OnClick = [this](ui::Component&) { FiltrarClick(); };
     VisualizaConsulta->OnDblClick = [this](ui::Component&) { Paginas->SetActivePage(TabManutencao); };
+    VisualizaConsulta->OnTitleClick = [this](int coluna) { TituloClicado(coluna); };
     Localizar->OnChange = [this](ui::Component&) { LocalizarChange(); };
     edtFiltro->OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key == 13) {

@@ -20,13 +20,7 @@ using common::CriaRotulo;
 
 using common::ComTexto;
 
-// A page of `paginas` under its name and caption.
-inline ui::TabSheet* Pagina(ui::PageControl& paginas, const std::string& nome, const std::string& texto) {
-    auto* t = new ui::TabSheet(paginas);
-    t->SetName(nome);
-    t->SetCaption(texto);
-    return t;
-}
+using common::Pagina;
 
 using common::FonteDe;
 using common::GradeDe;

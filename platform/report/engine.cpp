@@ -283,6 +283,7 @@ void Engine::pass() {
     out_.margins = report_.page.margins;
     for (auto& a : accumulators_) a.reset();
     snapshot_.clear();
+    openHeaders_.clear();
     newPage();
     if (title_) placeBand(*title_);
     if (columnHeader_) placeBand(*columnHeader_);
@@ -300,6 +301,9 @@ void Engine::newPage() {
     resetScope(pageFooter_);
     if (pageHeader_) placeBand(*pageHeader_);
     if (columnHeader_ && out_.pages.size() > 1) placeBand(*columnHeader_);
+    // The open groups' headers that ask for it, again above what continues them.
+    for (Band* h : openHeaders_)
+        if (h->reprint) placeBand(*h);
     pageHasContent_ = false;
 }
 
@@ -427,16 +431,19 @@ void Engine::runSection(const Section& s) {
 }
 
 void Engine::openGroups(const Section& s, size_t fromLevel) {
+    openHeaders_.resize(std::min(openHeaders_.size(), fromLevel));
     for (size_t i = fromLevel; i < s.headers.size(); ++i) {
         resetScope(s.headers[i]);
         resetScope(s.footers[i]);
         placeBand(*s.headers[i]);
+        openHeaders_.push_back(s.headers[i]);
     }
 }
 
 void Engine::closeGroups(const Section& s, size_t fromLevel) {
     for (size_t i = s.headers.size(); i-- > fromLevel;)
         if (s.footers[i]) placeBand(*s.footers[i]);
+    openHeaders_.resize(std::min(openHeaders_.size(), fromLevel));
 }
 
 void Engine::printRow(const Section& s, long long line) {

@@ -93,6 +93,7 @@ private:
     void printDetails(const Section& s);
     void closeGroups(const Section& s, size_t fromLevel);
     void openGroups(const Section& s, size_t fromLevel);
+    std::vector<Band*> openHeaders_;  // the headers of the groups now open, outermost first
     void resetScope(const Band* band);
     void accumulate(const std::string& dataSet, bool pageScope);
     std::map<std::string, Value> takeSnapshot(const std::string& dataSet) const;

@@ -154,6 +154,7 @@ public:
     double height = 5;
     bool canGrow = false;       // grows to its tallest growing object
     bool startNewPage = false;  // begins on a fresh page
+    bool reprint = false;       // group headers: printed again at the top of each page their group continues on
     bool visible = true;
     std::string dataSet;        // data bands; a master band without one prints once
     std::string masterFields;   // detail bands: key fields of the master ("A;B")

@@ -204,6 +204,7 @@ void Parser::applyBand(Attributes& a) {
     band_->height = number(a, "height", 5);
     band_->canGrow = flag(a, "grow", false);
     band_->startNewPage = flag(a, "newpage", false);
+    band_->reprint = flag(a, "reprint", false);
     band_->visible = flag(a, "visible", true);
     band_->dataSet = take(a, "dataset");
     band_->masterFields = take(a, "master");

@@ -36,9 +36,6 @@ TfrmAdiantamentosMesa::TfrmAdiantamentosMesa(ui::Component* owner, mesas::TServi
     DBGrid1->SetColWidths(0, 280);
     lblTeclas = common::CriaRotulo(this, this, "[ F2 ] Novo   [ F3 ] Adiciona    [ F4 ] Navega    [ Del ] Apaga   [ESC] Sair", 10, 352, 600);
     Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) { common::MensagemDialogo(t, titulo, icone); };
-    Pergunta = [](const std::string& t, const std::string& titulo) {
-        return ui::MessageBox(t, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
-    };
     Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},
                     {ui::VK_F2, [this] { LimpaCampos(); }},
                     {ui::VK_F3, [this] { Adiciona(true); }},
@@ -104,10 +101,6 @@ void TfrmAdiantamentosMesa::Adiciona(bool convertida) {
 void TfrmAdiantamentosMesa::ApagaAtual() {
     const int r = DBGrid1->Row();
     if (r < 1 || static_cast<std::size_t>(r) > linhas_.size()) return;
-    // An advance is money received: it goes only when the cashier says so.
-    if (!Pergunta || !Pergunta("Deseja excluir o adiantamento " + linhas_[static_cast<std::size_t>(r) - 1].descricao + "?",
-                               "Adiantamentos"))
-        return;
     try {
         s_.ExcluiAdiantamento(CodigoDaMesa, linhas_[static_cast<std::size_t>(r) - 1].ordem);
     } catch (const std::exception& e) {

@@ -30,10 +30,10 @@ public:
     void LimpaCampos();
     // Enter (as typed) or F3 (by the currency's rate).
     void Adiciona(bool convertida);
+    // Del in the list: the current advance goes at once, as the key bar says.
     void ApagaAtual();
 
     std::function<void(const std::string& texto, const std::string& titulo, const std::string& icone)> Aviso;
-    std::function<bool(const std::string& texto, const std::string& titulo)> Pergunta;
 
 private:
     mesas::TServicoMesas& s_;

@@ -238,8 +238,13 @@ TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
     imp.FileListBoxEx1->SetItemIndex(0);
     imp.BtnAbrir->Click();
     ASSERT_EQ(imp.DBGrid1->RowCount(), 2);
-    EXPECT_EQ(imp.DBGrid1->CellText(0, 0), "S");
-    EXPECT_EQ(imp.DBGrid1->CellText(0, 1), "N");
+    // "Encontrado" is a picture: the found title's, then the unknown one's.
+    for (int r : {0, 1}) {
+        EXPECT_EQ(imp.DBGrid1->CellText(0, r), "");
+        const auto p = imp.DBGrid1->CellPictures(0, r);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].image, r);
+    }
     EXPECT_EQ(imp.DBGrid1->CellText(5, 0), "R$ 150,00");
     EXPECT_TRUE(imp.BtnImportar->Enabled());
     Caixa();

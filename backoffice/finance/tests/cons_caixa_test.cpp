@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace {
@@ -128,8 +129,10 @@ TEST_F(ConsCaixa, TheWindowListsColoursAndPrints) {
     if (!fonte || Executa("command -v pdftotext").empty()) GTEST_SKIP() << "no MV_SOURCE_DIR or pdftotext";
     std::filesystem::create_directories(home.File("Report"));
     std::filesystem::copy_file(std::string(fonte) + "/Report/LancamentoCaixa.rpt", home.File("Report/LancamentoCaixa.rpt"));
+    platform::report::PreparedReport pronto;
     backoffice::reports::DefineApresentacao(
-        [this](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
+        [this, &pronto](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
+            pronto = p;
             platform::report::exportPdf(p, home.File("rel.pdf"));
         });
     c->EdtCentroCusto->SetText("");
@@ -140,6 +143,15 @@ TEST_F(ConsCaixa, TheWindowListsColoursAndPrints) {
     EXPECT_NE(t.find("901001 - ALUGUEL"), std::string::npos) << t;
     EXPECT_NE(t.find("100,50"), std::string::npos) << t;
     EXPECT_NE(t.find("DEPOSITO EFETUADO"), std::string::npos) << t;
+    // Each movement's line in its direction's colour: debits red, credits black.
+    const auto vermelho = platform::report::Color::parse("red");
+    std::map<std::string, bool> linhas;
+    for (const auto& pagina : pronto.pages)
+        for (const auto& i : pagina.items)
+            for (const char* motivo : {"PAGAMENTO ALUGUEL", "ESTORNO VENDA", "Venda de sucata", "DEPOSITO EFETUADO"})
+                if (!i.lines.empty() && i.lines.front() == motivo) linhas[motivo] = i.font.color == vermelho;
+    EXPECT_EQ(linhas, (std::map<std::string, bool>{{"DEPOSITO EFETUADO", false}, {"ESTORNO VENDA", true},
+                                                   {"PAGAMENTO ALUGUEL", true}, {"Venda de sucata", false}}));
     c->Close();
     ProcessEvents();
 }

@@ -195,6 +195,35 @@ TEST_F(Contab, StandardPostingAndHistoryRegisters) {
     // A history that a standard posting names is not deleted.
     f::TFrmCadHistorico h(nullptr, tdb.Db());
     EXPECT_EQ(h.Caption(), "Cadastro de Historico");
+    // Its lookup searches by "Nome" (the start of the name) and "Código" (digits only).
+    OnNextModal([this](ui::Form& form) {
+        auto& l = dynamic_cast<common::TFrmConsTabela&>(form);
+        ASSERT_EQ(l.ComboCons->Items().Count(), 2);
+        EXPECT_EQ(l.ComboCons->Items()[0], "Nome");
+        EXPECT_EQ(l.ComboCons->Items()[1], "Código");
+        struct Caso {
+            int item;
+            const char* texto;
+            std::int64_t linhas;
+        } casos[] = {{0, "VENDA", 1},
+                     {0, "PRAZO", 0},  // inside the name, not at its start
+                     {1, "1", 1},
+                     {1, "", Int("SELECT COUNT(*) FROM HISTORICO_PADRAO")}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.texto);
+            l.ComboCons->SetItemIndex(c.item);
+            l.ComboConsChange();
+            l.EdtCons->SetText(c.texto);
+            l.BtnOKClick();
+            EXPECT_EQ(l.Dados().RecordCount(), c.linhas);
+        }
+        EXPECT_EQ(l.LTipo->Caption(), "Código");
+        Focus(*l.EdtCons);
+        Type("1A");
+        EXPECT_EQ(l.EdtCons->Text(), "1");
+        l.Close();
+    });
+    h.BtnConsultarClick();
     auto r = h.Logica().PodeExcluir(1);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.mensagem, common::kEmUso);

@@ -165,7 +165,7 @@ TEST_F(FinanceiroForms, PaymentFormAccountsAndCostCentresByCodeAndBack) {
 
 // The payment-form register fits a 1024x768 screen with its window frame
 // (title bar and borders counted at 40 and 16 pixels), every control inside
-// its panel and none over another; a screenshot when MV_UI_PNG_DIR is set.
+// its page and none over another; a screenshot when MV_UI_PNG_DIR is set.
 TEST_F(FinanceiroForms, PaymentFormRegisterFitsA768PixelScreen) {
     f::TFrmCadFormaPagamento p(nullptr, tdb.Db());
     p.SetTag(0);
@@ -174,28 +174,36 @@ TEST_F(FinanceiroForms, PaymentFormRegisterFitsA768PixelScreen) {
     EXPECT_LE(p.Height() + 40, 768);
     EXPECT_LE(p.Width() + 16, 1024);
     ASSERT_EQ(p.contas.size(), 6u);
-    std::vector<ui::Control*> controles;
-    for (std::size_t i = 0; i < p.ComponentCount(); ++i) {
-        auto* c = dynamic_cast<ui::Control*>(p.Components(i));
-        if (!c || c->Parent() != p.Panel1 || !c->Visible()) continue;
-        SCOPED_TRACE(c->Name());
-        EXPECT_GE(c->Left(), 0);
-        EXPECT_LE(c->Left() + c->Width(), p.Panel1->Width());
-        EXPECT_LE(c->Top() + c->Height(), p.Panel1->Height());
-        controles.push_back(c);
-    }
-    for (std::size_t a = 0; a < controles.size(); ++a)
-        for (std::size_t b = a + 1; b < controles.size(); ++b) {
-            const ui::Control &x = *controles[a], &y = *controles[b];
-            const bool cruza = x.Left() < y.Left() + y.Width() && y.Left() < x.Left() + x.Width() &&
-                               x.Top() < y.Top() + y.Height() && y.Top() < x.Top() + x.Height();
-            EXPECT_FALSE(cruza) << x.Name() << " over " << y.Name() << " at " << x.Left() << "," << x.Top();
+    EXPECT_LE(p.PageControl1->Left() + p.PageControl1->Width(), p.Panel1->Width());
+    EXPECT_LE(p.PageControl1->Top() + p.PageControl1->Height(), p.Panel1->Height());
+    for (ui::TabSheet* pagina : {p.TabFormas, p.TabContas}) {
+        p.PageControl1->SetActivePage(pagina);
+        ProcessEvents();
+        std::vector<ui::Control*> controles;
+        for (std::size_t i = 0; i < p.ComponentCount(); ++i) {
+            auto* c = dynamic_cast<ui::Control*>(p.Components(i));
+            if (!c || c->Parent() != pagina || !c->Visible()) continue;
+            SCOPED_TRACE(c->Name());
+            EXPECT_GE(c->Left(), 0);
+            EXPECT_LE(c->Left() + c->Width(), pagina->Width());
+            EXPECT_LE(c->Top() + c->Height(), pagina->Height());
+            controles.push_back(c);
         }
+        EXPECT_GT(controles.size(), 10u) << pagina->Name();
+        for (std::size_t a = 0; a < controles.size(); ++a)
+            for (std::size_t b = a + 1; b < controles.size(); ++b) {
+                const ui::Control &x = *controles[a], &y = *controles[b];
+                const bool cruza = x.Left() < y.Left() + y.Width() && y.Left() < x.Left() + x.Width() &&
+                                   x.Top() < y.Top() + y.Height() && y.Top() < x.Top() + x.Height();
+                EXPECT_FALSE(cruza) << x.Name() << " over " << y.Name() << " at " << x.Left() << "," << x.Top();
+            }
+        if (const char* pasta = std::getenv("MV_UI_PNG_DIR"))
+            SavePng(p, std::string(pasta) + "/backoffice_forma_pagamento_" + pagina->Name() + ".png");
+    }
     // Each group keeps its fields: the reversal groups sit right of their posting group.
     EXPECT_GT(p.contas[1].conta->Left(), p.contas[0].nomeConta->Left() + p.contas[0].nomeConta->Width());
     EXPECT_EQ(p.contas[1].conta->Top(), p.contas[0].conta->Top());
     EXPECT_GT(p.contas[2].conta->Top(), p.contas[0].centro->Top());
-    if (const char* pasta = std::getenv("MV_UI_PNG_DIR")) SavePng(p, std::string(pasta) + "/backoffice_forma_pagamento.png");
 }
 
 TEST_F(FinanceiroForms, SaleTypeTakesItsClassificationThroughTheCodeField) {
@@ -387,6 +395,73 @@ TEST_F(FinanceiroForms, EveryLookupRestoresItsSearchKind) {
             EXPECT_EQ(platform::sys::TIniFile(ini).ReadString("PosicaoCombobox", nome + ".ComboCons"), "1");
         }
     }
+}
+
+// The two pages: Ctrl+Tab between them, F2 on an account field opens the
+// account lookup, and the register's flow comes back to the first page.
+TEST_F(FinanceiroForms, PaymentFormPagesByKeysAndBackToTheFirst) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO CONTAS_CORRENTE (COD_CONTA, NOME_CONTA) VALUES (1, 'CAIXA GERAL')");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmCadFormaPagamento p(nullptr, tdb.Db());
+    p.SetTag(0);
+    p.Show();
+    ProcessEvents();
+    EXPECT_EQ(p.TabFormas->Caption(), "Formas Pagamento");
+    EXPECT_EQ(p.TabContas->Caption(), "Contas Corrente");
+    EXPECT_EQ(p.PageControl1->ActivePage(), p.TabFormas);
+    EXPECT_EQ(p.codigo->Parent(), p.TabFormas);
+    EXPECT_EQ(p.CheckDesconto->Parent(), p.TabFormas);
+    for (const auto& l : p.contas) EXPECT_EQ(l.conta->Parent(), p.TabContas);
+    EXPECT_TRUE(p.EdtDescricao->Focused());
+    Type("TICKET LOJA");
+    PressKey(ui::VK_TAB, ui::ShiftState{ui::ssCtrl});
+    ASSERT_EQ(p.PageControl1->ActivePage(), p.TabContas);
+    ASSERT_TRUE(p.contas[0].conta->Focused());
+    OnNextModal([](ui::Form& c) {
+        auto& cons = dynamic_cast<common::TFrmConsTabela&>(c);
+        EXPECT_EQ(cons.Caption(), "Consulta de Contas Corrente");
+        EXPECT_EQ(cons.Tag(), 11);
+        cons.BtnOKClick();
+        cons.BtnLocalizarClick();
+    });
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(p.contas[0].conta->Text(), "1");
+    EXPECT_EQ(p.contas[0].nomeConta->Text(), "CAIXA GERAL");
+    // Offscreen, no window takes the focus back once the lookup closes.
+    Focus(*p.contas[0].conta);
+    PressKey(ui::VK_TAB, ui::ShiftState{ui::ssCtrl, ui::ssShift});
+    EXPECT_EQ(p.PageControl1->ActivePage(), p.TabFormas);
+    p.ComboTipo->SetItemIndex(5);
+    // Each step of the flow, taken from the accounts' page.
+    struct Passo {
+        const char* nome;
+        std::function<void()> faz;
+        ui::Control* foco;
+    } passos[] = {
+        {"Gravar", [&] { EXPECT_TRUE(p.BtnGravarClick()); }, nullptr},
+        {"Alterar", [&] { p.BtnAlterarClick(); }, p.EdtDescricao},
+        {"Cancelar", [&] { p.BtnCancelarClick(); }, nullptr},
+        {"Novo", [&] { p.BtnNovoClick(); }, p.EdtDescricao},
+        {"Excluir", [&] {
+             ASSERT_TRUE(p.MostraCodigo(static_cast<int>(Int("SELECT MAX(CODIGO) FROM FORMAS_PAGAMENTO"))));
+             p.PageControl1->SetActivePage(p.TabContas);
+             Messages().Answer(ui::IDNO);
+             p.BtnExcluirClick();
+         }, nullptr},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.nome);
+        p.PageControl1->SetActivePage(p.TabContas);
+        passo.faz();
+        ProcessEvents();
+        EXPECT_EQ(p.PageControl1->ActivePage(), p.TabFormas);
+        if (passo.foco) {
+            EXPECT_TRUE(passo.foco->Focused());
+        }
+    }
+    EXPECT_EQ(Int("SELECT CODIGO_CONTA_CTR FROM FORMAS_PAGAMENTO WHERE DESCRICAO = 'TICKET LOJA'"), 1);
 }
 
 }  // namespace

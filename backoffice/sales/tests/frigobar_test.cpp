@@ -237,7 +237,7 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
 
     // The list: the fine search on the clicked column, the filter on Enter.
     f->Paginas->SetActivePage(f->TabConsulta);
-    f->TituloClicado(1);
+    f->VisualizaConsulta->ClickTitle(1);
     EXPECT_EQ(f->Busca_campo, "DESCRICAO");
     f->Modelos().First();
     f->Localizar->SetText("lu");

@@ -122,18 +122,24 @@ TEST(Layout, ObjectsBelowAGrownTextMoveDown) {
     EXPECT_NEAR(p.pages[0].height, 297, 1e-9);
 }
 
-TEST(Layout, GroupsStartANewPageAndFootersCloseEachGroup) {
-    MemDataSet ds;
-    fillNumbers(ds, 9, 3);
-    Report r;
+// A report of D's rows grouped by D.G: "Grupo n" over each group, a row "[D.N]"
+// of 6 mm, a footer "Fim n: k linhas, soma s"; its group header returned.
+Band& Agrupado(Report& r, MemDataSet& ds) {
     r.bindDataSet("D", ds);
     Band& gh = r.addBand(BandKind::GroupHeader, 8);
     gh.condition = "D.G";
-    gh.startNewPage = true;
     gh.addText(0, 0, 50, 6, "Grupo [D.G]");
     r.addBand(BandKind::MasterData, 6).addText(0, 0, 50, 6, "[D.N]");
     r.bands.back()->dataSet = "D";
     r.addBand(BandKind::GroupFooter, 6).addText(0, 0, 80, 6, "Fim [D.G]: [COUNT(D)] linhas, soma [SUM(D.N)]");
+    return gh;
+}
+
+TEST(Layout, GroupsStartANewPageAndFootersCloseEachGroup) {
+    MemDataSet ds;
+    fillNumbers(ds, 9, 3);
+    Report r;
+    Agrupado(r, ds).startNewPage = true;
     r.addBand(BandKind::Summary, 6).addText(0, 0, 80, 6, "Geral [SUM(D.N)] até [D.N]");
     const PreparedReport p = prepare(r, {reporttest::kFixedNow});
     ASSERT_EQ(p.pages.size(), 3u);
@@ -142,6 +148,34 @@ TEST(Layout, GroupsStartANewPageAndFootersCloseEachGroup) {
     EXPECT_TRUE(findText(p.pages[1], "Fim 2: 3 linhas, soma 15"));
     EXPECT_TRUE(findText(p.pages[2], "Fim 3: 3 linhas, soma 24"));
     EXPECT_TRUE(findText(p.pages[2], "Geral 45 até 9"));  // the summary sees the last row
+}
+
+// A group header marked to reprint heads each page its group continues on,
+// outer groups first; unmarked it prints once. Rows of 6 on an A4 page make
+// two groups of 60 rows span three pages.
+TEST(Layout, MarkedGroupHeadersRepeatOnEachPageTheirGroupContinues) {
+    for (bool reprint : {false, true}) {
+        SCOPED_TRACE(reprint);
+        MemDataSet ds;
+        fillNumbers(ds, 120, 60);
+        Report r;
+        Agrupado(r, ds).reprint = reprint;
+        const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+        ASSERT_EQ(p.pages.size(), 3u);
+        // What heads each page, and how many group headers were printed in all.
+        std::vector<std::string> topo;
+        int cabecalhos = 0;
+        for (const auto& pagina : p.pages) {
+            topo.push_back(pagina.items.front().lines.front());
+            for (const auto& i : pagina.items)
+                if (!i.lines.empty() && i.lines.front().rfind("Grupo ", 0) == 0) ++cabecalhos;
+        }
+        const std::vector<std::string> esperado =
+            reprint ? std::vector<std::string>{"Grupo 1", "Grupo 1", "Grupo 2"} : std::vector<std::string>{"Grupo 1", "45", "88"};
+        EXPECT_EQ(topo, esperado);
+        EXPECT_EQ(cabecalhos, reprint ? 4 : 2);
+        EXPECT_TRUE(findText(p.pages[2], "Fim 2: 60 linhas, soma 5430"));
+    }
 }
 
 TEST(Layout, HooksHideBandsAndObjects) {

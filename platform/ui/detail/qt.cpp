@@ -95,6 +95,9 @@ char32_t KeyChar(const QKeyEvent& e) {
         case Qt::Key_Return: case Qt::Key_Enter: return 13;
         case Qt::Key_Escape: return 27;
         case Qt::Key_Backspace: return 8;
+        // Tab moves the focus, Ctrl+Tab the pages: never a typed character
+        // for a field that refuses characters to swallow.
+        case Qt::Key_Tab: case Qt::Key_Backtab: return 0;
         default: break;
     }
     const QString t = e.text();

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include <cstdlib>
+#include <vector>
 
 namespace platform::ui::testing {
 namespace {
@@ -96,6 +97,36 @@ TEST_F(ImageListTest, PagesWithoutTheirTabRowChangeFromCode) {
     EXPECT_EQ(p->ActivePageIndex(), 1);
     p->SetActivePageIndex(0);
     EXPECT_EQ(p->ActivePage(), a);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab change the page from a field whose key-press
+// handler refuses every character (a digits-only code field).
+TEST_F(ImageListTest, CtrlTabChangesThePageFromAFieldThatRefusesCharacters) {
+    Form f;
+    auto* p = new PageControl(&f);
+    p->SetParent(&f);
+    p->SetBounds(0, 0, 300, 200);
+    TabSheet* paginas[2] = {new TabSheet(*p), new TabSheet(*p)};
+    Edit* campos[2];
+    std::vector<char32_t> vistos;
+    for (int i = 0; i < 2; ++i) {
+        paginas[i]->SetCaption(i ? "b" : "a");
+        campos[i] = new Edit(&f);
+        campos[i]->SetParent(paginas[i]);
+        campos[i]->SetBounds(8, 8, 100, 22);
+        campos[i]->OnKeyPress = [&vistos](Component&, char32_t& k) {
+            vistos.push_back(k);
+            k = 0;
+        };
+    }
+    f.Show();
+    Focus(*campos[0]);
+    PressKey(VK_TAB, ShiftState{ssCtrl});
+    EXPECT_EQ(p->ActivePageIndex(), 1);
+    Focus(*campos[1]);
+    PressKey(VK_TAB, ShiftState{ssCtrl, ssShift});
+    EXPECT_EQ(p->ActivePageIndex(), 0);
+    EXPECT_TRUE(vistos.empty());
 }
 
 }  // namespace

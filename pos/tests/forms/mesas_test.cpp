@@ -437,7 +437,7 @@ TEST_F(TelaDeMesas, F8TransfereUmItemEJuntaAsMesas) {
     f.Hide();
 }
 
-TEST_F(TelaDeMesas, CtrlAAdiantamentosEExclusaoSoComConfirmacao) {
+TEST_F(TelaDeMesas, CtrlAAdiantamentosEDelExcluiSemPergunta) {
     Sql("INSERT INTO MOEDAS (DESCRICAO, COTACAO, FATOR) VALUES ('DOLAR', 5, 'M')");
     TFrmMesas f(nullptr, dm, ecf, &rel);
     Prepara(f);
@@ -445,14 +445,8 @@ TEST_F(TelaDeMesas, CtrlAAdiantamentosEExclusaoSoComConfirmacao) {
     ProcessEvents();
     Digita(*f.EdtMesa, "2");
     const int conta = f.CodContaAtual;
-    bool confirma = false;
-    std::vector<std::string> perguntasA;
     f.ConfiguraAdiantamentos = [&](TfrmAdiantamentosMesa& a) {
         a.Aviso = [this](const std::string& x, const std::string&, const std::string&) { avisos.push_back(x); };
-        a.Pergunta = [&](const std::string& x, const std::string&) {
-            perguntasA.push_back(x);
-            return confirma;
-        };
     };
     OnNextModal([&](ui::Form& form) {
         auto& a = dynamic_cast<TfrmAdiantamentosMesa&>(form);
@@ -467,10 +461,11 @@ TEST_F(TelaDeMesas, CtrlAAdiantamentosEExclusaoSoComConfirmacao) {
         a.Adiciona(true);  // converted by the rate: 10,00
         EXPECT_EQ(a.DBGrid1->RowCount(), 3);
         a.DBGrid1->SetRow(1);
-        a.ApagaAtual();  // refused
-        EXPECT_EQ(a.DBGrid1->RowCount(), 3);
-        confirma = true;
-        a.ApagaAtual();
+        // Del in the list deletes the current advance, no question asked.
+        Focus(*a.DBGrid1);
+        Messages().Clear();
+        PressKey(ui::VK_DELETE);
+        EXPECT_TRUE(Messages().Shown().empty());
         EXPECT_EQ(a.DBGrid1->RowCount(), 2);
         a.Close();
     });
@@ -478,7 +473,6 @@ TEST_F(TelaDeMesas, CtrlAAdiantamentosEExclusaoSoComConfirmacao) {
     PressKey('A', ui::ShiftState{ui::ssCtrl});
     ProcessEvents();
     EXPECT_EQ(avisos.at(0), "Digite a descrição!");
-    EXPECT_EQ(perguntasA.size(), 2u);
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT DESCRICAO || '/' || ORDEM || '/' || VALOR FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = " +
                                              std::to_string(conta)),
               "EM DOLAR/2/10.00");
