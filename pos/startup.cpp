@@ -529,6 +529,8 @@ public:
             // Unreadable settings: the data module's opening shows why.
         }
         p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+        // Started by another program with a user: no task-bar button of its own.
+        if (!args.ParamUsuario.empty()) p.FrmPadraoPafECf->SetShowInTaskBar(false);
         p.frmMenuBalcao = std::make_unique<TfrmMenuBalcao>();
         SetDM(p.DM.get());
         p.ECF = std::make_unique<devices::ecf::TOrviECF>();

@@ -111,6 +111,7 @@ void Form::Show() {
     QWidget* w = Widget();
     const bool wasVisible = w->isVisible();
     PlaceOnShow();
+    if (!taskBar_) ApplyTaskBar();
     if (windowState_ == ui::WindowState::Maximized) w->showMaximized();
     else w->show();
     w->raise();
@@ -127,6 +128,14 @@ void Form::SetStayOnTop(bool on) {
     w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (visible) w->show();  // Qt hides a window whose flags change
 }
+
+void Form::SetShowInTaskBar(bool on) {
+    if (taskBar_ == on) return;
+    taskBar_ = on;
+    if (Widget()->isVisible()) ApplyTaskBar();
+}
+
+void Form::ApplyTaskBar() { detail::SetSkipTaskBar(Widget(), !taskBar_); }
 
 void Form::BringToFront() { Widget()->raise(); }
 

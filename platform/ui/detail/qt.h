@@ -40,6 +40,10 @@ char32_t KeyChar(const QKeyEvent& e);
 QString CharText(char32_t c);
 char32_t ApplyCase(char32_t c, CharCase cc);
 
+// The window system's skip-taskbar state of a top-level window (X11's
+// _NET_WM_STATE_SKIP_TASKBAR); nothing on a platform without one.
+void SetSkipTaskBar(QWidget* window, bool skip);
+
 // The viewport of a scroll area (grids, lists, memos), or nullptr.
 QWidget* ViewportOf(QWidget* w);
 

@@ -165,6 +165,29 @@ TEST_F(FormTest, ControlStateAndTimerAndMenu) {
     EXPECT_EQ(f.Abrir->FileName(), "/tmp/nota.xml");
 }
 
+// Without a task-bar button a window is still an ordinary top-level window:
+// shown, switched while shown and shown again, it stays up and keeps its state.
+TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
+    Form f;
+    EXPECT_TRUE(f.ShowInTaskBar());
+    f.SetShowInTaskBar(false);
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.Showing());
+    EXPECT_FALSE(f.ShowInTaskBar());
+    EXPECT_EQ(f.Widget()->windowType(), Qt::Window);
+    f.SetShowInTaskBar(true);
+    f.SetShowInTaskBar(false);
+    ProcessEvents();
+    EXPECT_TRUE(f.Showing());
+    f.Close();
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.Showing());
+    EXPECT_FALSE(f.ShowInTaskBar());
+    f.Close();
+}
+
 TEST_F(FormTest, MaskedEditsFollowTheSaveLiteralsFlag) {
     struct Case { const char* mask; const char* typed; const char* text; const char* shown; };
     const Case cases[] = {

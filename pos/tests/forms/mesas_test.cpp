@@ -299,6 +299,69 @@ TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
     v.Hide();
 }
 
+// Alt+C charges the service even when it is switched off, and hands the focus
+// to the table field whichever field had it.
+TEST_F(TelaDeMesas, AltCCobraOServicoEVoltaAoCampoDaMesa) {
+    Sql("UPDATE PARAMETROS SET REST_USA_COMISSAO = 'N', REST_SERVICO = '2703', REST_COMISSAO = 10 WHERE COD_EMP = 1");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    ASSERT_GT(f.CodContaAtual, 0);
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    const std::string servico = "SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE COD_PRO = 2703 AND CODIGO = " +
+                                std::to_string(f.CodContaAtual);
+    for (ui::Control* campo : std::initializer_list<ui::Control*>{f.EdtCodPro, f.EdtCodGarcon, f.edtObs}) {
+        SCOPED_TRACE(campo->Name());
+        Focus(*campo);
+        PressKey('C', ui::ShiftState{ui::ssAlt});
+        ProcessEvents();
+        EXPECT_TRUE(f.EdtMesa->Focused());
+        EXPECT_EQ(Int(servico), 1);
+    }
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+}
+
+// A database that refuses the account's update: F10 and the paid sale's closing
+// each say so in their own words, and the account stays open.
+TEST_F(TelaDeMesas, ContaQueOBancoRecusaDizQualPassoFalhou) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    Sql("CREATE EXCEPTION E_CONTA_TRAVADA 'conta travada'");
+    Sql("CREATE TRIGGER T_CONTA_TRAVADA FOR CONTA_CLIENTE BEFORE UPDATE AS BEGIN EXCEPTION E_CONTA_TRAVADA; END");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Supervisor = [](const std::string&) {
+        TAuthUser a;
+        a.AUTORIZADO = true;
+        return a;
+    };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    f.lblCancelamentoClick();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back().rfind("Erro ao cancelar a mesa, erro: ", 0), 0u) << avisos.back();
+    EXPECT_NE(avisos.back().find("conta travada"), std::string::npos) << avisos.back();
+    f.Hide();
+
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    TVendasCaixa vendas(dm, ecf, fiscal);
+    vendas.Mensagem = [this](const std::string& t) { avisos.push_back(t); };
+    LigaContaDaMesa(vendas, dm);
+    Venda().PagamentosRegistrados = true;
+    vendas.AtualizaContaCliente(conta);
+    EXPECT_EQ(avisos.back().rfind("Erro ao atualizar a Conta do Cliente 01: ", 0), 0u) << avisos.back();
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
+}
+
 // An account whose item the sale refuses (its tax group has no printer index) is
 // refused whole: no item of it sold, the account open at its table, no receipt
 // without consumption.
