@@ -132,7 +132,7 @@ void Form::SetStayOnTop(bool on) {
 void Form::SetShowInTaskBar(bool on) {
     if (taskBar_ == on) return;
     taskBar_ = on;
-    if (Widget()->isVisible()) ApplyTaskBar();
+    ApplyTaskBar();
 }
 
 void Form::ApplyTaskBar() { detail::SetSkipTaskBar(Widget(), !taskBar_); }

@@ -1,9 +1,11 @@
 #include "sample_form.h"
 
+#include <platform/ui/detail/qt.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gmock/gmock.h>
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdlib>
@@ -176,6 +178,8 @@ TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
     EXPECT_TRUE(f.Showing());
     EXPECT_FALSE(f.ShowInTaskBar());
     EXPECT_EQ(f.Widget()->windowType(), Qt::Window);
+    // On an X display the window carries the standard skip-taskbar state.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), true);
     f.SetShowInTaskBar(true);
     f.SetShowInTaskBar(false);
     ProcessEvents();
@@ -185,6 +189,12 @@ TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
     ProcessEvents();
     EXPECT_TRUE(f.Showing());
     EXPECT_FALSE(f.ShowInTaskBar());
+    f.Close();
+    // Given its button back while hidden, it is shown with it.
+    f.SetShowInTaskBar(true);
+    f.Show();
+    ProcessEvents();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), false);
     f.Close();
 }
 
