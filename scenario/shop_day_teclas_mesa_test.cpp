@@ -1,7 +1,7 @@
 // Keys a cashier presses on a fresh demo station: on the sale screen Ctrl+Alt+M
 // runs both commands of the key (the IMEI mark, then the fiscal menu); with the
-// service product set in the back office's settings, Alt+C on the table screen
-// charges the service on the open table and hands the focus to the table field.
+// service product set in the back office's settings and the service off, Alt+C on
+// the table screen charges it on the open table and hands the focus to the table field.
 
 #include "scenario/harness.h"
 
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <regex>
+#include <vector>
 #include <string>
 
 namespace scenario {
@@ -35,12 +35,17 @@ TEST_F(ShopDay, TeclasDaVendaEServicoDaMesa) {
         Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings");
         ret->Click("Configurações Padrões");
         ret->Click("Restaurante");
+        // The product is typed with the service switched on, then the service switched off:
+        // Alt+C charges it all the same.
+        ret->Click("chkRest_comissao");
         Digita(*ret, "edtRest_codpro", "2703{Tab}");
         Espera(*ret, R"(edtRest_codpro: 2703)", "the service product typed");
+        ret->Click("chkRest_comissao");
         ret->Click("btnOK");
         MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings");
-        const Rows p = Sql(st, "SELECT REST_SERVICO, REST_COMISSAO FROM PARAMETROS WHERE COD_EMP = 1");
-        Expect(p.size() == 1 && p[0][0] == "2703" && Db(p[0][1]) == 10, "the service product 2703 at 10%");
+        const Rows p = Sql(st, "SELECT REST_SERVICO, REST_COMISSAO, REST_USA_COMISSAO FROM PARAMETROS WHERE COD_EMP = 1");
+        Expect(p.size() == 1 && p[0][0] == "2703" && Db(p[0][1]) == 10 && p[0][2] != "S",
+               "the service product 2703 at 10%, the service off");
         ret->Stop();
         ret.reset();
     });
@@ -64,13 +69,13 @@ TEST_F(ShopDay, TeclasDaVendaEServicoDaMesa) {
         pdv->Click("Atendimento Mesas");
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
-        pdv->Keys("2{Enter}");
-        const std::string m = Junta(Mensagens(*pdv, R"(EdtCodigo: \d+)", "the table's account"));
-        Expect(m.find("Iniciar o Atendimento da Mesa?") != std::string::npos, "the question to open table 2:\n" + m);
-        std::smatch c;
-        const std::string tela = pdv->Text();
-        if (std::regex_search(tela, c, std::regex(R"(EdtCodigo: (\d+))"))) conta = c[1];
-        Expect(!conta.empty(), "the account's code");
+        pdv->Keys("4{Enter}");
+        const std::vector<std::string> perguntas = Mensagens(*pdv, R"(EdtCodigo: \d+)", "table 4's account");
+        Expect(perguntas.size() == 1 && perguntas[0].find("Iniciar o Atendimento da Mesa?") != std::string::npos,
+               "one question to open table 4:\n" + Junta(perguntas));
+        const Rows aberta = Sql(st, "SELECT CODIGO FROM CONTA_CLIENTE WHERE CONTA = 4 AND STATUS = 0");
+        Expect(aberta.size() == 1, "table 4's open account");
+        conta = aberta[0][0];
         pdv->Click("EdtCodPro");
         pdv->Keys("2702{Enter}");
         Espera(*pdv, "EdtNomePro: REFRIGERANTE COLA LATA 350ML", "the product");
@@ -80,7 +85,8 @@ TEST_F(ShopDay, TeclasDaVendaEServicoDaMesa) {
         pdv->Keys("{Alt+C}");
         Espera(*pdv, R"(EdtMesa: [^\n]*\[focus\])", "the focus on the table field");
         const Rows s = Sql(st, "SELECT VALOR FROM ITENS_CONTA_CLIENTE WHERE COD_PRO = 2703 AND CODIGO = " + conta);
-        Expect(s.size() == 1 && std::abs(Db(s[0][0]) - 0.399) < 1e-9, "the service item at 10% of 3,99");
+        Expect(s.size() == 1 && std::abs(Db(s[0][0]) - 0.40) < 1e-9,
+               "the service item, 10% of 3,99 in cents: " + (s.empty() ? std::string("none") : s[0][0]));
         pdv->Shot("teclas-servico");
         const std::string erros = Junta(MensagensAgora(*pdv));
         Expect(erros.empty(), "Alt+C without a message:\n" + erros);

@@ -114,6 +114,13 @@ protected:
         PressKey(ui::VK_RETURN);
         ProcessEvents();
     }
+    // A can of soda posted on the open account (Enter in the quantity field).
+    void LancaRefrigerante(TFrmMesas& f) {
+        Digita(*f.EdtCodPro, "2702");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
 
     db::testing::TempDatabase tdb;
     sys::TempFolder pasta{"pos-tela-mesas"};
@@ -309,10 +316,7 @@ TEST_F(TelaDeMesas, AltCCobraOServicoEVoltaAoCampoDaMesa) {
     ProcessEvents();
     Digita(*f.EdtMesa, "1");
     ASSERT_GT(f.CodContaAtual, 0);
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     const std::string servico = "SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE COD_PRO = 2703 AND CODIGO = " +
                                 std::to_string(f.CodContaAtual);
     for (ui::Control* campo : std::initializer_list<ui::Control*>{f.EdtCodPro, f.EdtCodGarcon, f.edtObs}) {
@@ -420,10 +424,7 @@ TEST_F(TelaDeMesas, FechamentoDePedidoQueFalhaEAvisadoERepetido) {
     ProcessEvents();
     Digita(*f.EdtMesa, "1");
     const int conta = f.CodContaAtual;
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     Sql("INSERT INTO FALHA_TESTE VALUES (1)");
     Focus(*f.EdtMesa);
     PressKey(ui::VK_F4);
@@ -632,10 +633,7 @@ TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
     ProcessEvents();
     Digita(*f.EdtMesa, "4");
     const int conta = f.CodContaAtual;
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     f.DBGrid1->SetRow(1);
     Focus(*f.DBGrid1);
     PressKey(ui::VK_DELETE);  // ADM is a supervisor: no password asked
@@ -1170,10 +1168,7 @@ TEST_F(TelaDeMesas, TaxaDeEntregaRelidaACadaTotal) {
         SCOPED_TRACE(std::string(c.taxaCliente) + " / " + c.taxaEmpresa);
         Sql(std::string("UPDATE CLIENTE SET DELIVERY_TAXA_ENTREGA = ") + c.taxaCliente + " WHERE COD_CLI = " + cli);
         Sql(std::string("UPDATE PARAMETROS SET DELIVERY_TAXA_ENTREGA = ") + c.taxaEmpresa + " WHERE COD_EMP = 1");
-        Digita(*f.EdtCodPro, "2702");
-        Focus(*f.EdtQuant);
-        PressKey(ui::VK_RETURN);
-        ProcessEvents();
+        LancaRefrigerante(f);
         EXPECT_EQ(f.EdtTotal->Text(), c.total);
         const std::string linha = f.lblCliente->Caption();
         if (*c.linha) EXPECT_NE(linha.find(c.linha), std::string::npos) << linha;
@@ -1189,10 +1184,7 @@ TEST_F(TelaDeMesas, TaxaDeEntregaRelidaACadaTotal) {
     f.LimpaTudo();
     Digita(*f.EdtMesa, "1");
     ASSERT_GT(f.CodContaAtual, 0);
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     EXPECT_EQ(f.EdtTotal->Text(), "3,99");
     EXPECT_EQ(f.TaxaEntrega, Currency());
     EXPECT_TRUE(avisos.empty()) << avisos.front();
@@ -1377,10 +1369,7 @@ TEST_F(TelaDeMesas, SairDaContaDeDeliveryPerguntaOEnderecoUmaVez) {
         SCOPED_TRACE(c.mesa);
         Digita(*f.EdtMesa, c.mesa);
         ASSERT_GT(f.CodContaAtual, 0);
-        Digita(*f.EdtCodPro, "2702");
-        Focus(*f.EdtQuant);
-        PressKey(ui::VK_RETURN);
-        ProcessEvents();
+        LancaRefrigerante(f);
         perguntas.clear();
         f.EdtMesa->SetText("3");
         f.EdtMesaExit();
@@ -1601,10 +1590,7 @@ TEST_F(TelaDeMesas, TicketsDaCozinhaSemImpressoraViramPdf) {
     ProcessEvents();
     Digita(*f.EdtMesa, "3");
     ASSERT_GT(f.CodContaAtual, 0);
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     Focus(*f.EdtMesa);
     PressKey(ui::VK_F4);
     ProcessEvents();
