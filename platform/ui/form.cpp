@@ -111,7 +111,7 @@ void Form::Show() {
     QWidget* w = Widget();
     const bool wasVisible = w->isVisible();
     PlaceOnShow();
-    if (!taskBar_) ApplyTaskBar();
+    if (!ShowInTaskBar()) ApplyTaskBar();
     if (windowState_ == ui::WindowState::Maximized) w->showMaximized();
     else w->show();
     w->raise();
@@ -135,7 +135,9 @@ void Form::SetShowInTaskBar(bool on) {
     ApplyTaskBar();
 }
 
-void Form::ApplyTaskBar() { detail::SetSkipTaskBar(Widget(), !taskBar_); }
+bool Form::ShowInTaskBar() const { return taskBar_ && Application::ShowInTaskBar(); }
+
+void Form::ApplyTaskBar() { detail::SetSkipTaskBar(Widget(), !ShowInTaskBar()); }
 
 void Form::BringToFront() { Widget()->raise(); }
 

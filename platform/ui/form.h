@@ -44,8 +44,9 @@ public:
     void SetMenu(MainMenu* menu);
     // Kept above the other windows (a notice); BringToFront raises it now.
     void SetStayOnTop(bool on);
-    // Off: the window has no task-bar button (the window system's skip-taskbar state).
-    bool ShowInTaskBar() const { return taskBar_; }
+    // Off: the window has no task-bar button (the window system's skip-taskbar
+    // state); off for every window while the application's is.
+    bool ShowInTaskBar() const;
     void SetShowInTaskBar(bool on);
     void BringToFront();
     // To the front and the active window (a window shown and closed over it took the activation).

@@ -196,6 +196,15 @@ TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
     ProcessEvents();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), false);
     f.Close();
+    // The application's setting takes every window's button.
+    Application::SetShowInTaskBar(false);
+    Form outra;
+    EXPECT_FALSE(outra.ShowInTaskBar());
+    outra.Show();
+    ProcessEvents();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(detail::SkipsTaskBar(outra.Widget()), true);
+    outra.Close();
+    Application::SetShowInTaskBar(true);
 }
 
 TEST_F(FormTest, MaskedEditsFollowTheSaveLiteralsFlag) {
