@@ -170,6 +170,8 @@ TEST_F(FormTest, ControlStateAndTimerAndMenu) {
 // Without a task-bar button a window is still an ordinary top-level window:
 // shown, switched while shown and shown again, it stays up and keeps its state.
 TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
+    // On an X display the window's state is read back as the window manager sees it.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     Form f;
     EXPECT_TRUE(f.ShowInTaskBar());
     f.SetShowInTaskBar(false);
@@ -178,8 +180,9 @@ TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
     EXPECT_TRUE(f.Showing());
     EXPECT_FALSE(f.ShowInTaskBar());
     EXPECT_EQ(f.Widget()->windowType(), Qt::Window);
-    // On an X display the window carries the standard skip-taskbar state.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), true);
+    if (x11) {
+        EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), true);
+    }
     f.SetShowInTaskBar(true);
     f.SetShowInTaskBar(false);
     ProcessEvents();
@@ -194,7 +197,9 @@ TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
     f.SetShowInTaskBar(true);
     f.Show();
     ProcessEvents();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), false);
+    if (x11) {
+        EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), false);
+    }
     f.Close();
     // The application's setting takes every window's button.
     Application::SetShowInTaskBar(false);
@@ -202,7 +207,9 @@ TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
     EXPECT_FALSE(outra.ShowInTaskBar());
     outra.Show();
     ProcessEvents();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(detail::SkipsTaskBar(outra.Widget()), true);
+    if (x11) {
+        EXPECT_EQ(detail::SkipsTaskBar(outra.Widget()), true);
+    }
     outra.Close();
     Application::SetShowInTaskBar(true);
 }
