@@ -515,6 +515,8 @@ public:
         p.ParamArquivoVenda = args.ParamArquivoVenda;
         // Unconfigured station: the configurator, then the end, always.
         if (!TfrmPrincipal::VerificaConfiguracaoInicial()) return 0;
+        // Started by another program with a user: the program has no task-bar button.
+        ui::Application::SetShowInTaskBar(args.ParamUsuario.empty());
         // The title is set once the station is known to be configured.
         ui::Application::SetTitle(kTituloPrograma);
         // The lookups are scaled to the screen as they are made, as the program's other windows.

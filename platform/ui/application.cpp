@@ -32,6 +32,7 @@ namespace {
 struct State {
     std::string title;
     bool terminated = false;
+    bool taskBar = true;
     int terminationSignal = 0;
     ui::Cursor cursor = ui::Cursor::Default;
     std::function<void(std::exception_ptr)> onException;
@@ -103,6 +104,7 @@ void RouteTerminationSignals() {
 
 void detail::ResetTerminated() {
     St().terminated = false;
+    St().taskBar = true;
     St().terminationSignal = 0;
 }
 
@@ -149,6 +151,9 @@ void Application::SetTitle(std::string title) {
     St().title = std::move(title);
     if (QApplication::instance()) QApplication::setApplicationDisplayName(detail::Q(St().title));
 }
+
+bool Application::ShowInTaskBar() { return St().taskBar; }
+void Application::SetShowInTaskBar(bool on) { St().taskBar = on; }
 
 std::string Application::ExeName() {
     std::error_code ec;

@@ -19,6 +19,9 @@ public:
 
     static std::string Title();
     static void SetTitle(std::string title);
+    // Off: no window of the program shows a task-bar button (each form's own setting aside).
+    static bool ShowInTaskBar();
+    static void SetShowInTaskBar(bool on);
     static std::string ExeName();   // full path of the running program
     static std::string ExeFolder(); // its folder, ending in '/'
 
@@ -67,7 +70,8 @@ public:
 };
 
 namespace detail {
-// Test harness: each test starts with an application not terminated.
+// Test harness: each test starts with an application not terminated (and
+// its windows with task-bar buttons).
 void ResetTerminated();
 }  // namespace detail
 

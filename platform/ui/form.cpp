@@ -111,6 +111,7 @@ void Form::Show() {
     QWidget* w = Widget();
     const bool wasVisible = w->isVisible();
     PlaceOnShow();
+    if (!ShowInTaskBar()) ApplyTaskBar();
     if (windowState_ == ui::WindowState::Maximized) w->showMaximized();
     else w->show();
     w->raise();
@@ -127,6 +128,16 @@ void Form::SetStayOnTop(bool on) {
     w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (visible) w->show();  // Qt hides a window whose flags change
 }
+
+void Form::SetShowInTaskBar(bool on) {
+    if (taskBar_ == on) return;
+    taskBar_ = on;
+    ApplyTaskBar();
+}
+
+bool Form::ShowInTaskBar() const { return taskBar_ && Application::ShowInTaskBar(); }
+
+void Form::ApplyTaskBar() { detail::SetSkipTaskBar(Widget(), !ShowInTaskBar()); }
 
 void Form::BringToFront() { Widget()->raise(); }
 

@@ -44,6 +44,10 @@ public:
     void SetMenu(MainMenu* menu);
     // Kept above the other windows (a notice); BringToFront raises it now.
     void SetStayOnTop(bool on);
+    // Off: the window has no task-bar button (the window system's skip-taskbar
+    // state); off for every window while the application's is.
+    bool ShowInTaskBar() const;
+    void SetShowInTaskBar(bool on);
     void BringToFront();
     // To the front and the active window (a window shown and closed over it took the activation).
     void Activate();
@@ -92,6 +96,7 @@ private:
     bool CloseRequested();  // the close event: query, OnClose, hide or free
     void PlaceOnShow();
     void FocusFirst();
+    void ApplyTaskBar();
 
     QWidget* client_;
     QVBoxLayout* layout_;
@@ -99,6 +104,7 @@ private:
     ui::Position position_ = ui::Position::Designed;
     ui::WindowState windowState_ = ui::WindowState::Normal;
     bool keyPreview_ = false;
+    bool taskBar_ = true;
     bool created_ = false;
     bool closing_ = false;
     bool freeing_ = false;

@@ -1154,6 +1154,7 @@ void TFrmMesas::GeraComissao(bool forcar) {
     }
     LimpaCamposItem();
     BuscaItens();
+    if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
 }
 
 void TFrmMesas::BtnConferenciaClick() {
@@ -1410,11 +1411,17 @@ void TFrmMesas::lblCancelamentoClick() {
     }
     if (!Supervisor("Autenticação de supervisor - Cancelar mesa").AUTORIZADO) return;
     if (!Pergunta("Confirma o cancelamento da mesa?", "Atenção")) return;
+    const auto naoAberta = [this] { Mostra("Não existe lançamento de mesa selecionado para ser cancelado!"); };
     try {
-        if (!Servico.CancelaConta(CodContaAtual, Venda().CooVenda)) {
-            Mostra("Não existe lançamento de mesa selecionado para ser cancelado!");
-            return;
-        }
+        if (!Servico.ContaCancelavel(CodContaAtual)) return naoAberta();
+    } catch (const std::exception& e) {
+        if (dm_.ConexaoEncerrada(e)) throw;
+        Mostra(std::string("Erro ao consultar a mesa, erro: ") + e.what());
+        return;
+    }
+    try {
+        // Closed by another station since the read: said as not open.
+        if (!Servico.CancelaConta(CodContaAtual, Venda().CooVenda)) return naoAberta();
     } catch (const std::exception& e) {
         if (dm_.ConexaoEncerrada(e)) throw;
         Mostra(std::string("Erro ao cancelar a mesa, erro: ") + e.what());
@@ -1693,10 +1700,16 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
             if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao gravar a conta na venda: ") + e.what());
         }
     };
-    vendas.AtualizaContaCliente = [&dm, servico](int conta) {
+    vendas.AtualizaContaCliente = [&vendas, &dm, servico](int conta) {
         // Only a paid sale closes the account; a cancelled one gives it back to the table.
         if (conta <= 0 || !Venda().PagamentosRegistrados) return;
-        servico().FechaContaPaga(conta, mesas::ModoDe(dm.sessao.REST_TIPO) == mesas::Modo::Hotel, Venda().CooVenda);
+        try {
+            servico().FechaContaPaga(conta, mesas::ModoDe(dm.sessao.REST_TIPO) == mesas::Modo::Hotel, Venda().CooVenda);
+        } catch (const std::exception& e) {
+            // The sale is paid: its closing goes on, the account is told open.
+            if (dm.ConexaoEncerrada(e)) throw;
+            if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao atualizar a Conta do Cliente 01: ") + e.what());
+        }
     };
     if (!selecao) return;
     vendas.VendeItensSelecaoContaCliente = [&vendas, selecao] {

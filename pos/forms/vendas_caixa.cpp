@@ -578,7 +578,11 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         k = 0;
     }
     const bool ctrl = s.Has(ui::ssCtrl), alt = s.Has(ui::ssAlt);
-    if (ctrl && k == 'C') {
+    // Ctrl and Alt held together on a key that carries both run the Ctrl
+    // command, then the Alt one (on the state the first left); a modifier
+    // not held runs nothing.
+    const ui::Word letra = k;
+    if (ctrl && letra == 'C') {
         k = 0;
         if (e.CodVenda > 0) {
             if (v.DadosClienteECF) v.DadosClienteECF();
@@ -588,13 +592,13 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             v.InfoCliente = true;
         }
     }
-    if (ctrl && k == 'M') {
+    if (ctrl && letra == 'M') {
         k = 0;
         v.SetProdutoComIMei(!v.ProdutoComIMei());
         Atualiza();
     }
-    if (ctrl && (k == 'P' || k == 'O' || k == 'D')) {
-        const ui::Word tecla = k;
+    if (ctrl && (letra == 'P' || letra == 'O' || letra == 'D')) {
+        const ui::Word tecla = letra;
         k = 0;
         if (!semDocumento) Aviso("Venda Aberta!");
         else if (tecla == 'P') MostraAuxVenda("Senha Pré Venda", 0);
@@ -605,7 +609,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
         }
     }
-    if (ctrl && k == 'I') {
+    if (ctrl && letra == 'I') {
         k = 0;
         if (!util::Trim(dm_.config.PastaArqVendas).empty()) {
             if (semDocumento) {
@@ -619,7 +623,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             else Aviso("Venda Aberta");
         }
     }
-    if (ctrl && k == 'R') {
+    if (ctrl && letra == 'R') {
         k = 0;
         if (auto recusa = v.VerificaReimpressaoFicha()) {
             Aviso(*recusa);
@@ -629,7 +633,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             r.ShowModal();
         }
     }
-    if (ctrl && k == 'F') {
+    if (ctrl && letra == 'F') {
         k = 0;
         if (e.CodVenda > 0 && e.TotalVenda != Currency() && EntraNoForm(dm_, direito::kFechaVenda)) {
             PanelNomeProduto->SetCaption("FECHA VENDA");
@@ -638,7 +642,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             Atualiza();
         }
     }
-    if (ctrl && k == 'N') {
+    if (ctrl && letra == 'N') {
         k = 0;
         if (!v.Fiscal().paf.EmitePED) {
             TfrmNotaFiscalComcomitante n(this);
@@ -649,14 +653,14 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             Atualiza();
         }
     }
-    if (alt && k == 'H') {
+    if (alt && letra == 'H') {
         k = 0;
         if (!EntraNoForm(dm_, direito::kConsCheque)) return;
         fechamento::TFrmConsCheque f(this, dm_, v);
         f.ShowModal();
         Atualiza();
     }
-    if (alt && k == 'V') {
+    if (alt && letra == 'V') {
         k = 0;
         if (e.CodVenda == 0 && e.TotalVenda == Currency()) {
             consultas::TfrmSelVend sel(this, dm_.IBDatabaseServer(), [&v] {
@@ -674,13 +678,13 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             Aviso("Venda aberta");
         }
     }
-    if (alt && k == 'M') {
+    if (alt && letra == 'M') {
         k = 0;
-        if (semDocumento) MostraModal<TFrmMenuFiscal>();
+        if (v.SemDocumento()) MostraModal<TFrmMenuFiscal>();
     }
-    if (alt && (k == 'P' || k == 'N')) {
-        v.IniciaPrograma(k == 'P' ? "MVBalcao.exe" : "MVNFe.exe");
+    if (alt && (letra == 'P' || letra == 'N')) {
         k = 0;
+        v.IniciaPrograma(letra == 'P' ? "MVBalcao.exe" : "MVNFe.exe");
     }
     switch (k) {
     case ui::VK_F1:

@@ -889,6 +889,11 @@ void TServicoMesas::GravaConferencia(int conta, int coo, int cer) {
     s.Commit();
 }
 
+bool TServicoMesas::ContaCancelavel(int conta) {
+    return db::QueryInt(db_, "SELECT COUNT(*) FROM CONTA_CLIENTE WHERE CODIGO = :COD AND COD_EMP = :EMP AND STATUS IN (0, 4)",
+                        {{"COD", conta}, {"EMP", ctx_.CodEmp}}) > 0;
+}
+
 bool TServicoMesas::CancelaConta(int conta, int cooVenda) {
     Transaction tr(db_);
     TransactionScope s(tr);

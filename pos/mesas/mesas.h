@@ -184,6 +184,9 @@ public:
     // The account's data for the tickets.
     DadosConferencia Conferencia(int conta, Modo m, Currency taxaEntrega = {}, Currency limite = {});
     void GravaConferencia(int conta, int coo, int cer);
+    // F10 asks first whether the account is still open (status 0 or 4), so a
+    // failed read and a failed cancel are told apart.
+    bool ContaCancelavel(int conta);
     // F10: STATUS 2 with the user and the moment; false when it was not open.
     bool CancelaConta(int conta, int cooVenda);
     // The sale screen paid the account: status 1 (4 for a room, waiting for

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Conversions between the layer's values and Qt's; internal to platform/ui.
 
 #include <platform/ui/types.h>
@@ -39,6 +40,12 @@ Qt::KeyboardModifiers QtModifiers(ShiftState s);
 char32_t KeyChar(const QKeyEvent& e);
 QString CharText(char32_t c);
 char32_t ApplyCase(char32_t c, CharCase cc);
+
+// The window system's skip-taskbar state of a top-level window (X11's
+// _NET_WM_STATE_SKIP_TASKBAR); nothing on a platform without one.
+void SetSkipTaskBar(QWidget* window, bool skip);
+// The state as the window system holds it; none on a platform without one.
+std::optional<bool> SkipsTaskBar(QWidget* window);
 
 // The viewport of a scroll area (grids, lists, memos), or nullptr.
 QWidget* ViewportOf(QWidget* w);

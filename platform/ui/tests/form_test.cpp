@@ -1,9 +1,11 @@
 #include "sample_form.h"
 
+#include <platform/ui/detail/qt.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gmock/gmock.h>
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdlib>
@@ -163,6 +165,53 @@ TEST_F(FormTest, ControlStateAndTimerAndMenu) {
     OnNextFileDialog(std::string("/tmp/nota.xml"));
     ASSERT_TRUE(f.Abrir->Execute());
     EXPECT_EQ(f.Abrir->FileName(), "/tmp/nota.xml");
+}
+
+// Without a task-bar button a window is still an ordinary top-level window:
+// shown, switched while shown and shown again, it stays up and keeps its state.
+TEST_F(FormTest, AWindowWithoutATaskBarButtonStaysAnOrdinaryWindow) {
+    // On an X display the window's state is read back as the window manager sees it.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    Form f;
+    EXPECT_TRUE(f.ShowInTaskBar());
+    f.SetShowInTaskBar(false);
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.Showing());
+    EXPECT_FALSE(f.ShowInTaskBar());
+    EXPECT_EQ(f.Widget()->windowType(), Qt::Window);
+    if (x11) {
+        EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), true);
+    }
+    f.SetShowInTaskBar(true);
+    f.SetShowInTaskBar(false);
+    ProcessEvents();
+    EXPECT_TRUE(f.Showing());
+    f.Close();
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.Showing());
+    EXPECT_FALSE(f.ShowInTaskBar());
+    f.Close();
+    // Given its button back while hidden, it is shown with it.
+    f.SetShowInTaskBar(true);
+    f.Show();
+    ProcessEvents();
+    if (x11) {
+        EXPECT_EQ(detail::SkipsTaskBar(f.Widget()), false);
+    }
+    f.Close();
+    // The application's setting takes every window's button.
+    Application::SetShowInTaskBar(false);
+    Form outra;
+    EXPECT_FALSE(outra.ShowInTaskBar());
+    outra.Show();
+    ProcessEvents();
+    if (x11) {
+        EXPECT_EQ(detail::SkipsTaskBar(outra.Widget()), true);
+    }
+    outra.Close();
+    Application::SetShowInTaskBar(true);
 }
 
 TEST_F(FormTest, MaskedEditsFollowTheSaveLiteralsFlag) {

@@ -114,6 +114,13 @@ protected:
         PressKey(ui::VK_RETURN);
         ProcessEvents();
     }
+    // A can of soda posted on the open account (Enter in the quantity field).
+    void LancaRefrigerante(TFrmMesas& f) {
+        Digita(*f.EdtCodPro, "2702");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
 
     db::testing::TempDatabase tdb;
     sys::TempFolder pasta{"pos-tela-mesas"};
@@ -299,6 +306,66 @@ TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
     v.Hide();
 }
 
+// Alt+C charges the service even when it is switched off, and hands the focus
+// to the table field whichever field had it.
+TEST_F(TelaDeMesas, AltCCobraOServicoEVoltaAoCampoDaMesa) {
+    Sql("UPDATE PARAMETROS SET REST_USA_COMISSAO = 'N', REST_SERVICO = '2703', REST_COMISSAO = 10 WHERE COD_EMP = 1");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    ASSERT_GT(f.CodContaAtual, 0);
+    LancaRefrigerante(f);
+    const std::string servico = "SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE COD_PRO = 2703 AND CODIGO = " +
+                                std::to_string(f.CodContaAtual);
+    for (ui::Control* campo : std::initializer_list<ui::Control*>{f.EdtCodPro, f.EdtCodGarcon, f.edtObs}) {
+        SCOPED_TRACE(campo->Name());
+        Focus(*campo);
+        PressKey('C', ui::ShiftState{ui::ssAlt});
+        ProcessEvents();
+        EXPECT_TRUE(f.EdtMesa->Focused());
+        EXPECT_EQ(Int(servico), 1);
+    }
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+}
+
+// A database that refuses the account's update: F10 and the paid sale's closing
+// each say so in their own words, and the account stays open.
+TEST_F(TelaDeMesas, ContaQueOBancoRecusaDizQualPassoFalhou) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    Sql("CREATE EXCEPTION E_CONTA_TRAVADA 'conta travada'");
+    Sql("CREATE TRIGGER T_CONTA_TRAVADA FOR CONTA_CLIENTE BEFORE UPDATE AS BEGIN EXCEPTION E_CONTA_TRAVADA; END");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Supervisor = [](const std::string&) {
+        TAuthUser a;
+        a.AUTORIZADO = true;
+        return a;
+    };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    f.lblCancelamentoClick();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back().rfind("Erro ao cancelar a mesa, erro: ", 0), 0u) << avisos.back();
+    EXPECT_NE(avisos.back().find("conta travada"), std::string::npos) << avisos.back();
+    f.Hide();
+
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    TVendasCaixa vendas(dm, ecf, fiscal);
+    vendas.Mensagem = [this](const std::string& t) { avisos.push_back(t); };
+    LigaContaDaMesa(vendas, dm);
+    Venda().PagamentosRegistrados = true;
+    vendas.AtualizaContaCliente(conta);
+    EXPECT_EQ(avisos.back().rfind("Erro ao atualizar a Conta do Cliente 01: ", 0), 0u) << avisos.back();
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
+}
+
 // An account whose item the sale refuses (its tax group has no printer index) is
 // refused whole: no item of it sold, the account open at its table, no receipt
 // without consumption.
@@ -357,10 +424,7 @@ TEST_F(TelaDeMesas, FechamentoDePedidoQueFalhaEAvisadoERepetido) {
     ProcessEvents();
     Digita(*f.EdtMesa, "1");
     const int conta = f.CodContaAtual;
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     Sql("INSERT INTO FALHA_TESTE VALUES (1)");
     Focus(*f.EdtMesa);
     PressKey(ui::VK_F4);
@@ -563,10 +627,7 @@ TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
     ProcessEvents();
     Digita(*f.EdtMesa, "4");
     const int conta = f.CodContaAtual;
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     f.DBGrid1->SetRow(1);
     Focus(*f.DBGrid1);
     PressKey(ui::VK_DELETE);  // ADM is a supervisor: no password asked
@@ -1101,10 +1162,7 @@ TEST_F(TelaDeMesas, TaxaDeEntregaRelidaACadaTotal) {
         SCOPED_TRACE(std::string(c.taxaCliente) + " / " + c.taxaEmpresa);
         Sql(std::string("UPDATE CLIENTE SET DELIVERY_TAXA_ENTREGA = ") + c.taxaCliente + " WHERE COD_CLI = " + cli);
         Sql(std::string("UPDATE PARAMETROS SET DELIVERY_TAXA_ENTREGA = ") + c.taxaEmpresa + " WHERE COD_EMP = 1");
-        Digita(*f.EdtCodPro, "2702");
-        Focus(*f.EdtQuant);
-        PressKey(ui::VK_RETURN);
-        ProcessEvents();
+        LancaRefrigerante(f);
         EXPECT_EQ(f.EdtTotal->Text(), c.total);
         const std::string linha = f.lblCliente->Caption();
         if (*c.linha) EXPECT_NE(linha.find(c.linha), std::string::npos) << linha;
@@ -1120,10 +1178,7 @@ TEST_F(TelaDeMesas, TaxaDeEntregaRelidaACadaTotal) {
     f.LimpaTudo();
     Digita(*f.EdtMesa, "1");
     ASSERT_GT(f.CodContaAtual, 0);
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     EXPECT_EQ(f.EdtTotal->Text(), "3,99");
     EXPECT_EQ(f.TaxaEntrega, Currency());
     EXPECT_TRUE(avisos.empty()) << avisos.front();
@@ -1308,10 +1363,7 @@ TEST_F(TelaDeMesas, SairDaContaDeDeliveryPerguntaOEnderecoUmaVez) {
         SCOPED_TRACE(c.mesa);
         Digita(*f.EdtMesa, c.mesa);
         ASSERT_GT(f.CodContaAtual, 0);
-        Digita(*f.EdtCodPro, "2702");
-        Focus(*f.EdtQuant);
-        PressKey(ui::VK_RETURN);
-        ProcessEvents();
+        LancaRefrigerante(f);
         perguntas.clear();
         f.EdtMesa->SetText("3");
         f.EdtMesaExit();
@@ -1532,10 +1584,7 @@ TEST_F(TelaDeMesas, TicketsDaCozinhaSemImpressoraViramPdf) {
     ProcessEvents();
     Digita(*f.EdtMesa, "3");
     ASSERT_GT(f.CodContaAtual, 0);
-    Digita(*f.EdtCodPro, "2702");
-    Focus(*f.EdtQuant);
-    PressKey(ui::VK_RETURN);
-    ProcessEvents();
+    LancaRefrigerante(f);
     Focus(*f.EdtMesa);
     PressKey(ui::VK_F4);
     ProcessEvents();

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace pos {
 namespace {
@@ -593,6 +594,7 @@ TEST_F(PreVendaPrograma, CommandLineSignInRebuildsTheAuthenticatedFilesList) {
         rodou = true;
         EXPECT_EQ(p.DM->sessao.CodUsu, 1);
         EXPECT_FALSE(p.DM->sessao.SemECF) << textos;
+        EXPECT_FALSE(p.FrmPadraoPafECf->ShowInTaskBar());
         Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
     });
     EXPECT_EQ(rc, 0) << textos;
@@ -600,6 +602,26 @@ TEST_F(PreVendaPrograma, CommandLineSignInRebuildsTheAuthenticatedFilesList) {
     std::ifstream in(lista);
     const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(texto.find("\nN3MVNFCE.EXE"), std::string::npos) << texto;
+}
+
+// A user on the command line without the password signs in at the login form
+// and still has no task-bar button; a plain start keeps it (with the password:
+// CommandLineSignInRebuildsTheAuthenticatedFilesList).
+TEST_F(PreVendaPrograma, UsuarioNaLinhaDeComandoTiraOBotaoDaBarraDeTarefas) {
+    for (const bool comUsuario : {true, false}) {
+        SCOPED_TRACE(comUsuario);
+        EntraComoADM();
+        char nome[] = "MVNFCe", usuario[] = "ADM";
+        char* argv[] = {nome, usuario, nullptr};
+        std::optional<bool> botao;
+        const int rc = RunMVNFCe(comUsuario ? 2 : 1, argv, [&](Programa& p) {
+            botao = p.FrmPadraoPafECf->ShowInTaskBar();
+            Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+        });
+        EXPECT_EQ(rc, 0) << textos;
+        ASSERT_TRUE(botao.has_value()) << textos;
+        EXPECT_EQ(*botao, !comUsuario);
+    }
 }
 
 }  // namespace

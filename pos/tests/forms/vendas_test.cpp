@@ -917,6 +917,64 @@ TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
     f.Close();
 }
 
+// The keys that carry a Ctrl and an Alt command: each modifier runs its own, both
+// held run the Ctrl one and then the Alt one.
+TEST_F(TelaDeVendas, CtrlEAltNaMesmaTeclaSoOQueEstaPressionado) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    std::vector<std::string> feito;
+    f.Venda_.Executar = [&](const std::string& exe, const std::vector<std::string>&) {
+        feito.push_back(std::filesystem::path(exe).filename().string());
+    };
+    f.Show();
+    ProcessEvents();
+    const ui::ShiftState ctrl{ui::ssCtrl}, alt{ui::ssAlt}, ambos{ui::ssCtrl, ui::ssAlt};
+    struct Caso {
+        ui::Word tecla;
+        ui::ShiftState shift;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {'P', ctrl, {"Senha Pré Venda"}},
+        {'P', alt, {"MVBalcao.exe"}},
+        {'P', ambos, {"Senha Pré Venda", "MVBalcao.exe"}},
+        {'N', ctrl, {"Notas Fiscal Manual"}},
+        {'N', alt, {"MVNFe.exe"}},
+        {'N', ambos, {"Notas Fiscal Manual", "MVNFe.exe"}},
+        {'M', ctrl, {"IMEI"}},
+        {'M', alt, {"Menu Fiscal"}},
+        {'M', ambos, {"IMEI", "Menu Fiscal"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.tecla)) + (c.shift == ambos ? " Ctrl+Alt" : c.shift == ctrl ? " Ctrl" : " Alt"));
+        feito.clear();
+        const auto esperaModal = [&](const std::string& caption) {
+            if (std::find(c.esperado.begin(), c.esperado.end(), caption) == c.esperado.end()) return;
+            OnNextModal([&feito](ui::Form& m) {
+                feito.push_back(m.Caption());
+                m.Close();
+            });
+        };
+        esperaModal("Notas Fiscal Manual");
+        esperaModal("Menu Fiscal");
+        Focus(*f.EdtCodBarra);
+        const bool imei = f.Venda_.ProdutoComIMei();
+        PressKey(c.tecla, c.shift);
+        ProcessEvents();
+        // The Ctrl commands that leave a state ran first.
+        if (f.Venda_.ProdutoComIMei() != imei) feito.insert(feito.begin(), "IMEI");
+        if (f.PanelAuxVenda->Visible()) feito.insert(feito.begin(), f.LabelAuxVenda->Caption());
+        EXPECT_EQ(feito, c.esperado);
+        // Back to a screen with nothing open.
+        if (f.PanelAuxVenda->Visible()) PressKey(ui::VK_ESCAPE);
+        if (f.Venda_.ProdutoComIMei()) f.Venda_.SetProdutoComIMei(false);
+        EXPECT_EQ(Venda().CodVenda, 0);
+    }
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Close();
+}
+
 // F11, F12, Ctrl+D, the DAV menu's third row and Ctrl+C with a sale open open their forms.
 TEST_F(TelaDeVendas, TeclasAbremOsFormulariosDaVenda) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
