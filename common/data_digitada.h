@@ -4,6 +4,7 @@
 #include <common/control_builder.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/stdctrls.h>
 
@@ -31,9 +32,42 @@ inline bool DataDigitadaValida(const platform::ui::MaskEdit& c) {
     return platform::sys::TryStrToDate(c.Text(), d);
 }
 
+// The pages a field lies on brought to the front (outermost first), so it can
+// take the focus, as the user's click on their tabs would.
+inline void MostraPaginasDe(platform::ui::Control* c) {
+    std::vector<platform::ui::TabSheet*> paginas;
+    for (auto* p = c ? c->Parent() : nullptr; p; p = p->Parent())
+        if (auto* t = dynamic_cast<platform::ui::TabSheet*>(p)) paginas.push_back(t);
+    for (auto it = paginas.rbegin(); it != paginas.rend(); ++it)
+        if (auto* pc = dynamic_cast<platform::ui::PageControl*>((*it)->Parent()); pc && (*it)->TabVisible())
+            pc->SetActivePage(*it);
+}
+
+namespace detalhe {
+inline bool& DevolvendoData() {
+    static bool devolvendo = false;
+    return devolvendo;
+}
+
+// The focus handed to a refused field: the field it leaves checks nothing
+// (its own check would take the focus back, and the two hand it to and fro).
+inline void DevolveFoco(platform::ui::Control* c) {
+    bool& devolvendo = DevolvendoData();
+    const bool antes = devolvendo;
+    devolvendo = true;
+    MostraPaginasDe(c);
+    FocaSePode(c);
+    devolvendo = antes;
+}
+}  // namespace detalhe
+
+// True while a refused date or amount takes the focus back: a form's own exit
+// checks skip meanwhile, as they do when the focus goes to the toolbar.
+inline bool DevolvendoFoco() { return detalhe::DevolvendoData(); }
+
 inline bool RecusaData(platform::ui::MaskEdit* c) {
     platform::ui::ShowMessage("Data Inválida");
-    FocaSePode(c);
+    detalhe::DevolveFoco(c);
     return false;
 }
 
@@ -44,13 +78,6 @@ inline bool DatasValidas(const std::vector<platform::ui::MaskEdit*>& campos) {
         if (!DataDigitadaValida(*c)) return RecusaData(c);
     return true;
 }
-
-namespace detalhe {
-inline bool& DevolvendoData() {
-    static bool devolvendo = false;
-    return devolvendo;
-}
-}  // namespace detalhe
 
 // A date edit's own check on leaving: a partly or wrongly typed date says
 // "Data Inválida" and takes the focus back (`pula` true: nothing checked).
@@ -97,8 +124,8 @@ inline std::string ValorInvalido(const platform::ui::Control& c) {
     return "Valor Inválido no campo \"" + RotuloDoCampo(c) + "\"";
 }
 
-namespace detalhe {
-// A date with digits typed that is no date, or an amount that is none.
+// A date with digits typed that is no date, or an amount that is none: what a
+// window's own arithmetic on leaving must not read as 0.
 inline bool CampoErrado(const platform::ui::Component& c) {
     if (auto* v = dynamic_cast<const platform::ui::CurrencyEdit*>(&c)) return !v->ValueValid();
     auto* m = dynamic_cast<const platform::ui::MaskEdit*>(&c);
@@ -110,6 +137,7 @@ inline bool CampoErrado(const platform::ui::Component& c) {
     return digitou && !DataDigitadaValida(*m);
 }
 
+namespace detalhe {
 inline platform::ui::Control* PrimeiroCampoErrado(const platform::ui::Component& dono) {
     for (std::size_t i = 0; i < dono.ComponentCount(); ++i) {
         auto* c = dono.Components(i);
@@ -125,7 +153,7 @@ inline platform::ui::Control* PrimeiroCampoErrado(const platform::ui::Component&
 inline bool RecusaCampo(platform::ui::Control* c) {
     if (auto* m = dynamic_cast<platform::ui::MaskEdit*>(c)) return RecusaData(m);
     platform::ui::ShowMessage(ValorInvalido(*c));
-    FocaSePode(c);
+    detalhe::DevolveFoco(c);
     return false;
 }
 
@@ -133,7 +161,7 @@ inline bool RecusaCampo(platform::ui::Control* c) {
 // an instalment); true when none is wrong.
 inline bool CamposValidos(const std::vector<platform::ui::Control*>& campos) {
     for (auto* c : campos)
-        if (c && detalhe::CampoErrado(*c)) return RecusaCampo(c);
+        if (c && CampoErrado(*c)) return RecusaCampo(c);
     return true;
 }
 
