@@ -1811,14 +1811,14 @@ namespace {
 
 // Every register and document window of the menu that saves an amount: each
 // amount typed wrong (pasted with two commas, letters, dots out of place,
-// more decimals than its places) and left by a click is refused at the save
+// more digits than its column keeps) and left by a click is refused at the save
 // with a message naming the first wrong field, which takes the focus; no row
 // of any table changes.
 TEST_F(MainWindow, EveryWindowRefusesAWrongAmountLeftByTheMouseAtItsSave) {
     ui::Application::SetModalHook([](ui::Form& f) { f.SetModalResult(ui::mrCancel); });
     Messages().onUnanswered = [](const ui::MessageRequest&) { return ui::IDNO; };
     auto& banco = dm_->IBDatabase();
-    const char* const errados[] = {"12,3,4", "abc", "1.2.3", "1,23456"};
+    const char* const errados[] = {"12,3,4", "abc", "1.2.3", "12345678901234567"};
     int varridas = 0;
     std::vector<std::string> falhas;
     for (const std::string& classe : FormsRegistrados()) {

@@ -30,7 +30,7 @@ namespace {
 namespace ui = platform::ui;
 
 const std::vector<std::string> kDatasErradas = {"31/02/2027", "99/99/9999", "12/13/2027"};
-const std::vector<std::string> kValoresErrados = {"12,3,4", "abc", "1.2.3", "1,23456"};
+const std::vector<std::string> kValoresErrados = {"12,3,4", "abc", "1.2.3", "12345678901234567"};
 
 class CamposDigitados : public nfeprogram::testing::ProgramaNFeTest {
 protected:

@@ -71,9 +71,10 @@ std::string CurrencyEdit::Format(double v) const {
     return prefix_ + platform::sys::FormatFloat(mask, v);
 }
 
-// "1.234,56", "1234,5", "-3": dots only as thousands groups of three, at
-// most the edit's places after the comma, 15 digits in all (what a double
-// and the amount columns keep exactly). "1.2.3" is not 123.
+// "1.234,56", "1234,5", "-3": dots only as thousands groups of three; the
+// whole digits and the edit's places 15 at most (what a double and the amount
+// columns keep exactly); more decimals are rounded to the places on leaving.
+// "1.2.3" is not 123.
 bool CurrencyEdit::Read(double& v) const {
     std::string t = CustomEdit::Text();
     if (!prefix_.empty() && t.rfind(prefix_, 0) == 0) t = t.substr(prefix_.size());
@@ -106,7 +107,7 @@ bool CurrencyEdit::Read(double& v) const {
     if (agrupada && grupo != 3) return false;
     for (char c : decimais)
         if (c < '0' || c > '9') return false;
-    if (static_cast<int>(decimais.size()) > decimals_ || digitos + decimais.size() > 15) return false;
+    if (digitos + static_cast<std::size_t>(decimals_) > 15) return false;
     if (digitos == 0) plain += '0';
     if (!decimais.empty()) plain += "," + decimais;
     return platform::sys::TryStrToFloat(plain, v);
