@@ -455,7 +455,9 @@ TEST_F(ControlsTest, CurrencyEditReadsOnlyAnAmountItKeeps) {
         EXPECT_EQ(e->ValueValid(), c.valid);
         EXPECT_DOUBLE_EQ(e->Value(), c.value);
         Focus(*outro);
-        if (!c.valid) EXPECT_EQ(e->Text(), c.text);
+        if (!c.valid) {
+            EXPECT_EQ(e->Text(), c.text);
+        }
     }
     // Typed past what it keeps, the edit keeps the text to refuse.
     e->SetDecimalPlaces(2);
