@@ -397,6 +397,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
 TFrmCadCli::~TFrmCadCli() = default;
 
 bool TFrmCadCli::FocoNaBarra() const {
+    // A save handing the focus to a refused field is the toolbar's click still.
+    if (common::DevolvendoFoco()) return true;
     for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
         if (b->Focused()) return true;
     return !Visible();

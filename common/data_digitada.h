@@ -1,10 +1,12 @@
 #pragma once
-// The dates a window saves, checked before the save: a failed conversion
-// must not reach the database as 30/12/1899.
+// The dates and amounts a window saves, checked before the save: a failed
+// conversion must reach the database neither as 30/12/1899 nor as 0.
 #include <common/control_builder.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/stdctrls.h>
 
 #include <cctype>
 #include <functional>
@@ -30,9 +32,42 @@ inline bool DataDigitadaValida(const platform::ui::MaskEdit& c) {
     return platform::sys::TryStrToDate(c.Text(), d);
 }
 
+// The pages a field lies on brought to the front (outermost first), so it can
+// take the focus, as the user's click on their tabs would.
+inline void MostraPaginasDe(platform::ui::Control* c) {
+    std::vector<platform::ui::TabSheet*> paginas;
+    for (auto* p = c ? c->Parent() : nullptr; p; p = p->Parent())
+        if (auto* t = dynamic_cast<platform::ui::TabSheet*>(p)) paginas.push_back(t);
+    for (auto it = paginas.rbegin(); it != paginas.rend(); ++it)
+        if (auto* pc = dynamic_cast<platform::ui::PageControl*>((*it)->Parent()); pc && (*it)->TabVisible())
+            pc->SetActivePage(*it);
+}
+
+namespace detalhe {
+inline bool& DevolvendoData() {
+    static bool devolvendo = false;
+    return devolvendo;
+}
+
+// The focus handed to a refused field: the field it leaves checks nothing
+// (its own check would take the focus back, and the two hand it to and fro).
+inline void DevolveFoco(platform::ui::Control* c) {
+    bool& devolvendo = DevolvendoData();
+    const bool antes = devolvendo;
+    devolvendo = true;
+    MostraPaginasDe(c);
+    FocaSePode(c);
+    devolvendo = antes;
+}
+}  // namespace detalhe
+
+// True while a refused date or amount takes the focus back: a form's own exit
+// checks skip meanwhile, as they do when the focus goes to the toolbar.
+inline bool DevolvendoFoco() { return detalhe::DevolvendoData(); }
+
 inline bool RecusaData(platform::ui::MaskEdit* c) {
     platform::ui::ShowMessage("Data Inválida");
-    FocaSePode(c);
+    detalhe::DevolveFoco(c);
     return false;
 }
 
@@ -43,13 +78,6 @@ inline bool DatasValidas(const std::vector<platform::ui::MaskEdit*>& campos) {
         if (!DataDigitadaValida(*c)) return RecusaData(c);
     return true;
 }
-
-namespace detalhe {
-inline bool& DevolvendoData() {
-    static bool devolvendo = false;
-    return devolvendo;
-}
-}  // namespace detalhe
 
 // A date edit's own check on leaving: a partly or wrongly typed date says
 // "Data Inválida" and takes the focus back (`pula` true: nothing checked).
@@ -67,29 +95,83 @@ inline void ConfereDataAoSair(platform::ui::MaskEdit* m, std::function<bool()> p
     };
 }
 
+// The caption a field is known by: the label just above it or just before it
+// on its line, in the same parent; else the field's name.
+inline std::string RotuloDoCampo(const platform::ui::Control& c) {
+    const platform::ui::Label* acima = nullptr;
+    const platform::ui::Label* antes = nullptr;
+    if (c.Parent())
+        for (auto* irmao : c.Parent()->Controls()) {
+            auto* l = dynamic_cast<const platform::ui::Label*>(irmao);
+            if (!l || l->Caption().empty()) continue;
+            const int dy = c.Top() - l->Top();
+            if (dy > 0 && dy <= 30 && l->Left() >= c.Left() - 20 && l->Left() < c.Left() + c.Width()) {
+                if (!acima || l->Top() > acima->Top()) acima = l;
+            } else if (dy >= -10 && dy <= 10 && l->Left() < c.Left()) {
+                if (!antes || l->Left() > antes->Left()) antes = l;
+            }
+        }
+    const auto* l = acima ? acima : antes;
+    std::string t = l ? l->Caption() : c.Name();
+    std::string sem;
+    for (char ch : t)
+        if (ch != '&') sem += ch;
+    while (!sem.empty() && (sem.back() == ':' || sem.back() == ' ' || sem.back() == '*')) sem.pop_back();
+    return sem;
+}
+
+inline std::string ValorInvalido(const platform::ui::Control& c) {
+    return "Valor Inválido no campo \"" + RotuloDoCampo(c) + "\"";
+}
+
+// A date with digits typed that is no date, or an amount that is none: what a
+// window's own arithmetic on leaving must not read as 0.
+inline bool CampoErrado(const platform::ui::Component& c) {
+    if (auto* v = dynamic_cast<const platform::ui::CurrencyEdit*>(&c)) return !v->ValueValid();
+    auto* m = dynamic_cast<const platform::ui::MaskEdit*>(&c);
+    if (!m || !MascaraDeData(m->EditMask())) return false;
+    // An untouched date is the required check's or a null one.
+    const std::string t = m->Text();
+    bool digitou = false;
+    for (char ch : t) digitou = digitou || std::isdigit(static_cast<unsigned char>(ch));
+    return digitou && !DataDigitadaValida(*m);
+}
+
 namespace detalhe {
-inline platform::ui::MaskEdit* PrimeiraDataInvalida(const platform::ui::Component& dono) {
+inline platform::ui::Control* PrimeiroCampoErrado(const platform::ui::Component& dono) {
     for (std::size_t i = 0; i < dono.ComponentCount(); ++i) {
         auto* c = dono.Components(i);
-        if (auto* m = dynamic_cast<platform::ui::MaskEdit*>(c); m && MascaraDeData(m->EditMask())) {
-            // An untouched date is the required check's or a null one.
-            const std::string t = m->Text();
-            bool digitou = false;
-            for (char ch : t) digitou = digitou || std::isdigit(static_cast<unsigned char>(ch));
-            if (digitou && !DataDigitadaValida(*m)) return m;
-        }
-        if (auto* m = PrimeiraDataInvalida(*c)) return m;
+        if (CampoErrado(*c)) return static_cast<platform::ui::Control*>(c);
+        if (auto* m = PrimeiroCampoErrado(*c)) return m;
     }
     return nullptr;
 }
 }  // namespace detalhe
 
-// Every date edit a window owns checked at its save, however each was left
-// (a click away runs no exit check worth trusting): one partly or wrongly
-// typed is refused with "Data Inválida" and the focus; empty ones pass.
-inline bool DatasDaJanelaValidas(const platform::ui::Component& janela) {
-    auto* m = detalhe::PrimeiraDataInvalida(janela);
-    return m ? RecusaData(m) : true;
+// A wrong field refused: "Data Inválida" for a date, the amount's message
+// naming its caption, the focus on it; false.
+inline bool RecusaCampo(platform::ui::Control* c) {
+    if (auto* m = dynamic_cast<platform::ui::MaskEdit*>(c)) return RecusaData(m);
+    platform::ui::ShowMessage(ValorInvalido(*c));
+    detalhe::DevolveFoco(c);
+    return false;
+}
+
+// The given fields checked as a window saves them (a part of it: an item,
+// an instalment); true when none is wrong.
+inline bool CamposValidos(const std::vector<platform::ui::Control*>& campos) {
+    for (auto* c : campos)
+        if (c && CampoErrado(*c)) return RecusaCampo(c);
+    return true;
+}
+
+// Every date and amount edit a window owns checked at its save, however
+// each was left (a click away runs no exit check worth trusting): a date
+// partly or wrongly typed or an amount that is none is refused, the first
+// in the window's order; empty ones pass (the required checks' business).
+inline bool CamposDaJanelaValidos(const platform::ui::Component& janela) {
+    auto* c = detalhe::PrimeiroCampoErrado(janela);
+    return c ? RecusaCampo(c) : true;
 }
 
 }  // namespace common

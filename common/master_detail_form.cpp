@@ -178,7 +178,10 @@ void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, cons
     BtnGrava->SetCaption(textoGrava);
     BtnExclui = Cria<ui::Button>(this, pai, nomeExclui, e.x, e.y, e.w, e.h);
     BtnExclui->SetCaption(textoExclui);
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    // A wrong date or amount of the line is refused before the form's own checks read it as 0.
+    BtnGrava->OnClick = [this](ui::Component&) {
+        if (CamposDaJanelaValidos(*this)) BtnGravaClick();
+    };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
 }
 
@@ -317,7 +320,7 @@ void TFrmMestreDetalhe::BtnAlterarClick() {
 bool TFrmMestreDetalhe::BtnGravarClick() {
     if (cab_.passosDaBase && !cab_.gravarSemConferir) {
         if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    } else if (!DatasDaJanelaValidas(*this)) {
+    } else if (!CamposDaJanelaValidos(*this)) {
         return false;
     }
     if (!ConfereCabecalho()) return false;
@@ -404,6 +407,7 @@ bool TFrmMestreDetalhe::ExcluiItemAtual() {
 }
 
 void TFrmMestreDetalhe::GravaLinha(const std::function<void()>& grava, const std::string& erro) {
+    if (!CamposDaJanelaValidos(*this)) return;
     FechaItens();
     try {
         grava();

@@ -143,7 +143,7 @@ void TFrmCadastroNovo::BtnExcluirClick() { RestauraCores(); }
 
 bool TFrmCadastroNovo::BtnGravarClick() {
     campoObrigatorio_.clear();
-    if (!DatasDaJanelaValidas(*this)) return false;
+    if (!CamposDaJanelaValidos(*this)) return false;
     for (std::size_t i = 0; i < ComponentCount(); ++i) {
         auto* c = Components(i);
         const bool marcado = Obrigatorio<TEdit>(c) || Obrigatorio<TAlignedit>(c) || Obrigatorio<TMaskEdit>(c) ||

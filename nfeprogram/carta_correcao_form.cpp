@@ -1,6 +1,7 @@
 #include "nfeprogram/carta_correcao_form.h"
 
 #include <common/control_builder.h>
+#include <common/data_digitada.h>
 
 #include <platform/sys/datetime.h>
 
@@ -35,6 +36,8 @@ void TfrmCadCartaCorrecao::FormShow() {
 }
 
 void TfrmCadCartaCorrecao::BitBtn1Click() {
+    // A wrong date would go out as today's: refused here, the form kept open.
+    if (!common::CamposValidos({Data})) return;
     Cancelado = false;
     SetModalResult(ui::mrOk);
 }

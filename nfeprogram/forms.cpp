@@ -46,6 +46,12 @@ void RegistraFormNFe(const std::string& classe, FabricaFormNFe fabrica) { Fabric
 
 bool FormNFeRegistrado(const std::string& classe) { return Fabricas().count(classe) > 0; }
 
+std::vector<std::string> FormsNFeRegistrados() {
+    std::vector<std::string> classes;
+    for (const auto& [classe, fabrica] : Fabricas()) classes.push_back(classe);
+    return classes;
+}
+
 ui::Form* CriaFormNFe(const std::string& classe, const std::string& titulo, int tag) {
     if (!common::EntraNoForm(CodigoDeAcessoNFe(classe))) return nullptr;
     ui::Form* f = nullptr;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace nfeprogram {
 
@@ -26,6 +27,8 @@ using FabricaFormNFe = std::function<platform::ui::Form*()>;
 // register here when they are built.
 void RegistraFormNFe(const std::string& classe, FabricaFormNFe fabrica);
 bool FormNFeRegistrado(const std::string& classe);
+// The classes registered, in name order.
+std::vector<std::string> FormsNFeRegistrados();
 // The access code a form class asks at the door ("" none: a lookup).
 std::string CodigoDeAcessoNFe(const std::string& classe);
 // A new form of the class with `tag`, or the stand-in titled `titulo`;

@@ -755,6 +755,9 @@ bool TFrmNotaFiscal::ExigeDestinatario() {
 
 void TFrmNotaFiscal::Linha(ModoLinha modo) {
     if (editor_ == Editor::Parado || Trim(EdtCodPro->Text()).empty()) return;
+    // A wrong amount is not worked out as 0 over the line: it stays for the save to refuse.
+    for (const ui::Control* c : {EdtQuant, EdtValorUnit, PercDesc, Desconto})
+        if (common::CampoErrado(*c)) return;
     TelaParaEditor();
     try {
         RecalculaLinha(item_, modo);
@@ -838,6 +841,8 @@ void TFrmNotaFiscal::EdtCodProExit() {
 
 void TFrmNotaFiscal::itGravarClick() {
     if (editor_ == Editor::Parado) return;
+    // A wrong amount would read as 0 below (and "Informe a quantidade!" name the wrong fault).
+    if (!common::CamposValidos({EdtQuant, EdtValorUnit, PercDesc, Desconto})) return;
     TelaParaEditor();
     if (item_.quant <= Currency()) {
         ui::ShowMessage("Informe a quantidade!");
@@ -1182,6 +1187,8 @@ void TFrmNotaFiscal::BtnAlterarParcelaClick() {
 }
 
 void TFrmNotaFiscal::BtnOkParcelaClick() {
+    // A wrong due date or value stays in the panel to be mended, never stored as 30/12/1899 or 0.
+    if (!common::DatasValidas({EdtVenc}) || !common::CamposValidos({EdtValorParcela})) return;
     const int cod = Inteiro(EdtCod->Text());
     const int r = GridFatura->Row() - 1;
     if (cod > 0 && r >= 0 && r < static_cast<int>(parcelas_.size())) {

@@ -9,6 +9,7 @@
 #include "backoffice/products/produto_regras.h"
 
 #include <backoffice/products/scales/scale_forms.h>
+#include <common/data_digitada.h>
 #include <common/control_builder.h>
 #include <common/data_helpers.h>
 #include <common/dialog.h>
@@ -1218,8 +1219,9 @@ void TFrmCadProduto::BtnAlterarClick() {
 }
 
 bool TFrmCadProduto::BtnGravarClick() {
-    // The required fields first, named by their captions; the base check then
-    // finds none empty.
+    // A wrong date or amount first, as the base does; then the required
+    // fields, named by their captions; the base check then finds none empty.
+    if (!common::CamposDaJanelaValidos(*this)) return false;
     auto v = LeValores();
     if (const products::CampoObrigatorio* faltando = ObrigatorioVazio(v)) {
         ui::Control* foco = nullptr;

@@ -32,6 +32,7 @@
 #include <common/table_register.h>
 #include <platform/db/lookup.h>
 #include <db/demo_station.h>
+#include <db/testing/contagens.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/db/query.h>
 #include <platform/net/tests/smtp_sink.h>
@@ -173,6 +174,32 @@ protected:
         abertos_.clear();  // closed forms free themselves
         ProcessEvents();
         return vistos;
+    }
+
+    // Each register and document window of the menu, opened by its class and
+    // put into inclusion (Novo where it has one), handed to `passo`, then closed.
+    void CadaCadastroEmInclusao(
+        const std::function<void(const std::string&, ui::Form*, common::TFrmCadastroNovo*)>& passo) {
+        for (const std::string& classe : FormsRegistrados()) {
+            AberturaForm a;
+            a.classe = classe;
+            a.tag = 0;
+            abertos_.clear();
+            AbreForm(a);
+            ProcessEvents();
+            auto abertos = abertos_;
+            abertos_.clear();
+            for (auto& [form, como] : abertos) {
+                auto* cad = dynamic_cast<common::TFrmCadastroNovo*>(form);
+                if (!cad || !form->Showing()) continue;
+                if (cad->BtnNovo && cad->BtnNovo->Enabled() && cad->BtnNovo->Visible()) cad->BtnNovo->Click();
+                ProcessEvents();
+                passo(classe, form, cad);
+            }
+            for (auto& [form, como] : abertos)
+                if (form->Showing()) form->Close();
+            ProcessEvents();
+        }
     }
 
     platform::sys::TempFolder home_{"mvmenuhome"}, data_{"mvmenudata"};
@@ -1747,30 +1774,6 @@ TEST_F(MainWindow, SpedPisCofinsRunsOnTheStartUpsModuleInTheConfiguredFolder) {
 
 }  // namespace
 
-namespace {
-
-// Rows of the database holding a date before 1900: what a failed conversion saves.
-std::int64_t DatasImpossiveis(pdb::Database& banco) {
-    std::vector<std::pair<std::string, std::string>> colunas;
-    {
-        pdb::Transaction t(banco);
-        pdb::Query q(banco, t);
-        t.StartTransaction();
-        q.SetSQL("SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
-                 "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
-                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                 "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND F.RDB$FIELD_TYPE IN (12, 35)");
-        q.Open();
-        for (; !q.Eof(); q.Next()) colunas.emplace_back(q.Fields(0).AsString(), q.Fields(1).AsString());
-        t.Commit();
-    }
-    std::int64_t n = 0;
-    for (const auto& [tabela, coluna] : colunas)
-        n += pdb::QueryInt(banco, "SELECT COUNT(*) FROM \"" + tabela + "\" WHERE \"" + coluna + "\" < DATE '1900-01-01'");
-    return n;
-}
-
-}  // namespace
 
 // Every register and document window of the menu that saves a date: a date
 // typed wrong and left by a click (no keyboard exit) is refused at the save
@@ -1779,57 +1782,107 @@ TEST_F(MainWindow, EveryWindowRefusesAWrongDateLeftByTheMouseAtItsSave) {
     ui::Application::SetModalHook([](ui::Form& f) { f.SetModalResult(ui::mrCancel); });
     Messages().onUnanswered = [](const ui::MessageRequest&) { return ui::IDNO; };
     auto& banco = dm_->IBDatabase();
-    const auto antes = DatasImpossiveis(banco);
+    const auto antes = db::testing::DatasImpossiveis(banco);
     int varridas = 0;
     std::vector<std::string> falhas;
-    for (const std::string& classe : FormsRegistrados()) {
-        AberturaForm a;
-        a.classe = classe;
-        a.tag = 0;
-        abertos_.clear();
-        AbreForm(a);
-        ProcessEvents();
-        auto abertos = abertos_;
-        abertos_.clear();
-        for (auto& [form, como] : abertos) {
-            auto* cad = dynamic_cast<common::TFrmCadastroNovo*>(form);
-            if (!cad || !form->Showing()) continue;
-            if (cad->BtnNovo && cad->BtnNovo->Enabled() && cad->BtnNovo->Visible()) cad->BtnNovo->Click();
-            ProcessEvents();
-            std::vector<common::TMaskEdit*> datas;
-            std::vector<ui::Control*> outros;
-            for (std::size_t i = 0; i < form->ComponentCount(); ++i) {
-                auto* m = dynamic_cast<common::TMaskEdit*>(form->Components(i));
-                if (m && common::MascaraDeData(m->EditMask()) && m->CanFocus() && !m->ReadOnly())
-                    datas.push_back(m);
-                else if (auto* e = dynamic_cast<common::TEdit*>(form->Components(i)); e && e->CanFocus())
-                    outros.push_back(e);
-            }
-            if (datas.empty() || outros.empty()) continue;
-            ++varridas;
-            for (auto* d : datas) {
-                Focus(*d);
-                d->SetText("31/02/2027");
-                Focus(*outros.front());  // a click elsewhere: no keyboard exit
-            }
-            // A window that empties a wrong date as it is left keeps nothing to refuse.
-            bool erradas = false;
-            for (auto* d : datas) erradas = erradas || d->Text() == "31/02/2027";
-            if (!erradas) continue;
-            Messages().Clear();
-            const bool gravou = cad->BtnGravarClick();
-            bool recusou = false;
-            for (const auto& m : Messages().Shown()) recusou = recusou || m.text == "Data Inválida";
-            if (gravou || !recusou) falhas.push_back(classe + (gravou ? ": saved" : ": no \"Data Inválida\""));
+    CadaCadastroEmInclusao([&](const std::string& classe, ui::Form* form, common::TFrmCadastroNovo* cad) {
+        std::vector<common::TMaskEdit*> datas;
+        std::vector<ui::Control*> outros;
+        for (std::size_t i = 0; i < form->ComponentCount(); ++i) {
+            auto* m = dynamic_cast<common::TMaskEdit*>(form->Components(i));
+            if (m && common::MascaraDeData(m->EditMask()) && m->CanFocus() && !m->ReadOnly())
+                datas.push_back(m);
+            else if (auto* e = dynamic_cast<common::TEdit*>(form->Components(i)); e && e->CanFocus())
+                outros.push_back(e);
         }
-        for (auto& [form, como] : abertos)
-            if (form->Showing()) form->Close();
-        ProcessEvents();
-    }
+        if (datas.empty() || outros.empty()) return;
+        ++varridas;
+        for (auto* d : datas) {
+            Focus(*d);
+            d->SetText("31/02/2027");
+            Focus(*outros.front());  // a click elsewhere: no keyboard exit
+        }
+        // A window that empties a wrong date as it is left keeps nothing to refuse.
+        bool erradas = false;
+        for (auto* d : datas) erradas = erradas || d->Text() == "31/02/2027";
+        if (!erradas) return;
+        Messages().Clear();
+        const bool gravou = cad->BtnGravarClick();
+        bool recusou = false;
+        for (const auto& m : Messages().Shown()) recusou = recusou || m.text == "Data Inválida";
+        if (gravou || !recusou) falhas.push_back(classe + (gravou ? ": saved" : ": no \"Data Inválida\""));
+    });
     std::string lista;
     for (const auto& f : falhas) lista += f + "\n";
     std::cout << varridas << " windows with dates swept\n";
     EXPECT_GE(varridas, 10);
     EXPECT_TRUE(falhas.empty()) << lista;
-    EXPECT_EQ(DatasImpossiveis(banco), antes);
+    EXPECT_EQ(db::testing::DatasImpossiveis(banco), antes);
 }
+
+namespace {
+
+// Every register and document window of the menu that saves an amount: each
+// amount typed wrong (pasted with two commas, letters, dots out of place,
+// more digits than its column keeps) and left by a click is refused at the save
+// with a message naming the first wrong field, which takes the focus; no row
+// of any table changes.
+TEST_F(MainWindow, EveryWindowRefusesAWrongAmountLeftByTheMouseAtItsSave) {
+    ui::Application::SetModalHook([](ui::Form& f) { f.SetModalResult(ui::mrCancel); });
+    Messages().onUnanswered = [](const ui::MessageRequest&) { return ui::IDNO; };
+    auto& banco = dm_->IBDatabase();
+    const char* const errados[] = {"12,3,4", "abc", "1.2.3", "12345678901234567"};
+    int varridas = 0;
+    std::vector<std::string> falhas;
+    CadaCadastroEmInclusao([&](const std::string& classe, ui::Form* form, common::TFrmCadastroNovo* cad) {
+        std::vector<common::TCurrencyEdit*> valores;
+        ui::Control* outro = nullptr;
+        for (std::size_t i = 0; i < form->ComponentCount(); ++i) {
+            auto* v = dynamic_cast<common::TCurrencyEdit*>(form->Components(i));
+            if (v && v->CanFocus() && !v->ReadOnly()) valores.push_back(v);
+            else if (auto* e = dynamic_cast<common::TEdit*>(form->Components(i)); e && e->CanFocus() && !outro)
+                outro = e;
+        }
+        if (valores.empty() || !outro || !cad->BtnGravar || !cad->BtnGravar->Enabled()) return;
+        ++varridas;
+        // What the window wrote on opening is not its save's.
+        const auto antes = db::testing::LinhasPorTabela(banco);
+        for (const char* errado : errados) {
+            for (auto* v : valores) {
+                Focus(*v);
+                v->SetText(errado);
+                Focus(*outro);  // a click elsewhere: no keyboard exit
+            }
+            // Left, a wrong amount stays to be refused (a window may fill a
+            // total again as another field is left, never all of them).
+            bool ficou = false;
+            for (auto* v : valores) ficou = ficou || v->Text() == errado;
+            if (!ficou) {
+                falhas.push_back(classe + " \"" + errado + "\": replaced on leaving");
+                continue;
+            }
+            Messages().Clear();
+            const bool gravou = cad->BtnGravarClick();
+            auto* ativo = form->ActiveControl();
+            const std::string esperado = ativo ? common::ValorInvalido(*ativo) : "";
+            bool recusou = false;
+            for (const auto& m : Messages().Shown()) recusou = recusou || m.text == esperado;
+            const bool noCampo = std::find(valores.begin(), valores.end(), ativo) != valores.end();
+            if (gravou || !recusou || !noCampo)
+                falhas.push_back(classe + " \"" + errado + "\": " +
+                                 (gravou ? "saved" : !noCampo ? "focus not on a wrong field" : "no message " + esperado) +
+                                 " (focus " + (ativo ? ativo->Name() : "none") + ", shown \"" +
+                                 (Messages().Shown().empty() ? "" : Messages().Shown().front().text) + "\")");
+            for (auto* v : valores) v->SetValue(0);
+        }
+        for (const auto& [tabela, n] : db::testing::LinhasPorTabela(banco))
+            if (n != (antes.count(tabela) ? antes.at(tabela) : 0)) falhas.push_back(classe + ": rows of " + tabela);
+    });
+    std::string lista;
+    for (const auto& f : falhas) lista += f + "\n";
+    std::cout << varridas << " windows with amounts swept\n";
+    EXPECT_GE(varridas, 10);
+    EXPECT_TRUE(falhas.empty()) << lista;
+}
+
+}  // namespace

@@ -40,27 +40,7 @@ namespace ui = platform::ui;
 // Named by a route and not built in this program yet; the list only shrinks.
 const std::set<std::string> kAindaSubstitutos = {};
 
-class ConsultasNota : public nfeprogram::testing::ProgramaNFeTest {
-protected:
-    // MVNFe started by the point of sale's command line; `corpo` runs on its invoice form.
-    void NaNota(const std::function<void(nfeprogram::TFrmNotaFiscal&)>& corpo) {
-        bool viu = false;
-        OnNextModal([&](ui::Form& form) {
-            auto& f = dynamic_cast<nfeprogram::TFrmNotaFiscal&>(form);
-            corpo(f);
-            viu = true;
-            f.Close();
-        });
-        const std::string token = common::CriaTokenEntrada(home_.Path(), "ADM");
-        std::vector<std::string> args{"MVNFe", "ADM", token, "1"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(nfeprogram::RunMVNFe(static_cast<int>(args.size()), argv.data()), 0);
-        EXPECT_TRUE(viu);
-        ui::detail::ResetTerminated();
-    }
-};
+class ConsultasNota : public nfeprogram::testing::ProgramaNFeTest {};
 
 TEST_F(ConsultasNota, EveryRouteOfTheCodeFieldsOpensTheRealLookupAndTheChoiceComesBack) {
     struct Rota {

@@ -71,17 +71,56 @@ std::string CurrencyEdit::Format(double v) const {
     return prefix_ + platform::sys::FormatFloat(mask, v);
 }
 
-double CurrencyEdit::Value() const {
+// "1.234,56", "1234,5", "-3": dots only as thousands groups of three; the
+// whole digits and the edit's places 15 at most (what a double and the amount
+// columns keep exactly); more decimals are rounded to the places on leaving.
+// "1.2.3" is not 123.
+bool CurrencyEdit::Read(double& v) const {
     std::string t = CustomEdit::Text();
     if (!prefix_.empty() && t.rfind(prefix_, 0) == 0) t = t.substr(prefix_.size());
-    std::string clean;
-    for (char c : t) {
-        if (c == '.') continue;  // thousands
-        clean += c;
+    const auto b = t.find_first_not_of(' ');
+    if (b == std::string::npos) {
+        v = 0;
+        return true;
     }
+    t = t.substr(b, t.find_last_not_of(' ') - b + 1);
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    std::string plain = i ? "-" : "";
+    const std::size_t virgula = t.find(',');
+    const std::string inteira = t.substr(i, virgula == std::string::npos ? std::string::npos : virgula - i);
+    const std::string decimais = virgula == std::string::npos ? std::string() : t.substr(virgula + 1);
+    if (inteira.empty() && decimais.empty()) return false;
+    std::size_t grupo = 0, digitos = 0;
+    bool agrupada = false;
+    for (char c : inteira) {
+        if (c == '.') {
+            if (grupo == 0 || grupo > 3 || (agrupada && grupo != 3)) return false;
+            agrupada = true;
+            grupo = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        plain += c;
+        ++grupo;
+        ++digitos;
+    }
+    if (agrupada && grupo != 3) return false;
+    for (char c : decimais)
+        if (c < '0' || c > '9') return false;
+    if (digitos + static_cast<std::size_t>(decimals_) > 15) return false;
+    if (digitos == 0) plain += '0';
+    if (!decimais.empty()) plain += "," + decimais;
+    return platform::sys::TryStrToFloat(plain, v);
+}
+
+double CurrencyEdit::Value() const {
     double v = 0;
-    if (!platform::sys::TryStrToFloat(clean, v)) return 0;
-    return v;
+    return Read(v) ? v : 0;
+}
+
+bool CurrencyEdit::ValueValid() const {
+    double v = 0;
+    return Read(v);
 }
 
 void CurrencyEdit::SetValue(double v) {
@@ -106,7 +145,7 @@ void CurrencyEdit::AdjustChar(char32_t& c) {
 }
 
 void CurrencyEdit::DoExit() {
-    SetValue(Value());
+    if (ValueValid()) SetValue(Value());
     CustomEdit::DoExit();
 }
 

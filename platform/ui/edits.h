@@ -33,10 +33,14 @@ private:
 // A numeric edit: Value shown with DecimalPlaces decimals and the Brazilian
 // separators ("1.234,56"), right-aligned. Typing accepts digits, one
 // comma (or point) and a leading minus; the value is read on leaving.
+// A text that is not an amount (pasted "12,3,4", "1.2.3", more whole digits
+// than 15 less the places) reads as 0, is not ValueValid and stays as typed
+// on leaving, so a save can refuse it.
 class CurrencyEdit : public CustomEdit {
 public:
     explicit CurrencyEdit(Component* owner);
     double Value() const;
+    bool ValueValid() const;  // empty or an amount the edit keeps
     void SetValue(double v);
     int DecimalPlaces() const { return decimals_; }
     void SetDecimalPlaces(int n);
@@ -49,6 +53,7 @@ protected:
 
 private:
     std::string Format(double v) const;
+    bool Read(double& v) const;
     int decimals_ = 2;
     std::string prefix_;
 };

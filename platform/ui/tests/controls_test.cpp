@@ -430,6 +430,49 @@ TEST_F(ControlsTest, CurrencyEditFormatsBrazilianNumbers) {
     EXPECT_EQ(e->Value(), 0.0);
 }
 
+// A text that is no amount (pasted, or typed past what the edit keeps) is not
+// read as 0 or as its digits run together, and stays as it is when the edit
+// is left, so the window's save can refuse it; more decimals are rounded.
+TEST_F(ControlsTest, CurrencyEditReadsOnlyAnAmountItKeeps) {
+    struct Case { const char* text; int decimals; bool valid; double value; };
+    const Case cases[] = {
+        {"1.234,56", 2, true, 1234.56}, {"1234,5", 2, true, 1234.5}, {"-3", 2, true, -3}, {",5", 2, true, 0.5},
+        {"", 2, true, 0}, {"1.234.567,891", 3, true, 1234567.891}, {"999.999.999.999,999", 3, true, 999999999999.999},
+        {"1,2345", 2, true, 1.2345}, {"5,5", 0, true, 5.5}, {"1234567890123", 2, true, 1234567890123},
+        {"12,3,4", 2, false, 0}, {"abc", 2, false, 0}, {"1.2.3", 2, false, 0}, {"12.5", 2, false, 0},
+        {"-", 2, false, 0}, {"12345678901234", 2, false, 0}, {"9.999.999.999.999", 3, false, 0},
+        {"1.23,4", 2, false, 0}, {"12 3", 2, false, 0},
+    };
+    Form f;
+    auto* e = new CurrencyEdit(&f);
+    auto* outro = new Edit(&f);
+    f.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        e->SetDecimalPlaces(c.decimals);
+        Focus(*e);
+        e->SetText(c.text);
+        EXPECT_EQ(e->ValueValid(), c.valid);
+        EXPECT_DOUBLE_EQ(e->Value(), c.value);
+        Focus(*outro);
+        if (!c.valid) {
+            EXPECT_EQ(e->Text(), c.text);
+        }
+    }
+    // Typed past what it keeps, the edit keeps the text to refuse.
+    e->SetDecimalPlaces(2);
+    e->SetValue(0);
+    Focus(*e);
+    Type("12345678901234");
+    Focus(*outro);
+    EXPECT_EQ(e->Text(), "12345678901234");
+    EXPECT_FALSE(e->ValueValid());
+    Focus(*e);
+    e->SetText("1,2345");
+    Focus(*outro);
+    EXPECT_EQ(e->Text(), "1,23");
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
 
