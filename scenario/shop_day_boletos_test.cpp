@@ -110,7 +110,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
             << Linha400({{1, "9"}, {395, "000004"}});
         AbreGerenciadorDeRemessas(*ret);
         AbreRetorno(*ret, "CB281202.RET");
-        Espera(*ret, "DBGrid1 \\[1\\*?\\]: S \\| " + nosso(1) + " \\|[^\\n]*baixada em parte, pendente R\\$ 40,00",
+        Espera(*ret, "DBGrid1 \\[1\\*?\\]:  \\| " + nosso(1) + " \\|[^\\n]*baixada em parte, pendente R\\$ 40,00",
                "the list says what the import settles");
         ret->Shot("ret-boletos-02-retorno");
         ret->Click("BtnImportar");

@@ -215,14 +215,14 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
             Expect(std::filesystem::exists(pasta + arquivo), "the file not wholly read left in the returns folder");
     };
     steps.Run("dois bancos: o retorno do Banco do Brasil", [&] {
-        importa("IEDBB01.RET", brasil, R"(DBGrid1 \[0\*?\]: S \| )",
+        importa("IEDBB01.RET", brasil, R"(DBGrid1 \[0\*?\]:  \| )",
                 {{"valor pago inválido", "Linha 8:", "Linha 7:"}});
     });
     steps.Run("dois bancos: o retorno do Bradesco", [&] {
         ret->Click("CmbCedente");
         ret->Keys("{Up}{Enter}");
         Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer again");
-        importa("CB010102.RET", bradesco, R"(DBGrid1 \[0\*?\]: S \| )",
+        importa("CB010102.RET", bradesco, R"(DBGrid1 \[0\*?\]:  \| )",
                 {{"corresponde a 2 boletos em aberto"},
                  {"valor pago inválido", "Linha 5:"},
                  {"data da ocorrência inválida", "Linha 6:"}});
@@ -403,7 +403,7 @@ TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
         Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
         Espera(*ret, R"(DBGrid1 \[1\]: 2 \| 2 \| ABERTA)", "the demo's open remittance");
         AbreRetorno(*ret, "CB290101.RET");
-        Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| )", "the titles listed");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]:  \| )", "the titles listed");
         const std::string tela = ret->Text();
         Expect(tela.find("corresponde a boletos de 2 cedentes da mesma conta (001, 003), nenhum foi baixado") !=
                    std::string::npos,

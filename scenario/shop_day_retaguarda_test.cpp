@@ -683,7 +683,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
             << Linha400({{1, "9"}, {395, "000003"}});
         AbreGerenciadorDeRemessas(*ret);
         AbreRetorno(*ret, "CB281201.RET");
-        Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 00000000001 \| )", "the settled title, its boleto found");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]:  \| 00000000001 \| [^\n]*baixada)", "the settled title, its boleto found");
         ret->Shot("ret-remessas-04-retorno");
         ret->Click("BtnImportar");
         const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));

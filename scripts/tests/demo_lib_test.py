@@ -142,9 +142,10 @@ class DemoLibTest(unittest.TestCase):
         self.assertIn("demo: MvSimuladorTef: pronto em", texto)
         self.assertNotIn("did not start", texto)
         sim = ler(os.path.join(self.home, "simulador.ini"))
+        # One certificate per section: the station's own, and the second company's.
         pfx = [l.split("=", 1)[1].strip() for l in sim.splitlines() if l.startswith("ArquivoPFX=")]
-        self.assertEqual(len(pfx), 1, sim)
-        self.assertTrue(os.path.isfile(pfx[0]))
+        self.assertEqual(len(pfx), 2, sim)
+        self.assertTrue(all(os.path.isfile(f) for f in pfx), sim)
         self.assertTrue(os.path.isfile(os.path.join(self.home, "NFeConfig.ini")))
         self.assertIn("VESPAGUE_PORTA=" + self.env["MV_TEF_PORTA"], ler(os.path.join(self.home, "PafEcf.ini")))
 
