@@ -945,8 +945,11 @@ void ShopDay::SetUp() {
             station_ = std::make_unique<Station>(paths_, true);
             break;
         } catch (const StepFailure& e) {
-            // A free port chosen for a simulator that another test bound before it did.
-            if (vez < 3 && std::string(e.what()).find("já está em uso") != std::string::npos) continue;
+            // A free port chosen for a simulator or the database server that another test bound first.
+            const std::string m = e.what();
+            if (vez < 3 && (m.find("já está em uso") != std::string::npos ||
+                            m.find("is in use by another program") != std::string::npos))
+                continue;
             throw;
         }
     }
