@@ -971,8 +971,6 @@ std::string CampoDaTela(const std::string& text, const std::string& name) {
 }
 
 double VendeEmDinheiro(Program& pdv, const std::string& barras) {
-    const char* vendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
-    const char* troco = R"(\| TfrmTroco[^\n]*\[active\])";
     const double antes = NumeroDaTela(CampoDaTela(pdv.Text(), "EdtTotalVenda"));
     pdv.Keys(barras + "{Enter}");
     const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
@@ -983,6 +981,13 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras) {
         pdv.Wait("EdtTotalVenda: [1-9]", 300, &t);
         total = NumeroDaTela(CampoDaTela(pdv.Text(), "EdtTotalVenda"));
     }
+    FechaEmDinheiro(pdv);
+    return total;
+}
+
+void FechaEmDinheiro(Program& pdv) {
+    const char* vendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
+    const char* troco = R"(\| TfrmTroco[^\n]*\[active\])";
     pdv.Keys("{F5}");
     Espera(pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
     pdv.Keys("{Enter}");
@@ -994,7 +999,7 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras) {
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(fimVenda - std::chrono::steady_clock::now()).count();
         Mensagens(pdv, fechada, "the sale closed", static_cast<int>(std::max<long long>(left, 1)));
-        if (!pdv.Wait(troco, 0)) return total;
+        if (!pdv.Wait(troco, 0)) return;
         pdv.Keys("{Enter}");
         EsperaSumir(pdv, troco, "the change window");
     }

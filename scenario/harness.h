@@ -263,6 +263,8 @@ std::string CampoDaTela(const std::string& text, const std::string& name);
 // At the point of sale's sale screen: one product sold by its bar code and paid in cash,
 // the screen back and empty; the coupon's total after it.
 double VendeEmDinheiro(Program& pdv, const std::string& barras);
+// The sale on the screen closed in cash (F5, Enter, F5), its messages and change window answered.
+void FechaEmDinheiro(Program& pdv);
 // From the point of sale's main window, its readings menu: the X reading's
 // (or the Z reduction's, for the day shown in the cash closing) document
 // text, shot as `foto`, its window closed again; for the Z, the closing's

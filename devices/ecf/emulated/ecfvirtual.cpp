@@ -56,8 +56,23 @@ double TOrviECFVirtualClassItemCupom::TotalLiquido() const {
   return DescAcres != 0 ? RoundECF(Arredonda, bruto + DescAcres) : bruto;
 }
 
+namespace {
+
+// A description printed on two lines (an IMEI below the name) is kept on one:
+// the state file holds a row per line, and a row cut in two would lose the item.
+std::string UmaLinha(std::string d) {
+  for (std::size_t p = d.find_first_of("\r\n"); p != std::string::npos; p = d.find_first_of("\r\n", p)) {
+    const std::size_t fim = d.find_first_not_of("\r\n", p);
+    d.replace(p, (fim == std::string::npos ? d.size() : fim) - p, " ");
+    ++p;
+  }
+  return d;
+}
+
+}  // namespace
+
 std::string TOrviECFVirtualClassItemCupom::AsString(const FormatSettings& fs) const {
-  return std::to_string(Sequencia) + "|" + Codigo + "|" + Descricao + "|" + Num(Qtd, fs) + "|" + Num(ValorUnit, fs) +
+  return std::to_string(Sequencia) + "|" + Codigo + "|" + UmaLinha(Descricao) + "|" + Num(Qtd, fs) + "|" + Num(ValorUnit, fs) +
          "|" + Num(DescAcres, fs) + "|" + Unidade + "|" + std::to_string(CodDepartamento) + "|" +
          std::to_string(AliqPos) + "|";
 }

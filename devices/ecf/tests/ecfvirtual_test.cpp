@@ -253,6 +253,29 @@ TEST_F(VirtualTest, ChangeRemainderAndTrocoRow) {
   EXPECT_DOUBLE_EQ(ecf().GetGrandeTotal(), 45.5);
 }
 
+// An item sold with its IMEI on a second line of the description is recorded
+// and comes back whole after a new start, with the next item beside it.
+TEST_F(VirtualTest, AnItemWithAnImeiLineIsKeptWholeInTheStateFile) {
+  ecf().Ativar();
+  ecf().AbreCupom();
+  ASSERT_NO_THROW(ecf().VendeItem("7896065880014", "AGUA MINERAL\r\nIMEI:356938035643809", "F1", 1, 2, 0, "UN", "%",
+                                  "D", 0));
+  ecf().VendeItem("2", "B", "F1", 2, 5, 0, "UN", "%", "D", 0);
+  EXPECT_EQ(Ler("Cupom_Items", "000").find_first_of("\r\n"), std::string::npos);
+  ecf().Desativar();
+  v_.reset();
+  v_ = std::make_unique<TOrviECFVirtual>();
+  v_->SetNomeArqINI(arq_);
+  ecf().Ativar();
+  auto& c = ecf().Cupom();
+  ASSERT_EQ(c.Itens.Count(), 2);
+  EXPECT_EQ(c.Itens[0]->Codigo, "7896065880014");
+  EXPECT_EQ(c.Itens[0]->Descricao, "AGUA MINERAL IMEI:356938035643809");
+  EXPECT_DOUBLE_EQ(c.Itens[0]->ValorUnit, 2.0);
+  EXPECT_EQ(c.Itens[1]->Codigo, "2");
+  EXPECT_DOUBLE_EQ(ecf().GetSubtotal(), 12.0);
+}
+
 TEST_F(VirtualTest, ItemDiscountsAndCancellations) {
   ecf().Ativar();
   ecf().AbreCupom();
