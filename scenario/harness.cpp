@@ -840,8 +840,9 @@ bool RespondeAberturaDoCaixa(Program& pdv, const std::string& resposta, int ms) 
 void ConfirmaAberturaDoCaixa(Program& pdv) {
     Espera(pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
     pdv.Click("BtnOk");
-    const std::string m = Junta(MensagensCom(pdv, "Caixa aberto com sucesso!"));
-    Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+    const std::string m = Junta(MensagensAteSumir(pdv, R"(\| TFrmAberturaCaixa)", "the cash opening"));
+    Expect(m.find("Deseja abrir o Caixa?") != std::string::npos && m.find("Erro") == std::string::npos,
+           "the register opened:\n" + m);
 }
 
 void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {

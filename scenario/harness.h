@@ -231,7 +231,7 @@ void EntraNoPdv(Station& st, std::unique_ptr<Program>& pdv);
 // The question to open the register, when it comes within ms, answered with the
 // button `resposta` ("Sim", "Nao"); whether it came.
 bool RespondeAberturaDoCaixa(Program& pdv, const std::string& resposta, int ms);
-// In the cash opening, OK and its "Caixa aberto com sucesso!" answered.
+// In the cash opening, OK and its question answered until the window closes, with no error.
 void ConfirmaAberturaDoCaixa(Program& pdv);
 // The point of sale started and signed in as the demo's ADM without opening
 // the register, and the table screen opened from the main window's menu item

@@ -350,7 +350,8 @@ TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
         pdv->Click("BtnOk");
         // The day opens with the printer's X reading; then the sale screen of register 8.
         const std::string m = Junta(Mensagens(*pdv, R"(\| TFrmVendasCaixa[^\n]*\[active\][\s\S]*Caixa : 008)", "the sale screen", 120000));
-        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+        Expect(m.find("Deseja abrir o Caixa?") != std::string::npos && m.find("Erro") == std::string::npos,
+               "the register opened:\n" + m);
         pdv->Shot("pdv-impressora-vendas");
         Expect(impressora.Desconhecidos().empty(), "every command answered:\n" + impressora.Desconhecidos());
     });

@@ -98,8 +98,7 @@ void TFrmAberturaCaixa::FormShow() {
     EdtNomeCaixa->SetText(nome);
     EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
     EdtHora->SetText(sys::FormatDateTime("hh:nn", sys::Now()));
-    // Date and time come filled in; the cashier types the opening amount.
-    EdtSuprimento->SetFocus();
+    EdtData->SetFocus();
 }
 
 void TFrmAberturaCaixa::BtnOkClick() {
@@ -123,7 +122,6 @@ void TFrmAberturaCaixa::BtnOkClick() {
         m = AbreCaixa(dm_, ecf_, data, hora, sup, true);
         pnAguarde->SetVisible(false);
         if (!m.empty()) common::MensagemDialogo(m, "Abertura do Caixa", "ERRO");
-        else common::MensagemDialogo("Caixa aberto com sucesso!", "Abertura do Caixa", "INFO");
     }
     if (dm_.sessao.REST_TIPO != "HOTEL") dm_.VerificaFicha();
     Close();

@@ -103,7 +103,6 @@ TEST_F(DireitosPDV, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
             a.BtnOkClick();
         });
         OnNextModal([](ui::Form& f) { dynamic_cast<common::TfrmDialog&>(f).SimClick(); });
-        OnNextModal([](ui::Form& f) { dynamic_cast<common::TfrmDialog&>(f).SimClick(); });
         principal.L001->Click();
         ASSERT_TRUE(p.DM->VerificaCaixaAberto());
 

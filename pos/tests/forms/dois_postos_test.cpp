@@ -476,7 +476,6 @@ protected:
                 a.BtnOkClick();
             });
             Responde("Deseja abrir o Caixa?");
-            Responde("Caixa aberto com sucesso!");
         }
         OnNextModal([naTela](ui::Form& f) { naTela(dynamic_cast<TFrmVendasCaixa&>(f)); });
         return Roda();

@@ -390,7 +390,6 @@ TEST_F(PreVendaPrograma, SaleFileImportFromTheSaleScreen) {
             a.BtnOkClick();
         });
         Dialogo("Deseja abrir o Caixa?");
-        Dialogo("Caixa aberto com sucesso!");
         OnNextModal([&](ui::Form& f) {
             auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
             OnNextModal([&](ui::Form& m) {
@@ -544,7 +543,6 @@ TEST_F(PreVendaPrograma, SmallLookupsHandTheirRowBackToTheDavWindowAndTheSaleScr
             a.BtnOkClick();
         });
         Dialogo("Deseja abrir o Caixa?");
-        Dialogo("Caixa aberto com sucesso!");
         OnNextModal([&](ui::Form& f) {
             auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
             // The inactive seller through the choice's own lookup, then OK.

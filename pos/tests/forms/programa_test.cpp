@@ -217,13 +217,12 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
         OnNextModal([&](ui::Form& f) {
             auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
-            EXPECT_TRUE(a.EdtSuprimento->Focused());  // the amount, not the date
+            EXPECT_TRUE(a.EdtData->Focused());  // the day's date first
             a.EdtSuprimento->SetValue(100);
             SavePng(a, Png(home, "pos-programa-abertura.png"));
             a.BtnOkClick();
         });
         Dialogo("Deseja abrir o Caixa?");
-        Dialogo("Caixa aberto com sucesso!");
         OnNextModal([&](ui::Form& f) {
             auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
             viuVendas = true;
