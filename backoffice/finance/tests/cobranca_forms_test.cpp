@@ -53,6 +53,14 @@ protected:
                 " ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, STATUS) VALUES (1, 1234, 1, 20, CURRENT_DATE,"
                 " CURRENT_DATE + 30, 'DM', 'N', CURRENT_DATE, '09', 150, 'RR')");
     }
+    // The import window of issuer 1234 shown, the first file of its list opened.
+    void AbrePrimeiroRetorno(f::TfrmImportaRetorno& imp) {
+        imp.CodCedente = 1234;
+        imp.Show();
+        ProcessEvents();
+        imp.FileListBoxEx1->SetItemIndex(0);
+        imp.BtnAbrir->Click();
+    }
     // What the data module's SetarCedente loads for the Bradesco issuer.
     f::CarregaCedente Carrega() {
         return [this](int cod) -> boleto::TOrviBoleto* {
@@ -295,11 +303,7 @@ TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
                   {254, "0000000015000"}, {395, "000003"}})
         << linha({{1, "9"}, {395, "000004"}});
     f::TfrmImportaRetorno imp(nullptr, tdb.Db(), 1, Carrega());
-    imp.CodCedente = 1234;
-    imp.Show();
-    ProcessEvents();
-    imp.FileListBoxEx1->SetItemIndex(0);
-    imp.BtnAbrir->Click();
+    AbrePrimeiroRetorno(imp);
     ASSERT_EQ(imp.DBGrid1->RowCount(), 1);
     ASSERT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 1);
     EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[0].rfind("Linha 3: ", 0), 0u) << imp.LstLinhasNaoLidas->Items()[0];
@@ -327,11 +331,7 @@ TEST_F(CobrancaForms, AReturnLiquidationOfAnUnknownRecordTypeIsNamedAndNotImport
     banco = boleto::cobBancoDoNordeste;
     RetornoNordeste(pasta.Path() + "retornos/CB0103.RET", "8", "06", "1", "06");
     f::TfrmImportaRetorno imp(nullptr, tdb.Db(), 1, Carrega());
-    imp.CodCedente = 1234;
-    imp.Show();
-    ProcessEvents();
-    imp.FileListBoxEx1->SetItemIndex(0);
-    imp.BtnAbrir->Click();
+    AbrePrimeiroRetorno(imp);
     ASSERT_EQ(imp.DBGrid1->RowCount(), 1);
     ASSERT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 1);
     EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[0].rfind("Linha 3: ", 0), 0u) << imp.LstLinhasNaoLidas->Items()[0];
