@@ -124,6 +124,16 @@ class DemoLibTest(unittest.TestCase):
         self.assertIn("pronto em", log)
         self.assertIn("já em execução", log)
 
+    def test_card_simulator_on_a_taken_port_says_so(self):
+        # Whatever holds the port, the register's V&SPague client would not reach the station's host.
+        with socket.socket() as s:
+            s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            s.bind(("127.0.0.1", int(self.env["MV_TEF_PORTA"])))
+            s.listen(1)
+            texto = self.estacao('demo_station "$1" && demo_card_simulator "$1"').saida()
+        self.assertIn("demo: the card-payment simulator did not start its V&SPague: the port 127.0.0.1:"
+                      + self.env["MV_TEF_PORTA"] + " is in use by another program", texto)
+
     def test_slow_simulators_are_waited_for(self):
         # A busy machine stretches the simulators' start (keys, schemas) many times over,
         # here past what a start used to wait: the programs read the certificate, the
