@@ -300,10 +300,13 @@ Station::~Station() {
     // The simulators' logs join the kept output before the station goes.
     std::error_code ec;
     if (!dbPassword_.empty()) {
-        // The server's watcher stops it once the shell let go of the station.
+        // The server's watcher stops it once the shell let go of the station, and
+        // removes the pid file once it ended: its files go only after that (a
+        // server whose root went away mid-shutdown hung there for good).
         const std::string pid = ReadFile(home_ + "BancoServidor/pid");
-        const auto end = Clock::now() + std::chrono::seconds(10);
-        while (!pid.empty() && ::kill(std::atoi(pid.c_str()), 0) == 0 && Clock::now() < end)
+        const auto end = Clock::now() + std::chrono::seconds(60);
+        while (!pid.empty() && (fs::exists(home_ + "BancoServidor/pid") || ::kill(std::atoi(pid.c_str()), 0) == 0) &&
+               Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         fs::copy_file(home_ + "BancoServidor/servidor.log", paths_.output + "servidor-banco.log",
                       fs::copy_options::overwrite_existing, ec);

@@ -253,11 +253,21 @@ demo_db_start() {
 
 # The server's watcher: stops it once no program holds the station's use lock
 # any more. In a session of its own, so a signal to the starting shell's group
-# (a time-out's) does not take it; its pid in BancoServidor/vigia.
+# (a time-out's) does not take it; its pid in BancoServidor/vigia. A server
+# whose shutdown hangs (it then ignores further SIGTERMs) is killed after
+# MV_BANCO_ESPERA_FIM seconds (30), rather than left holding the port; its
+# database is written carefully, so a kill loses no committed work.
 demo_db_watch() {
   local dir="$MV_HOME/BancoServidor"
-  setsid bash -c 'echo $$ >"$3"; flock -x 8; kill "$1" 2>/dev/null; rm -f "$2" "$3"' mv-demo-vigia \
-    "$1" "$dir/pid" "$dir/vigia" 8>>"$dir/uso.lock" 9>&- </dev/null >/dev/null 2>&1 &
+  # shellcheck disable=SC2016
+  setsid bash -c 'echo $$ >"$3"; flock -x 8
+    servidor() { tr "\0" " " <"/proc/$1/cmdline" 2>/dev/null | grep -q "firebird"; }
+    kill "$1" 2>/dev/null
+    fim=$((SECONDS + $4))
+    while servidor "$1" && [ "$SECONDS" -lt "$fim" ]; do sleep 0.1; done
+    servidor "$1" && kill -KILL "$1" 2>/dev/null
+    rm -f "$2" "$3"' mv-demo-vigia \
+    "$1" "$dir/pid" "$dir/vigia" "${MV_BANCO_ESPERA_FIM:-30}" 8>>"$dir/uso.lock" 9>&- </dev/null >/dev/null 2>&1 &
   disown 2>/dev/null || true
   local i
   for i in $(seq 1 50); do demo_db_watching && return 0; sleep 0.02; done

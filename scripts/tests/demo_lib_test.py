@@ -227,6 +227,19 @@ class DemoLibTest(unittest.TestCase):
         a.p.wait(timeout=30)
         self.espera_fim(pid, int(self.env["MV_BANCO_PORTA"]), "a start ended by a signal to its group")
 
+    def test_a_server_that_does_not_end_on_sigterm_is_killed(self):
+        if not os.access("/usr/sbin/firebird", os.X_OK):
+            self.skipTest("Firebird server (/usr/sbin/firebird) not installed")
+        # As a server whose shutdown hangs: stopped, the SIGTERM never acts.
+        self.env["MV_BANCO_ESPERA_FIM"] = "2"
+        a = self.estacao(self.LINHAS_SERVIDOR)
+        pasta = os.path.join(self.home, "BancoServidor")
+        pid = int(ler(os.path.join(pasta, "pid")))
+        os.kill(pid, signal.SIGSTOP)
+        a.fecha()
+        self.espera_fim(pid, int(self.env["MV_BANCO_PORTA"]), "a SIGTERM it did not act on")
+        self.assertFalse(os.path.exists(os.path.join(pasta, "pid")))
+
     def test_a_start_finding_the_server_without_its_watcher_gives_it_one(self):
         if not os.access("/usr/sbin/firebird", os.X_OK):
             self.skipTest("Firebird server (/usr/sbin/firebird) not installed")
