@@ -121,15 +121,15 @@ demo_card_simulator() {
     echo "demo: the card-payment simulator is not started (not built)" >&2
     return 0
   fi
-  local inicio
+  local inicio porta="${MV_TEF_PORTA:-60906}"
   inicio="$(stat -c %s "$log" 2>/dev/null || echo 0)"
-  "$sim" --data "$MV_DATA" --cliente 1 --porta "${MV_TEF_PORTA:-60906}" --ini "$MV_HOME/PafEcf.ini" >>"$log" 2>&1 9>&- &
+  "$sim" --data "$MV_DATA" --cliente 1 --porta "$porta" --ini "$MV_HOME/PafEcf.ini" >>"$log" 2>&1 9>&- &
   if ! demo_simulator_ready $! "$log" "$inicio"; then
     echo "demo: the card-payment simulator did not start; see $log" >&2
   elif tail -c +"$((inicio + 1))" "$log" | grep -q "V&SPague não iniciado"; then
     # The files are still served, but the register's V&SPague client would meet
     # another program on its port (or none): the station is not what it says.
-    echo "demo: the card-payment simulator did not start its V&SPague: the port 127.0.0.1:${MV_TEF_PORTA:-60906}" \
+    echo "demo: the card-payment simulator did not start its V&SPague: the port 127.0.0.1:$porta" \
          "is in use by another program; end it or set MV_TEF_PORTA to a free port" >&2
   fi
 }
