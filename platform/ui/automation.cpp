@@ -720,6 +720,36 @@ std::string ScreenText() {
     return S(out);
 }
 
+bool SendKeys(const std::string& sequence, std::string* why) {
+    std::vector<Stroke> strokes;
+    QString fault;
+    if (!ParseKeys(Q(sequence), strokes, fault)) {
+        if (why) *why = S(fault);
+        return false;
+    }
+    // Without the agent's listener nothing notes the activation: start it here.
+    static const bool noted = [] {
+        NoteActive(QApplication::activeWindow());
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) { NoteActive(now); });
+        return true;
+    }();
+    (void)noted;
+    for (const Stroke& s : strokes) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        if (!SendStroke(s, fault)) {
+            if (why) *why = S(fault);
+            return false;
+        }
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    if (why) why->clear();
+    return true;
+}
+
+std::string WidgetText(QWidget* w) { return w ? S(ControlText(w)) : std::string(); }
+
 bool Start(const std::string& socketPath, std::string* why) {
     auto refuse = [why](std::string m) {
         if (why) *why = std::move(m);

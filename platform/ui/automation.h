@@ -18,6 +18,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace platform::ui::automation {
 
 // Called by Application::Initialize; does nothing without MV_AUTOMACAO.
@@ -28,5 +30,12 @@ void Stop();
 
 // The text the "text" command answers, for in-process use.
 std::string ScreenText();
+
+// In-process, for tests: the "keys" sequence typed as the agent types it (each
+// stroke through the window system's path to the focused control of the active
+// window, the events between strokes run); false with the fault in `why`.
+bool SendKeys(const std::string& sequence, std::string* why = nullptr);
+// The text a control shows as the "text" command lists it ("" when none).
+std::string WidgetText(QWidget* w);
 
 }  // namespace platform::ui::automation

@@ -60,6 +60,7 @@ public:
     const MessageRequest& Last() const;  // throws when none was shown
     std::size_t PendingAnswers() const { return answers_.size(); }
     void Clear() { shown_.clear(); answers_.clear(); }
+    void ClearAnswers() { answers_.clear(); }
 
     std::function<int(const MessageRequest&)> onUnanswered;
 

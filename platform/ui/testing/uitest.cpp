@@ -1,5 +1,6 @@
 #include "platform/ui/testing/uitest.h"
 
+#include "platform/ui/automation.h"
 #include "platform/ui/detail/qt.h"
 #include "platform/ui/dialogs.h"
 
@@ -11,7 +12,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <set>
+#include <sstream>
 
 namespace platform::ui::testing {
 
@@ -186,6 +192,157 @@ std::string UiTest::ScreenPixels(Form& f, bool repinta) {
     for (int y = 0; y < img.height(); ++y)
         r.append(reinterpret_cast<const char*>(img.constScanLine(y)), static_cast<std::size_t>(img.width()) * 4);
     return r;
+}
+
+Control* ControleDe(Form& form, const std::string& name) {
+    std::function<Control*(Component&)> busca = [&](Component& c) -> Control* {
+        for (std::size_t i = 0; i < c.ComponentCount(); ++i) {
+            Component* k = c.Components(i);
+            if (k->Name() == name)
+                if (auto* ctl = dynamic_cast<Control*>(k)) return ctl;
+            if (Control* r = busca(*k)) return r;
+        }
+        return nullptr;
+    };
+    return busca(form);
+}
+
+std::string NomeDoFoco() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (Control* c = ControlOf(w); c && !c->Name().empty()) return c->Name();
+    return {};
+}
+
+namespace {
+
+std::set<QWidget*> JanelasVisiveis() {
+    std::set<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Desktop) r.insert(w);
+    return r;
+}
+
+std::string NomeDaJanela(QWidget* w) {
+    std::string n = detail::S(w->windowTitle());
+    if (Control* c = ControlOf(w); c && c->Widget() == w) n += " | " + c->Name();
+    return n;
+}
+
+bool Casa(const std::string& texto, const std::string& regex) {
+    return QRegularExpression(detail::Q(regex)).match(detail::Q(texto)).hasMatch();
+}
+
+}  // namespace
+
+void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
+    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas;
+    QPointer<QWidget> viva(janela.Widget());
+    if (l.antes) l.antes(janela);
+    if (!l.foco.empty()) {
+        Control* c = ControleDe(janela, l.foco);
+        if (!c) {
+            ADD_FAILURE() << onde << ": the window has no control " << l.foco;
+            return;
+        }
+        Focus(*c);
+        if (!c->Focused()) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (it is on " << NomeDoFoco() << ")";
+            return;
+        }
+    }
+    const std::size_t caixas = messages_.Shown().size();
+    if (l.resposta) messages_.Answer(l.resposta);
+    std::vector<std::string> abertas;
+    const std::size_t modais = modal_.size();
+    if (l.efeito == Efeito::Abre)
+        modal_.push_back([&abertas](Form& f) {
+            abertas.push_back(f.Caption() + " | " + f.Name());
+            f.SetModalResult(mrCancel);
+        });
+    const std::set<QWidget*> antes = JanelasVisiveis();
+    std::string why;
+    if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    ProcessEvents();
+    if (modal_.size() > modais) modal_.pop_back();
+    messages_.ClearAnswers();
+    std::vector<QPointer<QWidget>> novas;
+    for (QWidget* w : JanelasVisiveis())
+        if (!antes.count(w)) {
+            abertas.push_back(NomeDaJanela(w));
+            novas.emplace_back(w);
+        }
+
+    std::string falta;
+    switch (l.efeito) {
+    case Efeito::Foco:
+        if (NomeDoFoco() != l.esperado) falta = "the focus on " + l.esperado;
+        break;
+    case Efeito::Fecha:
+        if (viva && janela.Showing() && janela.ModalResult() == mrNone) falta = "the window closed";
+        break;
+    case Efeito::Abre:
+        if (std::none_of(abertas.begin(), abertas.end(), [&](const std::string& a) { return Casa(a, l.esperado); }))
+            falta = "a window matching /" + l.esperado + "/";
+        break;
+    case Efeito::Mensagem: {
+        const auto& shown = messages_.Shown();
+        if (std::none_of(shown.begin() + static_cast<std::ptrdiff_t>(std::min(caixas, shown.size())), shown.end(),
+                         [&](const MessageRequest& r) { return r.text == l.esperado; }))
+            falta = "the box \"" + l.esperado + "\"";
+        break;
+    }
+    case Efeito::Valor: {
+        Control* c = viva ? ControleDe(janela, l.campo) : nullptr;
+        const std::string v = c ? automation::WidgetText(c->Widget()) : std::string("<no control ") + l.campo + ">";
+        if (v != l.esperado) falta = l.campo + " showing \"" + l.esperado + "\" (it shows \"" + v + "\")";
+        break;
+    }
+    case Efeito::Confere:
+        break;
+    }
+    if (falta.empty() && l.confere) {
+        if (!viva) falta = "the window still there for the check";
+        else falta = l.confere(janela);
+    }
+    if (!falta.empty()) {
+        std::ostringstream o;
+        o << onde << ": expected " << falta << "\n  focus: " << NomeDoFoco() << "\n  boxes:";
+        for (std::size_t i = caixas; i < messages_.Shown().size(); ++i) o << " \"" << messages_.Shown()[i].text << "\"";
+        o << "\n  windows opened:";
+        for (const auto& a : abertas) o << " [" << a << "]";
+        o << "\n  screen:\n" << automation::ScreenText();
+        ADD_FAILURE() << o.str();
+    }
+    // A modeless window the keys opened goes again, so the next row starts alike.
+    for (auto& w : novas)
+        if (w && w != viva)
+            if (Control* c = ControlOf(w); c && c->Widget() == w)
+                if (auto* f = dynamic_cast<Form*>(c); f && f->Showing() && !f->Modal()) f->Close();
+    ProcessEvents();
+}
+
+void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre) {
+    for (const LinhaTecla& l : linhas) {
+        bool aberta = false;
+        abre([&](Form& f) {
+            aberta = true;
+            QPointer<QWidget> viva(f.Widget());
+            RodaLinha(f, l);
+            if (!viva || !f.Showing()) return;
+            // What closing asks is not the row's business: its default answer.
+            auto antes = messages_.onUnanswered;
+            messages_.onUnanswered = [](const MessageRequest& r) { return r.DefaultButton(); };
+            if (f.Modal()) {
+                if (f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
+            } else {
+                f.Close();
+            }
+            ProcessEvents();
+            messages_.onUnanswered = std::move(antes);
+        });
+        if (!aberta) ADD_FAILURE() << l.janela << ": the window did not open for " << l.teclas;
+        ProcessEvents();
+    }
 }
 
 }  // namespace platform::ui::testing

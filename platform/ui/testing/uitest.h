@@ -9,6 +9,7 @@
 #include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/testing/tabela_teclas.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,14 @@ protected:
     // whole window is painted again. The two equal: the partial updates left
     // nothing stale on the screen.
     static std::string ScreenPixels(Form& f, bool repinta = false);
+
+    // One row of a window's key table (tabela_teclas.h) on the window shown:
+    // the focus, the keys (as SendKeys types them), the effect; a failure names
+    // the row, the focus found, the boxes shown and the screen's text.
+    void RodaLinha(Form& janela, const LinhaTecla& linha);
+    // Every row, each on a window `abre` opens afresh; a modal window left open
+    // by a row is cancelled, a modeless one closed.
+    void RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre);
 
 private:
     ScriptedMessages messages_;

@@ -1,0 +1,46 @@
+#pragma once
+// A window's keys as a table of cases: each row puts the focus on a control,
+// presses keys as a keyboard gives them and checks what the window did.
+// Rows run through UiTest::RodaLinha / RodaTabela on the real window.
+
+#include <platform/ui/form.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::ui::testing {
+
+enum class Efeito {
+    Foco,      // the focus ends on the control named `esperado`
+    Fecha,     // the window is closed (hidden, freed, or its modal result set)
+    Abre,      // a window whose caption or name matches the regex `esperado` opens;
+               // a modal one is cancelled again, a modeless one closed
+    Mensagem,  // a message box whose text is exactly `esperado` is shown (answered `resposta`)
+    Valor,     // the control `campo` shows exactly `esperado`
+    Confere,   // only `confere` judges
+};
+
+struct LinhaTecla {
+    std::string janela;  // the window, as a failure names it
+    std::string foco;    // the control focused before the keys ("" = where the window put it)
+    std::string teclas;  // the automation agent's syntax: "{Enter}", "{Alt+M}", "12{Tab}", "{Ctrl+F5}"
+    Efeito efeito = Efeito::Foco;
+    std::string esperado;
+    std::string campo = {};                             // Valor: the control read
+    int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
+    std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
+    std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
+};
+
+// Opens the window and calls `naJanela` with it once shown (inside its modal
+// loop for a modal one); RodaTabela opens it afresh for every row.
+using AbreJanela = std::function<void(const std::function<void(Form&)>& naJanela)>;
+
+// The control of `form` named `name` (any depth of ownership), or nullptr.
+Control* ControleDe(Form& form, const std::string& name);
+
+// The name of the focused control of the application ("" when none).
+std::string NomeDoFoco();
+
+}  // namespace platform::ui::testing
