@@ -93,6 +93,14 @@ void RecusarCampo(std::string_view valor, std::string_view oque, std::string_vie
                       std::string(valor) + "\" " + std::string(problema));
 }
 
+void RecusarTrecho(std::string_view valor, std::string_view oque, std::string_view problema) {
+    if (tlLeitura.linhas && !valor.empty())
+        for (const std::string_view l : *tlLeitura.linhas)
+            if (const std::size_t p = l.find(valor); p != std::string_view::npos)
+                RecusarCampo(l.substr(p, valor.size()), oque, problema);
+    RecusarCampo(valor, oque, problema);
+}
+
 sys::TDateTime DataRecusada(std::string_view digits) {
     if (SoBrancos(digits) || !LendoRetorno() || !DeDetalhe(digits)) return 0;
     RecusarCampo(digits, "data", "não é uma data válida");
