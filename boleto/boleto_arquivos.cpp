@@ -604,7 +604,8 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t linha = de + k < linhasDosTitulos_.size() ? linhasDosTitulos_[de + k] : 0;
         const bool sozinho = std::binary_search(tSemU.begin(), tSemU.end(), linha);
-        detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho);
+        detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho,
+                                    DataArquivo > 0 ? DataArquivo : processamentoLeitura_);
     }
 }
 
@@ -655,6 +656,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             LerLinhasRetorno(in, nome, ascii, texto, linhas);
             ValidarBancoRetorno(linhas, nome);
         };
+        bool lido = false;
         try {
             // Lines are given back only where they can be read in again (a
             // file, a stream that seeks).
@@ -666,8 +668,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
                 reler();
                 LerLinhasPeloLayout(linhas, nullptr, ascii);
             }
-            linhasNaoLidas_ = camposNaoLidos_;
-            return;
+            lido = true;
         } catch (const std::exception&) {
             const std::exception_ptr recusa = std::current_exception();
             try {
@@ -738,6 +739,9 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             std::sort(linhasNaoLidas_.begin(), linhasNaoLidas_.end(),
                       [](const TOrviLinhaNaoLida& a, const TOrviLinhaNaoLida& b) { return a.linha < b.linha; });
         }
+        if (lido) linhasNaoLidas_ = camposNaoLidos_;
+        // A header dated where no return can be (the read's titles are given back).
+        detail::VerificarDataDoArquivo(DataArquivo, processamentoLeitura_, nome);
     } catch (...) {
         lista_ = std::move(anterior);
         linhasNaoLidas_.clear();

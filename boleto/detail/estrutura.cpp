@@ -1,6 +1,7 @@
 #include "boleto/detail/estrutura.h"
 
 #include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
 
 #include "boleto/detail/strings.h"
 #include "boleto/titulo.h"
@@ -333,7 +334,20 @@ std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas) {
     return r;
 }
 
-void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU) {
+void VerificarDataDoArquivo(double dataDoArquivo, double hoje, const std::string& nome) {
+    if (dataDoArquivo <= 0) return;
+    const sys::TDateTime dia = sys::DateOf(dataDoArquivo), hojeDia = sys::DateOf(hoje);
+    const std::string data = sys::FormatDateTime("dd/mm/yyyy", dia);
+    if (dia > sys::IncDay(hojeDia, kDiasDepoisDeHoje))
+        Recusar(nome, "a data do arquivo (linha 1) " + data + " está mais de " + std::to_string(kDiasDepoisDeHoje) +
+                          " dias depois de hoje");
+    if (dia < sys::IncMonth(hojeDia, -12 * kAnosAntesDeHoje))
+        Recusar(nome, "a data do arquivo (linha 1) " + data + " está mais de " + std::to_string(kAnosAntesDeHoje) +
+                          " anos antes de hoje");
+}
+
+void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU,
+                         double dataDoArquivo) {
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
     };
@@ -348,6 +362,21 @@ void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t li
     // Nor may it settle on no day: the date is the payment's.
     if (Liquidacao(t.OcorrenciaOriginal.Tipo) && t.DataOcorrencia <= 0)
         recusar(linhaU, "data da ocorrência em branco ou zero numa liquidação");
+    // A payment the file could not report: long before its own date, or after it.
+    if (Liquidacao(t.OcorrenciaOriginal.Tipo) && dataDoArquivo > 0) {
+        const sys::TDateTime arquivo = sys::DateOf(dataDoArquivo);
+        const auto fora = [&](const char* nome, sys::TDateTime d) {
+            if (d <= 0) return;
+            const std::string texto = std::string(nome) + " " + sys::FormatDateTime("dd/mm/yyyy", d) + " numa liquidação";
+            const std::string doArquivo = " da data do arquivo " + sys::FormatDateTime("dd/mm/yyyy", arquivo);
+            if (sys::DateOf(d) > sys::IncDay(arquivo, kDiasDaDataDoArquivo))
+                recusar(linhaU, texto + ", mais de " + std::to_string(kDiasDaDataDoArquivo) + " dias depois" + doArquivo);
+            if (sys::DateOf(d) < sys::IncDay(arquivo, -kDiasDaDataDoArquivo))
+                recusar(linhaU, texto + ", mais de " + std::to_string(kDiasDaDataDoArquivo) + " dias antes" + doArquivo);
+        };
+        fora("data da ocorrência", t.DataOcorrencia);
+        fora("data do crédito", t.DataCredito);
+    }
     // What the payer may pay: the value with the interest, fine, IOF and other
     // credits the line declares, less its discount and rebate.
     if (t.ValorDocumento() <= sys::Currency() || pago <= sys::Currency()) return;

@@ -44,7 +44,18 @@ std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas);
 // its U (`tSemU`: no amount paid), a liquidation of a blank or zero paid
 // amount or occurrence date, and a paid amount above the title's value
 // with the interest, IOF and other credits the line declares, less its
-// discount and rebate, beyond a cent, raise "Linha N do retorno: ...".
-void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU);
+// discount and rebate, beyond a cent, raise "Linha N do retorno: ...". So
+// does a liquidation whose occurrence or credit date is impossible for a file
+// of date `dataDoArquivo` (the read's day when the file has none): more than
+// kDiasDaDataDoArquivo before or after it.
+inline constexpr int kDiasDaDataDoArquivo = 366;
+void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU,
+                         double dataDoArquivo);
+// A file's own date (its header's, line 1) impossible for a return read on
+// `hoje`: more than kDiasDepoisDeHoje after it or kAnosAntesDeHoje years
+// before it. Raises "<file>: ...; nada foi lido do arquivo" (0 is no date).
+inline constexpr int kDiasDepoisDeHoje = 31;
+inline constexpr int kAnosAntesDeHoje = 5;
+void VerificarDataDoArquivo(double dataDoArquivo, double hoje, const std::string& nome);
 
 }  // namespace boleto::detail
