@@ -439,10 +439,10 @@ struct GruposDoRetorno {
     std::vector<bool> moldura;
 };
 
-GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, std::string_view tipos400) {
+GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, const detail::Retorno400DoBanco& r400) {
     GruposDoRetorno g;
     g.moldura.assign(linhas.size(), true);
-    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas, tipos400);
+    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas, r400.tipos);
     bool aberto = false;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const std::string_view l = linhas[i];
@@ -453,7 +453,7 @@ GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, std::string_vie
             aberto = false;
             continue;
         }
-        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe, tipos400);
+        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe, r400);
         if (inicia) g.grupos.emplace_back(i, i + 1);
         else g.grupos.back().second = i + 1;
         // A second header inside a CNAB 400 file is a group of its own.
@@ -583,7 +583,7 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     // (another payee, its header).
     std::exception_ptr foraDoLugar;
     try {
-        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().TiposRetorno400());
+        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().Retorno400DoArquivo(linhas.front()));
     } catch (const EOrviBoleto&) {
         foraDoLugar = std::current_exception();
     }
@@ -678,7 +678,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             }
             // The whole file was refused: read it again without the details the
             // layout refuses, each found by halving the details still in doubt.
-            const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240, banco_->BancoClass().TiposRetorno400());
+            const GruposDoRetorno g =
+                Agrupar(linhas, LayoutRemessa == c240, banco_->BancoClass().Retorno400DoArquivo(linhas.front()));
             std::vector<char> incluido(g.grupos.size(), 0);
             TLinhasRetorno parte;
             std::vector<std::size_t> origem;

@@ -204,9 +204,45 @@ char TipoDetalhe400(const Linhas& linhas, std::string_view tipos) {
     return static_cast<char>('0' + melhor);
 }
 
-bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe, std::string_view tipos) {
+std::string ProblemaDaForma400(std::string_view l, std::span<const CampoDeRegistro400> formas) {
+    const char tipo = Tipo(l, false);
+    for (const CampoDeRegistro400& c : formas) {
+        if (c.tipo != tipo) continue;
+        const std::string_view bruto = c.inicio - 1 < static_cast<long>(l.size()) ? l.substr(c.inicio - 1, c.tamanho) : std::string_view();
+        const std::size_t ini = bruto.find_first_not_of(' ');
+        if (ini == std::string_view::npos) continue;  // blank: no value
+        const std::string_view v = bruto.substr(ini, bruto.find_last_not_of(' ') - ini + 1);
+        bool ok = true;
+        const char* oque = "";
+        switch (c.conteudo) {
+            case ConteudoDoCampo::Localizacao:
+                oque = "um endereço de QR code PIX";
+                ok = v.find('.') != std::string_view::npos && v.find('/') != std::string_view::npos;
+                for (const char ch : v) ok = ok && ch > ' ' && ch < 0x7F;
+                break;
+            case ConteudoDoCampo::TxId:
+                oque = "um identificador de transação PIX (26 a 35 letras e algarismos)";
+                ok = v.size() >= 26 && v.size() <= 35;
+                for (const char ch : v) ok = ok && ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'));
+                break;
+            case ConteudoDoCampo::BrCode:
+                oque = "um código PIX (começa por \"000201\")";
+                ok = v.substr(0, 6) == "000201";
+                break;
+        }
+        if (!ok)
+            return std::string(c.nome) + " (colunas " + std::to_string(c.inicio) + "-" + std::to_string(c.inicio + c.tamanho - 1) +
+                   ") \"" + std::string(bruto) + "\" não é " + oque;
+    }
+    return {};
+}
+
+bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe, const Retorno400DoBanco& r400) {
     const std::string_view l = linhas[i];
-    if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false), tipos);
+    // A record without its type's form (a damaged detail) is no record of the title before it.
+    if (!c240)
+        return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false), r400.tipos) ||
+               !ProblemaDaForma400(l, r400.formas).empty();
     // A record after a T that is no T is that title's (its U, or one out of place).
     const bool aposT = i > 1 && Tipo(linhas[i - 1], true) == '3' && Segmento(linhas[i - 1]) == 'T';
     const bool t = Tipo(l, true) == '3' && Segmento(l) == 'T';
@@ -216,7 +252,8 @@ bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalh
     return s != 'U' && s != 'W' && s != 'Y';
 }
 
-void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view tipos) {
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, const Retorno400DoBanco& r400) {
+    const std::string_view tipos = r400.tipos;
     if (linhas.size() < 2) return;
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
@@ -238,6 +275,8 @@ void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view
             else if (!detalhe)
                 recusar(i, "o registro de tipo " + std::string(1, tipo) + " não segue um detalhe (tipo " +
                                std::string(1, principal) + ")");
+            if (const std::string forma = ProblemaDaForma400(linhas[i], r400.formas); !forma.empty())
+                recusar(i, "o registro de tipo " + std::string(1, tipo) + " não tem a forma do seu tipo: " + forma);
         }
         return;
     }

@@ -156,6 +156,18 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     }
 }
 
+namespace {
+
+// The type-2 line: the title's PIX location and transaction id.
+constexpr CampoDeRegistro400 kFormas400[] = {
+    {'2', 3, 77, ConteudoDoCampo::Localizacao, "URL do QR code"},
+    {'2', 80, 35, ConteudoDoCampo::TxId, "identificador da transação"},
+};
+
+}  // namespace
+
+Retorno400DoBanco TOrviBancoSantander::Retorno400DoArquivo(std::string_view) const { return {fpTiposRetorno400, kFormas400}; }
+
 void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();

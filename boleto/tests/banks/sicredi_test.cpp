@@ -259,7 +259,7 @@ protected:
             Linha(400).at(1, "1").at(14, "A").at(48, "262001018").at(109, "06181226").at(117, "NF-1")
                 .at(147, "150127").at(153, "0000000015000").at(175, "C").at(176, "0000000000250")
                 .at(254, "0000000014500").at(319, "00A8H50000").at(329, "20261220").at(395, "000002"),
-            Linha(400).at(1, "8").at(21, "TX0001").at(57, "pix.example/qr/1").at(135, "00020101021226").at(395, "000003"),
+            Linha(400).at(1, "8").at(21, "TX0001SICREDI0000000000000001").at(57, "pix.example/qr/1").at(135, "00020101021226").at(395, "000003"),
             Linha(400).at(1, "1").at(14, "3").at(48, "262001026").at(109, "03181226").at(117, "NF-2")
                 .at(153, "0000000002000").at(319, "0405").at(395, "000004"),
             Linha(400).at(1, "1").at(14, "A").at(48, "262001034").at(109, "19181226").at(295, "D").at(395, "000005"),
@@ -294,7 +294,7 @@ TEST_F(SicrediRetorno, ReadsDetailsPixLinesAndMotives) {
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[1],
               "A8-Recebimento da liquidação fora da rede Sicredi - via compensação eletrônica");
     TOrviTitulo& comPix = b.ListadeBoletos()[0];
-    EXPECT_EQ(comPix.QrCode().txId, "TX0001");
+    EXPECT_EQ(comPix.QrCode().txId, "TX0001SICREDI0000000000000001");
     EXPECT_EQ(comPix.QrCode().url, "pix.example/qr/1");
     EXPECT_EQ(comPix.QrCode().emv, "00020101021226");
     const TOrviTitulo& recusado = b.ListadeBoletos()[1];
