@@ -463,19 +463,26 @@ GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, const detail::R
     return g;
 }
 
-// "Linha N" in a part's message names the part's line: the file's number
-// instead (`linha` is left as it was when the message names none).
+// Every "Linha N" / "linha N" in a part's message names the part's line: the
+// file's numbers instead. `linha` gets the first one named (left as it was
+// when the message names none).
 std::string LinhaDoArquivo(const std::string& motivo, const std::vector<std::size_t>& origem, int* linha) {
-    for (const char* marca : {"Linha ", "linha "}) {
-        const std::size_t p = motivo.find(marca);
-        if (p == std::string::npos) continue;
+    std::string r;
+    bool primeira = true;
+    std::size_t de = 0;
+    for (std::size_t p = 0; p + 6 <= motivo.size(); ++p) {
+        if (motivo.compare(p + 1, 5, "inha ") != 0 || (motivo[p] != 'L' && motivo[p] != 'l')) continue;
         std::size_t q = p + 6, n = 0;
         while (q < motivo.size() && motivo[q] >= '0' && motivo[q] <= '9' && q - p < 16) n = n * 10 + (motivo[q++] - '0');
         if (q == p + 6 || n == 0 || n > origem.size()) continue;
-        *linha = static_cast<int>(origem[n - 1] + 1);
-        return motivo.substr(0, p + 6) + std::to_string(*linha) + motivo.substr(q);
+        const int doArquivo = static_cast<int>(origem[n - 1] + 1);
+        if (primeira) *linha = doArquivo;
+        primeira = false;
+        r.append(motivo, de, p + 6 - de).append(std::to_string(doArquivo));
+        de = q;
+        p = q - 1;
     }
-    return motivo;
+    return r.append(motivo, de, std::string::npos);
 }
 
 }  // namespace

@@ -71,6 +71,16 @@ bool Digitos(std::string_view l, std::size_t pos, std::size_t n) {
     return true;
 }
 
+// The one sequence rule of both layouts: a record whose number is not the
+// one after the record before it (a record lost, added or moved) refuses the file.
+std::string ForaDeSequencia(std::size_t i, const std::string& lido, const char* colunas, std::size_t esperado,
+                            std::size_t largura) {
+    std::string e = std::to_string(esperado);
+    if (e.size() < largura) e.insert(0, largura - e.size(), '0');
+    return "o registro da linha " + Numero(i) + " tem o número sequencial \"" + lido + "\" (colunas " + colunas +
+           "), esperado " + e;
+}
+
 void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoArquivo) {
     const std::size_t ultima = Ultima(linhas);
     const std::string_view banco = linhas[0].substr(0, 3);
@@ -85,6 +95,9 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
     for (std::size_t i = 0; i <= ultima && semLotes; ++i) semLotes = Tipo(linhas[i], true) != '1' && Tipo(linhas[i], true) != '5';
     std::string lido, contadoSoDetalhes;
     const std::size_t fim = semArquivo ? ultima + 1 : ultima;
+    // Details are numbered in 9-13 from 1 in each lot (or on from the lot
+    // before, as some banks number them); blanks are numbered by none.
+    std::size_t sequencia = 0, doLoteAnterior = 0;
     // A batch header first (no file header) opens the batch.
     if (Tipo(linhas[0], true) == '1') {
         aberto = true;
@@ -110,6 +123,8 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
                 inicio = i;
                 registros = 1;
                 ++lotes;
+                doLoteAnterior = sequencia;
+                sequencia = 0;
                 break;
             case '5':
                 if (!aberto) Recusar(nome, "o trailer de lote da linha " + Numero(i) + " não fecha um lote (registro 1)");
@@ -126,10 +141,21 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
                 }
                 aberto = false;
                 break;
-            default:
+            default: {
                 if (!aberto && !semLotes) Recusar(nome, "o registro da linha " + Numero(i) + " está fora de um lote");
                 ++registros;
+                if (tipo != '3') break;
+                const std::string_view n = l.size() >= 13 ? l.substr(8, 5) : std::string_view();
+                if (n == "     ") break;
+                const bool digitos = Digitos(l, 9, 5);
+                const std::size_t v = digitos ? static_cast<std::size_t>(ToInt(std::string(n), -1)) : 0;
+                // The lot's first detail: 1, or the number after the last of the lot before.
+                const bool certo = digitos && (v == sequencia + 1 || (sequencia == 0 && doLoteAnterior > 0 && v == doLoteAnterior + 1));
+                if (!certo)
+                    Recusar(nome, ForaDeSequencia(i, std::string(n), "9-13", sequencia == 0 ? 1 : sequencia + 1, 5));
+                sequencia = v;
                 break;
+            }
         }
     }
     if (aberto)
@@ -168,7 +194,7 @@ void Quadro400(const Linhas& linhas, const std::string& nome) {
         // without their sequence (blanks) are numbered by none.
         if (l.size() != 400) continue;
         if (!ContaConfere(l, 395, 6, i + 1, lido))
-            Recusar(nome, "o registro da linha " + Numero(i) + " tem o número sequencial \"" + lido + "\"");
+            Recusar(nome, ForaDeSequencia(i, lido, "395-400", i + 1, 6));
     }
 }
 

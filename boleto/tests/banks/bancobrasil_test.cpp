@@ -633,12 +633,12 @@ std::string Header240() {
 }
 
 TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
-    const std::string t = Linha(240).at(1, "0010001300001T 03").at(38, "12345670000001001").at(58, "7")
+    const std::string t = Linha(240).at(1, "0010001300002T 03").at(38, "12345670000001001").at(58, "7")
                               .at(59, "NF-1001").at(74, "15012027").at(82, "000000000015000").at(106, "SEU-1001")
                               .at(199, "000000000000250").at(214, "A312  ");
-    const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000015000")
+    const std::string u = Linha(240).at(1, "0010001300003U 06").at(18, "000000000000010").at(78, "000000000015000")
                               .at(93, "000000000014750").at(138, "1801202719012027");
-    Ler(Arquivo({Header240(), Linha(240).at(1, "00100011T"), Linha(240).at(1, "0010001300000U"), t, u,
+    Ler(Arquivo({Header240(), Linha(240).at(1, "00100011T"), Linha(240).at(1, "0010001300001U"), t, u,
                  Linha(240).at(1, "00100015"), Linha(240).at(1, "00199999")}));
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     const TOrviTitulo& ti = b.ListadeBoletos()[0];
@@ -746,10 +746,11 @@ TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn240) {
     std::vector<std::string> linhas = {Header240(), Linha(240).at(1, "00100011T")};
     for (int c = 1; c <= 99; ++c) {
         const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
-        linhas.push_back(Linha(240).at(1, "0010001300001T ").at(16, codigo).at(38, "12345670000001001").at(58, "7")
-                             .at(74, "15012027").at(82, "000000000015000"));
-        linhas.push_back(Linha(240).at(1, "0010001300002U ").at(16, codigo).at(78, "000000000015000")
-                             .at(138, "16012027"));
+        const std::string t = std::to_string(2 * c - 1), u = std::to_string(2 * c);
+        linhas.push_back(Linha(240).at(1, "00100013" + std::string(5 - t.size(), '0') + t + "T ").at(16, codigo)
+                             .at(38, "12345670000001001").at(58, "7").at(74, "15012027").at(82, "000000000015000"));
+        linhas.push_back(Linha(240).at(1, "00100013" + std::string(5 - u.size(), '0') + u + "U ").at(16, codigo)
+                             .at(78, "000000000015000").at(138, "16012027"));
     }
     linhas.push_back(Linha(240).at(1, "00100015"));
     linhas.push_back(Linha(240).at(1, "00199999"));

@@ -145,9 +145,12 @@ protected:
         std::string& linha = l[static_cast<std::size_t>(c.linha - 1)];
         linha.replace(static_cast<std::size_t>(c.coluna - 1), std::string(c.texto).size(), c.texto);
         if (c.layout == c240 && linha[7] == '9') {
-            // The line itself gone, the trailers counting what is left (a count
+            // The line itself gone, the records after it numbered on and the
+            // trailers counting what is left (a gap in the numbers or a count
             // that disagrees refuses the file whole).
             l.erase(l.begin() + (c.linha - 1));
+            for (std::size_t i = static_cast<std::size_t>(c.linha - 1); i + 2 < l.size(); ++i)
+                l[i].replace(8, 5, Zeros(static_cast<long>(i - 1), 5));
             l[l.size() - 2].replace(17, 6, Zeros(static_cast<long>(l.size() - 2), 6));
             l.back().replace(23, 6, Zeros(static_cast<long>(l.size()), 6));
         }
