@@ -608,11 +608,14 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     // Each title's settling values, named by the line it was read from.
     const std::size_t n = static_cast<std::size_t>(lista_.Count());
     const std::size_t de = linhasDosTitulos_.size() > n ? linhasDosTitulos_.size() - n : 0;
+    linhasDosTitulosLidos_.assign(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t linha = de + k < linhasDosTitulos_.size() ? linhasDosTitulos_[de + k] : 0;
         const bool sozinho = std::binary_search(tSemU.begin(), tSemU.end(), linha);
         detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho,
                                     DataArquivo > 0 ? DataArquivo : processamentoLeitura_);
+        if (de + k < linhasDosTitulos_.size())
+            linhasDosTitulosLidos_[k] = static_cast<int>((origem && linha < origem->size() ? (*origem)[linha] : linha) + 1);
     }
 }
 
@@ -620,7 +623,9 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
     // The titles are read into a new list: a refused file leaves the previous
     // titles as they were, never a half-filled list.
     TListadeBoletos anterior = std::move(lista_);
+    std::vector<int> linhasAnteriores = std::move(linhasDosTitulosLidos_);
     lista_.Clear();
+    linhasDosTitulosLidos_.clear();
     linhasNaoLidas_.clear();
     try {
         std::string nome;
@@ -752,6 +757,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         detail::VerificarDataDoArquivo(DataArquivo, processamentoLeitura_, nome);
     } catch (...) {
         lista_ = std::move(anterior);
+        linhasDosTitulosLidos_ = std::move(linhasAnteriores);
         linhasNaoLidas_.clear();
         throw;
     }
