@@ -77,7 +77,7 @@ void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t li
 // `hoje`: more than kDiasDepoisDeHoje after it or kAnosAntesDeHoje years
 // before it. Raises "<file>: ...; nada foi lido do arquivo" (0 is no date).
 inline constexpr int kDiasDepoisDeHoje = 31;
-inline constexpr int kAnosAntesDeHoje = 5;
+inline constexpr int kAnosAntesDeHoje = 10;
 void VerificarDataDoArquivo(double dataDoArquivo, double hoje, const std::string& nome);
 
 }  // namespace boleto::detail
