@@ -220,6 +220,9 @@ private:
     // During a read: the line each title was made at (the last pass's line).
     std::vector<std::size_t> linhasDosTitulos_;
     std::vector<int> linhasDosTitulosLidos_;
+    std::string nomeLido_;       // the file being read, as the frame's messages name it
+    std::string contaDosT_;      // the agency and account of its segments T
+    bool dataRecusada_ = false;  // its header's date refused it
 };
 
 }  // namespace boleto

@@ -590,7 +590,8 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     // (another payee, its header).
     std::exception_ptr foraDoLugar;
     try {
-        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().Retorno400DoArquivo(linhas.front()));
+        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().Retorno400DoArquivo(linhas.front()),
+                                          contaDosT_);
     } catch (const EOrviBoleto&) {
         foraDoLugar = std::current_exception();
     }
@@ -605,6 +606,13 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     else
         banco_->LerRetorno400Linhas(linhas);
     if (foraDoLugar) std::rethrow_exception(foraDoLugar);
+    // A header dated where no return can be refuses the file before any title is judged by it.
+    try {
+        detail::VerificarDataDoArquivo(DataArquivo, processamentoLeitura_, nomeLido_);
+    } catch (...) {
+        dataRecusada_ = true;
+        throw;
+    }
     // Each title's settling values, named by the line it was read from.
     const std::size_t n = static_cast<std::size_t>(lista_.Count());
     const std::size_t de = linhasDosTitulos_.size() > n ? linhasDosTitulos_.size() - n : 0;
@@ -624,6 +632,9 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
     // titles as they were, never a half-filled list.
     TListadeBoletos anterior = std::move(lista_);
     std::vector<int> linhasAnteriores = std::move(linhasDosTitulosLidos_);
+    // The file's date is this file's or none: an earlier read's would judge its payments.
+    const TDateTime dataAnterior = DataArquivo;
+    DataArquivo = 0;
     lista_.Clear();
     linhasDosTitulosLidos_.clear();
     linhasNaoLidas_.clear();
@@ -650,7 +661,11 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             }
         } leitura{*this};
         processamentoLeitura_ = sys::Now();
+        nomeLido_ = nome;
+        dataRecusada_ = false;
         ValidarBancoRetorno(linhas, nome);
+        // The issuer's agency and account of the whole file's segments T, against which each part is checked.
+        contaDosT_ = LayoutRemessa == c240 ? detail::ContaDosSegmentosT(linhas) : std::string();
         // A file cut short, a title left out of it or a frame of another bank
         // is refused whole: it settles nothing (a header alone is the layout's to refuse).
         if (linhas.size() > 1)
@@ -682,6 +697,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             }
             lido = true;
         } catch (const std::exception&) {
+            // The file's own date refuses it whole: no part of it reads otherwise.
+            if (dataRecusada_) throw;
             const std::exception_ptr recusa = std::current_exception();
             try {
                 reler();
@@ -753,11 +770,10 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
                       [](const TOrviLinhaNaoLida& a, const TOrviLinhaNaoLida& b) { return a.linha < b.linha; });
         }
         if (lido) linhasNaoLidas_ = camposNaoLidos_;
-        // A header dated where no return can be (the read's titles are given back).
-        detail::VerificarDataDoArquivo(DataArquivo, processamentoLeitura_, nome);
     } catch (...) {
         lista_ = std::move(anterior);
         linhasDosTitulosLidos_ = std::move(linhasAnteriores);
+        DataArquivo = dataAnterior;
         linhasNaoLidas_.clear();
         throw;
     }

@@ -32,13 +32,20 @@ TDateTime ProximoDiaUtil(TDateTime d) {
     return d;
 }
 
-// A return's nosso número as its layout allows it: digits, blanks around them
-// (a field wider than the number), and with the check digit read a letter as
-// that last character (Bradesco's "P", Banco do Brasil's "X").
-bool NossoNumeroDoRetorno(std::string_view v, bool comDigito) {
+// A return's nosso número as its layout allows it: digits, blanks before them
+// and after them; with the check digit read, a letter as that last character
+// (Bradesco's "P", Banco do Brasil's "X"). In a CNAB 400 field of the number's
+// width (`largura`) a zero-filled number followed by a blank lost its last
+// digit (what is left would name another title), unless the blank is the
+// check digit a reader asks for and the file leaves out; CNAB 240's field is
+// alphanumeric, a shorter number left-aligned and blank-filled.
+bool NossoNumeroDoRetorno(std::string_view v, bool comDigito, int largura, bool c400) {
     const std::size_t ini = v.find_first_not_of(' ');
     if (ini == std::string_view::npos) return false;
-    v = v.substr(ini, v.find_last_not_of(' ') - ini + 1);
+    const std::size_t fim = v.find_last_not_of(' '), depois = v.size() - fim - 1;
+    if (c400 && depois > 0 && v[ini] == '0' && static_cast<int>(v.size()) <= largura && !(comDigito && depois == 1))
+        return false;
+    v = v.substr(ini, fim - ini + 1);
     if (comDigito && v.size() > 1 && v.back() >= 'A' && v.back() <= 'Z') v.remove_suffix(1);
     return SoAlgarismos(v);
 }
@@ -124,7 +131,8 @@ void TOrviTitulo::SetNossoNumero(std::string_view value) {
     if ((value.empty() || !soDigitos) && detail::LendoRetorno()) {
         if (detail::SoBrancos(value)) detail::RecusarCampo(value, "nosso número", "em branco");
         // A letter or a blank among its digits is no number: what is left of them would name another title.
-        if (!NossoNumeroDoRetorno(value, boleto_->LerNossoNumeroCompleto))
+        if (!NossoNumeroDoRetorno(value, boleto_->LerNossoNumeroCompleto, boleto_->Banco().TamanhoMaximoNossoNum(),
+                                  boleto_->LayoutRemessa == c400))
             detail::RecusarCampo(value, "nosso número", "não é numérico");
     }
     std::string digits = soDigitos ? std::string(value) : DigitsOnly(value);

@@ -1,5 +1,7 @@
 #include "boleto/detail/estrutura.h"
 
+#include <algorithm>
+
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
@@ -278,7 +280,27 @@ bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalh
     return s != 'U' && s != 'W' && s != 'Y';
 }
 
-void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, const Retorno400DoBanco& r400) {
+std::string ContaDosSegmentosT(const Linhas& linhas) {
+    std::vector<std::pair<std::string_view, std::size_t>> contas;
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+        const std::string_view l = linhas[i];
+        if (Tipo(l, true) != '3' || Segmento(l) != 'T' || l.size() < 37) continue;
+        const std::string_view c = l.substr(17, 20);
+        const auto it = std::find_if(contas.begin(), contas.end(), [&](const auto& p) { return p.first == c; });
+        if (it == contas.end()) contas.emplace_back(c, 1);
+        else ++it->second;
+    }
+    std::string_view melhor;
+    std::size_t n = 0;
+    for (const auto& [c, k] : contas)
+        if (k > n) {
+            melhor = c;
+            n = k;
+        }
+    return std::string(melhor);
+}
+
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, const Retorno400DoBanco& r400, std::string_view contaDosT) {
     const std::string_view tipos = r400.tipos;
     if (linhas.size() < 2) return;
     const auto recusar = [](std::size_t i, const std::string& motivo) {
@@ -332,9 +354,11 @@ void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, const Retorno400
                            Numero(primeiroLote) + ")");
         if (tipo == '3' && Segmento(l) == 'T') {
             if (primeiroT == linhas.size()) primeiroT = i;
-            else if (trecho(l, 18, 20) != trecho(linhas[primeiroT], 18, 20))
+            if (!contaDosT.empty() ? trecho(l, 18, 20) != contaDosT
+                                   : i != primeiroT && trecho(l, 18, 20) != trecho(linhas[primeiroT], 18, 20))
                 recusar(i, "o segmento T é de outra agência e conta (colunas 18-37: \"" + std::string(trecho(l, 18, 20)) +
-                               "\") que o da linha " + Numero(primeiroT));
+                               "\") que " + (!contaDosT.empty() ? "a dos segmentos T do arquivo (\"" + std::string(contaDosT) + "\")"
+                                                                 : "o da linha " + Numero(primeiroT)));
         }
         if (l.size() < 14)
             recusar(i, "o registro tem " + std::to_string(l.size()) + " posições em vez de 240");
@@ -404,10 +428,10 @@ void VerificarDataDoArquivo(double dataDoArquivo, double hoje, const std::string
     const sys::TDateTime dia = sys::DateOf(dataDoArquivo), hojeDia = sys::DateOf(hoje);
     const std::string data = sys::FormatDateTime("dd/mm/yyyy", dia);
     if (dia > sys::IncDay(hojeDia, kDiasDepoisDeHoje))
-        Recusar(nome, "a data do arquivo (linha 1) " + data + " está mais de " + std::to_string(kDiasDepoisDeHoje) +
+        Recusar(nome, "a data do arquivo " + data + " está mais de " + std::to_string(kDiasDepoisDeHoje) +
                           " dias depois de hoje");
     if (dia < sys::IncMonth(hojeDia, -12 * kAnosAntesDeHoje))
-        Recusar(nome, "a data do arquivo (linha 1) " + data + " está mais de " + std::to_string(kAnosAntesDeHoje) +
+        Recusar(nome, "a data do arquivo " + data + " está mais de " + std::to_string(kAnosAntesDeHoje) +
                           " anos antes de hoje");
 }
 

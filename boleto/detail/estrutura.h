@@ -51,7 +51,14 @@ void VerificarQuadroRetorno(const Linhas& linhas, bool c240, const std::string& 
 // `r400`: the record types the bank's CNAB 400 return has (any other type is
 // named, never taken for a record of the detail before it) and their forms (a
 // record that has not its type's form is named).
-void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, const Retorno400DoBanco& r400 = {});
+// `contaDosT`: the agency and account (18-37) of the file's segments T, as
+// ContaDosSegmentosT gives it for the whole file (empty: the first T's).
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, const Retorno400DoBanco& r400 = {},
+                               std::string_view contaDosT = {});
+// The agency and account (18-37) most of a CNAB 240 file's segments T carry
+// (the first on a tie): a part of the file read apart is checked against the
+// whole file's, never against a T of its own.
+std::string ContaDosSegmentosT(const Linhas& linhas);
 // Whether line i starts a group of details read together (a segment T, a
 // record that is no U, W or Y; a CNAB 400 detail of the main type, a record
 // of a type the bank has not or one without its type's form).
@@ -73,7 +80,7 @@ std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas);
 inline constexpr int kDiasDaDataDoArquivo = 366;
 void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU,
                          double dataDoArquivo);
-// A file's own date (its header's, line 1) impossible for a return read on
+// A file's own date (as its reader takes it from the header) impossible for a return read on
 // `hoje`: more than kDiasDepoisDeHoje after it or kAnosAntesDeHoje years
 // before it. Raises "<file>: ...; nada foi lido do arquivo" (0 is no date).
 inline constexpr int kDiasDepoisDeHoje = 31;

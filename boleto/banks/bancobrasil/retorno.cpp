@@ -346,6 +346,10 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
     if (ToInt(doHeader("número do banco"), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string nome = util::Trim(doHeader("nome da empresa"));
+    for (const char* nome : {"agência", "conta"}) {
+        const Posicao p = PosicaoDe(kRetornoHeader, nome);
+        ConferirNumeroDoCedente(header, p.inicio, p.tamanho, nome);
+    }
     const std::string agencia = util::Trim(doHeader("agência"));
     const std::string agenciaDigito = doHeader("dígito da agência");
     const std::string conta = util::Trim(doHeader("conta"));

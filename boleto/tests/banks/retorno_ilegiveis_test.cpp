@@ -132,6 +132,7 @@ protected:
         // BRB writes its details' dates in eight digits, the due date at 149, the amounts at 157 and 258.
         if (GetParam().tipo == cobBRB)
             for (std::size_t i = 1; i + 1 < l.size(); ++i) {
+                l[i].replace(70, 12, Zeros(100 + static_cast<long>(i), 12));  // its printed number of 12
                 l[i].replace(110, 8, "16012027");
                 l[i].replace(146, 24, "  15012027" "0000000015000" " ");
                 l[i].replace(253, 17, "    0000000015000");
