@@ -720,6 +720,19 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: motivo de rejeição 'AB' não é numérico"});
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00013");
+
+    // A convênio of 6 has records "1" only: a liquidation whose type was damaged into "7"
+    // (the other convênio's record, which this reader would pass over) is named, not lost.
+    std::vector<std::string> sete = dois;
+    sete[2] = detalhe("06", "00", "12345600014");
+    sete[2].replace(394, 6, "000003");
+    sete[1][0] = '7';
+    Ler(Arquivo(sete));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00014");
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 2);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("registro de tipo \"7\""), std::string::npos) << b.LinhasNaoLidas()[0].motivo;
 }
 
 // Every code 01-99 a bank may send reads back as itself, with the text of the

@@ -318,6 +318,33 @@ TEST_F(SicrediRetorno, ReadsDetailsPixLinesAndMotives) {
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "026200101");  // 48-55 without the digit
 }
 
+// A detail damaged into the PIX line's type "8" has not that line's form (its
+// transaction id, location and code): named, settling nothing; the titles
+// around it read as before. A real PIX line with a damaged id is named too.
+TEST_F(SicrediRetorno, ARecordWithoutItsTypesFormIsNamed) {
+    b.LerNossoNumeroCompleto = true;
+    std::vector<std::string> linhas = Fixture();
+    linhas[3][0] = '8';  // the refused title's detail, after the first title's PIX line
+    Ler(linhas);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "262001018");
+    EXPECT_EQ(b.ListadeBoletos()[0].QrCode().txId, "TX0001SICREDI0000000000000001");
+    EXPECT_EQ(b.ListadeBoletos()[1].NossoNumero(), "262001034");
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 4);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("o registro de tipo 8 não tem a forma do seu tipo"), std::string::npos)
+        << b.LinhasNaoLidas()[0].motivo;
+
+    linhas = Fixture();
+    linhas[2].replace(20, 6, "TX-001");
+    Ler(linhas);
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 3);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("identificador da transação (colunas 21-55)"), std::string::npos)
+        << b.LinhasNaoLidas()[0].motivo;
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3) << "the PIX line is no title: the title before it still reads";
+}
+
 TEST_F(SicrediRetorno, PayeeFromTheFileOnlyWithLeCedenteRetorno) {
     b.LeCedenteRetorno = true;
     Ler(Fixture());

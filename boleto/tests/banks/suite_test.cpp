@@ -944,8 +944,28 @@ TEST_P(BancoCompleto, Retorno240LotsAreCheckedAgainstTheFilesIssuerAndCounts) {
         ASSERT_EQ(b.ListadeBoletos().Count(), 1) << Leitura(b);
         EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), primeiro);
         const std::vector<std::string> notas = NaoLidas(b);
-        EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [](const std::string& n) { return n.rfind("7: ", 0) == 0; }))
-            << Leitura(b);
+        // The message names the other lot's header where it is (line 6), and the first lot's (line 2).
+        EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [](const std::string& n) {
+            return n.rfind("7: Linha 7 do retorno: o lote da linha 6 é de outro cedente", 0) == 0 &&
+                   n.find("das do lote da linha 2)") != std::string::npos;
+        })) << Leitura(b);
+        // With three titles in the first lot the other lot's header is line 10, and so named.
+        std::vector<std::string> longo = duasLotes(true);
+        for (int n = 2; n <= 3; ++n) {
+            std::string t = longo[2], u = longo[3];
+            t.replace(8, 5, Zeros(static_cast<std::size_t>(2 * n - 1), 5));
+            u.replace(8, 5, Zeros(static_cast<std::size_t>(2 * n), 5));
+            t.replace(37, 20, Zeros(static_cast<std::size_t>(200 + n), 20));
+            longo.insert(longo.begin() + 2 * n, {t, u});
+        }
+        longo[8].replace(17, 6, "000008");
+        longo.back().replace(17, 12, "000002000014");
+        ASSERT_NO_THROW(ler(longo));
+        const std::vector<std::string> outras = NaoLidas(b);
+        EXPECT_TRUE(std::any_of(outras.begin(), outras.end(), [](const std::string& n) {
+            return n.rfind("11: Linha 11 do retorno: o lote da linha 10 é de outro cedente", 0) == 0;
+        })) << Leitura(b);
+        EXPECT_EQ(b.ListadeBoletos().Count(), 3);
     }
 
     // Lot counts: every record (6), the details only (4), neither.
