@@ -133,7 +133,7 @@ void TOrviTitulo::SetNossoNumero(std::string_view value) {
         // A letter or a blank among its digits is no number: what is left of them would name another title.
         if (!NossoNumeroDoRetorno(value, boleto_->LerNossoNumeroCompleto, boleto_->Banco().TamanhoMaximoNossoNum(),
                                   boleto_->LayoutRemessa == c400))
-            detail::RecusarCampo(value, "nosso número", "não é numérico");
+            detail::RecusarTrecho(value, "nosso número", "não é numérico");
     }
     std::string digits = soDigitos ? std::string(value) : DigitsOnly(value);
     int n = 0;
