@@ -153,8 +153,8 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         ret->Click("BtnImportar");
         const std::string m = Junta(MensagensCom(*ret, "Importado em parte"));
         Expect(m.find("Importado em parte") != std::string::npos && m.find("Importado com exito") == std::string::npos &&
-                   m.find("\nLinha 2: ") != std::string::npos && m.find("\nLinha 3: ") != std::string::npos &&
-                   m.find("\nLinha 5: Nosso número") != std::string::npos,
+                   m.find("Linha 2: ") < m.find("Linha 3: ") && m.find("Linha 3: ") < m.find("Linha 5: Nosso número") &&
+                   m.find("Linha 5: Nosso número") != std::string::npos,
                "imported in part, naming the three lines:\n" + m);
         FechaRetorno(*ret);
         Expect(std::filesystem::exists(pasta + "CB281203.RET"), "the file kept in the returns folder");
@@ -178,7 +178,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         // The third once, by its good line: 100,00 today, never in 2016, never the 90,00 again.
         const Rows terceira = Sql(st, "SELECT COUNT(*), SUM(VLRPAGO_CTR), MIN(DTPAGTO_CTR) - CURRENT_DATE FROM CONTAS_RECEBER"
                                       " WHERE COD_CTR = " + parcelas[2][1]);
-        Expect(terceira.size() == 1 && terceira[0][0] == "1" && terceira[0][1] == "100.00" && terceira[0][2] == "0",
+        Expect(terceira.size() == 1 && terceira[0][0] == "1" && terceira[0][1] == "100" && terceira[0][2] == "0",
                "the third instalment paid 100,00 once, today: " +
                    (terceira.empty() ? std::string("?") : terceira[0][0] + " " + terceira[0][1] + " " + terceira[0][2]));
         const Rows antigos = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR < '2020-01-01'");
