@@ -100,6 +100,7 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
     // Details are numbered in 9-13 from 1 in each lot (or on from the lot
     // before, as some banks number them); blanks are numbered by none.
     std::size_t sequencia = 0, doLoteAnterior = 0;
+    bool primeiroDoLote = true;
     // A batch header first (no file header) opens the batch.
     if (Tipo(linhas[0], true) == '1') {
         aberto = true;
@@ -127,6 +128,7 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
                 ++lotes;
                 doLoteAnterior = sequencia;
                 sequencia = 0;
+                primeiroDoLote = true;
                 break;
             case '5':
                 if (!aberto) Recusar(nome, "o trailer de lote da linha " + Numero(i) + " não fecha um lote (registro 1)");
@@ -151,11 +153,14 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
                 if (n == "     ") break;
                 const bool digitos = Digitos(l, 9, 5);
                 const std::size_t v = digitos ? static_cast<std::size_t>(ToInt(std::string(n), -1)) : 0;
-                // The lot's first detail: 1, or the number after the last of the lot before.
-                const bool certo = digitos && (v == sequencia + 1 || (sequencia == 0 && doLoteAnterior > 0 && v == doLoteAnterior + 1));
-                if (!certo)
-                    Recusar(nome, ForaDeSequencia(i, std::string(n), "9-13", sequencia == 0 ? 1 : sequencia + 1, 5));
+                // The lot's first detail: 1, or the number after the last of the lot before; five
+                // digits go on from 00000 after 99999 (a lot of more records than they hold).
+                const auto seguinte = [](std::size_t x) { return (x + 1) % 100000; };
+                const bool certo = digitos && (v == seguinte(sequencia) ||
+                                               (primeiroDoLote && doLoteAnterior > 0 && v == seguinte(doLoteAnterior)));
+                if (!certo) Recusar(nome, ForaDeSequencia(i, std::string(n), "9-13", seguinte(sequencia), 5));
                 sequencia = v;
+                primeiroDoLote = false;
                 break;
             }
         }
@@ -454,14 +459,12 @@ void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t li
     // A payment the file could not report: long before its own date, or after it.
     if (Liquidacao(t.OcorrenciaOriginal.Tipo) && dataDoArquivo > 0) {
         const sys::TDateTime arquivo = sys::DateOf(dataDoArquivo);
+        const sys::TDateTime ate = sys::IncDay(arquivo, kDiasDaDataDoArquivo), desde = sys::IncDay(arquivo, -kDiasDaDataDoArquivo);
         const auto fora = [&](const char* nome, sys::TDateTime d) {
-            if (d <= 0) return;
-            const std::string texto = std::string(nome) + " " + sys::FormatDateTime("dd/mm/yyyy", d) + " numa liquidação";
-            const std::string doArquivo = " da data do arquivo " + sys::FormatDateTime("dd/mm/yyyy", arquivo);
-            if (sys::DateOf(d) > sys::IncDay(arquivo, kDiasDaDataDoArquivo))
-                recusar(linhaU, texto + ", mais de " + std::to_string(kDiasDaDataDoArquivo) + " dias depois" + doArquivo);
-            if (sys::DateOf(d) < sys::IncDay(arquivo, -kDiasDaDataDoArquivo))
-                recusar(linhaU, texto + ", mais de " + std::to_string(kDiasDaDataDoArquivo) + " dias antes" + doArquivo);
+            if (d <= 0 || (sys::DateOf(d) <= ate && sys::DateOf(d) >= desde)) return;
+            recusar(linhaU, std::string(nome) + " " + sys::FormatDateTime("dd/mm/yyyy", d) + " numa liquidação, mais de " +
+                                std::to_string(kDiasDaDataDoArquivo) + (sys::DateOf(d) > ate ? " dias depois" : " dias antes") +
+                                " da data do arquivo " + sys::FormatDateTime("dd/mm/yyyy", arquivo));
         };
         fora("data da ocorrência", t.DataOcorrencia);
         fora("data do crédito", t.DataCredito);

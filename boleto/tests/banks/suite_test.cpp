@@ -288,6 +288,12 @@ protected:
         if (r.marcaCredito) linhas[1].replace(static_cast<std::size_t>(r.marcaCredito - 1), 6, "000001");
         return linhas;
     }
+    // The return of two titles of a layout (SegundoTitulo), its payee taken from the file.
+    std::vector<std::string> DoisTitulos(bool c240);
+    void Ler(const std::vector<std::string>& linhas) {
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    }
     RelogioFixo relogio;
     TOrviBoleto b;
 };
@@ -541,6 +547,13 @@ void SegundoTitulo(std::vector<std::string>& l, bool c240, const Completo& k) {
         l.insert(l.begin() + 2, d);
         l[3].replace(394, 6, "000004");
     }
+}
+
+std::vector<std::string> BancoCompleto::DoisTitulos(bool c240) {
+    std::vector<std::string> l = c240 ? Retorno240Lido() : Retorno400Lido();
+    SegundoTitulo(l, c240, GetParam());
+    b.LeCedenteRetorno = true;
+    return l;
 }
 
 // Every numeric and date field of a paid title's detail damaged in turn
@@ -1064,13 +1077,8 @@ TEST_P(BancoCompleto, AnIdentifyingFieldWithALetterOrABlankIsNamedAndSettlesNoth
     if (layouts.empty()) GTEST_SKIP() << "its returns are read in the bank's own test";
     for (const bool c240 : layouts) {
         SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
-        std::vector<std::string> bom = c240 ? Retorno240Lido() : Retorno400Lido();
-        SegundoTitulo(bom, c240, k);
-        b.LeCedenteRetorno = true;
-        const auto ler = [&](const std::vector<std::string>& linhas) {
-            std::istringstream in(Arquivo(linhas));
-            b.LerRetorno(&in);
-        };
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
         ASSERT_NO_THROW(ler(bom));
         ASSERT_EQ(b.ListadeBoletos().Count(), 2);
         const std::size_t notasBoas = b.LinhasNaoLidas().size();
@@ -1161,13 +1169,8 @@ TEST_P(BancoCompleto, ARecordDamagedIntoAnotherTypeItsLayoutHasIsNamed) {
     int tentados = 0;
     for (const bool c240 : layouts) {
         SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
-        std::vector<std::string> bom = c240 ? Retorno240Lido() : Retorno400Lido();
-        SegundoTitulo(bom, c240, k);
-        b.LeCedenteRetorno = true;
-        const auto ler = [&](const std::vector<std::string>& linhas) {
-            std::istringstream in(Arquivo(linhas));
-            b.LerRetorno(&in);
-        };
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
         ASSERT_NO_THROW(ler(bom));
         ASSERT_EQ(b.ListadeBoletos().Count(), 2);
         const std::string lidos[] = {Inteiro(b.ListadeBoletos()[0]), Inteiro(b.ListadeBoletos()[1])};
@@ -1218,13 +1221,8 @@ TEST_P(BancoCompleto, OneSequenceRuleForBothLayouts) {
     if (layouts.empty()) GTEST_SKIP() << "its returns are read in the bank's own test";
     for (const bool c240 : layouts) {
         SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
-        std::vector<std::string> bom = c240 ? Retorno240Lido() : Retorno400Lido();
-        SegundoTitulo(bom, c240, k);
-        b.LeCedenteRetorno = true;
-        const auto ler = [&](const std::vector<std::string>& linhas) {
-            std::istringstream in(Arquivo(linhas));
-            b.LerRetorno(&in);
-        };
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
         ASSERT_NO_THROW(ler(bom));
         // The second title's record (line 5 of 240, line 3 of 400) and its number's columns.
         const std::size_t linha = c240 ? 4 : 2, coluna = c240 ? 8 : 394, largura = c240 ? 5 : 6;
@@ -1274,13 +1272,8 @@ TEST_P(BancoCompleto, ALiquidationOrAHeaderDatedWhereNoReturnCanBeIsNamed) {
     if (layouts.empty()) GTEST_SKIP() << "its returns are read in the bank's own test";
     for (const bool c240 : layouts) {
         SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
-        std::vector<std::string> bom = c240 ? Retorno240Lido() : Retorno400Lido();
-        SegundoTitulo(bom, c240, k);
-        b.LeCedenteRetorno = true;
-        const auto ler = [&](const std::vector<std::string>& linhas) {
-            std::istringstream in(Arquivo(linhas));
-            b.LerRetorno(&in);
-        };
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
         ASSERT_NO_THROW(ler(bom));
         ASSERT_EQ(b.ListadeBoletos().Count(), 2);
         const bool liquidacao = b.ListadeBoletos()[1].OcorrenciaOriginal.Tipo == toRetornoLiquidado;
