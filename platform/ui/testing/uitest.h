@@ -31,6 +31,9 @@ protected:
     // The next form shown modally runs f (inside its modal loop); a modal
     // form with nothing queued fails the test and is cancelled.
     void OnNextModal(std::function<void(Form&)> f) { modal_.push_back(std::move(f)); }
+    // Forgets the steps queued for modal forms that did not come (an opener
+    // that may show its window either way).
+    void DropModalSteps() { modal_.clear(); }
     // The next file dialogs answer these paths (nullopt = Cancel).
     void OnNextFileDialog(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
