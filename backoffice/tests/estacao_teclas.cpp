@@ -12,7 +12,9 @@
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/automation.h>
+#include <platform/ui/dbctrls.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/stdctrls.h>
 
 #include <QApplication>
 #include <QPointer>
@@ -226,11 +228,25 @@ AbreJanela EstacaoTeclas::DoPopup(const std::string& nome) {
     });
 }
 
-AbreJanela EstacaoTeclas::DeOutra(AbreJanela abre, std::function<void(ui::Form&)> passos) {
-    return [this, abre, passos](const std::function<void(ui::Form&)>& naJanela) {
+AbreJanela EstacaoTeclas::DeOutra(AbreJanela abre, std::function<void(ui::Form&)> passos,
+                                  std::function<std::string(ui::Form&)> aoVoltar) {
+    return [this, abre, passos, aoVoltar](const std::function<void(ui::Form&)>& naJanela) {
         abre([&](ui::Form& dono) {
+            QPointer<QWidget> vivo(dono.Widget());
             AbreJanela filha = Por([&] { passos(dono); });
             filha(naJanela);
+            ProcessEvents();
+            if (aoVoltar && vivo)
+                if (const std::string falta = aoVoltar(dono); !falta.empty())
+                    ADD_FAILURE() << dono.Caption() << ", back from the window: " << falta;
+            // The opener goes too (a modal one would wait for ever); what its closing asks is not the row's.
+            if (!vivo || !dono.Showing()) return;
+            auto antes = Messages().onUnanswered;
+            Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.DefaultButton(); };
+            if (dono.Modal()) dono.SetModalResult(ui::mrCancel);
+            else dono.Close();
+            ProcessEvents();
+            Messages().onUnanswered = std::move(antes);
         });
     };
 }
@@ -268,6 +284,119 @@ std::vector<LinhaTecla> EstacaoTeclas::Atalhos(const std::string& janela,
     return v;
 }
 
+std::function<void(ui::Form&)> EstacaoTeclas::EscolheNaConsulta(const std::string& busca) {
+    return [this, busca](ui::Form&) {
+        OnNextModal([busca](ui::Form& m) {
+            if (!busca.empty())
+                if (auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(m, "EdtCons"))) e->SetText(busca);
+            ui::Control* ok = ControleDe(m, "BtnOK");
+            if (!ok) ok = ControleDe(m, "BtnOk");
+            if (ok) ok->Click();
+            ProcessEvents();
+            ui::Control* l = ControleDe(m, "BtnLocalizar");
+            if (!l || !l->Enabled()) {
+                ADD_FAILURE() << m.Caption() << ": nothing to choose for \"" << busca << "\"";
+                m.SetModalResult(ui::mrCancel);
+                return;
+            }
+            l->Click();
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+    };
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::Depois(std::function<void(ui::Form&)> a,
+                                                     std::function<void(ui::Form&)> b) {
+    return [a, b](ui::Form& j) {
+        if (a) a(j);
+        if (b) b(j);
+    };
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::Teclas(std::string teclas) {
+    return [teclas](ui::Form& j) {
+        std::string why;
+        if (!ui::automation::SendKeys(teclas, &why)) ADD_FAILURE() << j.Caption() << ": " << teclas << ": " << why;
+        ProcessEvents();
+    };
+}
+
+std::vector<LinhaTecla> EstacaoTeclas::LinhasDoRegistro(const Registro& r) {
+    const std::string& J = r.janela;
+    auto botoes = [](bool novo) {
+        return [novo](ui::Form& f) -> std::string {
+            ui::Control* n = ControleDe(f, "BtnNovo");
+            ui::Control* g = ControleDe(f, "BtnGravar");
+            if (!n || !g) return "no toolbar";
+            if (n->Enabled() != novo || g->Enabled() == novo)
+                return std::string("Novo ") + (n->Enabled() ? "on" : "off") + ", Gravar " + (g->Enabled() ? "on" : "off");
+            return "";
+        };
+    };
+    std::vector<LinhaTecla> v = {
+        // F7 Cancelar: back to the toolbar's first state.
+        {J, "", "{F7}", Efeito::Confere, "", {}, 0, {}, botoes(true)},
+        // F5 Novo: a new record, the focus on its first field.
+        {J, "", "{F7}{F5}", Efeito::Foco, r.primeiro, {}, 0, {}, botoes(false)},
+        // F2 Consultar (Novo enabled): the register's lookup.
+        {J, "", "{F7}{F2}", Efeito::Abre, r.consulta},
+        // Esc: Sair.
+        {J, "", "{Esc}", Efeito::Fecha, ""},
+    };
+    if (!r.gravaVazio.empty())
+        // F6 Gravar on the empty new record: refused.
+        v.push_back({J, "", "{F7}{F5}{F6}", Efeito::Mensagem, r.gravaVazio, {}, 0, {}, botoes(false)});
+    if (r.comRegistro) {
+        auto mostrado = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta(r.busca), Teclas("{F2}")));
+        // F8 Alterar on the record shown: editing, the focus on its first field.
+        v.push_back({J, "", "{F8}", Efeito::Foco, r.primeiro, {}, 0, mostrado, botoes(false)});
+        // F9 Excluir on the record shown: asked first (No keeps it).
+        v.push_back({J, "", "{F9}", Efeito::Mensagem, r.exclusao, {}, ui::IDNO, mostrado});
+    }
+    return v;
+}
+
+std::vector<LinhaTecla> EstacaoTeclas::LinhasDaConsulta(const Consulta& c) {
+    const std::string& J = c.janela;
+    auto buscou = [this, c](ui::Form& f) {
+        if (!c.busca.empty())
+            if (auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(f, "EdtCons"))) e->SetText(c.busca);
+        if (auto* ok = ControleDe(f, "BtnOK")) ok->Click();
+        ProcessEvents();
+    };
+    std::vector<LinhaTecla> v = {
+        // Esc closes.
+        {J, "EdtCons", "{Esc}", Efeito::Fecha, ""},
+        // F2 in the grid: back to the search text.
+        {J, "", "{F2}", Efeito::Foco, "EdtCons", {}, 0, Depois(buscou, [](ui::Form& f) {
+             if (auto* g = ControleDe(f, "DBGrid")) Focus(*g);
+         })},
+        // Enter in the search text moves on (to "OK").
+        {J, "EdtCons", "{Enter}", Efeito::Foco, "BtnOK"},
+    };
+    if (c.escolha || !c.esperado.empty()) {
+        // Enter on the grid chooses, as "Localizar".
+        v.push_back({J, "DBGrid", "{Enter}", c.efeito, c.esperado, {}, 0, buscou, c.escolha});
+        // A double click on the grid chooses too.
+        LinhaTecla d{J, "", "", c.efeito, c.esperado, {}, 0, buscou, c.escolha};
+        d.mouse = DuploClique("DBGrid");
+        v.push_back(std::move(d));
+    }
+    return v;
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::DuploClique(const std::string& grade, int linha) {
+    return [grade, linha](ui::Form& f) {
+        auto* g = dynamic_cast<ui::DBGrid*>(ControleDe(f, grade));
+        if (!g) {
+            ADD_FAILURE() << f.Caption() << ": no grid " << grade;
+            return;
+        }
+        DoubleClickRow(*g, linha);
+    };
+}
+
 std::string EstacaoTeclas::Texto(ui::Form& f, const std::string& nome) {
     ui::Control* c = ControleDe(f, nome);
     return c ? ui::automation::WidgetText(c->Widget()) : "<no control " + nome + ">";
@@ -277,6 +406,26 @@ ui::Control& EstacaoTeclas::Controle(ui::Form& f, const std::string& nome) {
     ui::Control* c = ControleDe(f, nome);
     if (!c) throw std::runtime_error("no control " + nome);
     return *c;
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+platform::ui::DBGrid& EstacaoTeclas::Grade(platform::ui::Form& f, const std::string& nome) {
+    auto* g = dynamic_cast<platform::ui::DBGrid*>(ControleDe(f, nome));
+    if (!g) throw std::runtime_error("no grid " + nome);
+    return *g;
+}
+
+platform::ui::CustomEdit& EstacaoTeclas::Campo(platform::ui::Form& f, const std::string& nome) {
+    auto* e = dynamic_cast<platform::ui::CustomEdit*>(ControleDe(f, nome));
+    if (!e) throw std::runtime_error("no edit " + nome);
+    return *e;
+}
+
+std::function<void(platform::ui::Form&)> EstacaoTeclas::Poe(std::string campo, std::string texto) {
+    return [campo, texto](platform::ui::Form& f) { Campo(f, campo).SetText(texto); };
 }
 
 }  // namespace backoffice::testing

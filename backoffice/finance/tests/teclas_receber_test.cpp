@@ -3,6 +3,7 @@
 // key of the window with the effect it has.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/finance/duplicata_form.h>
 #include <backoffice/finance/receber_form.h>
 
 #include <platform/sys/datetime.h>
@@ -13,34 +14,40 @@ namespace {
 
 namespace ui = platform::ui;
 namespace f = backoffice::finance;
+using ui::testing::ControleDe;
 using ui::testing::Efeito;
 using ui::testing::LinhaTecla;
 
 class TeclasReceber : public EstacaoTeclas {
 protected:
+    static f::TFrmContasRecRec& Rec(ui::Form& j) { return dynamic_cast<f::TFrmContasRecRec&>(j); }
     // The receipt screen on customer 53 (the demo's three open instalments), as typed.
     static void Cliente53(ui::Form& janela) {
-        auto& r = dynamic_cast<f::TFrmContasRecRec&>(janela);
+        auto& r = Rec(janela);
         if (!r.RdgCliente->Checked()) r.RdgCliente->Click();  // the mode the last closing kept
         Focus(*r.EdtCodCli);
         Type("53");
         PressKey(ui::VK_TAB);
         ProcessEvents();
     }
-    static std::function<void(ui::Form&)> Depois(std::function<void(ui::Form&)> a, std::function<void(ui::Form&)> b) {
-        return [a, b](ui::Form& j) {
-            a(j);
-            b(j);
-        };
+    // The settlement dialog of the first open instalment of customer 53.
+    ui::testing::AbreJanela Recebimento() {
+        return DeOutra(DoMenu("M009"), [](ui::Form& j) {
+            Cliente53(j);
+            Rec(j).DBGridARec->ToggleRow(0);
+            Rec(j).BtnRec->Click();
+        });
+    }
+    static std::string Data(int dias) {
+        return platform::sys::FormatDateTime("ddmmyyyy", platform::sys::IncDay(platform::sys::Date(), dias));
     }
 };
 
 TEST_F(TeclasReceber, ReceiptScreen) {
     const char* J = "Contas a Receber [Recebimento]";
-    auto rec = [](ui::Form& j) -> f::TFrmContasRecRec& { return dynamic_cast<f::TFrmContasRecRec&>(j); };
-    auto pagina = [rec](const char* qual) {
-        return [rec, qual](ui::Form& j) {
-            auto& r = rec(j);
+    auto pagina = [](const char* qual) {
+        return [qual](ui::Form& j) {
+            auto& r = Rec(j);
             const std::string q = qual;
             if (q == "Cheque") r.PageControl1->SetActivePage(r.TabCheque);
             else r.PageCredito->SetActivePage(q == "Recebidas" ? r.TabRecebidas : r.TabBoletos);
@@ -50,6 +57,8 @@ TEST_F(TeclasReceber, ReceiptScreen) {
     std::vector<LinhaTecla> linhas = {
         // F2 in the customer code: the customer lookup.
         {J, "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"},
+        // The customer chosen there: code and name here, the list searched.
+        {J, "EdtCodCli", "{F2}", Efeito::Valor, "53", "EdtCodCli", 0, EscolheNaConsulta("MARIA DAS")},
         // F2 in any grid: back to the customer code.
         {J, "DBGridARec", "{F2}", Efeito::Foco, "EdtCodCli", {}, 0, Cliente53},
         {J, "DBGridRec", "{F2}", Efeito::Foco, "EdtCodCli", {}, 0, Depois(Cliente53, pagina("Recebidas"))},
@@ -57,8 +66,8 @@ TEST_F(TeclasReceber, ReceiptScreen) {
         {J, "DBGridCheque", "{F2}", Efeito::Foco, "EdtCodCli", {}, 0, Depois(Cliente53, pagina("Cheque"))},
         // Esc with the observation panel shown: the panel hidden, the focus on the grid.
         {J, "EdtObs", "{Esc}", Efeito::Foco, "DBGridARec", {}, 0,
-         Depois(Cliente53, [rec](ui::Form& j) { rec(j).BtnObs->Click(); }),
-         [rec](ui::Form& j) { return rec(j).PanelObs->Visible() ? "the panel still shows" : ""; }},
+         Depois(Cliente53, [](ui::Form& j) { Rec(j).BtnObs->Click(); }),
+         [](ui::Form& j) { return Rec(j).PanelObs->Visible() ? "the panel still shows" : ""; }},
         // Esc otherwise: the screen closes.
         {J, "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
         // Enter moves on: from the code (looked up and searched: the grid), the dates and the boxes.
@@ -67,25 +76,195 @@ TEST_F(TeclasReceber, ReceiptScreen) {
         {J, "EdtDataJuros", "{Enter}", Efeito::Foco, "CheckEmp"},
         {J, "CheckEmp", "{Enter}", Efeito::Foco, "chkCalcJuros"},
         {J, "chkCalcJuros", "{Enter}", Efeito::Foco, "BtnOk"},
+        // An unknown customer: its message, the focus back on the code.
+        {J, "EdtCodCli", "999{Enter}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, {},
+         [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtCodCli" ? "" : "the focus left the code"; }},
         // A date before today is refused on leaving, the focus kept.
-        {J, "EdtDataJuros",
-         platform::sys::FormatDateTime("ddmmyyyy", platform::sys::IncDay(platform::sys::Date(), -1)) + "{Enter}",
-         Efeito::Mensagem, "A data referência para juros não pode ser menor que hoje", {}, 0, {},
+        {J, "EdtDataJuros", Data(-1) + "{Enter}", Efeito::Mensagem,
+         "A data referência para juros não pode ser menor que hoje", {}, 0, {},
          [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtDataJuros" ? "" : "the focus left the date"; }},
+        // Leaving the code unchanged after a later interest date: today again, and its totals.
+        {J, "EdtCodCli", "{Tab}", Efeito::Valor, "305,00", "LblValorLiquido", 0,
+         Depois(Cliente53, Depois(
+                    [](ui::Form& j) {
+                        Focus(*Rec(j).EdtDataJuros);
+                        Type(Data(29));
+                        Rec(j).BtnOk->Click();
+                        ProcessEvents();
+                    },
+                    [](ui::Form& j) {
+                        if (Rec(j).LblValorLiquido->Caption() != "311,00")
+                            ADD_FAILURE() << "29 days on: " << Rec(j).LblValorLiquido->Caption();
+                    }))},
         // Leaving the document field searches.
         {J, "EdtDocumento", "CARNE 530{Tab}", Efeito::Confere, "", {}, 0,
-         [rec](ui::Form& j) { rec(j).RdgDocumento->Click(); },
-         [rec](ui::Form& j) {
-             return rec(j).DBGridARec->RowCount() == 3 ? "" : "the document's instalments not listed";
-         }},
+         [](ui::Form& j) { Rec(j).RdgDocumento->Click(); },
+         [](ui::Form& j) { return Rec(j).DBGridARec->RowCount() == 3 ? "" : "the document's instalments not listed"; }},
+        // "&Receber " ends in the settlement dialog; "&Lançar" in the hand entry.
+        {J, "DBGridARec", "{Alt+r}", Efeito::Abre, "^Recebimento \\| FrmRecebimento$", {}, 0,
+         Depois(Cliente53, [](ui::Form& j) { Rec(j).DBGridARec->ToggleRow(0); })},
+        {J, "EdtCodCli", "{Alt+l}", Efeito::Abre, "FrmLancContasReceber"},
+        // "&Ficha": the customer's register.
+        {J, "", "{Alt+f}", Efeito::Abre, "FrmCadCli", {}, 0, Cliente53},
     };
     // The buttons by the letters their captions mark (with the customer's list shown).
-    for (auto& l : Atalhos(J, {{"BtnOk", 'o'}, {"BtnSair", 's'}, {"BtnAlterarSituacao", 'a'}, {"BtnRec", 'r'},
-                               {"BtnExt", 'e'}, {"BtnItens", 'i'}, {"BtnFicha", 'f'}, {"BtnObs", 'b'}})) {
+    for (auto& l : Atalhos(J, {{"BtnOk", 'o'}, {"BtnSair", 's'}, {"BtnAlterarSituacao", 'a'}, {"BtnExt", 'e'},
+                               {"BtnItens", 'i'}, {"BtnObs", 'b'}})) {
         l.antes = Depois(Cliente53, l.antes);
         linhas.push_back(std::move(l));
     }
     RodaTabela(linhas, DoMenu("M009"));
+}
+
+// The notice of overdue accounts opens the screen on its customer, searched.
+TEST_F(TeclasReceber, ReceiptScreenFromTheOverdueNotice) {
+    const char* J = "Contas a Receber [Recebimento]";
+    RodaTabela({{J, "", "", Efeito::Valor, "305,00", "LblValorLiquido"},
+                {J, "", "{Esc}", Efeito::Fecha, ""}},
+               Por([] {
+                   AberturaForm a = Abertura("TFrmContasRecRec", Modo::Mostrado, 101);
+                   a.prepara = [](ui::Form& f) { dynamic_cast<f::TFrmContasRecRec&>(f).codcod = 53; };
+                   AbreForm(a);
+               }));
+}
+
+TEST_F(TeclasReceber, Settlement) {
+    const char* J = "Recebimento";
+    RodaTabela(
+        {
+            // Enter moves on; Esc closes without settling.
+            {J, "EdtAcres", "{Enter}", Efeito::Foco, "EdtDesc"},
+            {J, "EdtValorRec", "{Enter}", Efeito::Foco, "EdtData"},
+            {J, "EdtData", "{Enter}", Efeito::Foco, "ComboForma"},
+            {J, "EdtAcres", "{Esc}", Efeito::Fecha, "", {}, 0, {},
+             [this](ui::Form&) {
+                 return Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NOT NULL") == "0"
+                            ? "" : "an instalment received";
+             }},
+            // "&OK" with a receipt date it cannot read: refused, the focus on it.
+            {J, "EdtValorRec", "{Alt+o}", Efeito::Mensagem, "Data Inválida", {}, 0,
+             [](ui::Form& d) { Campo(d, "EdtData").SetText("31/02/2027"); },
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtData" ? "" : "the focus is not on the date"; }},
+            // "&OK": asked first; No leaves the dialog open.
+            {J, "BtnOk", "{Enter}", Efeito::Mensagem, "Confirma o Recebimento?", {}, ui::IDNO, {},
+             [](ui::Form& d) { return d.Showing() ? "" : "the dialog closed"; }},
+            {J, "EdtAcres", "{Alt+c}", Efeito::Fecha, ""},
+        },
+        Recebimento());
+}
+
+// The end of a settlement: the dialog closes, the screen shows what was
+// received with the focus on the customer's code.
+TEST_F(TeclasReceber, SettlementEndsOnTheReceivedList) {
+    RodaTabela({{"Recebimento", "BtnOk", "{Enter}", Efeito::Fecha, "", {}, ui::IDYES}},
+               DeOutra(
+                   DoMenu("M009"),
+                   [](ui::Form& j) {
+                       Cliente53(j);
+                       Rec(j).DBGridARec->ToggleRow(0);
+                       Rec(j).BtnRec->Click();
+                   },
+                   [](ui::Form& j) -> std::string {
+                       auto& r = Rec(j);
+                       if (r.PageCredito->ActivePage() != r.TabRecebidas) return "not on \"Recebidas\"";
+                       if (r.DBGridRec->RowCount() != 1) return "received " + std::to_string(r.DBGridRec->RowCount());
+                       return r.EdtCodCli->Focused() ? "" : "the focus is not on the customer's code";
+                   }));
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
+        "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
+        "WHERE COD_CLI = 53");
+}
+
+TEST_F(TeclasReceber, HandEntry) {
+    const char* J = "Lançamento de Contas a Receber";
+    // The record shown: an open instalment chosen in the lookup by its code.
+    auto mostrado = [this](ui::Form& j) {
+        Teclas("{F7}")(j);
+        OnNextModal([](ui::Form& m) {
+            dynamic_cast<ui::RadioGroup*>(ControleDe(m, "RdgConsultar"))->SetItemIndex(2);  // "CÓDIGO"
+            ProcessEvents();
+            Campo(m, "EdtCodigo").SetText("1");
+            ControleDe(m, "BtnOk")->Click();
+            ProcessEvents();
+            ControleDe(m, "BtnLocalizar")->Click();
+            ProcessEvents();
+        });
+        Teclas("{F2}")(j);
+    };
+    std::vector<LinhaTecla> linhas = {
+        // The base register's keys.
+        {J, "", "{F7}", Efeito::Confere, "", {}, 0, {},
+         [](ui::Form& f) { return ControleDe(f, "BtnNovo")->Enabled() ? "" : "Novo off"; }},
+        {J, "", "{F7}{F5}", Efeito::Foco, "EdtEmissao"},
+        {J, "", "{F7}{F2}", Efeito::Abre, "^Consulta de Lançamento do Contas a Receber \\| FrmConsLancReceber$"},
+        {J, "", "{Esc}", Efeito::Fecha, ""},
+        {J, "", "{F8}", Efeito::Foco, "EdtEmissao", {}, 0, mostrado},
+        {J, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão do Lançamento?", {}, ui::IDNO, mostrado},
+        // Enter moves on, field by field.
+        {J, "EdtEmissao", "{Enter}", Efeito::Foco, "EdtParcela"},
+        {J, "EdtParcela", "{Enter}", Efeito::Foco, "EdtCodCli"},
+        {J, "EdtDocumento", "{Enter}", Efeito::Foco, "EdtValor"},
+        {J, "EdtVenc", "{Enter}", Efeito::Foco, "EdtObs"},
+        // The dates refused on leaving.
+        {J, "EdtEmissao", "3102{Enter}", Efeito::Mensagem, "Data Inválida"},
+        {J, "EdtVenc", "3102{Enter}", Efeito::Mensagem, "Data Inválida"},
+        // Leaving the emission date while inserting: due 30 days later.
+        {J, "EdtEmissao", "01012027{Enter}", Efeito::Valor, "31/01/2027", "EdtVenc"},
+        // The code fields: F2 their lookups, F3 their registers, an unknown code refused.
+        {J, "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"},
+        {J, "EdtCodCli", "{F3}", Efeito::Abre, "FrmCadCli"},
+        {J, "EdtCodCli", "999{Enter}", Efeito::Mensagem, "Cliente não Cadastrado"},
+        {J, "EdtCodClassif", "{F2}", Efeito::Abre, "FrmConsClassifContasReceber"},
+        {J, "EdtCodClassif", "{F3}", Efeito::Abre, "FrmCadClassifContasReceber"},
+        {J, "EdtCodClassif", "999{Enter}", Efeito::Mensagem, "Classificação não Cadastrada"},
+        {J, "EdtCodCob", "{F2}", Efeito::Abre, "FrmConsTipoCobranca"},
+        {J, "EdtCodCob", "{F3}", Efeito::Abre, "FrmCadTipoCobranca"},
+        {J, "EdtCodCob", "999{Enter}", Efeito::Mensagem, "Tipo de Cobrança não Cadastrado"},
+        // A charge type chosen in its lookup (Tag 2): the focus on "Núm. Documento".
+        {J, "EdtCodCob", "{F2}", Efeito::Foco, "EdtDocumento", {}, 0, EscolheNaConsulta()},
+        // Gravar without a customer: the save's error, nothing saved.
+        {J, "EdtObs", "{F6}", Efeito::Mensagem, "Erro ao gravar o Lançamento"},
+    };
+    RodaTabela(linhas, DoMenu("M008"));
+}
+
+TEST_F(TeclasReceber, ReceivablesConsult) {
+    const char* J = "Consulta de Contas a Receber";
+    auto buscou = [](ui::Form& f) {
+        Campo(f, "EdtDataIni").SetText("01/01/2000");
+        Campo(f, "EdtDataFim").SetText("31/12/2099");
+        ControleDe(f, "BtnOk")->Click();
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            {J, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFim"},
+            {J, "EdtCodCli", "{Enter}", Efeito::Foco, "EdtNomeCli"},
+            {J, "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
+            {J, "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"},
+            // The customer chosen: the focus on "&OK".
+            {J, "EdtCodCli", "{F2}", Efeito::Foco, "BtnOk", {}, 0, EscolheNaConsulta("MARIA DAS")},
+            {J, "EdtCodCli", "999{Enter}", Efeito::Mensagem, "Cliente não Cadastrado"},
+            // "&OK" with the end date before the start.
+            {J, "EdtDataFim", "{Alt+o}", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+             [](ui::Form& f) { Campo(f, "EdtDataFim").SetText("01/01/2000"); },
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtDataFim" ? "" : "the focus is not on the end"; }},
+            // "&OK" with rows: the focus on the grid.
+            {J, "", "{Alt+o}", Efeito::Foco, "DBGridAReceber", {}, 0,
+             [](ui::Form& f) {
+                 Campo(f, "EdtDataIni").SetText("01/01/2000");
+                 Campo(f, "EdtDataFim").SetText("31/12/2099");
+             }},
+            // A double click on the open list (rows selected) opens the charge-type change.
+            {J, "", "", Efeito::Abre, "FrmTrocaCobranca", {}, 0, buscou, {}, DuploClique("DBGridAReceber")},
+            {J, "", "{Alt+t}", Efeito::Abre, "FrmTrocaCobranca", {}, 0,
+             Depois(buscou, [](ui::Form& f) {
+                 Grade(f, "DBGridAReceber").ToggleRow(0);
+             })},
+            {J, "", "{Alt+i}", Efeito::Abre, "FrmContasRecItens", {}, 0, buscou},
+            {J, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("C209"));
 }
 
 }  // namespace

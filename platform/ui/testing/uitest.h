@@ -45,6 +45,8 @@ protected:
     // A click of the mouse on a grid's row as a desktop delivers it: the window made active,
     // the focus given to the grid, then press and release on the row with the keys held.
     static void ClickRow(DBGrid& grid, int row, ShiftState shift = {});
+    // A double click on the row, as the mouse gives it after its first click.
+    static void DoubleClickRow(DBGrid& grid, int row);
     static void Fire(Timer& t) { t.Fire(); }
     static void ProcessEvents();
     // Runs events until pred holds or ms pass; returns pred().
