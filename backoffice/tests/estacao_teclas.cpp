@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <cstdlib>
@@ -319,6 +320,8 @@ std::function<void(ui::Form&)> EstacaoTeclas::Teclas(std::string teclas) {
         std::string why;
         if (!ui::automation::SendKeys(teclas, &why)) ADD_FAILURE() << j.Caption() << ": " << teclas << ": " << why;
         ProcessEvents();
+        // A caption's letter clicks as its button animates the press.
+        if (teclas.find("{Alt+") != std::string::npos) WaitUntil([] { return false; }, 250);
     };
 }
 
@@ -426,6 +429,32 @@ platform::ui::CustomEdit& EstacaoTeclas::Campo(platform::ui::Form& f, const std:
 
 std::function<void(platform::ui::Form&)> EstacaoTeclas::Poe(std::string campo, std::string texto) {
     return [campo, texto](platform::ui::Form& f) { Campo(f, campo).SetText(texto); };
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+std::function<std::string(platform::ui::Form&)> EstacaoTeclas::Abriu(std::string regex) {
+    return [regex](platform::ui::Form& dono) -> std::string {
+        const QRegularExpression re(QString::fromStdString(regex));
+        QWidget* achada = nullptr;
+        WaitUntil([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* f = dynamic_cast<platform::ui::Form*>(platform::ui::ControlOf(w));
+                if (w->isVisible() && f && f != &dono && f->Widget() == w &&
+                    re.match(QString::fromStdString(f->Caption() + " | " + f->Name())).hasMatch()) {
+                    achada = w;
+                    return true;
+                }
+            }
+            return false;
+        }, 1000);
+        if (!achada) return "a window matching /" + regex + "/";
+        achada->close();
+        ProcessEvents();
+        return "";
+    };
 }
 
 }  // namespace backoffice::testing

@@ -99,6 +99,10 @@ protected:
     };
     std::vector<platform::ui::testing::LinhaTecla> LinhasDaConsulta(const Consulta& c);
 
+    // A row's `confere`: a window whose "caption | name" matches `regex`
+    // shows (at once or from the events after the keys), and is closed again.
+    static std::function<std::string(platform::ui::Form&)> Abriu(std::string regex);
+
     // The text a control shows (its caption for a label or button).
     static std::string Texto(platform::ui::Form& f, const std::string& nome);
     static platform::ui::Control& Controle(platform::ui::Form& f, const std::string& nome);

@@ -267,5 +267,264 @@ TEST_F(TeclasReceber, ReceivablesConsult) {
         DoMenu("C209"));
 }
 
+// A return on the current open instalment (returns enabled for the company).
+TEST_F(TeclasReceber, ReturnDialog) {
+    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'S' WHERE COD_EMP = 1");
+    const char* J = "Devolução";
+    auto abre = DeOutra(DoMenu("M009"), [](ui::Form& j) {
+        Cliente53(j);
+        Rec(j).BtnDev->Click();
+    });
+    RodaTabela(
+        {
+            {J, "EdtDevolucao", "{Enter}", Efeito::Foco, "BtnOk"},
+            {J, "EdtDevolucao", "{Esc}", Efeito::Fecha, ""},
+            {J, "EdtDevolucao", "{Alt+c}", Efeito::Fecha, ""},
+            // More than the instalment: refused, the focus back on the field.
+            {J, "EdtDevolucao", "{Alt+o}", Efeito::Mensagem, "O valor da devolução não pode ser maior que o valor da parcela",
+             {}, 0, Poe("EdtDevolucao", "100,01"),
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtDevolucao" ? "" : "the focus left the return"; }},
+        },
+        abre);
+    // Its end: the return saved and the screen searched again.
+    RodaTabela({{J, "EdtDevolucao", "{Alt+o}", Efeito::Fecha, "", {}, 0, Poe("EdtDevolucao", "10,00")}},
+               DeOutra(
+                   DoMenu("M009"),
+                   [](ui::Form& j) {
+                       Cliente53(j);
+                       Rec(j).BtnDev->Click();
+                   },
+                   [](ui::Form& j) { return Rec(j).LblValorDevolucao->Caption() == "10,00" ? "" : "not searched again"; }));
+    Sql("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = 0 WHERE COD_CLI = 53");
+    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'N' WHERE COD_EMP = 1");
+}
+
+// The receipts' cancellation: the lookup in its cancellation mode (M010) and its dialog.
+TEST_F(TeclasReceber, ReceiptCancellation) {
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = 1");
+    const char* L = "Cancelamento de Recebimento";
+    auto porCodigo = [](ui::Form& f) {
+        dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgConsultar")).SetItemIndex(2);  // "CÓDIGO"
+        ProcessEvents();
+        Campo(f, "EdtCodigo").SetText("1");
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            {L, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFim"},
+            {L, "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+            {L, "EdtDataIni", "{Alt+s}", Efeito::Fecha, ""},
+            // "&Cancelar" (the choice), Enter on the grid and a double click: the cancellation dialog.
+            {L, "", "{Alt+c}", Efeito::Abre, "FrmCancelaRecebimento", {}, 0, porCodigo},
+            {L, "DBGrid1", "{Enter}", Efeito::Abre, "FrmCancelaRecebimento", {}, 0, porCodigo},
+            {L, "", "", Efeito::Abre, "FrmCancelaRecebimento", {}, 0, porCodigo, {}, DuploClique("DBGrid1")},
+            // F2 in the customer code (kind "CLIENTE"): the customer lookup.
+            {L, "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli", {}, 0,
+             [](ui::Form& f) {
+                 dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgConsultar")).SetItemIndex(3);
+                 ProcessEvents();
+             }},
+        },
+        DoMenu("M010"));
+    const char* J = "Cancelamento de Recebimento";
+    auto dialogo = DeOutra(DoMenu("M010"), [porCodigo](ui::Form& l) {
+        porCodigo(l);
+        Controle(l, "BtnLocalizar").Click();
+    });
+    RodaTabela({{J, "BtnOk", "{Esc}", Efeito::Fecha, ""},
+                {J, "BtnOk", "{Alt+s}", Efeito::Fecha, ""},
+                {J, "BtnOk", "{Enter}", Efeito::Mensagem, "Confirma o Cancelamento do Recebimento desta Parcela?", {},
+                 ui::IDNO}},
+               dialogo);
+    // Its end: the receipt undone and the lookup searched again (the row gone from the receipts).
+    RodaTabela({{J, "BtnOk", "{Enter}", Efeito::Fecha, "", {}, ui::IDYES}},
+               DeOutra(
+                   DoMenu("M010"),
+                   [porCodigo](ui::Form& l) {
+                       porCodigo(l);
+                       Controle(l, "BtnLocalizar").Click();
+                   },
+                   [this](ui::Form& l) -> std::string {
+                       if (Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = 1 AND DTPAGTO_CTR IS NULL") != "1")
+                           return "the receipt is still there";
+                       return Grade(l, "DBGrid1").RowCount() == 0 ? "" : "the lookup was not searched again";
+                   }));
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL WHERE COD_CTR = 1");
+}
+
+// The receivable lookup in its edit mode, from the hand entry's "Consultar".
+TEST_F(TeclasReceber, LaunchLookupFromTheHandEntry) {
+    const char* L = "Consulta de Lançamento do Contas a Receber";
+    auto porCodigo = [](ui::Form& f) {
+        dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgConsultar")).SetItemIndex(2);
+        ProcessEvents();
+        Campo(f, "EdtCodigo").SetText("1");
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    auto abre = DeOutra(DoMenu("M008"), [](ui::Form& e) { Teclas("{F7}{F2}")(e); });
+    ui::Form* entrada = nullptr;
+    RodaTabela({{L, "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+                {L, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFim"},
+                // "&Localizar" loads the open instalment into the entry, which shows it saved.
+                {L, "", "{Alt+l}", Efeito::Fecha, "", {}, 0, porCodigo}},
+               abre);
+    RodaTabela({{L, "", "", Efeito::Fecha, "", {}, 0, porCodigo, {}, DuploClique("DBGrid1")}},
+               DeOutra(
+                   DoMenu("M008"),
+                   [&entrada](ui::Form& e) {
+                       entrada = &e;
+                       Teclas("{F7}{F2}")(e);
+                   },
+                   [](ui::Form& e) {
+                       return Texto(e, "cod_ctr") == "1" && Controle(e, "BtnAlterar").Enabled() ? ""
+                                                                                                 : "the instalment not loaded";
+                   }));
+    (void)entrada;
+}
+
+TEST_F(TeclasReceber, SaleDataAndItems) {
+    const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CTR = 2");
+    // The row of the sale made current by the mouse, then its button.
+    auto abre = [this](const char* botao) {
+        return DeOutra(DoMenu("M009"), [botao](ui::Form& j) {
+            Cliente53(j);
+            ClickRow(*Rec(j).DBGridARec, 1);
+            Controle(j, botao).Click();
+        });
+    };
+    RodaTabela({{"Dados ref. Venda", "", "{Esc}", Efeito::Fecha, ""},
+                {"Dados ref. Venda", "", "{Alt+s}", Efeito::Fecha, ""}},
+               abre("BtnDadosVendas"));
+    RodaTabela({{"Itens da Venda", "", "{Esc}", Efeito::Fecha, ""},
+                {"Itens da Venda", "", "{Alt+s}", Efeito::Fecha, ""}},
+               abre("BtnItens"));
+    // No sale behind the current row: said, nothing opened.
+    RodaTabela({{"Contas a Receber [Recebimento]", "", "", Efeito::Mensagem, "Parcela sem referência de venda", {}, 0,
+                 Cliente53, {}, [](ui::Form& j) { Rec(j).BtnDadosVendas->Click(); }}},
+               DoMenu("M009"));
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = NULL WHERE COD_CTR = 2");
+}
+
+TEST_F(TeclasReceber, Duplicates) {
+    const char* J = "Contas a Receber [Duplicata]";
+    const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CLI = 53");
+    auto carregada = [venda](ui::Form& f) {
+        Campo(f, "EdtVenda").SetText(venda);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    auto avulsa = [](ui::Form& f) {
+        auto& p = dynamic_cast<ui::PageControl&>(Controle(f, "PageControl1"));
+        p.SetActivePage(dynamic_cast<ui::TabSheet*>(&Controle(f, "TabAvulsa")));
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            {J, "EdtVenda", "{F2}", Efeito::Abre, "FrmConsVendas"},
+            {J, "EdtVenda", "{Enter}", Efeito::Foco, "BtnOk"},
+            {J, "EdtVenda", "{Esc}", Efeito::Fecha, ""},
+            {J, "EdtVenda", "{Alt+s}", Efeito::Fecha, ""},
+            // "&OK" loads the sale's instalments.
+            {J, "EdtVenda", "{Alt+o}", Efeito::Confere, "", {}, 0, Poe("EdtVenda", venda),
+             [](ui::Form& f) { return Grade(f, "DBGrid1").RowCount() == 3 ? "" : "the sale's instalments not listed"; }},
+            // "&Num.Documento": the panel and its field; Esc hides the panel only.
+            {J, "", "{Alt+n}", Efeito::Foco, "EdtNumDoc", {}, 0, carregada},
+            {J, "EdtNumDoc", "{Esc}", Efeito::Confere, "", {}, 0, Depois(carregada, Teclas("{Alt+n}")),
+             [](ui::Form& f) -> std::string {
+                 if (!f.Showing()) return "the form closed";
+                 return Controle(f, "PnlDocumento").Visible() ? "the panel still shows" : "";
+             }},
+            // "&Alterar Parcela": the instalment change.
+            {J, "", "{Alt+a}", Efeito::Abre, "FrmAlteraParcela", {}, 0, carregada},
+            // The single receivable's page: F2 in the code, Enter on.
+            {J, "EdtCodigo", "{F2}", Efeito::Abre, "FrmConsVendas", {}, 0, avulsa},
+            {J, "EdtSequencia", "{F2}", Efeito::Abre, "FrmConsVendas", {}, 0, avulsa},
+            {J, "EdtCodigo", "{Enter}", Efeito::Foco, "EdtSequencia", {}, 0, avulsa},
+            // "Lançamento": the hand entry, new (Tag 0).
+            {J, "EdtCodigo", "", Efeito::Abre, "FrmLancContasReceber", {}, 0, avulsa,
+             {}, [](ui::Form& f) { Controle(f, "BtnLancamento").Click(); }},
+        },
+        DoMenu("M037"));
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = NULL WHERE COD_CLI = 53");
+}
+
+// The instalment change from the duplicates, and its end: the sale loaded again.
+TEST_F(TeclasReceber, InstalmentChange) {
+    const char* J = "Alterar Parcelas";
+    const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CLI = 53");
+    auto passos = [venda](ui::Form& f) {
+        Campo(f, "EdtVenda").SetText(venda);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Controle(f, "BtnAlterar").Click();
+    };
+    RodaTabela(
+        {
+            {J, "EdtEmissao", "{Enter}", Efeito::Foco, "EdtVenc"},
+            {J, "EdtVenc", "{Enter}", Efeito::Foco, "EdtValor"},
+            {J, "EdtEmissao", "{Esc}", Efeito::Fecha, ""},
+            {J, "EdtEmissao", "{Alt+s}", Efeito::Fecha, ""},
+            {J, "EdtVenc", "3102{Enter}", Efeito::Mensagem, "Data Inválida"},
+        },
+        DeOutra(DoMenu("M037"), passos));
+    RodaTabela({{J, "EdtValor", "{Alt+o}", Efeito::Fecha, "", {}, ui::IDYES, Poe("EdtValor", "90,00")}},
+               DeOutra(DoMenu("M037"), passos, [](ui::Form& f) {
+                   return Grade(f, "DBGrid1").CellText(3, 0) == "90,00" ? "" : "the sale not loaded again";
+               }));
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = NULL, VALOR_CTR = 100 WHERE COD_CLI = 53");
+}
+
+// The charge-type change from the receivables consult, and its end: the consult searched again.
+TEST_F(TeclasReceber, ChargeTypeChange) {
+    const char* J = "Troca Tipo de Cobrança";
+    auto passos = [](ui::Form& f) {
+        Campo(f, "EdtDataIni").SetText("01/01/2000");
+        Campo(f, "EdtDataFim").SetText("31/12/2099");
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Grade(f, "DBGridAReceber").ToggleRow(0);
+        Controle(f, "BtnTrocaCobranca").Click();
+    };
+    RodaTabela(
+        {
+            {J, "EdtCodCob", "{F2}", Efeito::Abre, "FrmConsTipoCobranca"},
+            {J, "EdtCodCob", "{F3}", Efeito::Abre, "FrmCadTipoCobranca"},
+            // The charge type chosen (Tag 5): the focus on "&OK".
+            {J, "EdtCodCob", "{F2}", Efeito::Foco, "BtnOk", {}, 0, EscolheNaConsulta()},
+            {J, "EdtCodCob", "999{Enter}", Efeito::Mensagem, "Tipo de Cobrança não Cadastrado"},
+            {J, "EdtCodCob", "{Esc}", Efeito::Fecha, ""},
+            {J, "EdtCodCob", "{Alt+c}", Efeito::Fecha, ""},
+        },
+        DeOutra(DoMenu("C209"), passos));
+}
+
+TEST_F(TeclasReceber, ReceivableRegisters) {
+    // A row nothing refers to, for F8 and F9.
+    Sql("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (901, 'TECLAS LIVRE')");
+    Sql("INSERT INTO CLASSIFICACAO_CONTAS_RECEBER (CODIGO, DESCRICAO) VALUES (901, 'TECLAS LIVRE')");
+    Sql("INSERT INTO TIPO_DOCUMENTO (COD_DOC, NOME_DOC) VALUES (901, 'TECLAS LIVRE')");
+    RodaTabela(LinhasDoRegistro({"Cadastro de Tipo de Cobrança", "EdtNome", "FrmConsTipoCobranca",
+                                 "Digite o Nome do Tipo de Cobrança", "Confirma a Exclusão?", true, "TECLAS"}),
+               DoMenu("C023"));
+    RodaTabela(LinhasDoRegistro({"Cadastro de Classificação de Contas a Receber", "EdtNome",
+                                 "FrmConsClassifContasReceber", "Digite o Nome da Classificação",
+                                 "Confirma a Exclusão?", true, "TECLAS"}),
+               DoMenu("ClassifContasReceber1"));
+    RodaTabela(LinhasDoRegistro({"Cadastro de Tipo de Documento", "EdtNome", "FrmConsTipoDoc",
+                                 "Digite o Nome do Tipo de Documento", "Confirma a Exclusão?", true, "TECLAS"}),
+               DoMenu("C022"));
+}
+
+// The charge-type lookup of the menu (Tag 1): the chosen row opens its register.
+TEST_F(TeclasReceber, ChargeTypeLookup) {
+    RodaTabela(LinhasDaConsulta({"Consulta de Tipo de Cobrança", "", {}, Efeito::Abre, "FrmCadTipoCobranca"}),
+               DoMenu("C117"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
