@@ -353,7 +353,8 @@ std::vector<LinhaTecla> EstacaoTeclas::LinhasDoRegistro(const Registro& r) {
     if (r.comRegistro) {
         auto mostrado = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta(r.busca), Teclas("{F2}")));
         // F8 Alterar on the record shown: editing, the focus on its first field.
-        v.push_back({J, "", "{F8}", Efeito::Foco, r.primeiro, {}, 0, mostrado, botoes(false)});
+        v.push_back({J, "", "{F8}", Efeito::Foco, r.primeiroAlterar.empty() ? r.primeiro : r.primeiroAlterar, {}, 0,
+                     mostrado, botoes(false)});
         // F9 Excluir on the record shown: asked first (No keeps it).
         v.push_back({J, "", "{F9}", Efeito::Mensagem, r.exclusao, {}, ui::IDNO, mostrado});
     }

@@ -85,6 +85,7 @@ protected:
         std::string exclusao = "Confirma a Exclusão?";
         bool comRegistro = true;
         std::string busca = {};  // what the lookup searches for the record shown
+        std::string primeiroAlterar = {};  // the focus after F8 ("" = primeiro)
     };
     std::vector<platform::ui::testing::LinhaTecla> LinhasDoRegistro(const Registro& r);
     // The keys of a lookup on the base lookup form: Esc closes, F2 in the
