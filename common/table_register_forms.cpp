@@ -434,8 +434,12 @@ void TFrmConsTabela::FormClose() {
 
 ReceptorTemporario::ReceptorTemporario(const std::string& consulta, int tag, Receptor r)
     : consulta_(consulta), tag_(tag) {
+    if (const Receptor* a = ReceptoresDe(consulta_).Busca(tag_)) anterior_ = *a;
     ReceptoresDe(consulta_).Registrar(tag_, std::move(r));
 }
-ReceptorTemporario::~ReceptorTemporario() { ReceptoresDe(consulta_).Remover(tag_); }
+ReceptorTemporario::~ReceptorTemporario() {
+    if (anterior_) ReceptoresDe(consulta_).Registrar(tag_, std::move(*anterior_));
+    else ReceptoresDe(consulta_).Remover(tag_);
+}
 
 }  // namespace common

@@ -36,6 +36,8 @@ using ui::testing::LinhaTecla;
 
 namespace {
 
+void UiTest_ProcessEvents() { QApplication::processEvents(); }
+
 // What RunMirvanel holds from its start to its end, made once for the program.
 struct Programa {
     platform::sys::TempFolder home{"mvteclahome"}, data{"mvtecladata"};
@@ -76,8 +78,10 @@ public:
 };
 const auto* kFim = ::testing::AddGlobalTestEnvironment(new FimDoPrograma);
 
+bool fechaAForca = false;  // a test whose window refuses to close by design
+
 // A row that throws fails and leaves no window behind (a modal one would
-// wait for ever).
+// wait for ever); so does a modal window that refused its closing.
 void Guardado(ui::Form& f, const std::function<void(ui::Form&)>& naJanela) {
     QPointer<QWidget> viva(f.Widget());
     try {
@@ -88,6 +92,12 @@ void Guardado(ui::Form& f, const std::function<void(ui::Form&)>& naJanela) {
             if (f.Modal()) f.SetModalResult(ui::mrCancel);
             else f.Close();
         }
+    }
+    UiTest_ProcessEvents();
+    if (viva && f.Showing() && f.Modal()) {
+        if (!fechaAForca) ADD_FAILURE() << f.Caption() << ": the window refused to close after the row";
+        f.OnCloseQuery = nullptr;
+        f.SetModalResult(ui::mrCancel);
     }
 }
 
@@ -143,7 +153,10 @@ void EstacaoTeclas::SetUp() {
     p->pronto = true;
 }
 
+void EstacaoTeclas::FechaAForca(bool on) { fechaAForca = on; }
+
 void EstacaoTeclas::TearDown() {
+    fechaAForca = false;
     // A window a failed row left open is closed before the next test.
     ProcessEvents();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -24,6 +24,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The test's windows may refuse to close by design (a total still owed):
+    // after each row they are closed without asking, as no failure.
+    static void FechaAForca(bool on);
     static TDM& Dm();
     static TFrmMenu& Menu();
     static std::string Home();
