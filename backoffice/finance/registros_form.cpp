@@ -1,5 +1,7 @@
 #include "backoffice/finance/registros_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/finance/bancos_form.h"
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/comum_pagar_form.h"
@@ -267,6 +269,8 @@ void TFrmCadAdmCartaoCredito::AposGravar(bool) {
     if (EdtNomeBandeira->CanFocus()) EdtNomeBandeira->SetFocus();
 }
 void TFrmCadAdmCartaoCredito::BtnGravaClick() {
+    // A fee it cannot read is refused naming its field, never saved as 0.
+    if (!common::CamposValidos({EdtTaxaCredito, EdtTaxaDebito})) return;
     Bandeira b;
     b.codigo = novaBandeira ? 0 : platform::sys::StrToIntDef(Trim(EdtCodBandeira->Text()), 0);
     b.administradora = platform::sys::StrToIntDef(Trim(codigo->Text()), 0);

@@ -208,6 +208,56 @@ TEST_F(SalvasForaDasBases, PayablePayment) {
     });
 }
 
+TEST_F(SalvasForaDasBases, CardsCashAndAccounting) {
+    // The card receipt of the administrator's first open instalment.
+    auto cartao = DeOutra(DoMenu("M024"), [](ui::Form& r) {
+        Campo(r, "EdtCodAdm").SetText("61");
+        Controle(r, "BtnOk").Click();
+        ProcessEvents();
+        Grade(r, "DBGrid1").ToggleRow(0);
+        Controle(r, "BtnRec").Click();
+    });
+    // The brand panel of administrator 61 shown by its lookup.
+    auto bandeira = Preparada(DoMenu("C026"), [this](ui::Form& a) {
+        Teclas("{F7}")(a);
+        EscolheNaConsulta("REDE")(a);
+        Teclas("{F2}")(a);
+        Campo(a, "EdtNomeBandeira").SetText("TECLAS");
+    });
+    auto abertura = DeOutra(DoMenu("AbreCaixa1"), [](ui::Form& c) { Controle(c, "BtnAbrir").Click(); });
+    auto fluxo = Preparada(DoMenu("LanamentoFluxodecaixa1"), [](ui::Form& l) {
+        Campo(l, "EdtMotivo").SetText("TECLAS");
+        Campo(l, "EdtValor").SetText("10,00");
+    });
+    Sql("UPDATE PARAMETROS SET LANC_CONTABIL = 'S' WHERE COD_EMP = 1");
+    auto contabil = DeOutra(DoMenu("M008"), [](ui::Form& e) {
+        Campo(e, "EdtCodCli").SetText("53");
+        Campo(e, "EdtCodClassif").SetText("1");
+        Campo(e, "EdtCodCob").SetText("1");
+        Campo(e, "EdtValor").SetText("10,00");
+        Teclas("{F6}")(e);
+    });
+    FechaAForca(true);  // the accounting entry stays open short of its total, by design
+    Varre({
+        {"card receipt's addition", cartao, Nome("EdtAcres"), "12,3,4", Nome("EdtDesc"), Clica("BtnOK"),
+         "Valor Inválido no campo \"Acréscimo\"", {"CONTAS_RECEBER_ADM"}},
+        {"brand's credit fee", bandeira, Nome("EdtTaxaCredito"), "abc", Nome("EdtNomeBandeira"), Clica("BtnGrava"),
+         "Valor Inválido no campo \"Taxa Crédito\"", {"BANDEIRAS_CARTAO"}},
+        {"cash opening's amount", abertura, Nome("EdtValor"), "1.2.3", Nome("BtnCancelar"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Valor a colocar\"", {"FLUXO_ABRE_FECHA"}},
+        {"cash movement's amount", fluxo, Nome("EdtValor"), "12,3,4", Nome("EdtMotivo"), Clica("BtnInserir"),
+         "Valor Inválido no campo \"Valor do Movimento\"", {"FLUXO_CAIXA"}},
+        {"accounting entry's amount", contabil, Nome("EdtValor"), "abc", Nome("EdtHistorico"), Clica("BtnGravar"),
+         "Valor Inválido no campo \"Valor(*)\"", {"LANCAMENTOS_CONTABEIS"}},
+        {"accounting entry's standard posting", contabil, Nome("EdtCodLan"), "999", Nome("EdtHistorico"),
+         Clica("BtnGravar"), "Lançamento Padrão não Cadastrado", {"LANCAMENTOS_CONTABEIS"}},
+        {"deposit's account", DoMenu("M004"), Nome("EdtCodConta"), "999", Nome("BtnOk"), Clica("BtnConf"),
+         "Conta não Cadastrada", {"CHEQUE"}},
+    });
+    Sql("UPDATE PARAMETROS SET LANC_CONTABIL = 'N' WHERE COD_EMP = 1");
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10");
+}
+
 TEST_F(SalvasForaDasBases, PricesShortcutKeysAndStockAdjustment) {
     namespace pr = backoffice::stock::prices;
     // Utilitários > Alterar Preço/Custo: every product listed, the price of the first.
