@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -155,7 +156,16 @@ void EstacaoTeclas::SetUp() {
 
 void EstacaoTeclas::FechaAForca(bool on) { fechaAForca = on; }
 
+void EstacaoTeclas::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre) {
+    linhasRodadas_ += linhas.size();
+    UiTest::RodaTabela(linhas, abre);
+}
+
 void EstacaoTeclas::TearDown() {
+    if (std::getenv("MV_TECLAS_LINHAS")) {
+        const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("[linhas] %s.%s %zu\n", t->test_suite_name(), t->name(), linhasRodadas_);
+    }
     fechaAForca = false;
     // A window a failed row left open is closed before the next test.
     ProcessEvents();

@@ -22,11 +22,15 @@ namespace backoffice::testing {
 class EstacaoTeclas : public platform::ui::testing::UiTest {
 protected:
     void SetUp() override;
+    std::size_t linhasRodadas_ = 0;
     void TearDown() override;
 
     // The test's windows may refuse to close by design (a total still owed):
     // after each row they are closed without asking, as no failure.
     static void FechaAForca(bool on);
+    // UiTest's, with the rows counted (MV_TECLAS_LINHAS=1 prints each test's count).
+    void RodaTabela(const std::vector<platform::ui::testing::LinhaTecla>& linhas,
+                    const platform::ui::testing::AbreJanela& abre);
     static TDM& Dm();
     static TFrmMenu& Menu();
     static std::string Home();

@@ -2,6 +2,8 @@
 // classification), pressed on the running back office.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/purchases/livro.h>
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
 
@@ -160,6 +162,35 @@ TEST_F(TeclasPagar, PayableReports) {
     }
     for (const char* item : {"R109", "R110", "R129"})
         RodaTabela({{item, "", "{Alt+s}", Efeito::Fecha, ""}, {item, "", "{Esc}", Efeito::Fecha, ""}}, DoMenu(item));
+}
+
+// The payables of a purchase entry, as its "Finalizar" hands them over.
+TEST_F(TeclasPagar, PayablesOfAPurchaseEntry) {
+    const char* J = "Lançamento Contas a Pagar";
+    auto abre = Por([] {
+        purchases::PropostaContasPagar p;
+        p.codEnt = 0;
+        p.codFor = 1;
+        p.fornecedor = "CEREALISTA SÃO JORGE LTDA";
+        p.numero = "123";
+        p.emissao = p.entrada = platform::sys::Date();
+        p.vencimento = platform::sys::IncDay(p.emissao, 30);
+        p.valor = platform::sys::Currency::FromString("100");
+        purchases::AbreLancamentoContasPagar(p);
+    });
+    RodaTabela(
+        {
+            {J, "EdtEmissao", "{Enter}", Efeito::Foco, "EdtVencimento"},
+            {J, "EdtNumDoc", "{Enter}", Efeito::Foco, "EdtValor"},
+            {J, "EdtEmissao", "{Esc}", Efeito::Fecha, ""},
+            {J, "EdtCodClassif", "{F2}", Efeito::Abre, "FrmConsClassifContasPagar"},
+            // The classification chosen (Tag 3): the focus on the cost-centre account.
+            {J, "EdtCodClassif", "{F2}", Efeito::Foco, "EdtCentroCusto", {}, 0, EscolheNaConsulta()},
+            {J, "EdtCodClassif", "{F3}", Efeito::Abre, "FrmCadClassifContasPagar"},
+            {J, "EdtCentroCusto", "{F2}", Efeito::Abre, "FrmConsCentroCusto"},
+            {J, "EdtCentroCusto", "{F3}", Efeito::Abre, "FrmCadCentroCusto"},
+        },
+        abre);
 }
 
 TEST_F(TeclasPagar, PayableClassification) {
