@@ -106,6 +106,13 @@ TEST_F(TeclasReceber, ReceiptScreen) {
         {J, "EdtCodCli", "{Alt+l}", Efeito::Abre, "FrmLancContasReceber"},
         // "&Ficha": the customer's register.
         {J, "", "{Alt+f}", Efeito::Abre, "FrmCadCli", {}, 0, Cliente53},
+        // "&Extrato": asked for the 40 columns, then the statement shown.
+        {J, "", "{Alt+e}", Efeito::Abre, "^Extrato do Cliente \\| FrmPreview$", {}, ui::IDYES, Cliente53,
+         [this](ui::Form&) {
+             for (const auto& m : Messages().Shown())
+                 if (m.text == "Imprimir em 40 colunas?") return std::string();
+             return std::string("not asked \"Imprimir em 40 colunas?\"");
+         }},
     };
     // The buttons by the letters their captions mark (with the customer's list shown).
     for (auto& l : Atalhos(J, {{"BtnOk", 'o'}, {"BtnSair", 's'}, {"BtnAlterarSituacao", 'a'}, {"BtnExt", 'e'},
