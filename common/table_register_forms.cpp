@@ -360,7 +360,7 @@ void TFrmCadastroTabela::Mostra(const Valores& v) {
     HabilitaCampos(false);
     Preenche(v);
     FormShow();
-    if (!Visible()) Show();
+    if (!Showing()) Show();  // a register made for the choice is shown (Visible() is only its property)
 }
 
 bool TFrmCadastroTabela::MostraCodigo(int cod) {
@@ -434,8 +434,12 @@ void TFrmConsTabela::FormClose() {
 
 ReceptorTemporario::ReceptorTemporario(const std::string& consulta, int tag, Receptor r)
     : consulta_(consulta), tag_(tag) {
+    if (const Receptor* a = ReceptoresDe(consulta_).Busca(tag_)) anterior_ = *a;
     ReceptoresDe(consulta_).Registrar(tag_, std::move(r));
 }
-ReceptorTemporario::~ReceptorTemporario() { ReceptoresDe(consulta_).Remover(tag_); }
+ReceptorTemporario::~ReceptorTemporario() {
+    if (anterior_) ReceptoresDe(consulta_).Registrar(tag_, std::move(*anterior_));
+    else ReceptoresDe(consulta_).Remover(tag_);
+}
 
 }  // namespace common

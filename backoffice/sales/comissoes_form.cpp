@@ -1,5 +1,7 @@
 #include "backoffice/sales/comissoes_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/sales/controles.h"
 #include "backoffice/sales/eventos.h"
 #include "backoffice/sales/modelo_relatorio.h"
@@ -83,6 +85,7 @@ void TfrmCadComissosXDescontos::FormShow() {
 }
 
 void TfrmCadComissosXDescontos::BtnIncluirClick() {
+    if (!common::CamposValidos({EdtDesconto, EdtComissao})) return;  // a rate it cannot read is no rate of 0
     try {
         if (!IncluiFaixa(db_, cod_vend, EdtDesconto->Value(), EdtComissao->Value())) return;
         BuscaItens();

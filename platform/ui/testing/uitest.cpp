@@ -100,6 +100,18 @@ void UiTest::ClickRow(DBGrid& grid, int row, ShiftState shift) {
     ProcessEvents();
 }
 
+void UiTest::DoubleClickRow(DBGrid& grid, int row) {
+    ClickRow(grid, row);
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    const QPoint p = view->visualRect(view->model()->index(row, 0)).center();
+    const QPointF local(p), global(view->viewport()->mapToGlobal(p));
+    QMouseEvent press(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+    ProcessEvents();
+}
+
 void UiTest::PressKey(Word key, ShiftState shift) {
     QWidget* w = Target();
     if (!w) {
@@ -263,6 +275,13 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     std::string why;
     if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
     ProcessEvents();
+    // A caption's Alt letter clicks its button as the button animates the
+    // press, a moment after the key.
+    if (l.teclas.find("{Alt+") != std::string::npos) WaitUntil([] { return false; }, 250);
+    if (l.mouse && viva) {
+        l.mouse(janela);
+        ProcessEvents();
+    }
     if (modal_.size() > modais) modal_.pop_back();
     messages_.ClearAnswers();
     std::vector<QPointer<QWidget>> novas;
@@ -271,6 +290,16 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             abertas.push_back(NomeDaJanela(w));
             novas.emplace_back(w);
         }
+    // A modal window the keys opened and closed leaves another one active
+    // here (or none); a desktop gives the activation back to the window it
+    // came from, unless the keys opened one of their own.
+    const QWidget* modalAberta = QApplication::activeModalWidget();
+    if (viva && janela.Showing() && novas.empty() && (!modalAberta || modalAberta == janela.Widget()) &&
+        (QApplication::activeWindow() != janela.Widget() || !QApplication::focusWidget())) {
+        janela.Widget()->activateWindow();
+        QApplication::setActiveWindow(janela.Widget());
+        ProcessEvents();
+    }
 
     std::string falta;
     switch (l.efeito) {

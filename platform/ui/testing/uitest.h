@@ -31,6 +31,9 @@ protected:
     // The next form shown modally runs f (inside its modal loop); a modal
     // form with nothing queued fails the test and is cancelled.
     void OnNextModal(std::function<void(Form&)> f) { modal_.push_back(std::move(f)); }
+    // Forgets the steps queued for modal forms that did not come (an opener
+    // that may show its window either way).
+    void DropModalSteps() { modal_.clear(); }
     // The next file dialogs answer these paths (nullopt = Cancel).
     void OnNextFileDialog(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
@@ -42,6 +45,8 @@ protected:
     // A click of the mouse on a grid's row as a desktop delivers it: the window made active,
     // the focus given to the grid, then press and release on the row with the keys held.
     static void ClickRow(DBGrid& grid, int row, ShiftState shift = {});
+    // A double click on the row, as the mouse gives it after its first click.
+    static void DoubleClickRow(DBGrid& grid, int row);
     static void Fire(Timer& t) { t.Fire(); }
     static void ProcessEvents();
     // Runs events until pred holds or ms pass; returns pred().
