@@ -328,6 +328,8 @@ TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
         Digita(*ret, "EdtCodTransp", "1{Tab}");
         Digita(*ret, "EdtChaveDevolvida", devolvida);
         ret->Click("BtnGeraNF");
+        // The note's record on the entries book's register, then the question.
+        FechaJanelas(*ret, {"TFrmRegEntradas"}, 15000);
         m = Junta(MensagensCom(*ret, "Enviar a NF-e?"));
         Expect(m.find("Enviar a NF-e?") != std::string::npos, "asked before sending:\n" + m);
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
