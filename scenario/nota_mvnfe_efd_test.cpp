@@ -12,6 +12,7 @@
 #include <backoffice/fiscal/tests/checador_sped.h>
 #include <common/register_forms.h>
 #include <db/demo_station.h>
+#include <fiscal/sped/tests/testutil.h>
 #include <nfeprogram/nota_fiscal.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -36,16 +37,7 @@ using platform::sys::Currency;
 
 Currency C(const char* s) { return Currency::FromString(s); }
 
-std::vector<std::string> Campos(const std::string& l) {
-    std::vector<std::string> c;
-    for (std::size_t i = 1; i < l.size();) {
-        const std::size_t f = l.find('|', i);
-        if (f == std::string::npos) break;
-        c.push_back(l.substr(i, f - i));
-        i = f + 1;
-    }
-    return c;
-}
+using fiscal::sped::testutil::Campos;
 
 // The registers `regs` of the document whose C100 carries `numero` (NUM_DOC, nine digits).
 std::vector<std::vector<std::string>> DoDocumento(const std::string& arquivo, const std::string& numero,

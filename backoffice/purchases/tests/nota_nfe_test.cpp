@@ -411,6 +411,33 @@ protected:
                 << "check_sintegra.py refused " << sintegra;
         }
     }
+    // The note finalised and sent again under the next number: its key and the document sent.
+    struct Enviada {
+        bp::NotaFinalizada finalizada;
+        std::string chave, xml;
+    };
+    Enviada FinalizaEEnvia(const bp::DadosFinalizacao& f) {
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        Enviada e;
+        e.finalizada = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
+        mensagens_.clear();
+        Emite();
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        e.chave = Nota("CHAVE_ACESSO_NFE");
+        EXPECT_TRUE(sim_->Autorizada(e.chave));
+        e.xml = DocumentoEnviado();
+        return e;
+    }
+    // The exits book's record of the note and its lines carry `vNF`.
+    void ConfereLivroDaNota(int codRegistro, const std::string& vNF) {
+        const std::string reg = std::to_string(codRegistro);
+        EXPECT_EQ(Dois(Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF) << "the exits book's record";
+        EXPECT_EQ(Dois(Currency::FromString(
+                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF) << "the exits book's lines";
+    }
     // The exits book on, the company's data the month's files ask beyond the NF-e, the note
     // an NF-e as the form saves it, its CFOPs the invoices' (not the fiscal printer's).
     void PreparaArquivosDoMes() {
@@ -618,16 +645,8 @@ TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
         for (int k = 0; k < 4; ++k)
             if (m & (1 << k)) *campos[k] = platform::sys::Currency::FromString(digitados[k]), nome += std::string(" ") + tags[k];
         SCOPED_TRACE(nome.empty() ? " nada" : nome);
-        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
-            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
-        const auto r = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
-        mensagens_.clear();
-        Emite();
-        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
-        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
         ASSERT_EQ(chave.size(), 44u);
-        EXPECT_TRUE(sim_->Autorizada(chave));
-        const std::string xml = DocumentoEnviado();
         const auto tot = xml.find("<ICMSTot>");
         ASSERT_NE(tot, std::string::npos);
         const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot), itens = xml.substr(0, tot);
@@ -650,12 +669,7 @@ TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
         const std::string vNF = Dois(platform::sys::Currency::FromString(Nota("VALOR_TOTAL_NF")));
         EXPECT_EQ(total("vNF"), vNF);
         EXPECT_EQ(total("vNF"), Dois(r.totais.totalNota));
-        const std::string reg = std::to_string(r.codRegistro);
-        EXPECT_EQ(Dois(platform::sys::Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF);
-        EXPECT_EQ(Dois(platform::sys::Currency::FromString(
-                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF);
+        ConfereLivroDaNota(r.codRegistro, vNF);
         EXPECT_EQ(total("vBC"), Dois(platform::sys::Currency::FromString(Nota("BASE_CALCULO_ICMS_NF"))));
         const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
         EXPECT_TRUE(valido.valid) << valido.message();
@@ -718,30 +732,17 @@ TEST_F(NotaNFe, IpiTresDecimaisEDescontoIguaisNaNotaNoLivroNosArquivosENoDocumen
                 std::to_string(++ordem) + ", 1, " + std::to_string(i.produto) + ", " + std::to_string(i.grupo) + ", " +
                 std::to_string(i.cfop) + ", '" + i.cst + "', 'UN', " + i.quant + ", " + i.unit + ", " + i.aliq + ", " +
                 i.reducao + ", 'N', " + i.ipi + (i.produto == 11 ? ", 0, 0)" : ", 1.65, 7.6)"));  // 11's PIS is 07
-        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
-            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
         bp::DadosFinalizacao f;
         f.desconto = Currency::FromString(c.desconto);
         f.frete = Currency::FromString(c.frete);
         f.seguro = Currency::FromString(c.seguro);
         f.outrasDespesas = Currency::FromString(c.outras);
-        const auto r = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
         const std::string vNF = Dois(Currency::FromString(Nota("VALOR_TOTAL_NF")));
         EXPECT_EQ(vNF, c.vNF) << "the note's total";
         EXPECT_EQ(Dois(r.totais.totalNota), vNF);
-        const std::string reg = std::to_string(r.codRegistro);
-        EXPECT_EQ(Dois(Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF) << "the exits book's record";
-        EXPECT_EQ(Dois(Currency::FromString(
-                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF) << "the exits book's lines";
-        mensagens_.clear();
-        Emite();
-        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
-        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        ConfereLivroDaNota(r.codRegistro, vNF);
         ASSERT_EQ(chave.size(), 44u);
-        EXPECT_TRUE(sim_->Autorizada(chave));
-        const std::string xml = DocumentoEnviado();
         const std::string totais = Tag(xml, "ICMSTot");
         EXPECT_EQ(Tag(totais, "vNF"), vNF) << "the authorised document's total";
         const auto itens = ItensDoDocumento(xml);
