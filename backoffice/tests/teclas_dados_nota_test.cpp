@@ -117,6 +117,9 @@ TEST_F(TeclasDadosNota, EnterAvancaPeloFormularioEFunçõesDaTransportadora) {
              [](ui::Form&) {
                  return platform::ui::testing::NomeDoFoco() == "EdtCodTransp" ? std::string() : "the focus back on the code";
              }},
+            // Entering the carrier's code selects it: what is typed replaces it.
+            {kJanela, "EdtHoraSaida", "{Enter}2", Efeito::Valor, "2", "EdtCodTransp", 0,
+             [](ui::Form& f) { static_cast<common::TEdit*>(platform::ui::testing::ControleDe(f, "EdtCodTransp"))->SetText("1"); }},
             {kJanela, "EdtCodTransp", "{F2}", Efeito::Abre, "FrmConsTransp"},
             {kJanela, "EdtCodTransp", "{F3}", Efeito::Abre, "FrmCadTransp"},
             // Freight payer, volumes, weights, complementary information, then the button.
