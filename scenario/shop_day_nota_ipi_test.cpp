@@ -167,6 +167,8 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
                    std::fabs(Db(Tag(grupo, "vIPI")) - ipi) < 0.005,
                "vIPI = vBC x pIPI on the goods: " + grupo);
         Expect(Tag(x, "vProd") == Tag(grupo, "vBC"), "the IPI's base is the item's goods");
+        Espera(*ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
+        ret->Shot("nota-ipi-01-danfe");
         FechaJanelas(*ret, {"PreviewForm"});
         Mensagens(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after the DANFE");
         ret->Click("BtnSair");
