@@ -1147,6 +1147,17 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
         campoTransp_ = std::make_unique<common::CampoCodigo>(*EdtCodTransp, *EdtNomeTransp, std::move(d));
     }
     LigaCliques(this, {{BtnGeraNF, &TFrmDadosNotaFiscal::BtnGeraNFClick}, {BtnSair, &TFrmDadosNotaFiscal::Close}});
+    // The carrier's name is shown, not typed: Enter and Tab go past it.
+    EdtNomeTransp->SetTabStop(false);
+    // Enter moves to the next control in every field; on a button it presses it.
+    SetKeyPreview(true);
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k != 13) return;
+        k = 0;
+        ui::Control* ativo = ActiveControl();
+        if (ativo == BtnGeraNF || ativo == BtnSair) static_cast<ui::Button*>(ativo)->Click();
+        else SelectNext(ativo);
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -1202,6 +1213,9 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
             ui::ShowMessage(e.what());
         }
     }
+    // The book record the note wrote, shown on its register (exits, or entries for an entry).
+    if (gerada_.codRegistro > 0 && ctx_.mostraRegistro)
+        ctx_.mostraRegistro(gerada_.codRegistro, d.origem == OrigemNota::OutraEntrada);
     // A sale's NF-e is sent from the invoice form; the note exists now, so
     // this form makes no second one.
     if (gerada_.modelo == "55" && d.origem == OrigemNota::Venda) {
@@ -1209,14 +1223,16 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
         ui::ShowMessage("Enviar nota pelo gerenciador de NF-e!");
         return;
     }
-    // An NF-e for other movements; the pre-printed form otherwise. An entry's
-    // note goes when the operator says so, as the invoice window's does; one
-    // left unsent is sent later from that window.
+    // An NF-e for other movements; the pre-printed form otherwise, when the
+    // clerk confirms it. An entry's note goes when the operator says so, as
+    // the invoice window's does; one left unsent is sent later from that window.
     if (gerada_.modelo == "55") {
         const bool envia = d.origem != OrigemNota::OutraEntrada ||
                            ui::MessageBox("Enviar a NF-e?", "Envio de NFe", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
         if (envia && ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
-    } else if (ctx_.imprimeMatricial) {
+    } else if (ui::MessageBox("Confirma a Impressão da Nota Fiscal n. " + std::to_string(gerada_.numero), "Atenção",
+                              ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES &&
+               ctx_.imprimeMatricial) {
         ctx_.imprimeMatricial(gerada_.codNf);
     }
     Close();

@@ -408,7 +408,8 @@ void TFrmOutroMovimento::BtnFinalizaClick() {
     d.caixa = ctx_.caixa;
     d.codTpv = 1;
     d.itens = ItensOutroMovimento(db_, origem_, Codigo());
-    if (ctx_.dadosNota) ctx_.dadosNota(d);
+    // Its note made, the next movement starts.
+    if (ctx_.dadosNota && ctx_.dadosNota(d)) BtnNovoClick();
 }
 
 // --- consults ---
