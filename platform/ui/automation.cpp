@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -468,6 +469,35 @@ void MouseClick(QWidget* w) {
     MouseClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
 }
 
+// A double click or a right click in the middle of a control, as the window
+// system delivers them: the second press of a double click comes as its own
+// event; the right button's release brings the context menu.
+void OtherClick(QWidget* w, Botao botao) {
+    const QPointF local(w->width() / 2.0, w->height() / 2.0);
+    QPointer<QWidget> alive(w);
+    if (botao == Botao::Duplo) {
+        MouseClick(w, local);
+        if (!alive) return;
+        const QPointF global = w->mapToGlobal(local);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dbl);
+        if (!alive) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+        return;
+    }
+    GiveClickFocus(w);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (!alive) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    if (!alive) return;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+    QApplication::sendEvent(w, &menu);
+}
+
 // A page's tab by its caption, clicked where it is drawn.
 bool ClickTab(QWidget* win, const QString& name) {
     for (QTabBar* bar : win->findChildren<QTabBar*>()) {
@@ -615,7 +645,10 @@ private:
         return true;
     }
 
-    static bool Click(const QString& name, QString& why) {
+    static bool Click(const QString& name, QString& why) { return ClickWith(name, why, Botao::Esquerdo); }
+
+public:
+    static bool ClickWith(const QString& name, QString& why, Botao botao) {
         for (QWidget* win : Windows()) {
             std::vector<QWidget*> found;
             FindWidgets(win, name, found);
@@ -634,7 +667,8 @@ private:
                     top->activateWindow();
                     QApplication::setActiveWindow(top);
                 }
-                MouseClick(w);
+                if (botao == Botao::Esquerdo) MouseClick(w);
+                else OtherClick(w, botao);
                 return true;
             }
             // Tabs and menus of a window under a modal one are out of reach.
@@ -664,6 +698,8 @@ private:
         why = "no visible control named " + name;
         return false;
     }
+
+private:
 
     void Wait(const QString& arg) {
         const qsizetype sp = arg.lastIndexOf(' ');
@@ -749,6 +785,17 @@ bool SendKeys(const std::string& sequence, std::string* why) {
 }
 
 std::string WidgetText(QWidget* w) { return w ? S(ControlText(w)) : std::string(); }
+
+bool Click(const std::string& name, std::string* why, Botao botao) {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QString fault;
+    const bool ok = Connection::ClickWith(Q(name), fault, botao);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    if (why) *why = S(fault);
+    return ok;
+}
 
 bool Start(const std::string& socketPath, std::string* why) {
     auto refuse = [why](std::string m) {

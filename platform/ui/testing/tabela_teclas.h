@@ -31,6 +31,10 @@ struct LinhaTecla {
     int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
     std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
     std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
+    // After the keys, the automation agent's clicks, " ; " between them: a visible control by
+    // name or caption, a page tab, a menu item; "2x " first for a double click, "dir " for the
+    // right button (its pop-up menu then shown for the next click).
+    std::string clique = {};
 };
 
 // Opens the window and calls `naJanela` with it once shown (inside its modal

@@ -235,7 +235,8 @@ bool Casa(const std::string& texto, const std::string& regex) {
 }  // namespace
 
 void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
-    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas;
+    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas +
+                             (l.clique.empty() ? std::string() : " [click " + l.clique + "]");
     QPointer<QWidget> viva(janela.Widget());
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
@@ -262,6 +263,19 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     const std::set<QWidget*> antes = JanelasVisiveis();
     std::string why;
     if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    for (std::size_t ini = 0; !l.clique.empty() && ini <= l.clique.size();) {
+        std::size_t fim = l.clique.find(" ; ", ini);
+        if (fim == std::string::npos) fim = l.clique.size();
+        std::string alvo = l.clique.substr(ini, fim - ini);
+        ini = fim + 3;
+        automation::Botao botao = automation::Botao::Esquerdo;
+        if (alvo.rfind("2x ", 0) == 0) botao = automation::Botao::Duplo, alvo.erase(0, 3);
+        else if (alvo.rfind("dir ", 0) == 0) botao = automation::Botao::Direito, alvo.erase(0, 4);
+        if (!automation::Click(alvo, &why, botao)) {
+            ADD_FAILURE() << onde << ": " << why;
+            break;
+        }
+    }
     ProcessEvents();
     if (modal_.size() > modais) modal_.pop_back();
     messages_.ClearAnswers();

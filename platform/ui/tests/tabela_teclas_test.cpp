@@ -63,6 +63,42 @@ TEST_F(TabelaTeclasTest, EachEffectIsCheckedOnTheRealWindow) {
         Abre());
 }
 
+// A window whose buttons, list and pop-up answer the mouse.
+class JanelaDeCliques : public SampleForm {
+public:
+    JanelaDeCliques() {
+        auto* item = new MenuItem(Popup->Items());
+        item->SetCaption("Marcar Todos");
+        item->OnClick = [this](Component&) { EdtNome->SetText("TODOS"); };
+        LstItens->SetName("LstItens");
+        LstItens->SetPopupMenu(Popup);
+        LstItens->OnDblClick = [this](Component&) { EdtNome->SetText("DUPLO"); };
+        BtnOK->SetModalResult(mrNone);
+        BtnOK->OnClick = [this](Component&) {
+            Form consulta;
+            consulta.SetCaption("Consulta");
+            consulta.ShowModal();
+        };
+    }
+};
+
+TEST_F(TabelaTeclasTest, ClicksOfTheMouseAreRowsToo) {
+    const AbreJanela abre = [](const std::function<void(Form&)>& naJanela) {
+        auto f = std::make_unique<JanelaDeCliques>();
+        f->Show();
+        naJanela(*f);
+    };
+    RodaTabela(
+        {
+            {"cliques", "", "", Efeito::Abre, "^Consulta", {}, 0, {}, {}, "Confirmar"},
+            {"cliques", "", "", Efeito::Valor, "DUPLO", "EdtNome", 0, {}, {}, "2x LstItens"},
+            {"cliques", "", "", Efeito::Valor, "TODOS", "EdtNome", 0, {}, {}, "dir LstItens ; Marcar Todos"},
+        },
+        abre);
+    EXPECT_NONFATAL_FAILURE(RodaTabela({{"cliques", "", "", Efeito::Foco, "EdtNome", {}, 0, {}, {}, "Inexistente"}}, abre),
+                            "no visible control named Inexistente");
+}
+
 // A row whose effect does not come fails, naming the row and what was found.
 TEST_F(TabelaTeclasTest, ARowWhoseEffectDoesNotComeFails) {
     const struct {
