@@ -314,6 +314,23 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             return Key(static_cast<QKeyEvent&>(*event));
+        case QEvent::KeyRelease: {
+            // Key-up as key-down: the previewing form first, then the focused control.
+            auto& k = static_cast<QKeyEvent&>(*event);
+            if (QWidget* fw = control_.widget_->window()->focusWidget(); fw && ControlOf(fw) != &control_) break;
+            Word key = VirtualKey(k);
+            if (!key) break;
+            const ShiftState shift = Shift(k.modifiers());
+            Form* form = control_.ParentForm();
+            const bool preview = form && form != &control_ && form->KeyPreview();
+            bool swallowed = false;
+            Control::Guard([&] {
+                if (preview && form->OnKeyUp) form->OnKeyUp(*form, key, shift);
+                if (key && control_.OnKeyUp) control_.OnKeyUp(control_, key, shift);
+                swallowed = key == 0;
+            });
+            return swallowed;
+        }
         case QEvent::MouseButtonRelease:
             if (control_.ClicksOnMouseRelease() && control_.Enabled() &&
                 control_.widget_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
