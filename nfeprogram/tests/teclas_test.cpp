@@ -11,6 +11,8 @@
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <fstream>
+
 namespace {
 
 using namespace nfeprogram::testing;
@@ -158,6 +160,197 @@ TEST_F(TeclasNFeGerenciador, SairEndsTheProgram) {
     NoPrograma([&](TFrmGerenciamentoNFe& g) {
         RodaLinha(g, {"gerenciador", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"});
         EXPECT_TRUE(ui::Application::Terminated());
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice form as the manager's "Emitir NFe" opens it (modal, Tag 0), and
+// a saved note as "Alterar NF-e" opens it: header, item panel, pages and the
+// flow's end (the questions of the save and the delete).
+class TeclasNFeNota : public TeclasNFe {
+protected:
+    static TFrmNotaFiscal& N(ui::Form& f) { return dynamic_cast<TFrmNotaFiscal&>(f); }
+    // The recipient typed and left, as the user does before the items.
+    static std::function<void(ui::Form&)> ComCliente(std::function<void(TFrmNotaFiscal&)> depois = {}) {
+        return [depois](ui::Form& f) {
+            auto& n = N(f);
+            n.EdtCliFor->SetFocus();
+            std::string why;
+            EXPECT_TRUE(ui::automation::SendKeys("{Ctrl+A}2{Tab}", &why)) << why;
+            EXPECT_FALSE(n.EdtNomeCliFor->Text().empty());
+            if (depois) depois(n);
+        };
+    }
+    // A new item in the editor with product 2701 looked up.
+    static std::function<void(ui::Form&)> ComItem() {
+        return ComCliente([](TFrmNotaFiscal& n) {
+            n.itNovo->Click();
+            n.EdtCodPro->SetText("2701");
+            n.EdtQuant->SetFocus();
+        });
+    }
+    // One item typed as the user types it (code, quantity, Enter down to the net total), the next one left.
+    static std::function<void(ui::Form&)> ComUmItem() {
+        return ComCliente([](TFrmNotaFiscal& n) {
+            n.itNovo->Click();
+            n.EdtCodPro->SetFocus();
+            std::string why;
+            EXPECT_TRUE(ui::automation::SendKeys("2701{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}{Esc}", &why)) << why;
+            EXPECT_EQ(n.itens2.size(), 1u);
+        });
+    }
+    static std::function<void(ui::Form&)> NaPagina(ui::TabSheet* TFrmNotaFiscal::*pagina) {
+        return [pagina](ui::Form& f) { N(f).Paginas->SetActivePage(N(f).*pagina); };
+    }
+    static std::function<std::string(ui::Form&)> Aberta() {
+        return [](ui::Form& f) { return f.Showing() ? "" : "the invoice form closed"; };
+    }
+};
+
+TEST_F(TeclasNFeNota, InvoiceForm) {
+    Notas();
+    const std::string cupons = home_.File("cupons.txt");
+    std::ofstream(cupons, std::ios::binary) << "2D;02/03/2026;12;345\r\n";
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        const auto nova = DoGerenciador(g, "Emitir NFe");
+        const auto fornecedor = [](ui::Form& f) {
+            N(f).ComboCliFor->SetItemIndex(1);
+            N(f).ComboCliForChange();
+        };
+        RodaTabela(
+            {
+                // The opening: the recipient's code focused.
+                {"nota", "", "", Efeito::Foco, "EdtCliFor"},
+                // Enter moves to the next control in the header.
+                {"nota", "ComboTipo", "{Enter}", Efeito::Foco, "ComboCliFor"},
+                {"nota", "ComboTipoCliente", "{Enter}", Efeito::Foco, "EdtModelo"},
+                {"nota", "EdtCliFor", "{Ctrl+A}2{Enter}", Efeito::Foco, "EdtCodTPV", {}, 0, {},
+                 [](ui::Form& f) { return N(f).EdtNomeCliFor->Text().empty() ? "the customer's name not looked up" : ""; }},
+                {"nota", "EdtCodTPV", "{Enter}", Efeito::Foco, "cod_tra"},
+                {"nota", "EdtEmissao", "{Enter}", Efeito::Foco, "EdtDataSaida"},
+                {"nota", "EdtDataSaida", "{Enter}", Efeito::Foco, "EdtHora"},
+                // Enter in the carrier, with no item in the editor, starts one.
+                {"nota", "cod_tra", "{Enter}", Efeito::Foco, "EdtCodPro", {}, 0, ComCliente(),
+                 [](ui::Form& f) { return N(f).itGravar->Enabled() ? "" : "no item started"; }},
+                // The item fields ask for the recipient first.
+                {"nota", "cod_tra", "{Enter}", Efeito::Mensagem,
+                 "Por favor informe todos os dados da nota antes de incluir produtos!", {}, 0, {},
+                 [](ui::Form& f) { return N(f).EdtCliFor->Focused() ? "" : "the focus not on the recipient"; }},
+                // The form's own keys.
+                {"nota", "EdtCliFor", "{Esc}", Efeito::Fecha, ""},
+                {"nota", "EdtCliFor", "{F7}", Efeito::Fecha, ""},
+                {"nota", "EdtCliFor", "{F5}", Efeito::Foco, "ComboTipo"},
+                {"nota", "EdtCliFor", "{F6}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, {},
+                 [](ui::Form& f) { return N(f).EdtCliFor->Focused() && f.Showing() ? "" : "not back on the recipient"; }},
+                {"nota", "EdtCliFor", "{F9}", Efeito::Confere, "", {}, 0, {}, Aberta()},
+                {"nota", "ComboTipo", "{F2}", Efeito::Foco, "ComboTipo"},
+                {"nota", "ComboTipo", "{F8}", Efeito::Foco, "ComboTipo"},
+                // The code fields: F2 their consult, F3 their register; the small buttons the same.
+                {"nota", "EdtCliFor", "{F2}", Efeito::Abre, "\\| FrmConsCli$"},
+                {"nota", "EdtCliFor", "{F2}", Efeito::Abre, "\\| FrmConsFor$", {}, 0, fornecedor},
+                {"nota", "EdtCliFor", "{F3}", Efeito::Abre, "\\| FrmCadCli$"},
+                {"nota", "EdtCliFor", "{F3}", Efeito::Abre, "\\| FrmCadFor$", {}, 0, fornecedor},
+                {"nota", "EdtCodTPV", "{F2}", Efeito::Abre, "\\| FrmConsTipoVenda$"},
+                {"nota", "EdtCodTPV", "{F3}", Efeito::Abre, "\\| FrmCadTipoVenda$"},
+                {"nota", "cod_tra", "{F2}", Efeito::Abre, "\\| FrmConsTransp$"},
+                {"nota", "cod_tra", "{F3}", Efeito::Abre, "\\| FrmCadTransp$"},
+                {"nota", "EdtModelo", "{F2}", Efeito::Abre, "\\| FrmConsModelo$"},
+                {"nota", "", "", Efeito::Abre, "\\| FrmConsCli$", {}, 0, {}, {}, "BtnConsCliFor"},
+                {"nota", "", "", Efeito::Abre, "\\| FrmCadCli$", {}, 0, {}, {}, "BtnCadCliFor"},
+                {"nota", "", "", Efeito::Abre, "\\| FrmConsTipoVenda$", {}, 0, {}, {}, "BtnConsTPV"},
+                {"nota", "", "", Efeito::Abre, "\\| FrmCadTipoVenda$", {}, 0, {}, {}, "BtnCadTPV"},
+                {"nota", "", "", Efeito::Abre, "\\| FrmConsTransp$", {}, 0, {}, {}, "BtnConsTra"},
+                {"nota", "", "", Efeito::Abre, "\\| FrmCadTransp$", {}, 0, {}, {}, "BtnCadTra"},
+                {"nota", "", "", Efeito::Abre, "\\| FrmConsModelo$", {}, 0, {}, {}, "BtnConsModelo"},
+                // Digits, Backspace and Enter only.
+                {"nota", "EdtCliFor", "{Ctrl+A}{Backspace}2a.", Efeito::Valor, "2", "EdtCliFor"},
+                {"nota", "EdtCodTPV", "{Ctrl+A}{Backspace}1b", Efeito::Valor, "1", "EdtCodTPV"},
+                {"nota", "cod_tra", "{Ctrl+A}{Backspace}1c", Efeito::Valor, "1", "cod_tra"},
+                {"nota", "EdtQuantidade", "3d", Efeito::Valor, "3", "EdtQuantidade", 0, NaPagina(&TFrmNotaFiscal::TabComplementares)},
+                // Leaving the model and the time checks them.
+                {"nota", "EdtModelo", "{Ctrl+A}02{Tab}", Efeito::Mensagem, "Modelo 2 tem que ser lançada no PAF-ECF", {}, 0, {},
+                 [](ui::Form& f) { return N(f).EdtModelo->Focused() ? "" : "the focus left the model"; }},
+                {"nota", "EdtHora", "{Home}9999{Tab}", Efeito::Mensagem, "Hora Inválida", {}, 0, {},
+                 [](ui::Form& f) { return N(f).EdtHora->Focused() ? "" : "the focus left the time"; }},
+                // The item panel: Enter walks code, quantity, price, percent, discount, net total.
+                {"nota", "EdtCodPro", "{Enter}", Efeito::Foco, "EdtQuant", {}, 0, ComItem()},
+                {"nota", "EdtQuant", "{Enter}", Efeito::Foco, "EdtValorUnit", {}, 0, ComItem()},
+                {"nota", "EdtValorUnit", "{Enter}", Efeito::Foco, "PercDesc", {}, 0, ComItem()},
+                {"nota", "PercDesc", "{Enter}", Efeito::Foco, "Desconto", {}, 0, ComItem()},
+                {"nota", "Desconto", "{Enter}", Efeito::Foco, "edtVTtotal", {}, 0, ComItem()},
+                // Enter on the net total records the item and starts the next.
+                {"nota", "EdtCodPro", "2701{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}", Efeito::Foco, "EdtCodPro", {}, 0,
+                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }),
+                 [](ui::Form& f) {
+                     auto& n = N(f);
+                     if (n.itens2.size() != 1) return std::string("the item not recorded");
+                     return n.itGravar->Enabled() ? std::string() : std::string("no next item started");
+                 }},
+                {"nota", "EdtCodPro", "{F2}", Efeito::Abre, "\\| FrmConsProd$", {}, 0,
+                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); })},
+                // Esc in the product code cancels the item (the form stays).
+                {"nota", "EdtCodPro", "{Esc}", Efeito::Confere, "", {}, 0, ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }),
+                 [](ui::Form& f) {
+                     if (!f.Showing()) return "the invoice form closed";
+                     return N(f).itGravar->Enabled() ? "the item not cancelled" : "";
+                 }},
+                // A double click on the items changes the current one; with none, it says so.
+                {"nota", "", "", Efeito::Mensagem, "Nenhum item encontrado para alterar!", {}, 0, {}, {}, "2x dbItens"},
+                // The memo keeps Enter and types capitals.
+                {"nota", "MemoObs", "ab{Enter}c", Efeito::Confere, "", {}, 0, NaPagina(&TFrmNotaFiscal::TabComplementares),
+                 [](ui::Form& f) { return N(f).MemoObs->Text() == "AB\nC" ? "" : "the memo holds \"" + N(f).MemoObs->Text() + "\""; }},
+                // The references: Enter in the key opens the invoice consult; Incluir adds the key; the TXT import.
+                {"nota", "edtRefChave", "{Enter}", Efeito::Abre, "^Consulta de Nota Fiscal", {}, 0,
+                 [](ui::Form& f) {
+                     N(f).ComboTipo->SetItemIndex(3);
+                     N(f).ComboTipoEscolhido();
+                     NaPagina(&TFrmNotaFiscal::TabComplementares)(f);
+                 }},
+                {"nota", "edtRefChave", kChaveTeclas, Efeito::Confere, "", {}, 0,
+                 [](ui::Form& f) {
+                     N(f).ComboTipo->SetItemIndex(3);
+                     N(f).ComboTipoEscolhido();
+                     NaPagina(&TFrmNotaFiscal::TabComplementares)(f);
+                 },
+                 [](ui::Form& f) { return N(f).nfce == std::vector<std::string>{kChaveTeclas} ? "" : "the key not listed"; },
+                 "Incluir"},
+                {"nota", "", "", Efeito::Mensagem, "Importação Concluida", {}, 0,
+                 [this, cupons](ui::Form& f) {
+                     N(f).ComboTipo->SetItemIndex(1);
+                     N(f).ComboTipoEscolhido();
+                     NaPagina(&TFrmNotaFiscal::TabComplementares)(f);
+                     OnNextFileDialog(cupons);
+                 },
+                 [](ui::Form& f) { return N(f).nfceCupons.size() == 1 ? "" : "the coupon not listed"; }, "Importar TXT"},
+                // The instalments of a note not saved yet.
+                {"nota", "", "", Efeito::Mensagem, "Grave a nota antes de gerar as parcelas.", {}, 0,
+                 NaPagina(&TFrmNotaFiscal::TabFatura), {}, "Gerar"},
+            },
+            nova);
+        // The save's end: "Enviar a NF-e?" (no), the form closes, the manager lists the new note at its end.
+        RodaTabela({{"nota", "EdtCliFor", "{F6}", Efeito::Mensagem, "Enviar a NF-e?", {}, ui::IDNO, ComUmItem(), {}}},
+                   nova);
+        EXPECT_EQ(Titulo(), "Envio de NFe");
+        const std::string codNova = Um("SELECT MAX(COD_NF) FROM NOTA_FISCAL WHERE COD_EMP = 1 AND COD_NF NOT BETWEEN 8801 AND 8804");
+        EXPECT_FALSE(codNova.empty());
+        EXPECT_EQ(std::to_string(g.QConsNfe.FieldByName("COD_NF").AsInteger()), codNova) << "the list not on the new note";
+        // Model 1: the print question comes first.
+        Sql("UPDATE NOTA_FISCAL SET CODIFICACAO_FISCAL = '1' WHERE COD_NF = 8801");
+        titulos_.clear();
+        RodaTabela({{"nota alterada", "", "{F6}", Efeito::Mensagem, "Confirma a Impressão da Nota Fiscal n. 8801", {}, ui::IDNO}},
+                   DoGerenciador(g, "Alterar NF-e", 8801));
+        EXPECT_EQ(Titulo(), "Envio de NFe") << "no \"Enviar a NF-e?\" after it";
+        // F9 on a saved note asks; "Não" deletes nothing.
+        RodaTabela({{"nota alterada", "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDNO, {},
+                     [this](ui::Form& f) {
+                         if (Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = 8801") != "1") return "the note deleted";
+                         return f.Showing() ? "" : "the form closed";
+                     }}},
+                   DoGerenciador(g, "Alterar NF-e", 8801));
     });
 }
 

@@ -146,12 +146,13 @@ protected:
         std::string why;
         if (!ui::automation::Click(nome, &why)) ADD_FAILURE() << "click " << nome << ": " << why;
     }
-    // A window the manager opens modally with the click on `botao`, on note `cod` (0: as it is).
+    // A window the manager opens modally with the click on `botao`, on note `cod` (0: the period's list).
     ui::testing::AbreJanela DoGerenciador(TFrmGerenciamentoNFe& g, const std::string& botao, int cod = 0,
                                           std::function<void()> antes = {}) {
         return [this, &g, botao, cod, antes](const std::function<void(ui::Form&)>& naJanela) {
             g.paginas->SetActivePageIndex(0);
-            g.edtNota->SetText("");
+            // The fixture's notes have their code for number: listed by it, whatever their model.
+            g.edtNota->SetText(cod ? std::to_string(cod) : "");
             g.BtnOkClick();
             if (cod) {
                 ASSERT_TRUE(VaiPara(g, cod)) << cod;
