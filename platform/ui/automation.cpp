@@ -441,19 +441,24 @@ void GiveClickFocus(QWidget* w) {
     }
 }
 
-void MouseClick(QWidget* w, QPointF local) {
-    // A control made of parts (a date picker's text inside its frame, a grid's
-    // rows inside its scrolling frame) gets the button on the part under the
-    // pointer, as from the mouse: the picker's text then knows where the click
-    // was, the grid which row it was on.
-    GiveClickFocus(w);
+// A control made of parts (a date picker's text inside its frame, a grid's
+// rows inside its scrolling frame) gets the button on the part under the
+// pointer, as from the mouse: the picker's text then knows where the click
+// was, the grid which row it was on.
+QWidget* PartUnder(QWidget* w, QPointF& local) {
     QWidget* top = w->window();
     const QPoint inTop = w->mapTo(top, local.toPoint());
     if (QWidget* under = top->childAt(inTop); under && under != w && w->isAncestorOf(under) &&
                                                (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w))) {
         local = QPointF(under->mapFrom(top, inTop));
-        w = under;
+        return under;
     }
+    return w;
+}
+
+void MouseClick(QWidget* w, QPointF local) {
+    GiveClickFocus(w);
+    w = PartUnder(w, local);
     const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -473,10 +478,10 @@ void MouseClick(QWidget* w) {
 // system delivers them: the second press of a double click comes as its own
 // event; the right button's release brings the context menu.
 void OtherClick(QWidget* w, Botao botao) {
-    const QPointF local(w->width() / 2.0, w->height() / 2.0);
-    QPointer<QWidget> alive(w);
+    QPointF local(w->width() / 2.0, w->height() / 2.0);
     if (botao == Botao::Duplo) {
         MouseClick(w, local);
+        QPointer<QWidget> alive(w = PartUnder(w, local));
         if (!alive) return;
         const QPointF global = w->mapToGlobal(local);
         QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -487,6 +492,7 @@ void OtherClick(QWidget* w, Botao botao) {
         return;
     }
     GiveClickFocus(w);
+    QPointer<QWidget> alive(w);
     const QPointF global = w->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);

@@ -282,9 +282,20 @@ QWidget* ViewportOf(QWidget* w) {
 bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != control_.widget_) {
         if (event->type() == QEvent::Resize && watched == control_.ClientWidget()) control_.Realign();
-        // A scroll area gets its mouse events on its viewport.
-        if (event->type() == QEvent::MouseButtonDblClick && watched == ViewportOf(control_.widget_) && control_.OnDblClick)
-            Control::Guard([&] { control_.OnDblClick(control_); });
+        // A scroll area gets its mouse events on its viewport: a click there
+        // (not the release that ends a double click) is the control's click.
+        if (QWidget* vp = ViewportOf(control_.widget_); vp && watched == vp) {
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                doubleOnViewport_ = true;
+                if (control_.OnDblClick) Control::Guard([&] { control_.OnDblClick(control_); });
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                const auto* m = static_cast<QMouseEvent*>(event);
+                if (doubleOnViewport_) doubleOnViewport_ = false;
+                else if (m->button() == Qt::LeftButton && control_.OnClick && control_.Enabled() &&
+                         vp->rect().contains(m->position().toPoint()))
+                    Control::Guard([&] { control_.DoClick(); });
+            }
+        }
         return false;
     }
     switch (event->type()) {
