@@ -4,6 +4,7 @@
 #include "teclas_test.h"
 
 #include <nfeprogram/carta_correcao_form.h>
+#include <nfeprogram/cons_vendas_cf_form.h>
 #include <nfeprogram/dm.h>
 
 #include <platform/sys/datetime.h>
@@ -351,6 +352,98 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                          return f.Showing() ? "" : "the form closed";
                      }}},
                    DoGerenciador(g, "Alterar NF-e", 8801));
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The windows the manager and the invoice form open: the sales into an NF-e,
+// the invoice consult, the NCM correction, the letter form, the accounting
+// console; and the two back-office windows of this program's build.
+class TeclasNFeJanelas : public TeclasNFe {};
+
+TEST_F(TeclasNFeJanelas, SalesIntoAnNFe) {
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        const auto abre = DoGerenciador(g, "Copiar NFCe Espelho");
+        const auto V = [](ui::Form& f) -> nfeprogram::TFrmConsVendasCF& { return dynamic_cast<nfeprogram::TFrmConsVendasCF&>(f); };
+        const auto marcadas = [V](ui::Form& f) {
+            int n = 0;
+            for (const auto& v : V(f).QConsVendasM) n += v.selecionado;
+            return n;
+        };
+        // The demo's four NFC-e sales of the day before yesterday listed.
+        const auto vendas = [V](ui::Form& f) {
+            V(f).EdtDataIni->SetDate(sys::Date() - 2);
+            V(f).EdtDataFin->SetDate(sys::Date() - 2);
+            V(f).BtnOK->Click();
+        };
+        const auto modo = [V](int i) {
+            return [V, i](ui::Form& f) {
+                V(f).ComboCons->SetItemIndex(i);
+                V(f).ComboConsChange();
+            };
+        };
+        RodaTabela(
+            {
+                // The opening: kind "DATA", the start date focused; Enter moves on.
+                {"vendas", "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+                 [V](ui::Form& f) { return V(f).ComboCons->Text() == "DATA" ? "" : "kind " + V(f).ComboCons->Text(); }},
+                {"vendas", "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+                // Esc and "Cancelar" leave; the manager then shows no invoice form.
+                {"vendas", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+                {"vendas", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar"},
+                // The invoice's customer: digits only, F2 its consult, F3 its register; a code without a name says nothing.
+                {"vendas", "EdtCliFor", "2x", Efeito::Valor, "2", "EdtCliFor"},
+                {"vendas", "EdtCliFor", "{F2}", Efeito::Abre, "\\| FrmConsCli$"},
+                {"vendas", "EdtCliFor", "{F3}", Efeito::Abre, "\\| FrmCadCli$"},
+                {"vendas", "", "", Efeito::Abre, "\\| FrmConsCli$", {}, 0, {}, {}, "Consultar Cliente"},
+                {"vendas", "", "", Efeito::Abre, "\\| FrmCadCli$", {}, 0, {}, {}, "Cadastrar Cliente"},
+                // The search's customer: F2 its consult, an unknown code refused.
+                {"vendas", "EdtCodCli", "{F2}", Efeito::Abre, "\\| FrmConsCli$", {}, 0, modo(2)},
+                {"vendas", "EdtCodCli", "99999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, modo(2),
+                 [V](ui::Form& f) { return V(f).EdtCodCli->Focused() ? "" : "the focus not back on the code"; }},
+                // A kind whose box is empty says so.
+                {"vendas", "", "", Efeito::Mensagem, "Digite o código da Venda", {}, 0, modo(0), {}, "Filtrar"},
+                // "Gerar NF-e": a customer first, then a ticked sale.
+                {"vendas", "", "", Efeito::Mensagem, "Não foi informado um cliente para a NF-e", {}, 0, vendas,
+                 [V](ui::Form& f) { return V(f).EdtCliFor->Focused() ? "" : "the focus not on the customer"; }, "Gerar NF-e"},
+                {"vendas", "EdtCliFor", "2{Tab}", Efeito::Mensagem, "Nenhuma venda foi selecionada!", {}, 0, vendas, {},
+                 "Gerar NF-e"},
+                // A click and a double click on a sale each toggle its tick.
+                {"vendas", "", "", Efeito::Confere, "", {}, 0,
+                 [V, vendas](ui::Form& f) {
+                     vendas(f);
+                     ClickRow(*V(f).DBGrid1, 0);
+                 },
+                 [marcadas](ui::Form& f) { return marcadas(f) == 1 ? "" : "the click did not tick the sale"; }},
+                {"vendas", "", "", Efeito::Confere, "", {}, 0, vendas,
+                 [marcadas](ui::Form& f) { return marcadas(f) == 0 ? "" : "the double click left the sale ticked"; },
+                 "2x DBGrid1"},
+                // The sale's items; its coupon's second copy asks first.
+                {"vendas", "", "", Efeito::Abre, "\\| FrmItensVenda$", {}, 0, vendas, {}, "Itens da venda"},
+                {"vendas", "", "", Efeito::Mensagem, "Confirma a Impressão da Segunda Via?", {}, ui::IDNO, vendas, {},
+                 "2ª Via Cupom"},
+            },
+            abre);
+        // The flow's end: a ticked sale and a customer, "Gerar NF-e": this window closes and the
+        // manager shows the invoice form of kind 1 with the sale's item.
+        std::string nota;
+        RodaTabela({{"vendas", "EdtCliFor", "2{Tab}", Efeito::Fecha, "", {}, 0,
+                     [V, vendas, &nota, this](ui::Form& f) {
+                         vendas(f);
+                         ClickRow(*V(f).DBGrid1, 0);
+                         OnNextModal([&nota](ui::Form& n) {
+                             auto& nf = dynamic_cast<TFrmNotaFiscal&>(n);
+                             nota = std::to_string(nf.ComboTipo->ItemIndex()) + "/" + std::to_string(nf.itens2.size());
+                             n.Close();
+                         });
+                     },
+                     {}, "Gerar NF-e"}},
+                   abre);
+        EXPECT_EQ(nota, "1/1");
     });
 }
 
