@@ -4,7 +4,10 @@
 #include "teclas_test.h"
 
 #include <nfeprogram/carta_correcao_form.h>
+#include <nfeprogram/cons_nota_fiscal_form.h>
 #include <nfeprogram/cons_vendas_cf_form.h>
+#include <nfeprogram/ger_onvio_form.h>
+#include <nfeprogram/itens_venda_nfe_form.h>
 #include <nfeprogram/dm.h>
 
 #include <platform/sys/datetime.h>
@@ -444,6 +447,193 @@ TEST_F(TeclasNFeJanelas, SalesIntoAnNFe) {
                      {}, "Gerar NF-e"}},
                    abre);
         EXPECT_EQ(nota, "1/1");
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice consult as the invoice form opens it: Enter in the referenced key (Tag 2).
+TEST_F(TeclasNFeJanelas, InvoiceConsult) {
+    Notas();
+    Sql("UPDATE NOTA_FISCAL SET CANCELADA_NF = 'S' WHERE COD_NF = 8804");
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        TFrmNotaFiscal* nota = nullptr;
+        std::string chaveVolta;
+        const ui::testing::AbreJanela abre = [&](const std::function<void(ui::Form&)>& naJanela) {
+            DoGerenciador(g, "Emitir NFe")([&](ui::Form& f) {
+                nota = &dynamic_cast<TFrmNotaFiscal&>(f);
+                nota->ComboTipo->SetItemIndex(3);
+                nota->ComboTipoEscolhido();
+                nota->Paginas->SetActivePage(nota->TabComplementares);
+                nota->edtRefChave->SetFocus();
+                OnNextModal(naJanela);
+                std::string why;
+                EXPECT_TRUE(ui::automation::SendKeys("{Enter}", &why)) << why;
+                chaveVolta = nota->edtRefChave->Text();
+                f.Close();
+            });
+        };
+        const auto C = [](ui::Form& f) -> nfeprogram::TFrmConsNotaFiscal& { return dynamic_cast<nfeprogram::TFrmConsNotaFiscal&>(f); };
+        const auto modo = [C](int i) {
+            return [C, i](ui::Form& f) {
+                C(f).ComboCons->SetItemIndex(i);
+                C(f).ComboConsChange();
+            };
+        };
+        const auto doDia = [C, modo](ui::Form& f) {
+            modo(1)(f);
+            C(f).BtnOk->Click();
+        };
+        const auto naNota = [C, doDia](int cod) {
+            return [C, doDia, cod](ui::Form& f) {
+                doDia(f);
+                auto& grade = *C(f).DBGrid1;
+                for (int r = 0; r < grade.RowCount(); ++r)
+                    if (grade.CellText(0, r) == std::to_string(cod)) return ClickRow(grade, r);
+                ADD_FAILURE() << "invoice " << cod << " not listed";
+            };
+        };
+        RodaTabela(
+            {
+                // The opening: the first kind ("CÓDIGO"), its number focused; Enter moves on; digits only.
+                {"consulta", "", "", Efeito::Foco, "EdtNum", {}, 0, {},
+                 [C](ui::Form& f) { return C(f).ComboCons->ItemIndex() == 0 ? "" : "not the first kind"; }},
+                {"consulta", "EdtNum", "{Enter}", Efeito::Foco, "DBGrid1"},
+                {"consulta", "EdtNum", "88a01", Efeito::Valor, "8801", "EdtNum"},
+                // An empty number says so, the focus on it.
+                {"consulta", "", "", Efeito::Mensagem, "Digite o código da nota fiscal", {}, 0, {},
+                 [C](ui::Form& f) { return C(f).EdtNum->Focused() ? "" : "the focus not on the number"; }, "OK"},
+                // "&OK" lists the day's invoices and gives the list the focus.
+                {"consulta", "", "", Efeito::Foco, "DBGrid1", {}, 0, modo(1),
+                 [C](ui::Form& f) { return C(f).DBGrid1->RowCount() == 4 ? "" : "not the day's four invoices"; }, "OK"},
+                // "&Itens": the items grid, focused; Esc hides it, a second Esc closes the consult.
+                {"consulta", "", "", Efeito::Foco, "DBGridItens", {}, 0, doDia, {}, "Itens"},
+                {"consulta", "", "{Esc}", Efeito::Confere, "", {}, 0,
+                 [C, doDia](ui::Form& f) {
+                     doDia(f);
+                     C(f).BtnItens->Click();
+                 },
+                 [C](ui::Form& f) {
+                     if (!f.Showing()) return "the consult closed";
+                     return C(f).DBGridItens->Visible() ? "the items still shown" : "";
+                 }},
+                {"consulta", "", "{Esc}{Esc}", Efeito::Fecha, "", {}, 0,
+                 [C, doDia](ui::Form& f) {
+                     doDia(f);
+                     C(f).BtnItens->Click();
+                 }},
+                // The customer: F2 its consult, an unknown code refused (also when Tab goes to its button).
+                {"consulta", "EdtCodCli", "{F2}", Efeito::Abre, "\\| FrmConsCli$", {}, 0, modo(2)},
+                {"consulta", "EdtCodCli", "99999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, modo(2),
+                 [C](ui::Form& f) { return C(f).EdtCodCli->Focused() ? "" : "the focus not back on the code"; }},
+                // A cancelled invoice is not handed over, by the button or a double click.
+                {"consulta", "", "", Efeito::Mensagem, "Nota Fiscal Cancelada, não pode ser alterada.", {}, 0, naNota(8804),
+                 {}, "Localizar"},
+                {"consulta", "", "", Efeito::Mensagem, "Nota Fiscal Cancelada, não pode ser alterada.", {}, 0, naNota(8804),
+                 {}, "2x DBGrid1"},
+                // "&Sair" closes.
+                {"consulta", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"},
+            },
+            abre);
+        // The flow's end: "Localizar" on an invoice puts its key into the referenced key and closes.
+        RodaTabela({{"consulta", "", "", Efeito::Fecha, "", {}, 0, naNota(8802), {}, "Localizar"}}, abre);
+        EXPECT_EQ(chaveVolta, kChaveTeclas);
+        // The kind chosen when it closed is the one it opens with.
+        RodaTabela({{"consulta", "", "", Efeito::Fecha, "", {}, 0, modo(3), {}, "Sair"}}, abre);
+        RodaTabela({{"consulta", "", "", Efeito::Confere, "", {}, 0, {},
+                     [C](ui::Form& f) { return C(f).ComboCons->ItemIndex() == 3 ? "" : "the kind kept not chosen"; }}},
+                   abre);
+    });
+}
+
+// The NCM correction of a note's items, from the pop-up "Itens da Venda/NF-e".
+TEST_F(TeclasNFeJanelas, ItemsNcm) {
+    Notas();
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        const ui::testing::AbreJanela abre = [&](const std::function<void(ui::Form&)>& naJanela) {
+            g.edtNota->SetText("8801");
+            g.BtnOkClick();
+            ASSERT_TRUE(VaiPara(g, 8801));
+            OnNextModal(naJanela);
+            Clica("DBGrid1", ui::automation::Botao::Direito);
+            Clica("Itens da Venda/NF-e");
+        };
+        const auto I = [](ui::Form& f) -> nfeprogram::TfrmItensVendaNfe& { return dynamic_cast<nfeprogram::TfrmItensVendaNfe&>(f); };
+        RodaTabela(
+            {
+                // Enter in the NCM posts it as its digits; Delete removes no row.
+                {"ncm", "EdtNCM", "{Ctrl+A}0101.21.00{Enter}", Efeito::Confere, "", {}, 0, {},
+                 [I](ui::Form& f) { return I(f).GridItens->Cells(3, 1) == "01012100" ? "" : "the NCM shows " + I(f).GridItens->Cells(3, 1); }},
+                {"ncm", "GridItens", "{Delete}", Efeito::Confere, "", {}, 0, {},
+                 [I](ui::Form& f) { return I(f).GridItens->RowCount() == 2 ? "" : "a row went"; }},
+                // "Cancelar e Fechar" writes nothing; "Gravar e fechar" writes the NCM.
+                {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar e Fechar"},
+                {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0, {}, {}, "Gravar e fechar"},
+            },
+            abre);
+        EXPECT_EQ(Um("SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = 2701"), "22030000");
+    });
+}
+
+// The letter form, as "Nova Carta" opens it on a sent note: OK records the letter, Cancel nothing.
+TEST_F(TeclasNFeJanelas, CorrectionLetter) {
+    Notas();
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        const ui::testing::AbreJanela abre = [&](const std::function<void(ui::Form&)>& naJanela) {
+            g.paginas->SetActivePageIndex(0);
+            g.edtNota->SetText("8802");
+            g.BtnOkClick();
+            ASSERT_TRUE(VaiPara(g, 8802));
+            g.AdvGlowButton11Click();
+            OnNextModal(naJanela);
+            Clica("Nova Carta");
+        };
+        const std::string hoje = sys::FormatDateTime("dd/mm/yyyy", sys::Date());
+        RodaTabela(
+            {
+                {"carta", "", "", Efeito::Valor, hoje, "Data"},
+                {"carta", "Correcao", "ENDERECO CORRETO", Efeito::Fecha, "", {}, 0, {}, {}, "Cancel"},
+                {"carta", "Correcao", "ENDERECO CORRETO", Efeito::Fecha, "", {}, 0, {}, {}, "OK"},
+            },
+            abre);
+        EXPECT_EQ(Um("SELECT LIST(SEQ || ':' || CORRECAO || ':' || STATUS_TRANSMITIDA) FROM NOTA_FISCAL_CCE WHERE COD_NF = 8802"),
+                  "1:ENDERECO CORRETO:N");
+        EXPECT_EQ(g.paginas->ActivePageIndex(), 1);
+        EXPECT_EQ(g.QCartas.RecordCount(), 1u);
+    });
+}
+
+// The accounting console, as "Gerenciador Contábil" opens it, without a configured integration.
+TEST_F(TeclasNFeJanelas, AccountingConsole) {
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        const auto abre = DoGerenciador(g, "Gerenciador Contábil");
+        const auto O = [](ui::Form& f) -> nfeprogram::TFrmGerOnvio& { return dynamic_cast<nfeprogram::TFrmGerOnvio&>(f); };
+        const std::string semServidor = "Não foi configurado o servidor de integração contábil, por favor clique em configurar!";
+        RodaTabela(
+            {
+                {"contabil", "", "", Efeito::Confere, "", {}, 0, {},
+                 [O](ui::Form& f) { return O(f).RdApiDravelin->Checked() ? "" : "not on \"APi Dravelin\""; }},
+                {"contabil", "", "", Efeito::Mensagem, semServidor, {}, 0, {}, {}, "Consulta Documento"},
+                {"contabil", "", "", Efeito::Mensagem, semServidor, {}, 0, {}, {}, "Reenviar Xml selecionado"},
+                {"contabil", "", "", Efeito::Mensagem, semServidor, {}, 0, {}, {}, "Enviar todos"},
+                // "Desativar" configures at once: both groups off, their captions say so.
+                {"contabil", "", "", Efeito::Confere, "", {}, 0, {},
+                 [O](ui::Form& f) {
+                     auto& o = O(f);
+                     if (o.GbPeriodo->Enabled() || o.GbConsulta->Enabled()) return std::string("a group still on");
+                     if (o.GbPeriodo->Caption() != "Consulta de lançamentos por período / DESATIVADO")
+                         return "caption " + o.GbPeriodo->Caption();
+                     return std::string();
+                 },
+                 "Desativar"},
+            },
+            abre);
     });
 }
 

@@ -142,9 +142,9 @@ protected:
         return false;
     }
     // The agent's click, its fault a failure.
-    static void Clica(const std::string& nome) {
+    static void Clica(const std::string& nome, ui::automation::Botao botao = ui::automation::Botao::Esquerdo) {
         std::string why;
-        if (!ui::automation::Click(nome, &why)) ADD_FAILURE() << "click " << nome << ": " << why;
+        if (!ui::automation::Click(nome, &why, botao)) ADD_FAILURE() << "click " << nome << ": " << why;
     }
     // A window the manager opens modally with the click on `botao`, on note `cod` (0: the period's list).
     ui::testing::AbreJanela DoGerenciador(TFrmGerenciamentoNFe& g, const std::string& botao, int cod = 0,
