@@ -8,14 +8,20 @@
 #include <nfeprogram/cons_vendas_cf_form.h>
 #include <nfeprogram/ger_onvio_form.h>
 #include <nfeprogram/itens_venda_nfe_form.h>
+#include <nfeprogram/cancela_pagto.h>
 #include <nfeprogram/dm.h>
+#include <nfeprogram/gera_balanca_form.h>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/clipboard.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -60,6 +66,23 @@ TEST_F(TeclasNFeMenu, MainWindow) {
                                          return certo ? "" : "the choice modal or not Tag 1";
                                      }
                                  return "no company choice open";
+                             },
+                             "Trocar de Empresa"},
+                            // Its "Entrar" (Enter on the list, Enter on the button) sets the company and
+                            // writes its name into the main window's status bar.
+                            {"menu", "", "", Efeito::Confere, "", {}, 0,
+                             [](ui::Form& m) { dynamic_cast<TfrmNovoMenu&>(m).StatusBar1->SetPanelText(0, ""); },
+                             [](ui::Form& m) -> std::string {
+                                 nfeprogram::TFrmSelEmp* e = nullptr;
+                                 for (QWidget* w : QApplication::topLevelWidgets())
+                                     if (auto* x = dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)); x && w->isVisible()) e = x;
+                                 if (!e) return "no company choice open";
+                                 e->DBGrid1->SetFocus();
+                                 std::string why;
+                                 if (!ui::automation::SendKeys("{Enter}{Enter}", &why)) return why;
+                                 if (e->Showing()) return "the choice still open";
+                                 const std::string nome = dynamic_cast<TfrmNovoMenu&>(m).StatusBar1->PanelText(0);
+                                 return nome == "MERCADO DEMONSTRAÇÃO LTDA" ? "" : "the status bar says \"" + nome + "\"";
                              },
                              "Trocar de Empresa"},
                         })
@@ -348,6 +371,47 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
         RodaTabela({{"nota alterada", "", "{F6}", Efeito::Mensagem, "Confirma a Impressão da Nota Fiscal n. 8801", {}, ui::IDNO}},
                    DoGerenciador(g, "Alterar NF-e", 8801));
         EXPECT_EQ(Titulo(), "Envio de NFe") << "no \"Enviar a NF-e?\" after it";
+        // The "Fatura" page of a saved note on a plan of one instalment at 30 days: generated, changed, deleted.
+        Sql("UPDATE NOTA_FISCAL SET COD_TPV = 2, CODIFICACAO_FISCAL = '55' WHERE COD_NF = 8801");
+        const auto fatura = [](ui::Form& f) {
+            N(f).Paginas->SetActivePage(N(f).TabFatura);
+            N(f).AtualizaFatura();
+        };
+        const auto gerada = [fatura](ui::Form& f) {
+            fatura(f);
+            N(f).BtnGerar->Click();
+            N(f).GridFatura->SetRow(1);
+        };
+        const auto parcelas = [this] { return Um("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = 8801"); };
+        RodaTabela(
+            {
+                {"fatura", "", "", Efeito::Confere, "", {}, 0, fatura,
+                 [parcelas](ui::Form&) { return parcelas() == "1" ? "" : parcelas() + " instalments"; }, "Gerar"},
+                {"fatura", "", "", Efeito::Foco, "EdtVenc", {}, 0, gerada,
+                 [](ui::Form& f) { return N(f).PanelParcela->Visible() ? "" : "the editing panel hidden"; }, "Alterar"},
+                {"fatura", "", "", Efeito::Foco, "GridFatura", {}, 0,
+                 [gerada](ui::Form& f) {
+                     gerada(f);
+                     N(f).BtnAlterarParcela->Click();
+                 },
+                 [](ui::Form& f) { return N(f).PanelParcela->Visible() ? "the editing panel still shown" : ""; },
+                 "BtnCancelarParcela"},
+                {"fatura", "EdtValorParcela", "{Ctrl+A}60,00", Efeito::Foco, "GridFatura", {}, 0,
+                 [gerada](ui::Form& f) {
+                     gerada(f);
+                     N(f).BtnAlterarParcela->Click();
+                 },
+                 [this](ui::Form&) {
+                     const std::string v = Um("SELECT CAST(VALOR * 100 AS INTEGER) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = 8801");
+                     return v == "6000" ? "" : "the instalment holds " + v + " cents";
+                 },
+                 "BtnOkParcela"},
+                {"fatura", "", "", Efeito::Mensagem, "Confirma a Exclusão da Parcela?", {}, ui::IDNO, gerada,
+                 [parcelas](ui::Form&) { return parcelas() == "1" ? "" : "an instalment deleted"; }, "BtnExcluirParcela"},
+                {"fatura", "", "", Efeito::Mensagem, "Confirma a Exclusão das Parcelas?", {}, ui::IDYES, gerada,
+                 [parcelas](ui::Form&) { return parcelas() == "0" ? "" : "instalments left"; }, "Excluir Tudo"},
+            },
+            DoGerenciador(g, "Alterar NF-e", 8801));
         // F9 on a saved note asks; "Não" deletes nothing.
         RodaTabela({{"nota alterada", "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDNO, {},
                      [this](ui::Form& f) {
@@ -635,6 +699,205 @@ TEST_F(TeclasNFeJanelas, AccountingConsole) {
             },
             abre);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The e-mail form as "Enviar por e-mail" opens it on a sent note whose XML and
+// DANFE are in their folders: "Enviar" asks for the user's mail settings first,
+// "Cancelar" closes.
+// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
+void ArquivosDaNotaEnviada() {
+    const auto& s = nfeprogram::DM()->sessao;
+    const std::string pasta = sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
+                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
+    std::filesystem::create_directories(pasta);
+    // A document of the golden files, its masked moments given back.
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
+    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
+    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    for (const char* tag : {"dhEmi", "dhSaiEnt"})
+        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
+            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
+    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
+    std::filesystem::create_directories(s.PastaPDF);
+    std::ofstream(sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
+}
+
+TEST_F(TeclasNFeJanelas, EmailForm) {
+    Notas();
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        ArquivosDaNotaEnviada();
+        RodaTabela(
+            {
+                {"email", "", "", Efeito::Valor, "Envio de XML", "EdtAssunto"},
+                {"email", "", "", Efeito::Mensagem, "É necessário configurar o email no cadastro do USUÁRIO antes de enviar!",
+                 {}, 0, {}, [this](ui::Form& f) {
+                     if (Titulo() != "Envio de Email") return "title " + Titulo();
+                     return f.Showing() ? std::string() : std::string("the form closed");
+                 },
+                 "Enviar"},
+                {"email", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar"},
+            },
+            DoGerenciador(g, "Enviar por e-mail", 8802));
+    });
+}
+
+// The scale files as the hidden back-office menu opens them (by class name):
+// Esc and "&Sair" close, the maker's picture follows the choice, "&OK" writes and says so.
+TEST_F(TeclasNFeJanelas, ScaleFiles) {
+    NoPrograma([](TFrmGerenciamentoNFe&) {}, [&](TfrmNovoMenu&) {
+        const std::string saida = home_.File("balanca/");
+        std::filesystem::create_directories(saida);
+        const ui::testing::AbreJanela abre = [](const std::function<void(ui::Form&)>& naJanela) {
+            ui::Form* f = nfeprogram::CriaFormNFe("TFrmGeraBalanca", "Gera Arquivos Balança", 0);
+            ASSERT_NE(f, nullptr);
+            f->Show();
+            naJanela(*f);
+        };
+        const auto B = [](ui::Form& f) -> nfeprogram::TFrmGeraBalanca& { return dynamic_cast<nfeprogram::TFrmGeraBalanca&>(f); };
+        RodaTabela(
+            {
+                {"balanca", "", "{Esc}", Efeito::Fecha, ""},
+                {"balanca", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"},
+                {"balanca", "ComboBalanca", "{Down}", Efeito::Valor, "TOLEDO", "ComboBalanca", 0, {},
+                 [B](ui::Form& f) { return B(f).ImageToledo->Visible() && !B(f).ImageFilizola->Visible() ? "" : "the Toledo picture not in front"; }},
+                {"balanca", "", "", Efeito::Mensagem, "processo concluido", {}, 0,
+                 [B, saida](ui::Form& f) { B(f).DirBalanca->SetText(saida); }, {}, "OK"},
+            },
+            abre);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The payables payment cancellation of this program's build (with its look-up
+// button), shown as a menu form is shown.
+TEST_F(TeclasNFeJanelas, PaymentCancellation) {
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (7007, 'DISTRIBUIDORA NORTE LTDA')");
+    Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, VALOR_CTP, DTVENCTO_CTP, DTPAGTO_CTP, "
+        "VALOR_PAGO_CTP) VALUES (7010, 1, 1, 7007, 1250.40, '2026-12-10', '2026-12-12', 1240.40)");
+    NoPrograma([](TFrmGerenciamentoNFe&) {}, [&](TfrmNovoMenu&) {
+        const ui::testing::AbreJanela abre = [](const std::function<void(ui::Form&)>& naJanela) {
+            auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
+            f->Show();
+            naJanela(*f);
+        };
+        const auto P = [](ui::Form& f) -> nfeprogram::TFrmCancelaPagto& { return dynamic_cast<nfeprogram::TFrmCancelaPagto&>(f); };
+        RodaTabela(
+            {
+                {"cancela pagto", "", "", Efeito::Foco, "EdtCod"},
+                {"cancela pagto", "EdtCod", "70a10{Enter}", Efeito::Foco, "EdtSeq", {}, 0, {},
+                 [P](ui::Form& f) { return P(f).EdtCod->Text() == "7010" ? "" : "the code holds " + P(f).EdtCod->Text(); }},
+                {"cancela pagto", "EdtCod", "{Esc}", Efeito::Fecha, ""},
+                {"cancela pagto", "", "", Efeito::Mensagem, "Digite o Código do Contas a Pagar", {}, 0, {},
+                 [P](ui::Form& f) { return P(f).EdtCod->Focused() ? "" : "the focus not on the code"; }, "OK"},
+                {"cancela pagto", "EdtCod", "7010", Efeito::Mensagem, "Digite a sequência do Contas a Pagar", {}, 0, {},
+                 [P](ui::Form& f) { return P(f).EdtSeq->Focused() ? "" : "the focus not on the instalment"; }, "OK"},
+                {"cancela pagto", "EdtCod", "7010{Enter}2", Efeito::Mensagem, "Conta não Paga ou não existe", {}, 0, {}, {}, "OK"},
+                {"cancela pagto", "EdtCod", "7010{Enter}1", Efeito::Valor, "DISTRIBUIDORA NORTE LTDA", "EdtNomeFor", 0, {}, {}, "OK"},
+                {"cancela pagto", "EdtCod", "7010{Enter}1", Efeito::Mensagem, "Confirma o Cancelamento?", {}, ui::IDNO, {},
+                 [this, P](ui::Form& f) {
+                     if (Um("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_CPT = 7010 AND DTPAGTO_CTP IS NOT NULL") != "1")
+                         return std::string("the payment cancelled");
+                     return P(f).EdtCod->Focused() && P(f).EdtCod->Text().empty() ? std::string() : std::string("not emptied");
+                 },
+                 "Cancela Pagto."},
+                {"cancela pagto", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"},
+            },
+            abre);
+    });
+}
+
+// The rules every window of the program shares, swept over each window its
+// menus and buttons open: Esc closes or cancels it; where its Part says Enter
+// moves on, Enter in its first field moves to another control.
+class TeclasNFeVarredura : public TeclasNFe {};
+
+TEST_F(TeclasNFeVarredura, EscAndEnterOnEveryWindow) {
+    Notas();
+    NoPrograma(
+        [&](TFrmGerenciamentoNFe& g) {
+            ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+            const auto pelaCarta = [this, &g](const std::function<void(ui::Form&)>& naJanela) {
+                g.paginas->SetActivePageIndex(0);
+                g.edtNota->SetText("8802");
+                g.BtnOkClick();
+                ASSERT_TRUE(VaiPara(g, 8802));
+                g.AdvGlowButton11Click();
+                OnNextModal(naJanela);
+                Clica("Nova Carta");
+                g.AdvGlowButton8Click();
+            };
+            const auto peloPopup = [this, &g](const std::function<void(ui::Form&)>& naJanela) {
+                g.edtNota->SetText("8801");
+                g.BtnOkClick();
+                ASSERT_TRUE(VaiPara(g, 8801));
+                OnNextModal(naJanela);
+                Clica("DBGrid1", ui::automation::Botao::Direito);
+                Clica("Itens da Venda/NF-e");
+            };
+            struct Janela {
+                const char* nome;
+                ui::testing::AbreJanela abre;
+                const char* enterDe;  // the first field where Enter moves on ("" none)
+            };
+            const std::vector<Janela> janelas = {
+                {"nota", DoGerenciador(g, "Emitir NFe"), "ComboTipo"},
+                {"vendas", DoGerenciador(g, "Copiar NFCe Espelho"), "EdtDataIni"},
+                {"contabil", DoGerenciador(g, "Gerenciador Contábil"), ""},
+                {"ncm", peloPopup, ""},
+                {"carta", pelaCarta, ""},
+                {"email", DoGerenciador(g, "Enviar por e-mail", 8802), ""},
+            };
+            ArquivosDaNotaEnviada();
+            for (const auto& j : janelas) {
+                SCOPED_TRACE(j.nome);
+                RodaTabela({{j.nome, "", "{Esc}", Efeito::Fecha, ""}}, j.abre);
+                if (*j.enterDe)
+                    RodaTabela({{j.nome, j.enterDe, "{Enter}", Efeito::Confere, "", {}, 0, {},
+                                 [&j](ui::Form&) {
+                                     const std::string foco = ui::testing::NomeDoFoco();
+                                     return foco != j.enterDe && !foco.empty() ? "" : "Enter stayed on " + foco;
+                                 }}},
+                               j.abre);
+            }
+        },
+        [&](TfrmNovoMenu& menu) {
+            // The back-office windows of this program's build, shown as a menu shows them.
+            RodaTabela({{"balanca", "", "{Esc}", Efeito::Fecha, ""}},
+                       [](const std::function<void(ui::Form&)>& naJanela) {
+                           ui::Form* f = nfeprogram::CriaFormNFe("TFrmGeraBalanca", "Gera Arquivos Balança", 0);
+                           ASSERT_NE(f, nullptr);
+                           f->Show();
+                           naJanela(*f);
+                       });
+            const ui::testing::AbreJanela cancela = [](const std::function<void(ui::Form&)>& naJanela) {
+                auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
+                f->Show();
+                naJanela(*f);
+            };
+            RodaTabela({{"cancela pagto", "", "{Esc}", Efeito::Fecha, ""},
+                        {"cancela pagto", "EdtCod", "{Enter}", Efeito::Foco, "EdtSeq"}},
+                       cancela);
+            // The company choice from "Trocar de Empresa": Esc leaves it as "Sair" does.
+            RodaLinha(menu, {"menu", "", "", Efeito::Abre, "^Selecionar Empresa", {}, 0, {},
+                             [](ui::Form&) {
+                                 std::string why;
+                                 if (!ui::automation::SendKeys("{Esc}", &why)) return why;
+                                 for (QWidget* w : QApplication::topLevelWidgets())
+                                     if (dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)) && w->isVisible())
+                                         return std::string("Esc left the company choice open");
+                                 return std::string();
+                             },
+                             "Trocar de Empresa"});
+        });
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,7 +90,11 @@ protected:
             depois.SetEnabled(false);
             TfrmNovoMenu* menu = FrmNovoMenu();
             if (!menu) return;
-            if (naPrincipal) naPrincipal(*menu);
+            try {
+                if (naPrincipal) naPrincipal(*menu);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the main window's steps stopped: " << e.what();
+            }
             // A window a row left open would keep the run going: every other one goes first.
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* outra = dynamic_cast<ui::Form*>(ui::ControlOf(w));
@@ -108,7 +113,11 @@ protected:
                 OnNextModal([&](ui::Form& m) {
                     auto& g = dynamic_cast<TFrmGerenciamentoNFe&>(m);
                     viu = true;
-                    noGerenciador(g);
+                    try {
+                        noGerenciador(g);
+                    } catch (const std::exception& e) {
+                        ADD_FAILURE() << "the manager's steps stopped: " << e.what();
+                    }
                     depois.SetEnabled(true);
                     if (m.Showing()) m.Close();
                 });
