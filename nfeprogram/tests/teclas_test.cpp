@@ -92,6 +92,30 @@ TEST_F(TeclasNFeMenu, MainWindow) {
     EXPECT_EQ(linhaDoGerenciador, "EMPRESA: 1 - MERCADO DEMONSTRAÇÃO LTDA");
 }
 
+// The sign-in and the company choice of a start by hand: a wrong password keeps
+// the sign-in open; Esc on the choice (its "Sair") ends the program.
+TEST_F(TeclasNFeMenu, SignInAndCompanyChoice) {
+    bool escolha = false;
+    OnNextModal([&](ui::Form& f) {
+        auto& login = dynamic_cast<common::TFrmLogin&>(f);
+        RodaLinha(login, {"entrada", "Edtusu", "{Enter}", Efeito::Foco, "Edtsenha"});
+        RodaLinha(login, {"entrada", "Edtsenha", "errada{Enter}", Efeito::Mensagem, "Senha Inválida", {}, 0, {},
+                          [](ui::Form& l) { return l.Showing() ? "" : "the sign-in closed"; }});
+        login.Edtsenha->SetText("");
+        Focus(*login.Edtsenha);
+        Type(db::kDemoAdminPassword);
+        OnNextModal([&](ui::Form& c) {
+            escolha = true;
+            RodaLinha(c, {"empresa", "DBGrid1", "{Esc}", Efeito::Fecha, ""});
+        });
+        PressKey(ui::VK_RETURN);
+    });
+    EXPECT_EQ(Roda({}), 0);
+    EXPECT_TRUE(escolha);
+    EXPECT_EQ(nfeprogram::FrmNovoMenu(), nullptr);  // the run ended at the choice: no main window
+    ui::detail::ResetTerminated();
+}
+
 // The manager: its keys, its buttons' refusals in the Parts' words, the
 // windows its buttons and pop-up open, and the letters page.
 class TeclasNFeGerenciador : public TeclasNFe {};
@@ -145,6 +169,29 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                       g.AdvGlowButton11Click();
                   },
                   pagina(0), "Fechar"},
+                 // A letter accepted at the tax service can be neither edited nor deleted; one not sent goes at once.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Carta de correção ja foi envianda não pode ser alterada!", {}, 0,
+                  [&g, na, this](ui::Form& f) {
+                      Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA, PROTOCOLO) "
+                          "VALUES (9901, 8802, 1, '" + std::string(kChaveTeclas) + "', CURRENT_DATE, 'PRIMEIRA', 'A', '135')");
+                      na(8802)(f);
+                      g.AdvGlowButton11Click();
+                  },
+                  {}, "Editar Carta"},
+                 {"gerenciador", "", "", Efeito::Mensagem, "Carta de correção ja foi envianda não pode ser alterada!", {}, 0,
+                  [&g, na](ui::Form& f) {
+                      na(8802)(f);
+                      g.AdvGlowButton11Click();
+                  },
+                  {}, "Excluir Carta"},
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, 0,
+                  [&g, na, this](ui::Form& f) {
+                      Sql("UPDATE NOTA_FISCAL_CCE SET STATUS_TRANSMITIDA = 'N', PROTOCOLO = NULL WHERE COD = 9901");
+                      na(8802)(f);
+                      g.AdvGlowButton11Click();
+                  },
+                  [this](ui::Form&) { return Um("SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE COD = 9901") == "0" ? "" : "the letter kept"; },
+                  "Excluir Carta"},
                  // "Nova Carta": the letter form, modally.
                  {"gerenciador", "", "", Efeito::Abre, "^Manutenção Carta de correção", {}, 0,
                   [&g, na](ui::Form& f) {
