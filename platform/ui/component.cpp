@@ -4,6 +4,7 @@
 #include "platform/ui/detail/qt.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/stdctrls.h"
 
 #include <platform/sys/error.h>
 
@@ -192,6 +193,8 @@ void Control::SetFont(const ui::Font& f) {
         p.setColor(QPalette::Text, detail::ToQColor(f.color));
         w->setPalette(p);
     }
+    // An auto-sized label follows its font as its caption: a larger font never cuts its text.
+    if (auto* l = dynamic_cast<Label*>(this)) l->AdjustBounds();
 }
 
 void Control::SetHint(std::string hint) {

@@ -36,6 +36,9 @@ std::string Label::Caption() const { return caption_; }
 void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
     label_->setText(detail::QLinhas(caption));
+    AdjustBounds();
+}
+void Label::AdjustBounds() {
     if (autoSize_ && !label_->wordWrap()) label_->resize(label_->sizeHint());
 }
 void Label::SetAlignment(ui::Alignment a) { label_->setAlignment(detail::ToQAlign(a)); }

@@ -27,6 +27,8 @@ public:
     void SetAlignment(ui::Alignment a);
     void SetWordWrap(bool on);
     void SetAutoSize(bool on) { autoSize_ = on; }
+    // An auto-sized label takes the size of its text again (after a new caption or font).
+    void AdjustBounds();
     // The control whose accelerator (&Letter) focuses it.
     void SetFocusControl(Control* c);
 
