@@ -27,13 +27,7 @@ protected:
     // The open lines back as the fixture made them, for each row.
     void Reinicia() {
         Exec("DELETE FROM COZINHA");
-        Linha(1, 100, 1, 901, 12, 1, "SEM CEBOLA");
-        Linha(1, 100, 2, 902, 12, 1, "");
-        Linha(1, 100, 3, 903, 12, 1, "");
-        Linha(1, 100, 4, 901, 12, 1, "", true);
-        Linha(1, 101, 1, 901, 13, 1, "");
-        Linha(1, 102, 1, 901, 14, 0, "");
-        Linha(2, 100, 1, 901, 12, 1, "");
+        LinhasDosPedidos();
     }
     // The window as the program opens it, afresh for each row.
     ui::testing::AbreJanela Grade(const std::vector<std::pair<std::string, std::string>>& config = {}) {

@@ -126,6 +126,11 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
         EXPECT_TRUE(g.EdtDataIni->Focused());  // the showing's focus
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));  // the list loaded once shown
         const auto na = [&g](int cod) { return [&g, cod](ui::Form&) { g.paginas->SetActivePageIndex(0); g.edtNota->SetText(""); g.BtnOkClick(); ASSERT_TRUE(VaiPara(g, cod)); }; };
+        // The letters page of the sent note.
+        const auto naCartas = [&g, na](ui::Form& f) {
+            na(8802)(f);
+            g.AdvGlowButton11Click();
+        };
         const auto pagina = [&g](int p) {
             return [&g, p](ui::Form&) { return g.paginas->ActivePageIndex() == p ? "" : "another page shown"; };
         };
@@ -164,40 +169,29 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                   "Carta de correção"},
                  {"gerenciador", "", "", Efeito::Confere, "", {}, 0, na(8802), pagina(1), "Carta de correção"},
                  {"gerenciador", "", "", Efeito::Confere, "", {}, 0,
-                  [&g, na](ui::Form& f) {
-                      na(8802)(f);
-                      g.AdvGlowButton11Click();
-                  },
+                  naCartas,
                   pagina(0), "Fechar"},
                  // A letter accepted at the tax service can be neither edited nor deleted; one not sent goes at once.
                  {"gerenciador", "", "", Efeito::Mensagem, "Carta de correção ja foi envianda não pode ser alterada!", {}, 0,
-                  [&g, na, this](ui::Form& f) {
+                  [naCartas, this](ui::Form& f) {
                       Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA, PROTOCOLO) "
                           "VALUES (9901, 8802, 1, '" + std::string(kChaveTeclas) + "', CURRENT_DATE, 'PRIMEIRA', 'A', '135')");
-                      na(8802)(f);
-                      g.AdvGlowButton11Click();
+                      naCartas(f);
                   },
                   {}, "Editar Carta"},
                  {"gerenciador", "", "", Efeito::Mensagem, "Carta de correção ja foi envianda não pode ser alterada!", {}, 0,
-                  [&g, na](ui::Form& f) {
-                      na(8802)(f);
-                      g.AdvGlowButton11Click();
-                  },
+                  naCartas,
                   {}, "Excluir Carta"},
                  {"gerenciador", "", "", Efeito::Confere, "", {}, 0,
-                  [&g, na, this](ui::Form& f) {
+                  [naCartas, this](ui::Form& f) {
                       Sql("UPDATE NOTA_FISCAL_CCE SET STATUS_TRANSMITIDA = 'N', PROTOCOLO = NULL WHERE COD = 9901");
-                      na(8802)(f);
-                      g.AdvGlowButton11Click();
+                      naCartas(f);
                   },
                   [this](ui::Form&) { return Um("SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE COD = 9901") == "0" ? "" : "the letter kept"; },
                   "Excluir Carta"},
                  // "Nova Carta": the letter form, modally.
                  {"gerenciador", "", "", Efeito::Abre, "^Manutenção Carta de correção", {}, 0,
-                  [&g, na](ui::Form& f) {
-                      na(8802)(f);
-                      g.AdvGlowButton11Click();
-                  },
+                  naCartas,
                   {}, "Nova Carta"},
                  // The pop-up: the key copied; the NCM correction refused for a sent note.
                  {"gerenciador", "", "", Efeito::Mensagem, "A chave da NF-e foi copiada para a àrea de transferência", {}, 0,
