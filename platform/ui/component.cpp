@@ -193,8 +193,8 @@ void Control::SetFont(const ui::Font& f) {
         p.setColor(QPalette::Text, detail::ToQColor(f.color));
         w->setPalette(p);
     }
-    // An auto-sized label follows its font as its caption: a larger font never cuts its text.
-    if (auto* l = dynamic_cast<Label*>(this)) l->AdjustBounds();
+    // An auto-sized label grows with its font: a larger font never cuts its text.
+    if (auto* l = dynamic_cast<Label*>(this)) l->FitFont();
 }
 
 void Control::SetHint(std::string hint) {
