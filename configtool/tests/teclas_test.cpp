@@ -165,6 +165,19 @@ TEST_F(TeclasConfigurador, PortForm) {
                    lida = f->Paginas->ActivePage() == f->Adicionais;
                });
     EXPECT_TRUE(lida);
+    // Esc leaves the port form as a cancel: nothing read, page 2 stays.
+    RodaTabela({{"porta", "edtporta", "{Esc}", Efeito::Fecha, ""}},
+               [&](const std::function<void(ui::Form&)>& naJanela) {
+                   Sql("DELETE FROM INDICE_ECF WHERE COD_EMP = 1 AND COD_CAI = 7");
+                   Sql("DELETE FROM INDICE_FORMA_PAGAMENTO WHERE COD_EMP = 1 AND COD_CAIXA = 7");
+                   Sql("DELETE FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 7");
+                   f->Show();
+                   Pagina2("NAO FISCAL")(*f);
+                   OnNextModal([](ui::Form& m) { EXPECT_TRUE(common::testing::CaixaDoDialogo(m, 0)); });
+                   OnNextModal([&](ui::Form& sel) { naJanela(sel); });
+                   f->btnConfig->Click();
+                   EXPECT_EQ(f->Paginas->ActivePage(), f->SelImpressora);
+               });
 }
 
 }  // namespace
