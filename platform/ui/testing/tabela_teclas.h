@@ -31,8 +31,12 @@ struct LinhaTecla {
     int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
     std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
     std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
-    // The mouse's part of the row (a double click on a grid's row), run after
-    // the keys, as they are, with the effect's watch set.
+    // After the keys, the automation agent's clicks, " ; " between them: a visible control by
+    // name or caption, a page tab, a menu item; "2x " first for a double click, "dir " for the
+    // right button (its pop-up menu then shown for the next click).
+    std::string clique = {};
+    // The mouse's part of the row the clicks cannot name (a double click on a grid's
+    // row), run after the keys and the clicks, with the effect's watch set.
     std::function<void(Form&)> mouse = {};
 };
 

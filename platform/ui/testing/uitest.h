@@ -66,11 +66,21 @@ protected:
     // Every row, each on a window `abre` opens afresh; a modal window left open
     // by a row is cancelled, a modeless one closed.
     void RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre);
+    // A program's own message window (a modal form of its own, not the
+    // platform's box): given a modal form, its text when it is one, answered
+    // with `resposta` (0, IDYES, IDOK: its yes or OK button; otherwise the
+    // other one); nullopt for any other form. The rows' Mensagem checks these
+    // boxes too; a row that neither expects a box nor gives an answer fails
+    // when one shows.
+    using CaixaDoPrograma = std::function<std::optional<std::string>(Form&, int resposta)>;
+    void CaixasDoPrograma(CaixaDoPrograma reconhece) { caixa_ = std::move(reconhece); }
 
 private:
     ScriptedMessages messages_;
     std::deque<std::function<void(Form&)>> modal_;
     std::deque<std::optional<std::string>> files_;
+    CaixaDoPrograma caixa_;
+    std::function<bool(Form&)> naLinha_;  // a row's own boxes, before the queued steps
 };
 
 }  // namespace platform::ui::testing
