@@ -249,7 +249,7 @@ bool Casa(const std::string& texto, const std::string& regex) {
 
 void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas +
-                             (l.clique.empty() ? std::string() : " [click " + l.clique + "]");
+                             (l.mouse.cliques.empty() ? std::string() : " [click " + l.mouse.cliques + "]");
     QPointer<QWidget> viva(janela.Widget());
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
@@ -286,10 +286,11 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     // A caption's Alt letter clicks its button as the button animates the
     // press, a moment after the key.
     if (l.teclas.find("{Alt+") != std::string::npos) WaitUntil([] { return false; }, 250);
-    for (std::size_t ini = 0; !l.clique.empty() && ini <= l.clique.size();) {
-        std::size_t fim = l.clique.find(" ; ", ini);
-        if (fim == std::string::npos) fim = l.clique.size();
-        std::string alvo = l.clique.substr(ini, fim - ini);
+    const std::string& cliques = l.mouse.cliques;
+    for (std::size_t ini = 0; !cliques.empty() && ini <= cliques.size();) {
+        std::size_t fim = cliques.find(" ; ", ini);
+        if (fim == std::string::npos) fim = cliques.size();
+        std::string alvo = cliques.substr(ini, fim - ini);
         ini = fim + 3;
         automation::Botao botao = automation::Botao::Esquerdo;
         if (alvo.rfind("2x ", 0) == 0) botao = automation::Botao::Duplo, alvo.erase(0, 3);
@@ -300,8 +301,8 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
         }
     }
     ProcessEvents();
-    if (l.mouse && viva) {
-        l.mouse(janela);
+    if (l.mouse.acao && viva) {
+        l.mouse.acao(janela);
         ProcessEvents();
     }
     naLinha_ = nullptr;
