@@ -154,10 +154,12 @@ TEST_F(Fechamento, CupomRecusadoDevolveOsPagamentosSemDobrar) {
     Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
     dm.config.VendaEspelho = false;
     EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
-    ASSERT_EQ(Venda().PagamentosEfetuados.size(), 1u);
-    EXPECT_EQ(Venda().PagamentosEfetuados[0].SAIUECF, "N");
-    EXPECT_EQ(Venda().TotalPagoVenda, C("60"));
-    EXPECT_EQ(c->Grade[0].VALOR, C("0"));  // nothing left to type
+    // Nothing was paid anywhere: the row keeps what was typed and stands for it alone.
+    EXPECT_TRUE(Venda().PagamentosEfetuados.empty());
+    EXPECT_EQ(Venda().TotalPagoVenda, C("0"));
+    EXPECT_EQ(c->Grade[0].VALOR, C("60"));
+    EXPECT_EQ(c->PagoExibido(), C("60"));
+    EXPECT_EQ(c->Troco, C("2,2"));
     EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO"), "0");
     // The next OK closes with the payment made once.
     Sql({"UPDATE CAIXA SET TP_EMISSAO = 2"});
