@@ -989,6 +989,33 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras) {
     return total;
 }
 
+void LinhaDoCheckout(Program& pdv, const std::string& forma) {
+    const std::regex atual("DBGridFormas \\[\\d+\\*\\]: " + forma);
+    for (int i = 0; i < 12; ++i) pdv.Keys("{Up}");
+    for (int i = 0; i < 20; ++i) {
+        if (std::regex_search(pdv.Text(), atual)) return;
+        pdv.Keys("{Down}");
+    }
+    throw StepFailure("no payment row " + forma);
+}
+
+std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco) {
+    std::vector<std::string> textos;
+    const std::string janelaTroco = R"(\| TfrmTroco[^\n]*\[active\])";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
+    std::string t;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        for (const auto& m : Mensagens(pdv, std::string("(") + kVendas + ")|(" + janelaTroco + ")",
+                                       "the sale screen after the checkout", static_cast<int>(std::max<long long>(left, 1))))
+            textos.push_back(m);
+        if (pdv.Wait(kVendas, 0, &t)) return textos;
+        if (!troco.empty()) pdv.Shot(troco);
+        pdv.Keys("{Enter}");
+        EsperaSumir(pdv, janelaTroco, "the change window");
+    }
+}
+
 void FechaEmDinheiro(Program& pdv) {
     const char* vendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
     const char* troco = R"(\| TfrmTroco[^\n]*\[active\])";

@@ -265,6 +265,13 @@ std::string CampoDaTela(const std::string& text, const std::string& name);
 double VendeEmDinheiro(Program& pdv, const std::string& barras);
 // The sale on the screen closed in cash (F5, Enter, F5), its messages and change window answered.
 void FechaEmDinheiro(Program& pdv);
+// In the checkout the value editor sits on the current payment row: Up and
+// Down move it, Enter posts the value and moves on. The editor to the first
+// row of that form (its name, or the start of it).
+void LinhaDoCheckout(Program& pdv, const std::string& forma);
+// After the checkout's OK: the messages (a card's "Confirmado: CRT ...") and
+// the change window (shot as `troco` when named) answered until the sale screen is back.
+std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = "");
 // From the point of sale's main window, its readings menu: the X reading's
 // (or the Z reduction's, for the day shown in the cash closing) document
 // text, shot as `foto`, its window closed again; for the Z, the closing's
