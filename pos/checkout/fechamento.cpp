@@ -67,7 +67,11 @@ void TLogVenda::Salva() {
 TFechaVenda::TFechaVenda(ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
     : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
 
-Currency TFechaVenda::TotalDaVenda() const { return Venda().TotalVenda + TaxaEntrega; }
+Currency TFechaVenda::TotalDaVenda() const {
+    const EstadoVenda& v = Venda();
+    // On a printer's coupon the fee is an item of its subtotal already.
+    return v.TotalVenda + (v.TaxaNoCupom ? Currency() : TaxaEntrega);
+}
 
 Currency TFechaVenda::Devido() const {
     const EstadoVenda& v = Venda();
@@ -114,9 +118,10 @@ bool TFechaVenda::Cria() {
         TEF->SetNumeroMaximoCartoes(0);
     }
     MostrarTroco = false;
-    // The fee the NFC-e will declare is the sale row's (the tables screen records it there).
+    // The fee is the sale row's (the tables screen records it there), whatever the document: the
+    // NFC-e declares it as other expenses, a mirror sale charges it all the same.
     TaxaEntrega = Currency();
-    if (!dm_.config.VendaEspelho && Venda().CodVenda > 0) {
+    if (Venda().CodVenda > 0) {
         try {
             if (const auto t = db::QueryValue(db::Scoped{dm_.IBTransaction()},
                                               "SELECT TAXA_ENTREGA FROM VENDAS WHERE COD_VEN = :COD",

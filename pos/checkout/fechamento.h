@@ -113,10 +113,11 @@ public:
     // The card-payment component of a register with TEF; null without.
     devices::tef::TOrviTEFD* TEF = nullptr;
 
-    // The sale's delivery fee (VENDAS.TAXA_ENTREGA, read when the checkout opens for a sale with an
-    // NFC-e, not a mirror sale): the NFC-e declares it as other expenses, so it is asked and stored.
+    // The sale's delivery fee (VENDAS.TAXA_ENTREGA, read when the checkout opens, whatever the
+    // document): asked, stored and paid; the NFC-e declares it as other expenses.
     Currency TaxaEntrega;
-    // What the sale comes to: TotalVenda (the items) + TaxaEntrega.
+    // What the sale comes to: TotalVenda (the items) + TaxaEntrega, the fee already in
+    // TotalVenda when the printer's coupon holds it (EstadoVenda::TaxaNoCupom).
     Currency TotalDaVenda() const;
     // What the grid's rows must cover: TotalDaVenda - DescontoVenda - the
     // payments the grid does not show (advances, approved cards).

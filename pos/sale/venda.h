@@ -98,6 +98,9 @@ struct EstadoVenda {
     bool ImprimirComprovanteECF = false;
     bool PedirPreco = false, PedirQuantidade = false;
     bool PagamentosRegistrados = false;
+    // The delivery fee was sold on the fiscal printer's coupon ("TX"), so the
+    // printer's subtotal, TotalVenda, holds it.
+    bool TaxaNoCupom = false;
     std::string NomeUsuario, FotoEmpresa, RecadoAtual;
     std::unique_ptr<TListaFormas> ListaFormas;
     std::unique_ptr<TListaParcelas> ListaParcelas;

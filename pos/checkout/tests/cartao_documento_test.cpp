@@ -370,6 +370,86 @@ TEST_P(CartaoComDocumento, RecusaDaImpressoraNoMeioNaoReenvia) {
     EXPECT_NE(Um("SELECT COALESCE(TRIM(NFCE_PROTOCOLO), '') FROM VENDAS WHERE COD_VEN = " + cod), "") << Avisos();
 }
 
+// A delivery account's fee (5,00 on 57,80) is charged whatever the document:
+// an NFC-e, a mirror sale, and a mirror sale paid by card that becomes an NFC-e
+// at the question all ask, store and are paid 62,80; on a printer the fee is the
+// coupon's item "TX", so the coupon comes to the same and gives no change.
+TEST_P(CartaoComDocumento, TaxaDeEntregaCobradaEmQualquerDocumento) {
+    struct Caso {
+        const char* nome;
+        bool espelho;
+        const char* forma;
+        bool nfce;  // the sale ends with an NFC-e
+    };
+    const Caso casos[] = {
+        {"NFC-e", false, "DINHEIRO", true},
+        {"venda espelho", true, "DINHEIRO", false},
+        {"venda espelho no cartao que vira nota", true, "CARTAO CREDITO", true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        dm.config.VendaEspelho = k.espelho;
+        for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) tela->EntraCodigo(codigo);
+        const std::string cod = std::to_string(Venda().CodVenda);
+        // As the tables screen hands a delivery account to the sale.
+        Venda().TaxaEntrega = C("5");
+        Sql({"UPDATE VENDAS SET TAXA_ENTREGA = 5 WHERE COD_VEN = " + cod});
+        tela->InsereTaxaEntregaCupom();
+        ASSERT_TRUE(fv->Cria());
+        fv->Mostra();
+        EXPECT_EQ(fv->TotalDaVenda(), C("62,8"));
+        EXPECT_EQ(fv->Devido(), C("62,8"));
+        fv->ZeraFormas();
+        ASSERT_TRUE(fv->DefineValor(Linha(k.forma), C("62,8")));
+        perguntas.clear();
+        ASSERT_EQ(fv->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+        EXPECT_EQ(Um("SELECT CAST(TOTAL_VEN * 100 AS INTEGER) FROM VENDAS WHERE COD_VEN = " + cod), "6280");
+        EXPECT_EQ(Um("SELECT CAST(SUM(P.VALOR) * 100 AS INTEGER) FROM VENDAS_FORMAS_PAGAMENTO P JOIN FORMAS_PAGAMENTO F "
+                     "ON F.CODIGO = P.COD_FORMA WHERE F.TIPO <> 'TR' AND P.COD_VENDA = " + cod),
+                  "6280");
+        EXPECT_EQ(Um("SELECT CAST(SUM(P.VALOR) * 100 AS INTEGER) FROM VENDAS_FORMAS_PAGAMENTO P JOIN FORMAS_PAGAMENTO F "
+                     "ON F.CODIGO = P.COD_FORMA WHERE F.TIPO = 'TR' AND P.COD_VENDA = " + cod),
+                  "0");
+        EXPECT_EQ(Um("SELECT COALESCE(TRIM(NFCE_PROTOCOLO), '') FROM VENDAS WHERE COD_VEN = " + cod) != "", k.nfce)
+            << Avisos();
+        if (ComImpressora()) {
+            EXPECT_EQ(ecf.EstadoECF(), devices::ecf::TOrviECFEstado::estLivre);
+        }
+    }
+    dm.config.VendaEspelho = false;
+    if (ComImpressora()) {
+        // The printer's day: three coupons of 62,80 each, no change given.
+        EXPECT_EQ(Currency::FromString(NaLeituraX("Venda Líquida:")), C("188,4"));
+    }
+}
+
+// A delivery sale taken up at the next start: the coupon that holds the fee gets
+// it no second time; one that lost it before the fee gets it now.
+TEST_P(CartaoComDocumento, TaxaDeEntregaNoCupomRetomadoUmaVez) {
+    if (!ComImpressora()) GTEST_SKIP() << "no printer's coupon to take up";
+    for (bool naImpressora : {true, false}) {
+        SCOPED_TRACE(naImpressora ? "a taxa ja no cupom" : "a taxa ainda fora do cupom");
+        for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) tela->EntraCodigo(codigo);
+        const std::string cod = std::to_string(Venda().CodVenda);
+        Venda().TaxaEntrega = C("5");
+        Sql({"UPDATE VENDAS SET TAXA_ENTREGA = 5 WHERE COD_VEN = " + cod});
+        if (naImpressora) tela->InsereTaxaEntregaCupom();
+        // The program's next start: a fresh sale state and screen.
+        Venda() = EstadoVenda{};
+        Abre();
+        ASSERT_EQ(std::to_string(Venda().CodVenda), cod);
+        EXPECT_TRUE(Venda().TaxaNoCupom);
+        EXPECT_EQ(Venda().TotalVenda, C("62,8"));
+        fv->LimpaNovaVenda = [this](const std::string& n) { tela->LimpaNovaVenda(n); };
+        ASSERT_TRUE(fv->Cria());
+        fv->Mostra();
+        EXPECT_EQ(fv->TotalDaVenda(), C("62,8"));
+        ASSERT_EQ(fv->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+        EXPECT_EQ(Um("SELECT CAST(TOTAL_VEN * 100 AS INTEGER) FROM VENDAS WHERE COD_VEN = " + cod), "6280");
+    }
+    EXPECT_EQ(Currency::FromString(NaLeituraX("Venda Líquida:")), C("125,6"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Caixas, CartaoComDocumento,
                          ::testing::Values(Configuracao{true, Impressora::Nenhuma}, Configuracao{false, Impressora::Nenhuma},
                                            Configuracao{true, Impressora::Virtual}, Configuracao{false, Impressora::Virtual},
