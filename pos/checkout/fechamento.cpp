@@ -720,6 +720,7 @@ TFechamentoVenda TFechaVenda::FechamentoDaVenda() {
     f.Total = TotalDaVenda() + ajuste;
     f.Nome = v.DadosConsumidor.Nome;
     f.CpfCnpj = v.DadosConsumidor.Documento;
+    f.CodCliente = v.CodCliente;
     std::vector<TPagamentoLinha> pagamentos;
     for (const auto& p : v.PagamentosEfetuados) pagamentos.push_back({p.CODFORMA, p.VALOR, p.TEF_BANDEIRA, p.TEF_AUT});
     const int formaTroco = dm_.BuscaFormaPagamento(opVale ? "TV" : "TR");

@@ -373,6 +373,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         // leaves the sale open as it was; after it, the sale with its payments
         // and a pending NFC-e. The CAIXA row stays locked until then.
         Currency taxaEntrega, descontoVen;
+        int clienteVenda = 0;
         std::string nomeDigitado, docDigitado, chaveLinha;
         platform::db::Transaction& t = dm_.IBTransaction();
         TQueryPreparada q = Preparada(t);
@@ -390,6 +391,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                 taxaEntrega = q.FieldByName("TAXA_ENTREGA").AsCurrency();
                 nomeDigitado = q.FieldByName("R04_NOME_CLIENTE").AsString();
                 docDigitado = q.FieldByName("R04_CNPJ_CLIENTE").AsString();
+                clienteVenda = q.FieldByName("COD_CLI").IsNull() ? 0 : q.FieldByName("COD_CLI").AsInteger();
                 descontoVen = q.FieldByName("DESCONTO_VEN").AsCurrency();
                 chaveLinha = util::OnlyNumbers(q.FieldByName("CHAVE_NFCE").AsString());
                 numero = q.FieldByName("NFCE_NUM").IsNull() ? 0 : q.FieldByName("NFCE_NUM").AsInteger();
@@ -453,7 +455,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             // Read in the unit of work itself: another transaction started while
             // it is open costs its commit two more forced page writes.
             PreencheNFCe(nota, codVen, numero, serie, reenvio, taxaEntrega, nomeDigitado, docDigitado,
-                         reenvio ? descontoVen : Venda().DescontoVenda, t);
+                         reenvio ? descontoVen : Venda().DescontoVenda, t, clienteVenda);
             if (reconstrucao_) {
                 // A refused contingency document is issued again in contingency, with the
                 // key the customer holds: its number, series, kind and moment.
@@ -701,7 +703,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
 void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int numero, int serie, bool reenvio,
                                          Currency taxaEntrega, const std::string& nomeDigitado,
                                          const std::string& docDigitado, Currency descontoVenda,
-                                         platform::db::Transaction& unidade) {
+                                         platform::db::Transaction& unidade, int clienteVenda) {
     nfe::TNFe& n = nota.NFe;
     n.infNFe.Versao = 4.00;
     nfe::TIde& ide = n.Ide;
@@ -767,15 +769,26 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         q.Close();
     }
 
-    // Consumer.
+    // Consumer: the open sale's in a first issue; a resend's is the sale row's, as the sale
+    // screen has gone on to other sales since.
     {
+        int cliente = Venda().CodCliente, padrao = Venda().CodClientePadrao;
+        if (reenvio) {
+            cliente = clienteVenda;
+            TQueryPreparada p = Preparada(unidade);
+            p.SetSQL("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = :EMP");
+            p.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+            p.Open();
+            padrao = p.Eof() || p.Fields(0).IsNull() ? 0 : p.Fields(0).AsInteger();
+            p.Close();
+        }
         TQueryPreparada q = Preparada(unidade);
         q.SetSQL("select C.*, E.EST_EMP from CLIENTE C inner join EMPRESA E on( E.COD_EMP=:EMP ) where C.COD_CLI=:CLI");
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("CLI").SetAsInteger(Venda().CodCliente);
+        q.ParamByName("CLI").SetAsInteger(cliente);
         q.Open();
         const std::string doc = util::Trim(docDigitado);
-        if (Venda().CodCliente != Venda().CodClientePadrao && !q.Eof()) {
+        if (cliente != padrao && !q.Eof()) {
             n.Dest.indIEDest = nfe::inNaoContribuinte;
             n.Dest.CNPJCPF = RetiraMascaraCompleta(q.FieldByName("CNPJ_CLI").AsString());
             n.Dest.xNome = q.FieldByName("NOME_CLI").AsString();

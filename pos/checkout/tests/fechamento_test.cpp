@@ -544,6 +544,38 @@ TEST_F(FechamentoNFCe, TaxaDeEntregaNoDevidoNoTotalENosPagamentos) {
         EXPECT_NE(xml.find(parte), std::string::npos) << parte;
 }
 
+// A registered customer chosen (F11) after the sale opened, its first NFC-e refused: sent
+// again once the screen has gone on (its customer back to the default), the document names
+// the sale's customer, as the row keeps it.
+TEST_F(FechamentoNFCe, ReenvioDaRecusadaLevaOClienteDaVenda) {
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI) VALUES (3, 'F', 'JOSE DA SILVA', "
+         "'529.982.247-25') MATCHING (COD_CLI)"});
+    TresItens();
+    const int venda = Venda().CodVenda;
+    Venda().CodCliente = 3;
+    // The company's IE with a wrong check digit: the authority refuses the document.
+    const std::string ie = Um("SELECT INSC_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    ASSERT_FALSE(ie.empty());
+    const char ultimo = ie.back() == '9' ? '0' : static_cast<char>(ie.back() + 1);
+    Sql({"UPDATE EMPRESA SET INSC_EMP = '" + ie.substr(0, ie.size() - 1) + ultimo + "' WHERE COD_EMP = 1"});
+    respostaSim = false;
+    auto c = Checkout();
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
+    ASSERT_EQ(Um("SELECT COALESCE(TRIM(NFCE_PROTOCOLO), '') FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "");
+    // The screen goes on to the next sale; the shop mends its IE and the manager sends it again.
+    c.reset();
+    tela->LimpaNovaVenda("");
+    ASSERT_NE(Venda().CodCliente, 3);
+    Sql({"UPDATE EMPRESA SET INSC_EMP = '" + ie + "' WHERE COD_EMP = 1"});
+    nfce.NotasFiscais.Clear();
+    ASSERT_TRUE(fiscal->EmiteNFCe(false, venda, true, nullptr, false)) << Avisos();
+    ASSERT_EQ(nfce.NotasFiscais.Count(), 1);
+    const auto& dest = nfce.NotasFiscais[0].NFe.Dest;
+    EXPECT_EQ(dest.CNPJCPF, "52998224725");
+    EXPECT_FALSE(dest.xNome.empty());  // the homologation's text in place of the name
+    EXPECT_NE(Um("SELECT COALESCE(TRIM(NFCE_PROTOCOLO), '') FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "");
+}
+
 // A sale after the first closes on what the first left ready: no statement is prepared again
 // and only the document's two units of work start a transaction (another one, even a
 // read-only one, costs the next forced-write commit a page).
