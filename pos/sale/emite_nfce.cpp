@@ -10,6 +10,7 @@
 
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/exceptions.h>
+
 #include <platform/db/dberror.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -17,6 +18,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <exception>
@@ -814,14 +816,23 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         q.ParamByName("emp").SetAsInteger(dm_.sessao.CodEmp);
         q.Open();
         struct Linha {
-            int codPro;
-            std::string barra, desc, ncm, cest, cfop, unidade, anp, cst, csosn, orig;
-            Currency quant, valor, desconto, red, aliq, ibpt;
+            int codPro, ordem, vendedor;
+            std::string barra, desc, ncm, cest, cfop, unidade, anp, cst, csosn, orig, promocao;
+            Currency quant, valor, desconto, red, aliq, ibpt, custo;
+            bool Igual(const Linha& o) const {
+                return codPro == o.codPro && valor == o.valor && custo == o.custo && vendedor == o.vendedor &&
+                       promocao == o.promocao && desc == o.desc && unidade == o.unidade && barra == o.barra;
+            }
         };
         std::vector<Linha> linhas;
+        const bool agrupar = dm_.sessao.AgruparItens;
         for (; !q.Eof(); q.Next()) {
             Linha l;
             l.codPro = q.FieldByName("COD_PRO").AsInteger();
+            l.ordem = q.FieldByName("ORDEM").AsInteger();
+            l.vendedor = q.FieldByName("COD_VEND").IsNull() ? 0 : q.FieldByName("COD_VEND").AsInteger();
+            l.custo = q.FieldByName("VALOR_CUSTO").IsNull() ? Currency() : q.FieldByName("VALOR_CUSTO").AsCurrency();
+            l.promocao = util::Trim(q.FieldByName("PRODUTO_PROMOCAO").AsString());
             l.barra = util::Trim(q.FieldByName("CODIGO_BARRA_PRO").AsString());
             l.desc = q.FieldByName("DESC_CUPOM").AsString();
             l.ncm = q.FieldByName("COD_NCM").AsString();
@@ -838,9 +849,26 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             l.red = q.FieldByName("RED_CF_EST").AsCurrency();
             l.aliq = q.FieldByName("ALIQUOTA_GRP").AsCurrency();
             l.ibpt = q.FieldByName("ALIQ_IBPT_NAC").AsCurrency();
+            if (agrupar) {
+                // One line per equal item: quantities and discounts summed, the last order kept. A
+                // row whose total would round apart once summed stays a line of its own, so the
+                // document's total stays the sale's.
+                auto igual = std::find_if(linhas.begin(), linhas.end(), [&](const Linha& o) { return o.Igual(l); });
+                if (igual != linhas.end() &&
+                    venda::TotalItemCupom(igual->quant + l.quant, l.valor, dm_.sessao.TruncarCaixa) ==
+                        venda::TotalItemCupom(igual->quant, l.valor, dm_.sessao.TruncarCaixa) +
+                            venda::TotalItemCupom(l.quant, l.valor, dm_.sessao.TruncarCaixa)) {
+                    igual->quant += l.quant;
+                    igual->desconto += l.desconto;
+                    igual->ordem = std::max(igual->ordem, l.ordem);
+                    continue;
+                }
+            }
             linhas.push_back(l);
         }
         q.Close();
+        if (agrupar)
+            std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) { return a.ordem < b.ordem; });
 
         const int N = static_cast<int>(linhas.size());
         std::vector<Currency> liquidos;
