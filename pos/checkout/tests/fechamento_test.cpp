@@ -187,6 +187,12 @@ TEST_F(Fechamento, AdiantamentosDaContaViramPagamentos) {
     // Once per sale.
     EXPECT_TRUE(c->FazPagamentosAdiantamentos());
     EXPECT_EQ(p.size(), 3u);
+    // The rest paid in cash is a row of its own beside the cash advance, as the account took it.
+    const int venda = Venda().CodVenda;
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Um("SELECT LIST(CAST(VALOR AS NUMERIC(18,2)), ';') FROM (SELECT VALOR FROM VENDAS_FORMAS_PAGAMENTO WHERE "
+                 "COD_VENDA = " + std::to_string(venda) + " AND COD_FORMA = 1 ORDER BY VALOR)"),
+              "10.00;40.30");
 }
 
 // A room account received in hotel mode keeps the discount its checkout
