@@ -147,10 +147,21 @@ TEST_F(ShopDay, CartaoTEFNaImpressoraDeRecibos) {
         Espera(*pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
         pdv->Shot("recibos-03-checkout");
         pdv->Keys("{F5}");
+        // The card's confirmation is told while the checkout is still on the screen, never over the free one.
+        std::string t;
+        Expect(pdv->Wait("Confirmado: CRT", 120000, &t), "the card's confirmation:\n" + t);
+        Expect(t.find("TFrmFechaVenda") != std::string::npos && t.find("QLabel: CAIXA LIVRE") == std::string::npos,
+               "the confirmation over the checkout, not over the free screen:\n" + t);
         const std::string m = Junta(FechaCheckout(*pdv));
         Expect(m.find("Confirmado: CRT") != std::string::npos, "the card approved:\n" + m);
         Expect(m.find("Erro na impress") == std::string::npos, "the voucher printed at once:\n" + m);
         pdv->Shot("recibos-04-apos-venda");
+    });
+    steps.Run("recibos: o código de barras digitado logo depois vende o item", [&] {
+        Espera(*pdv, std::string(kVendas) + "[\\s\\S]*QLabel: CAIXA LIVRE", "the free sale screen");
+        pdv->Keys(std::string(kAgua) + "{Enter}");
+        Espera(*pdv, "EdtTotalVenda: 2,00", "the next sale's water, typed at once");
+        FechaEmDinheiro(*pdv);
     });
     steps.Run("recibos: a NFC-e autorizada e o comprovante no papel da impressora de recibos", [&] {
         const Rows v = Sql(st,
