@@ -751,6 +751,51 @@ TEST_F(VeSPagueTeste, InterruptedWaitEndsAtOnceAndIsUndoneAtTheNextStart) {
     }
 }
 
+// An approval whose coupon never closed (the station stopped before it) is undone at the
+// next start; the undone transaction is told with the network and NSU its copy holds.
+TEST_F(VeSPagueTeste, ApprovalUndoneAtTheNextStartToldWithItsNetworkAndNSU) {
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+        TPeerVeSPague::TAcao a;
+        a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "0"},
+                                       {"servico", "executar"}, {"transacao_nsu", "987654"},
+                                       {"transacao_autorizacao", "A1B2C3"}, {"transacao_rede", "REDE TESTE"},
+                                       {"transacao_administradora", "VISA"}, {"transacao_valor", "10.50"},
+                                       {"transacao_comprovante_1via", "VIA 1"}}));
+        return a;
+    }));
+    {
+        TOrviTEFD caixa;
+        Preparar(caixa);
+        caixa.SetAutoFinalizarCupom(false);
+        auto& vs = caixa.TEFVeSPague();
+        vs.Porta = std::to_string(peer.Porta());
+        vs.SetTimeOut(100);
+        vs.OnExibeMenu = cliente().OnExibeMenu;
+        vs.OnObtemCampo = cliente().OnObtemCampo;
+        caixa.Inicializar(gpVeSPague);
+        host.estado = 'V';
+        host.aPagar = 10.50;
+        ASSERT_TRUE(caixa.CRT(10.50, "01", "61"));
+        ASSERT_EQ(vs.ListarBackups().size(), 1u);
+    }
+    // The next start, the coupon still open on the printer.
+    host.estado = 'V';
+    TOrviTEFD retomada;
+    Preparar(retomada);
+    std::vector<std::string> canceladas;
+    retomada.OnDepoisCancelarTransacoes = [&](TOrviTEFDRespostasPendentes& l) {
+        for (int i = 0; i < l.Count(); ++i) canceladas.push_back(l[i].Header + "|" + l[i].Rede + "|" + l[i].NSU);
+    };
+    auto& vs = retomada.TEFVeSPague();
+    vs.Porta = std::to_string(peer.Porta());
+    vs.SetTimeOut(100);
+    vs.OnExibeMenu = cliente().OnExibeMenu;
+    vs.OnObtemCampo = cliente().OnObtemCampo;
+    retomada.Inicializar(gpVeSPague);
+    EXPECT_EQ(canceladas, (std::vector<std::string>{"CRT|VISA|987654"}));
+    EXPECT_TRUE(vs.ListarBackups().empty());
+}
+
 // The reader takes frames split anywhere, even across the terminator, and
 // refuses one over its limit without reading the rest.
 TEST(TEFSocket, FramesSplitAnywhereAndTheSizeLimit) {
