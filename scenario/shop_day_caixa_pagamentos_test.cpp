@@ -94,26 +94,13 @@ TEST_F(ShopDay, CartaoTEFNaImpressoraDeRecibos) {
     const std::string antes = Sql(st, "SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS").at(0).at(0);
 
     steps.Run("recibos: o configurador da estação escolhe a impressora de recibos", [&] {
-        EntraNoPdv(st, pdv);
-        Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
-        RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
-        std::string t;
-        if (pdv->Wait(kVendas, 0, &t)) pdv->Keys("{F1}");
-        Espera(*pdv, kPrincipal, "the main window");
+        NaJanelaPrincipal(st, pdv);
         pdv->Click("Opções");
         pdv->Click("Configurador da Estação");
         Espera(*pdv, R"(\| TfrmPrincipal[^\n]*\[active\])", "the station configurator");
-        Digita(*pdv, "edtSenha", "1234");
-        pdv->Click("sSpeedButton1");
-        Espera(*pdv, "Configurando PC :  ", "the server page");
-        Digita(*pdv, "edtNomeServidor", ".");
-        pdv->Click("btnConectar");
-        Espera(*pdv, R"(Button btnLimpa: Limpar a Base de Dados)", "the page connected to the station's database");
-        pdv->Click("edtEmpresa");
-        pdv->Keys("{Down}{Enter}");
-        Digita(*pdv, "edtNumCaixa", "1");
-        pdv->Shot("recibos-01-caixa");
-        pdv->Click("btnGravaCaixa");
+        ConfiguradorConectado(*pdv);
+        pdv->Shot("recibos-01-conectado");
+        ConfiguradorCaixa(*pdv, "1");
         // The receipt printer on its file comes right after the register (its emulator's warning accepted).
         std::string m = Junta(Mensagens(*pdv, R"(TfrmConfigNFCe[^\n]*\[active\])", "the register's NFC-e settings"));
         pdv->Click("Confirmar");
