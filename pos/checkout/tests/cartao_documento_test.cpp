@@ -114,7 +114,6 @@ protected:
             host = std::make_unique<TTEFHost>(dm, ecf, *fv, componente);
             host->Caixa = [this](const std::string& texto, bool simNao) {
                 caixasTEF.push_back(texto);
-                if (simNao && texto.find("Erro na impress") != std::string::npos && ++sins <= 3) return tef::mrYes;
                 return simNao ? tef::mrNo : tef::mrOK;
             };
             host->Liga();
@@ -164,7 +163,6 @@ protected:
     std::unique_ptr<TTEFHost> host;
     int cancelamentos = 0;
     std::vector<std::string> caixasTEF;
-    int sins = 0;
 };
 
 TEST_P(CartaoComDocumento, CadaMisturaDeCartoesFechaComNFCeECupom) {
@@ -218,6 +216,16 @@ TEST_P(CartaoComDocumento, CadaMisturaDeCartoesFechaComNFCeECupom) {
     }
     EXPECT_EQ(cancelamentos, 0) << CaixasTEF();
     EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS WHERE COALESCE(CANCELADA_VEN, 0) <> 0"), "0");
+    if (GetParam().tefNoCaixa) {
+        // Every card the documents name stays confirmed: a voucher the printer could not hold
+        // (the receipt printer's linked receipt of the first of two cards, refused at "Não") is said
+        // once and undoes nothing.
+        for (const auto& t : simulador->Transacoes())
+            EXPECT_TRUE(t.Header != "CNC" && t.Header != "NCN") << t.Header << " " << t.NSU << "\n" << CaixasTEF();
+        int semComprovante = 0;
+        for (const auto& t : caixasTEF) semComprovante += t.find("O comprovante do cartão não foi impresso") == 0;
+        EXPECT_EQ(semComprovante, GetParam().impressora == Impressora::NaoFiscal ? 1 : 0) << CaixasTEF();
+    }
     if (ComImpressora()) {
         // The X counts every sale as sold, as the database does.
         EXPECT_EQ(NaLeituraX("Cancelamentos:"), "0,00");
