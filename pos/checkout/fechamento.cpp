@@ -558,17 +558,17 @@ int TFechaVenda::EfetuaPagamentos() {
         if (f.VALOR <= Currency()) continue;
         const bool tef = util::Trim(f.USA_TEF) == "S";
         if (dm_.sessao.TefCaixa && tef) continue;
+        v.PagamentosRegistrados = true;
+        // A row whose payment reached the printer in an earlier try sends only the rest.
+        const Currency valor = f.VALOR - NaImpressora(f);
+        if (valor <= Currency()) continue;
         std::string bandeira, aut;
         if (util::Trim(f.TIPO) == "CA") {
             bandeira = "99";
-            if (!tef && dm_.config.InformarDadosPOS && DadosPOS) DadosPOS(f.DESCRICAO, f.VALOR, bandeira, aut);
+            if (!tef && dm_.config.InformarDadosPOS && DadosPOS) DadosPOS(f.DESCRICAO, valor, bandeira, aut);
         }
-        // A row whose payment reached the printer in an earlier try sends only the rest.
-        const Currency valor = f.VALOR - NaImpressora(f);
-        if (valor > Currency())
-            r = RegistraPagamentoEfetuado(v.CooVenda, v.CcfVenda, valor, f.INDICE, f.DESCRICAO_ECF, "N", f.CODIGO,
-                                          bandeira, aut, true);
-        v.PagamentosRegistrados = true;
+        r = RegistraPagamentoEfetuado(v.CooVenda, v.CcfVenda, valor, f.INDICE, f.DESCRICAO_ECF, "N", f.CODIGO, bandeira,
+                                      aut, true);
     }
     return r;
 }
