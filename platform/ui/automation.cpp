@@ -615,6 +615,8 @@ private:
         return true;
     }
 
+public:
+    // Also the in-process Click's.
     static bool Click(const QString& name, QString& why) {
         for (QWidget* win : Windows()) {
             std::vector<QWidget*> found;
@@ -665,6 +667,7 @@ private:
         return false;
     }
 
+private:
     void Wait(const QString& arg) {
         const qsizetype sp = arg.lastIndexOf(' ');
         bool ok = false;
@@ -749,6 +752,64 @@ bool SendKeys(const std::string& sequence, std::string* why) {
 }
 
 std::string WidgetText(QWidget* w) { return w ? S(ControlText(w)) : std::string(); }
+
+bool Click(const std::string& name, std::string* why) {
+    QString fault;
+    const bool ok = Connection::Click(Q(name), fault);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    if (why) *why = S(fault);
+    return ok;
+}
+
+bool DoubleClick(const std::string& name, std::string* why) {
+    auto refuse = [why](const QString& m) {
+        if (why) *why = S(m);
+        return false;
+    };
+    for (QWidget* win : Windows()) {
+        std::vector<QWidget*> found;
+        FindWidgets(win, Q(name), found);
+        if (found.empty()) continue;
+        QWidget* w = found.front();
+        if (!w->isEnabled()) return refuse("control disabled: " + Q(name));
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal)
+            return refuse("the modal window \"" + modal->windowTitle() + "\" keeps " + Q(name) + " from the mouse");
+        if (QWidget* top = w->window(); QApplication::activeWindow() != top) {
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+        }
+        // A list is double-clicked on its current row (its first when none).
+        QWidget* target = w;
+        QPointF local(w->width() / 2.0, w->height() / 2.0);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // A string grid's title rows are rows of its model: the first row after them.
+            int primeira = 0;
+            if (auto* g = dynamic_cast<StringGrid*>(ControlOf(w))) primeira = g->FixedRows();
+            QModelIndex i = view->currentIndex();
+            if ((!i.isValid() || i.row() < primeira) && view->model() && view->model()->rowCount() > primeira)
+                i = view->model()->index(primeira, 0);
+            if (!i.isValid()) return refuse("no row to double-click in " + Q(name));
+            target = view->viewport();
+            local = QPointF(view->visualRect(i).center());
+        }
+        GiveClickFocus(w);
+        const QPointF global = target->mapToGlobal(local);
+        QPointer<QWidget> alive(target);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            if (!alive) break;
+            const bool down = t != QEvent::MouseButtonRelease;
+            QMouseEvent e(t, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &e);
+        }
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        if (why) why->clear();
+        return true;
+    }
+    return refuse("no visible control named " + Q(name));
+}
 
 bool Start(const std::string& socketPath, std::string* why) {
     auto refuse = [why](std::string m) {

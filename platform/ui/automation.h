@@ -35,6 +35,11 @@ std::string ScreenText();
 // stroke through the window system's path to the focused control of the active
 // window, the events between strokes run); false with the fault in `why`.
 bool SendKeys(const std::string& sequence, std::string* why = nullptr);
+// In-process, for tests: a control clicked by name or caption as the "click"
+// command clicks it; a double click on it (a list: on its current row, its
+// first when none). False with the fault in `why`.
+bool Click(const std::string& name, std::string* why = nullptr);
+bool DoubleClick(const std::string& name, std::string* why = nullptr);
 // The text a control shows as the "text" command lists it ("" when none).
 std::string WidgetText(QWidget* w);
 

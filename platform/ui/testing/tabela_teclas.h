@@ -31,6 +31,8 @@ struct LinhaTecla {
     int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
     std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
     std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
+    std::string clica = {};                             // a control (name or caption) the mouse clicks after the keys
+    bool duplo = false;                                 // `clica` is a double click (a list: on its current row)
 };
 
 // Opens the window and calls `naJanela` with it once shown (inside its modal

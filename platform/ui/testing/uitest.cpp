@@ -235,7 +235,8 @@ bool Casa(const std::string& texto, const std::string& regex) {
 }  // namespace
 
 void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
-    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas;
+    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas +
+                             (l.clica.empty() ? std::string() : (l.duplo ? " [double click " : " [click ") + l.clica + "]");
     QPointer<QWidget> viva(janela.Widget());
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
@@ -263,6 +264,11 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     std::string why;
     if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
     ProcessEvents();
+    if (!l.clica.empty()) {
+        if (!(l.duplo ? automation::DoubleClick(l.clica, &why) : automation::Click(l.clica, &why)))
+            ADD_FAILURE() << onde << ": " << (l.duplo ? "double click " : "click ") << l.clica << ": " << why;
+        ProcessEvents();
+    }
     if (modal_.size() > modais) modal_.pop_back();
     messages_.ClearAnswers();
     std::vector<QPointer<QWidget>> novas;

@@ -63,6 +63,27 @@ TEST_F(TabelaTeclasTest, EachEffectIsCheckedOnTheRealWindow) {
         Abre());
 }
 
+// A row may end with the mouse: a click on a button, a double click on a list's row.
+TEST_F(TabelaTeclasTest, ClicksAndDoubleClicksEndARow) {
+    auto abre = [](const std::function<void(Form&)>& naJanela) {
+        auto f = std::make_unique<JanelaDeTeclas>();
+        f->SbtBusca->SetName("SbtBusca");
+        f->Grid->SetName("Grid");
+        f->SbtBusca->OnClick = [p = f.get()](Component&) { p->EdtNome->SetText("CLICADO"); };
+        f->Grid->OnDblClick = [p = f.get()](Component&) { p->EdtNome->SetText("LINHA " + std::to_string(p->Grid->Row())); };
+        f->Show();
+        naJanela(*f);
+    };
+    RodaTabela(
+        {
+            {"amostra", "EdtNome", "", Efeito::Valor, "CLICADO", "EdtNome", 0, {}, {}, "SbtBusca"},
+            {"amostra", "EdtNome", "", Efeito::Valor, "LINHA 1", "EdtNome", 0, {}, {}, "Grid", true},
+        },
+        abre);
+    EXPECT_NONFATAL_FAILURE(RodaTabela({{"amostra", "EdtNome", "", Efeito::Foco, "EdtNome", {}, 0, {}, {}, "Nenhum"}}, abre),
+                            "click Nenhum: no visible control named Nenhum");
+}
+
 // A row whose effect does not come fails, naming the row and what was found.
 TEST_F(TabelaTeclasTest, ARowWhoseEffectDoesNotComeFails) {
     const struct {
