@@ -206,6 +206,18 @@ QWidget* ActiveTop() {
     return nullptr;
 }
 
+// What a window manager does once the active window went (a dialog closed):
+// the window on top is made active again, and so its focused control has the
+// focus again.
+void GiveBackActivation() {
+    if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    if (QWidget* top = ActiveTop(); top && top->isVisible()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+        QApplication::processEvents();
+    }
+}
+
 // Visible top-level windows, the active one first.
 std::vector<QWidget*> Windows() {
     std::vector<QWidget*> list;
@@ -746,6 +758,7 @@ bool SendKeys(const std::string& sequence, std::string* why) {
         }
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
+        GiveBackActivation();
     }
     if (why) why->clear();
     return true;
@@ -758,6 +771,7 @@ bool Click(const std::string& name, std::string* why) {
     const bool ok = Connection::Click(Q(name), fault);
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
+    GiveBackActivation();
     if (why) *why = S(fault);
     return ok;
 }
@@ -805,6 +819,7 @@ bool DoubleClick(const std::string& name, std::string* why) {
         }
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
+        GiveBackActivation();
         if (why) why->clear();
         return true;
     }

@@ -1,14 +1,95 @@
-// The keys of the purchase, other-movement and fiscal-book windows, pressed
-// on the real windows of the back office signed in on the demo station: each
-// row puts the focus where a user has it, presses the key and checks what the
-// window does (the next field, a lookup or register opened, a message, the
-// window closed, the flow's last step).
+// The keys of the purchase, other-movement, code-register and fiscal-book
+// windows, pressed on the real windows of the back office signed in on the
+// demo station: each row puts the focus where a user has it, presses the key
+// (or clicks) and checks what the window does (the next field, a lookup or
+// register opened, a message, the window closed, the flow's last step).
 #include "backoffice/tests/teclas_retaguarda.h"
+
+#include <QComboBox>
 
 namespace backoffice::testing {
 namespace {
 
-class TeclasOutrosMovimentos : public TeclasRetaguarda {
+class TeclasCompras : public TeclasRetaguarda {
+protected:
+    // Fields typed as a user types them.
+    static std::function<void(ui::Form&)> Digita(std::vector<std::pair<const char*, std::string>> campos,
+                                                 std::function<void(ui::Form&)> depois = {}) {
+        return [campos, depois](ui::Form& f) {
+            for (const auto& [nome, texto] : campos) {
+                ui::Control* c = ControleDe(f, nome);
+                if (!c) {
+                    ADD_FAILURE() << "no control " << nome;
+                    return;
+                }
+                Focus(*c);
+                Type(texto);
+            }
+            if (depois) depois(f);
+        };
+    }
+    static std::function<void(ui::Form&)> Tecla(ui::Word k) {
+        return [k](ui::Form&) { PressKey(k); };
+    }
+    static void Clica(const std::string& nome) {
+        std::string why;
+        if (!ui::automation::Click(nome, &why)) ADD_FAILURE() << "click " << nome << ": " << why;
+    }
+    static std::function<void(ui::Form&)> E(std::function<void(ui::Form&)> a, std::function<void(ui::Form&)> b) {
+        return [a, b](ui::Form& f) {
+            a(f);
+            b(f);
+        };
+    }
+    // The lookup the next keys open: its search kind chosen in the list (by its
+    // text), `busca` typed, "OK", and the first row chosen ("Localizar"); a
+    // lookup still open afterwards is cancelled.
+    void ProximaConsulta(std::string busca = "", std::string tipo = "", std::string botao = "Localizar") {
+        OnNextModal([busca, tipo, botao](ui::Form& m) {
+            if (!tipo.empty()) EscolheTipo(m, tipo);
+            if (!busca.empty())
+                if (ui::Control* e = ControleDe(m, "EdtCons")) {
+                    Focus(*e);
+                    Type(busca);
+                }
+            Clica("OK");
+            Clica(botao);
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+    }
+    // The lookup's search kind picked from its list as a user picks it.
+    static void EscolheTipo(ui::Form& m, const std::string& tipo) {
+        auto* c = ControleDe(m, "ComboCons");
+        auto* q = c ? qobject_cast<QComboBox*>(c->Widget()) : nullptr;
+        if (!q) {
+            ADD_FAILURE() << m.Caption() << ": no search kind list";
+            return;
+        }
+        const int i = q->findText(QString::fromStdString(tipo), Qt::MatchFixedString);
+        if (i < 0) {
+            ADD_FAILURE() << m.Caption() << ": no search kind " << tipo;
+            return;
+        }
+        q->setCurrentIndex(i);
+        ProcessEvents();
+    }
+    std::function<void(ui::Form&)> Escolhe(std::string busca = "", std::string tipo = "", std::string botao = "Localizar") {
+        return [this, busca, tipo, botao](ui::Form&) { ProximaConsulta(busca, tipo, botao); };
+    }
+    // The Tag and caption of the next modal window, which is then cancelled.
+    std::function<void(ui::Form&)> AnotaModal(int& tag, std::string& caption) {
+        return [this, &tag, &caption](ui::Form&) {
+            OnNextModal([&tag, &caption](ui::Form& m) {
+                tag = m.Tag();
+                caption = m.Caption();
+                m.SetModalResult(ui::mrCancel);
+            });
+        };
+    }
+};
+
+class TeclasOutrosMovimentos : public TeclasCompras {
 protected:
     // A header typed and saved with F6, as a user does: the party, the type.
     static std::function<void(ui::Form&)> CabecalhoGravado(const char* parte, const char* tipo) {
@@ -33,15 +114,6 @@ protected:
             static_cast<ui::Button*>(ControleDe(f, "BtnGrava"))->Click();
         };
     }
-    // The Tag the next modal window is opened with, into `tag`.
-    std::function<void(ui::Form&)> AnotaTag(int& tag) {
-        return [this, &tag](ui::Form&) {
-            OnNextModal([&tag](ui::Form& m) {
-                tag = m.Tag();
-                m.SetModalResult(ui::mrCancel);
-            });
-        };
-    }
 };
 
 // Other entries (M014): a new movement's header, its lines, the tool bar's
@@ -53,6 +125,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
         Type("2704");
     };
     int tag = -1;
+    std::string caption;
     RodaTabela(
         {
             // Opening with Tag 0: the date has the focus.
@@ -60,13 +133,16 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
             // Enter moves on: date, supplier, type.
             {"Outras Entradas", "EdtData", "{Enter}", Efeito::Foco, "EdtCodFor"},
             {"Outras Entradas", "EdtCodFor", "1{Enter}", Efeito::Foco, "EdtCodTipo"},
-            // Supplier F2: lookup Tag 13; F3: the supplier register.
+            // Supplier F2: lookup Tag 13, the choice back in the field; F3: the supplier register.
             {"Outras Entradas", "EdtCodFor", "{F2}", Efeito::Abre, "FrmConsFor$"},
+            {"Outras Entradas", "EdtCodFor", "{F2}", Efeito::Valor, "CEREALISTA SÃO JORGE LTDA", "EdtNomeFor", 0,
+             Escolhe("1", "Código")},
             {"Outras Entradas", "EdtCodFor", "{F3}", Efeito::Abre, "FrmCadFor$"},
             // An unknown supplier is refused on leaving.
             {"Outras Entradas", "EdtCodFor", "999{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado"},
-            // Type F2: the classification lookup Tag 3; F3: its register.
+            // Type F2: the classification lookup Tag 3, then the supplier; F3: its register.
             {"Outras Entradas", "EdtCodTipo", "{F2}", Efeito::Abre, "FrmConsTipoES$"},
+            {"Outras Entradas", "EdtCodTipo", "{F2}", Efeito::Foco, "EdtCodFor", {}, 0, Escolhe("1", "Código")},
             {"Outras Entradas", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
             // An exit type is no entry type.
             {"Outras Entradas", "EdtCodTipo", "3{Tab}", Efeito::Mensagem, "Tipo de Outras Entradas não Cadastrado"},
@@ -74,44 +150,359 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
             {"Outras Entradas", "EdtData", "{F6}", Efeito::Mensagem, "Digite o Código do Fornecedor"},
             // F6 saves the header: the product has the focus.
             {"Outras Entradas", "", "", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
-            // Product F2: lookup Tag 10; F3: the product register; an unknown code.
+            // Product F2: lookup Tag 10, the choice then the quantity; F3: the product register.
             {"Outras Entradas", "EdtCodPro", "{F2}", Efeito::Abre, "FrmConsProd$", {}, 0, gravado},
+            {"Outras Entradas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, E(gravado, Escolhe("2704", "Código"))},
             {"Outras Entradas", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, gravado},
             {"Outras Entradas", "EdtCodPro", "99999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, gravado},
-            // A product found: its price proposed, Enter on to the quantity.
+            // A product found: Enter on to the quantity.
             {"Outras Entradas", "EdtCodPro", "2704{Enter}", Efeito::Foco, "EdtQuant", {}, 0, gravado},
+            // Leaving an empty product only takes the focus back.
+            {"Outras Entradas", "EdtCodPro", "{Tab}", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
             // ICMS group F2: lookup Tag 20; F3: the ICMS group register.
             {"Outras Entradas", "EdtCodGRP", "{F2}", Efeito::Abre, "FrmConsGRP$", {}, 0, comProduto},
             {"Outras Entradas", "EdtCodGRP", "{F3}", Efeito::Abre, "FrmCadGICMS$", {}, 0, comProduto},
-            // Leaving an empty product only takes the focus back.
-            {"Outras Entradas", "EdtCodPro", "{Tab}", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
-            // An open movement is neither left nor cancelled.
+            // An open movement is not left; F5 is refused.
             {"Outras Entradas", "EdtCodPro", "{Esc}", Efeito::Mensagem, "Outras Entradas Aberta", {}, 0, gravado},
-            // F8 alters the open header; F7 then is refused.
+            {"Outras Entradas", "EdtCodPro", "{F5}", Efeito::Mensagem, "Outras Entradas Aberta", {}, 0, gravado},
+            // F8 alters the open header (the date has the focus); F7 then is refused.
             {"Outras Entradas", "EdtCodPro", "{F8}", Efeito::Foco, "EdtData", {}, 0, gravado},
             {"Outras Entradas", "EdtCodPro", "{F8}{F7}", Efeito::Mensagem, "Outras Entradas Aberta", {}, 0, gravado},
-            // F5 with the movement open.
-            {"Outras Entradas", "EdtCodPro", "{F5}", Efeito::Mensagem, "Outras Entradas Aberta", {}, 0, gravado},
             // F7 on a header being typed cancels it; then F2 opens the consult (Tag 0).
             {"Outras Entradas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta Outras Entradas"},
             // Esc closes a window with nothing open.
             {"Outras Entradas", "EdtData", "{Esc}", Efeito::Fecha, ""},
             // "Finalizar" without lines.
             {"Outras Entradas", "", "", Efeito::Mensagem, "Nenhum Item Lançado", {}, 0, gravado, {}, "BtnFinaliza"},
-            // Flow's end: "Finalizar" opens the invoice data form with Tag 2, modally; the movement's
-            // window stays.
-            {"Outras Entradas", "", "", Efeito::Confere, "", {}, 0,
-             [&, this](ui::Form& f) {
-                 ComUmaLinha(gravado)(f);
-                 AnotaTag(tag)(f);
-             },
+            // Flow's end: "Finalizar" opens the invoice data form with Tag 2, modally; the
+            // movement's window stays and may be closed.
+            {"Outras Entradas", "", "", Efeito::Confere, "", {}, 0, E(ComUmaLinha(gravado), AnotaModal(tag, caption)),
              [&](ui::Form& f) -> std::string {
-                 if (tag != 2) return "the invoice data form opened with Tag " + std::to_string(tag);
+                 if (caption != "Dados Nota Fiscal" || tag != 2)
+                     return "\"" + caption + "\" opened with Tag " + std::to_string(tag);
                  return f.Showing() ? "" : "the movement's window closed";
              },
              "BtnFinaliza"},
         },
         PeloMenu("M014"));
+}
+
+// Other exits (M013): the customer in place of the supplier, the stock shown,
+// "Finalizar" with Tag 1.
+TEST_F(TeclasOutrosMovimentos, OutrasSaidas) {
+    const auto gravado = CabecalhoGravado("2", "3");
+    int tag = -1;
+    std::string caption;
+    RodaTabela(
+        {
+            {"Outras Saídas", "", "", Efeito::Foco, "EdtData"},
+            {"Outras Saídas", "EdtData", "{Enter}", Efeito::Foco, "EdtCodcli"},
+            {"Outras Saídas", "EdtCodcli", "2{Enter}", Efeito::Foco, "EdtCodTipo"},
+            // Customer F2: lookup Tag 15; F3: the customer register.
+            {"Outras Saídas", "EdtCodcli", "{F2}", Efeito::Abre, "FrmConsCli$"},
+            {"Outras Saídas", "EdtCodcli", "{F3}", Efeito::Abre, "FrmCadCli$"},
+            {"Outras Saídas", "EdtCodcli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
+            // Type F2: Tag 2, then the customer; an entry type is refused there.
+            {"Outras Saídas", "EdtCodTipo", "{F2}", Efeito::Foco, "EdtCodcli", {}, 0, Escolhe("3", "Código")},
+            {"Outras Saídas", "EdtCodTipo", "{F2}", Efeito::Mensagem, "Este tipo pertence a Entradas", {}, 0,
+             Escolhe("1", "Código")},
+            {"Outras Saídas", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
+            {"Outras Saídas", "EdtCodTipo", "1{Tab}", Efeito::Mensagem, "Tipo de Outras Saídas não Cadastrado"},
+            {"Outras Saídas", "EdtData", "{F6}", Efeito::Mensagem, "Digite o Código do Cliente"},
+            {"Outras Saídas", "", "", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
+            // Product F2: Tag 9, the stock shown and the focus back on the product.
+            {"Outras Saídas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCodPro", {}, 0, E(gravado, Escolhe("2704", "Código"))},
+            {"Outras Saídas", "EdtCodPro", "2704{Tab}", Efeito::Confere, "", {}, 0, gravado,
+             [](ui::Form& f) -> std::string {
+                 const std::string e = Um("SELECT SUM(ESTOQUE) FROM ESTOQUE WHERE COD_PRO = 2704 AND COD_EMP = 1");
+                 const std::string v = Texto(f, "EdtEstoque");
+                 return v == e + ",000" ? "" : "EdtEstoque shows " + v + ", the stock is " + e;
+             }},
+            {"Outras Saídas", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, gravado},
+            {"Outras Saídas", "EdtCodGRP", "{F2}", Efeito::Abre, "FrmConsGRP$", {}, 0,
+             [gravado](ui::Form& f) {
+                 gravado(f);
+                 Type("2704");
+             }},
+            {"Outras Saídas", "EdtCodPro", "{Esc}", Efeito::Mensagem, "Outras Saídas Aberta", {}, 0, gravado},
+            {"Outras Saídas", "EdtCodPro", "{F5}", Efeito::Mensagem, "Outras Saídas Aberta", {}, 0, gravado},
+            {"Outras Saídas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta de Outras Saídas"},
+            {"Outras Saídas", "EdtData", "{Esc}", Efeito::Fecha, ""},
+            // Flow's end: the invoice data form with Tag 1.
+            {"Outras Saídas", "", "", Efeito::Confere, "", {}, 0, E(ComUmaLinha(gravado), AnotaModal(tag, caption)),
+             [&](ui::Form&) -> std::string {
+                 if (caption != "Dados Nota Fiscal" || tag != 1)
+                     return "\"" + caption + "\" opened with Tag " + std::to_string(tag);
+                 return "";
+             },
+             "BtnFinaliza"},
+        },
+        PeloMenu("M013"));
+}
+
+// The consults of other entries (C217) and exits (C216): kinds, lookups, Esc;
+// a recorded movement chosen opens in its movement window.
+TEST_F(TeclasOutrosMovimentos, ConsultasEListagens) {
+    // A movement of each side, recorded as the windows record it.
+    for (const char* item : {"M014", "M013"}) {
+        PeloMenu(item)([&](ui::Form& f) {
+            CabecalhoGravado(item == std::string("M014") ? "1" : "2", item == std::string("M014") ? "1" : "3")(f);
+            ComUmaLinha([](ui::Form&) {})(f);
+            OnNextModal([](ui::Form& m) { m.SetModalResult(ui::mrCancel); });
+            Clica("BtnFinaliza");
+            f.Close();
+        });
+        ProcessEvents();
+    }
+    RodaTabela(
+        {
+            // Opening on the kind "DATA": the start date has the focus.
+            {"Consulta Outras Entradas", "", "", Efeito::Foco, "EdtDataIni"},
+            // F2 in the type: the classification lookup Tag 5.
+            {"Consulta Outras Entradas", "EdtCodTipo", "{F2}", Efeito::Abre, "FrmConsTipoES$", {}, 0,
+             [](ui::Form& f) { static_cast<ui::CheckBox*>(ControleDe(f, "CheckTodos"))->SetChecked(false); }},
+            // The period the wrong way round.
+            {"Consulta Outras Entradas", "EdtDataIni", "", Efeito::Mensagem,
+             "A data final não pode ser menor que a data inicial", {}, 0,
+             [](ui::Form& f) {
+                 static_cast<ui::MaskEdit*>(ControleDe(f, "EdtDataIni"))->SetText("31/12/2099");
+             },
+             {}, "BtnOk"},
+            // A recorded movement, double-clicked: the other-entries window shows it.
+            {"Consulta Outras Entradas", "", "", Efeito::Abre, "^Outras Entradas \\| FrmOutrasEntradas$", {}, 0,
+             [](ui::Form&) { Clica("BtnOk"); }, {}, "Grid", true},
+            {"Consulta Outras Entradas", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("C217"));
+    RodaTabela(
+        {
+            {"Consulta de Outras Saídas", "", "", Efeito::Foco, "EdtDataIni"},
+            {"Consulta de Outras Saídas", "", "", Efeito::Abre, "^Outras Saídas \\| FrmOutrasSaidas$", {}, 0,
+             [](ui::Form&) { Clica("BtnOk"); }, {}, "Localizar"},
+            {"Consulta de Outras Saídas", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("C216"));
+    // The reports' filters: F2 in the type and the party, Esc.
+    RodaTabela(
+        {
+            {"Relatório de Outras Entradas", "EdtCodTipo", "{F2}", Efeito::Abre, "FrmConsTipoES$", {}, 0,
+             [](ui::Form& f) { static_cast<ui::CheckBox*>(ControleDe(f, "CheckTipo"))->SetChecked(false); }},
+            {"Relatório de Outras Entradas", "EdtCodFor", "{F2}", Efeito::Abre, "FrmConsFor$", {}, 0,
+             [](ui::Form& f) { static_cast<ui::CheckBox*>(ControleDe(f, "CheckParte"))->SetChecked(false); }},
+            {"Relatório de Outras Entradas", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("R120"));
+    RodaTabela(
+        {
+            {"Relatório de Outras Saídas", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$", {}, 0,
+             [](ui::Form& f) { static_cast<ui::CheckBox*>(ControleDe(f, "CheckParte"))->SetChecked(false); }},
+            {"Relatório de Outras Saídas", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("R119"));
+}
+
+class TeclasLivros : public TeclasCompras {};
+
+// The entries book (M035): header and lines, F2/F3 on the model, CNPJ and
+// CFOP, the lookups' choices, the consult.
+TEST_F(TeclasLivros, RegistroDeEntradas) {
+    const auto cabecalho = Digita({{"EdtNumNF", "123"}, {"EdtCodModelo", "55"}, {"EdtCNPJ", "12345678000195"}},
+                                  E(Tecla(ui::VK_TAB), Tecla(ui::VK_F6)));
+    RodaTabela(
+        {
+            {"Registro de Entradas", "", "", Efeito::Foco, "EdtData"},
+            {"Registro de Entradas", "EdtData", "{Enter}", Efeito::Foco, "EdtNumNF"},
+            {"Registro de Entradas", "EdtCodModelo", "{F2}", Efeito::Abre, "FrmConsModelo$"},
+            // Model chosen (Tag 3): code and description, then the series.
+            {"Registro de Entradas", "EdtCodModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, Escolhe("55", "Código")},
+            {"Registro de Entradas", "EdtCodModelo", "99{Tab}", Efeito::Mensagem, "Modelo de Nota Fiscal não Cadastrado"},
+            // CNPJ F3: the supplier register; an unknown CNPJ.
+            {"Registro de Entradas", "EdtCNPJ", "{F3}", Efeito::Abre, "FrmCadFor$"},
+            {"Registro de Entradas", "EdtCNPJ", "11111111000191{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado"},
+            {"Registro de Entradas", "EdtCNPJ", "12345678000195{Tab}", Efeito::Valor, "CEREALISTA SÃO JORGE LTDA",
+             "EdtNomeFor"},
+            // Gravar: the lines open on the CFOP.
+            {"Registro de Entradas", "", "", Efeito::Foco, "EdtCFOP", {}, 0, cabecalho},
+            {"Registro de Entradas", "EdtCFOP", "{F2}", Efeito::Abre, "FrmConsCFOP$", {}, 0, cabecalho},
+            // CFOP chosen (Tag 11): then the accounting value.
+            {"Registro de Entradas", "EdtCFOP", "{F2}", Efeito::Foco, "EdtValorContabil", {}, 0,
+             E(cabecalho, Escolhe("1102", "Código"))},
+            {"Registro de Entradas", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0, cabecalho},
+            {"Registro de Entradas", "EdtCFOP", "5102{Tab}", Efeito::Mensagem, "CFOP nao é Válido para Entradas", {}, 0,
+             cabecalho},
+            {"Registro de Entradas", "EdtCFOP", "1102{Enter}", Efeito::Foco, "EdtValorContabil", {}, 0, cabecalho},
+            {"Registro de Entradas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta do Registro de Entradas"},
+            {"Registro de Entradas", "EdtData", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("M035"));
+    // The consult: dates today, the first has the focus; Esc closes.
+    RodaTabela(
+        {
+            {"Consulta do Registro de Entradas", "", "", Efeito::Foco, "EdtDataIni"},
+            {"Consulta do Registro de Entradas", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro(PeloMenu("M035"), [](ui::Form&) {
+                     PressKey(ui::VK_F7);
+                     PressKey(ui::VK_F2);
+                 }, true));
+}
+
+// The exits book (M036): the same keys, the balance rule kept at closing.
+TEST_F(TeclasLivros, RegistroDeSaidas) {
+    const auto cabecalho = Digita(
+        {{"EdtNFInicial", "77"}, {"EdtCodModelo", "55"}, {"EdtCNPJ", "45678912000155"}, {"EdtTotalNF", "100"}},
+        E(Tecla(ui::VK_TAB), Tecla(ui::VK_F6)));
+    RodaTabela(
+        {
+            {"Registro de Saídas", "", "", Efeito::Foco, "EdtData"},
+            {"Registro de Saídas", "EdtData", "{Enter}", Efeito::Foco, "EdtNFInicial"},
+            // Model F2 (Tag 4): then the series.
+            {"Registro de Saídas", "EdtCodModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, Escolhe("55", "Código")},
+            {"Registro de Saídas", "EdtCNPJ", "45678912000155{Tab}", Efeito::Valor, "RESTAURANTE BOM SABOR LTDA",
+             "EdtNome"},
+            {"Registro de Saídas", "EdtCNPJ", "11111111000191{Tab}", Efeito::Mensagem,
+             "Fornecedor/Cliente não Cadastrado"},
+            {"Registro de Saídas", "", "", Efeito::Foco, "EdtCFOP", {}, 0, cabecalho},
+            // CFOP F2 (Tag 12): then the accounting value; F3: the CFOP register.
+            {"Registro de Saídas", "EdtCFOP", "{F2}", Efeito::Foco, "EdtValorContabil", {}, 0,
+             E(cabecalho, Escolhe("5102", "Código"))},
+            {"Registro de Saídas", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0, cabecalho},
+            {"Registro de Saídas", "EdtCFOP", "1102{Tab}", Efeito::Mensagem, "CFOP nao é Válido para Saídas", {}, 0,
+             cabecalho},
+            // A record whose lines do not add up to its total is not left.
+            {"Registro de Saídas", "EdtCFOP", "{Esc}", Efeito::Mensagem, "Verifique os valores digitados", {}, 0,
+             cabecalho},
+            {"Registro de Saídas", "EdtCFOP", "{F5}", Efeito::Mensagem, "Verifique os Valores Digitados", {}, 0,
+             cabecalho},
+            {"Registro de Saídas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta do Registro de Saídas"},
+            {"Registro de Saídas", "EdtData", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("M036"));
+    RodaTabela(
+        {
+            {"Consulta do Registro de Saídas", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro(PeloMenu("M036"), [](ui::Form&) {
+                     PressKey(ui::VK_F7);
+                     PressKey(ui::VK_F2);
+                 }, true));
+}
+
+// The summary map (M021): Enter moves on, Esc closes, F2 in the group once
+// the map is saved.
+TEST_F(TeclasLivros, MapaResumo) {
+    const auto mapa = E([](ui::Form&) { Clica("BtnIncluir"); },
+                        Digita({{"EdtCheck", "1"}, {"EdtCOOIni", "1"}, {"EdtCOOFin", "9"}, {"EdtGTIni", "0"},
+                                {"EdtGTFin", "100"}, {"EdtCRZ", "1"}, {"EdtCRO", "1"}, {"EdtHoraEmissao", "100000"}},
+                               [](ui::Form&) { Clica("BtnGravar"); }));
+    RodaTabela(
+        {
+            {"Mapa Resumo", "", "", Efeito::Foco, "EdtDataMov"},
+            {"Mapa Resumo", "EdtDataMov", "{Enter}", Efeito::Foco, "BtnOK"},
+            // "&Incluir": the cash register has the focus.
+            {"Mapa Resumo", "", "", Efeito::Foco, "EdtCheck", {}, 0, {}, {}, "BtnIncluir"},
+            {"Mapa Resumo", "EdtCheck", "99{Tab}", Efeito::Mensagem, "Caixa não cadastrado", {}, 0,
+             [](ui::Form&) { Clica("BtnIncluir"); }},
+            // The map saved: the group has the focus; F2 its lookup (Tag 16).
+            {"Mapa Resumo", "", "", Efeito::Foco, "EdtGrupo", {}, 0, mapa},
+            {"Mapa Resumo", "EdtGrupo", "{F2}", Efeito::Abre, "FrmConsGRP$", {}, 0, mapa},
+            {"Mapa Resumo", "EdtDataMov", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("M021"));
+}
+
+class TeclasCadastrosFiscais : public TeclasCompras {};
+
+// Carriers (C025) and their lookup.
+TEST_F(TeclasCadastrosFiscais, Transportadoras) {
+    RodaTabela(
+        {
+            // A new carrier starts as a firm, the choice focused.
+            {"Cadastro de Transportadora", "", "", Efeito::Foco, "ComboFJ"},
+            {"Cadastro de Transportadora", "", "", Efeito::Valor, "J", "ComboFJ"},
+            {"Cadastro de Transportadora", "ComboFJ", "{Enter}", Efeito::Foco, "EdtNome"},
+            {"Cadastro de Transportadora", "EdtNome", "{F6}", Efeito::Mensagem, "Digite o Nome da Transportadora"},
+            {"Cadastro de Transportadora", "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de Transportadora"},
+            {"Cadastro de Transportadora", "EdtNome", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("C025"));
+    // Tag 0 from the register: Localizar loads the carrier into it.
+    RodaTabela(
+        {
+            {"Consulta de Transportadora", "", "", Efeito::Fecha, "", {}, 0, [](ui::Form&) { Clica("OK"); }, {},
+             "Localizar"},
+            {"Consulta de Transportadora", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro(PeloMenu("C025"), [](ui::Form&) {
+                     PressKey(ui::VK_F7);
+                     PressKey(ui::VK_F2);
+                 }, true));
+}
+
+// CFOP register (C024), its lookup and the taxations.
+TEST_F(TeclasCadastrosFiscais, CFOP) {
+    RodaTabela(
+        {
+            {"Cadastro de CFOP", "", "", Efeito::Foco, "cod_cfo"},
+            {"Cadastro de CFOP", "cod_cfo", "3102{Enter}", Efeito::Foco, "EdtNome"},
+            {"Cadastro de CFOP", "EdtNome", "{F6}", Efeito::Mensagem, "Digite o Nome da Conta", {}, 0,
+             Digita({{"cod_cfo", "3102"}})},
+            // Enter in the memo is a new line, not the next control.
+            {"Cadastro de CFOP", "MemoInf", "ab{Enter}c", Efeito::Valor, "AB\nC", "MemoInf"},
+            {"Cadastro de CFOP", "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de CFOP"},
+            {"Cadastro de CFOP", "EdtNome", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("C024"));
+    // A CFOP chosen in the lookup and altered: "Tributações" opens the taxations.
+    RodaTabela(
+        {
+            {"Cadastro de CFOP", "", "{F8}", Efeito::Abre, "^Tributações CFOP", {}, 0,
+             [this](ui::Form&) {
+                 PressKey(ui::VK_F7);
+                 ProximaConsulta("1102", "Código");
+                 PressKey(ui::VK_F2);
+             },
+             {}, "BtnTributacoes"},
+        },
+        PeloMenu("C024"));
+}
+
+// Entry and exit classifications (C021) and their lookup (C215).
+TEST_F(TeclasCadastrosFiscais, ClassificacaoEntradasSaidas) {
+    RodaTabela(
+        {
+            {"Cadastro de Classificação de Entradas/Saídas", "", "", Efeito::Foco, "EdtNome"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoTrib", "{F2}", Efeito::Abre, "FrmConsCFOP$"},
+            // CFOP chosen (Tag 21): then the in-state substitution CFOP.
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoTrib", "{F2}", Efeito::Foco,
+             "EdtCFOPEstadoSub", {}, 0, Escolhe("1102", "Código")},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoSub", "{F2}", Efeito::Foco, "EdtCFOPForaTrib",
+             {}, 0, Escolhe("1403", "Código")},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPForaTrib", "{F2}", Efeito::Foco, "EdtCFOPForaSub",
+             {}, 0, Escolhe("2102", "Código")},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoTrib", "{F3}", Efeito::Abre, "FrmCadCFOP$"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCodGRP", "{F2}", Efeito::Abre, "FrmConsGRP$"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCodLocal", "{F2}", Efeito::Abre,
+             "FrmConsLocaisEstoque$"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoTrib", "9999{Tab}", Efeito::Mensagem,
+             "CFOP não Cadastrado"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtCodLocal", "{Tab}", Efeito::Mensagem,
+             "Local de Estoque não Cadastrado"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtNome", "{F6}", Efeito::Mensagem,
+             "Digite o Nome do Tipo de Entrada/Saída"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtNome", "{F7}{F2}", Efeito::Abre,
+             "^Consulta de Classificação de Entradas/Saídas"},
+            {"Cadastro de Classificação de Entradas/Saídas", "EdtNome", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("C021"));
+    // The lookup from the menu (Tag 1): the chosen row opens the register.
+    RodaTabela(
+        {
+            {"Consulta de Classificação de Entradas/Saídas", "", "", Efeito::Abre,
+             "^Cadastro de Classificação de Entradas/Saídas", {}, 0, [](ui::Form&) { Clica("OK"); }, {}, "Localizar"},
+            {"Consulta de Classificação de Entradas/Saídas", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("C215"));
 }
 
 }  // namespace

@@ -238,6 +238,13 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas +
                              (l.clica.empty() ? std::string() : (l.duplo ? " [double click " : " [click ") + l.clica + "]");
     QPointer<QWidget> viva(janela.Widget());
+    // The row's window is the one in use: active, as a user has it before the keys.
+    if (QWidget* w = janela.Widget(); w && w->isVisible() && QApplication::activeWindow() != w &&
+                                      !QApplication::activeModalWidget()) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ProcessEvents();
+    }
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
         Control* c = ControleDe(janela, l.foco);
