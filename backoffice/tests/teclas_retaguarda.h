@@ -1,5 +1,5 @@
 #pragma once
-// The back office's key tables: one demo station per test suite, signed in
+// The back office's key tables: one demo station for the test program, signed in
 // through the program's own start-up (login, company choice, main window,
 // the objects the start-up keeps), and the ways a window is opened there: a
 // menu item clicked, or another window's step.
@@ -57,7 +57,9 @@ protected:
     };
     static inline std::unique_ptr<Estacao> estacao_;
 
-    static void TearDownTestSuite() {
+public:
+    // The one station of the test program, let go before the engine ends.
+    static void Libera() {
         if (!estacao_) return;
         sales::PromptDeExclusao() = {};
         common::DefineVerificaAcesso({});
@@ -73,6 +75,7 @@ protected:
         estacao_.reset();
     }
 
+protected:
     void SetUp() override {
         UiTest::SetUp();
         if (!estacao_) Prepara();
@@ -157,6 +160,10 @@ protected:
             return;
         }
         QPointer<QWidget> viva(f->Widget());
+        // The window that opened is the one in use.
+        f->Widget()->activateWindow();
+        QApplication::setActiveWindow(f->Widget());
+        ProcessEvents();
         naJanela(*f);
         ProcessEvents();
         // A window that refused to close (a movement left open) goes, so the
@@ -227,5 +234,13 @@ private:
         e.entrou = true;
     }
 };
+
+// Every suite of the program works on the same station (the data folder is
+// read once per process); it goes when the tests end.
+class AmbienteTeclas : public ::testing::Environment {
+public:
+    void TearDown() override { TeclasRetaguarda::Libera(); }
+};
+inline ::testing::Environment* const kAmbienteTeclas = ::testing::AddGlobalTestEnvironment(new AmbienteTeclas);
 
 }  // namespace backoffice::testing

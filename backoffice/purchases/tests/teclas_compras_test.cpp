@@ -18,8 +18,8 @@ protected:
         return [campos, depois](ui::Form& f) {
             for (const auto& [nome, texto] : campos) {
                 ui::Control* c = ControleDe(f, nome);
-                if (!c) {
-                    ADD_FAILURE() << "no control " << nome;
+                if (!c || !c->CanFocus()) {
+                    ADD_FAILURE() << f.Caption() << ": " << nome << (c ? " cannot take the focus" : " is no control");
                     return;
                 }
                 Focus(*c);
@@ -71,7 +71,9 @@ protected:
             ADD_FAILURE() << m.Caption() << ": no search kind " << tipo;
             return;
         }
+        // As the list's own choice: the item current, then the list's "activated".
         q->setCurrentIndex(i);
+        Q_EMIT q->activated(i);
         ProcessEvents();
     }
     std::function<void(ui::Form&)> Escolhe(std::string busca = "", std::string tipo = "", std::string botao = "Localizar") {
@@ -299,6 +301,156 @@ TEST_F(TeclasOutrosMovimentos, ConsultasEListagens) {
             {"Relatório de Outras Saídas", "", "{Esc}", Efeito::Fecha, ""},
         },
         PeloMenu("R119"));
+}
+
+class TeclasEntradas : public TeclasCompras {
+protected:
+    // The header of a purchase typed and saved with F6.
+    static std::function<void(ui::Form&)> CabecalhoDaCompra() {
+        return Digita({{"EdtCodTipo", "1"}, {"EdtCodFor", "1"}, {"EdtTotalNF", "100"}},
+                      [](ui::Form&) { PressKey(ui::VK_F6); });
+    }
+    // One item typed and saved with "&Grava", then the item list in front.
+    static std::function<void(ui::Form&)> ComUmItem() {
+        return E(CabecalhoDaCompra(), Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}, {"EdtCodGRP", "1"},
+                                              {"EdtCST", "000"}, {"EdtUnidade", "1"}, {"EdtQuantidade", "10"},
+                                              {"EdtValorUnidade", "10"}},
+                                             [](ui::Form&) {
+                                                 Clica("BtnGrava");
+                                                 Clica("BtnItens");
+                                             }));
+    }
+};
+
+// The purchase entry (M001): header keys, the lookups' choices, the item
+// panel and list, F12 "Finalizar" to the payables.
+TEST_F(TeclasEntradas, Entradas) {
+    const auto cabecalho = CabecalhoDaCompra();
+    const auto tipo = Digita({{"EdtCodTipo", "1"}});
+    RodaTabela(
+        {
+            {"Entradas", "", "", Efeito::Foco, "EdtCodTipo"},
+            {"Entradas", "EdtCodTipo", "1{Enter}", Efeito::Foco, "EdtEmissao"},
+            // Type F2 (Tag 8): the entry type back; F3 its register; an exit type refused.
+            {"Entradas", "EdtCodTipo", "{F2}", Efeito::Valor, "COMPRA PARA REVENDA", "EdtNomeTipo", 0,
+             Escolhe("1", "Código")},
+            {"Entradas", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
+            {"Entradas", "EdtCodTipo", "3{Tab}", Efeito::Mensagem, "Tipo não Cadastrado"},
+            // Supplier F2 (Tag 6): then the products' total; F3 its register (the type typed first:
+            // an empty type keeps the focus).
+            {"Entradas", "EdtCodTipo", "{Tab}", Efeito::Foco, "EdtCodTipo"},
+            {"Entradas", "EdtCodFor", "{F2}", Efeito::Foco, "EdtTotalProdutos", {}, 0, E(tipo, Escolhe("1", "Código"))},
+            {"Entradas", "EdtCodFor", "{F3}", Efeito::Abre, "FrmCadFor$", {}, 0, tipo},
+            {"Entradas", "EdtCodFor", "999{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado", {}, 0, tipo},
+            // A 14-character supplier text is a CNPJ.
+            {"Entradas", "EdtCodFor", "12345678000195{Tab}", Efeito::Valor, "1", "EdtCodFor", 0, tipo},
+            // Model F2 (Tag 2): then the series.
+            {"Entradas", "EdtModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, E(tipo, Escolhe("55", "Código"))},
+            {"Entradas", "EdtModelo", "99{Tab}", Efeito::Mensagem, "Modelo de Nota Fiscal não Cadastrado", {}, 0, tipo},
+            {"Entradas", "EdtEmissao", "{F6}", Efeito::Mensagem, "Digite o Total da Nota", {}, 0, tipo},
+            // F6 saves the header: the item panel, the product focused.
+            {"Entradas", "", "", Efeito::Foco, "EdtCodPro", {}, 0, cabecalho},
+            // Product F2 (Tag 2): then the CFOP; F3 its register.
+            {"Entradas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCFOP", {}, 0, E(cabecalho, Escolhe("2704", "Código"))},
+            {"Entradas", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, cabecalho},
+            // CFOP F2 (Tag 7): then the ICMS group; F3 its register.
+            {"Entradas", "EdtCFOP", "{F2}", Efeito::Foco, "EdtCodGRP", {}, 0,
+             E(cabecalho, E(Digita({{"EdtCodPro", "2704"}}), Escolhe("1102", "Código")))},
+            {"Entradas", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0,
+             E(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
+            {"Entradas", "EdtCFOP", "5102{Tab}", Efeito::Mensagem, "CFOP inválido para Entrada no Estado", {}, 0,
+             E(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
+            // ICMS group F2 (Tag 4): then the CST.
+            {"Entradas", "EdtCodGRP", "{F2}", Efeito::Foco, "EdtCST", {}, 0,
+             E(cabecalho, E(Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}}), Escolhe("1", "Código")))},
+            {"Entradas", "EdtCodGRP", "{F3}", Efeito::Abre, "FrmCadGICMS$", {}, 0,
+             E(cabecalho, Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}}))},
+            // Esc with the item panel in front: back to the item list.
+            {"Entradas", "EdtCodPro", "{Esc}", Efeito::Confere, "", {}, 0, cabecalho,
+             [](ui::Form& f) -> std::string {
+                 return ControleDe(f, "DBGrid1")->Visible() && !ControleDe(f, "PanelItens")->Visible()
+                            ? ""
+                            : "the item panel still in front";
+             }},
+            // In the item list: Enter edits the item (the CFOP focused); F3 the price formation.
+            {"Entradas", "DBGrid1", "{Enter}", Efeito::Foco, "EdtCFOP", {}, 0, ComUmItem()},
+            {"Entradas", "DBGrid1", "", Efeito::Foco, "EdtCFOP", {}, 0, ComUmItem(), {}, "DBGrid1", true},
+            {"Entradas", "DBGrid1", "{F3}", Efeito::Abre, "^Formação de Preço de Venda", {}, 0, ComUmItem()},
+            // Esc in the item list: the entry is open, the window is not left.
+            {"Entradas", "DBGrid1", "{Esc}", Efeito::Mensagem, "Nota Fiscal de Entrada Aberta", {}, 0, ComUmItem()},
+            {"Entradas", "EdtCodPro", "{F5}", Efeito::Mensagem, "Entrada Aberta", {}, 0, cabecalho},
+            // F8 alters the header: the emission date focused.
+            {"Entradas", "EdtCodPro", "{F8}", Efeito::Foco, "EdtEmissao", {}, 0, cabecalho},
+            // Flow's end: F12 "Finalizar" opens the payables of the purchase, modally.
+            {"Entradas", "EdtCodPro", "{F12}", Efeito::Abre, "^Lançamento Contas a Pagar \\| FrmLancContasPagar$", {},
+             0, cabecalho},
+            // "Importar XML" (out of a header being typed) opens the importer shell.
+            {"Entradas", "EdtCodTipo", "{F7}", Efeito::Abre, "^Importador XML Varnesk System", {}, 0, {}, {},
+             "BtnImportarXML"},
+            // F7 cancels the header being typed; F2 then the consult with Tag 0.
+            {"Entradas", "EdtCodTipo", "{F7}{F2}", Efeito::Abre, "^Consulta das Entradas"},
+            {"Entradas", "EdtCodTipo", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("M001"));
+}
+
+// The purchase consult (C201): Enter moves on, Esc leaves, "&Itens" and
+// "&Localizar" open the items and the entry.
+TEST_F(TeclasEntradas, ConsultaDasEntradas) {
+    // A purchase finished, its payables left as proposed.
+    PeloMenu("M001")([this](ui::Form& f) {
+        ComUmItem()(f);
+        OnNextModal([](ui::Form& m) { m.SetModalResult(ui::mrCancel); });
+        PressKey(ui::VK_F12);
+        f.Close();
+    });
+    RodaTabela(
+        {
+            {"Consulta das Entradas", "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
+            {"Consulta das Entradas", "ComboCons", "{Esc}", Efeito::Fecha, ""},
+            // Supplier mode: F2 the supplier lookup (Tag 7).
+            {"Consulta das Entradas", "EdtCodFor", "{F2}", Efeito::Abre, "FrmConsFor$", {}, 0,
+             [](ui::Form& f) { EscolheTipo(f, "FORNECEDOR"); }},
+            // The items of the current entry (Tag 3), modally; Esc closes them.
+            {"Consulta das Entradas", "", "", Efeito::Abre, "^Itens da Entrada \\| FrmItensEntradas$", {}, 0,
+             [](ui::Form& f) {
+                 EscolheTipo(f, "DATA ENTRADA");
+                 Clica("BtnOk");
+             },
+             {}, "BtnItens"},
+            // Flow's end: the entry chosen (double click) opens in the purchase entry.
+            {"Consulta das Entradas", "", "", Efeito::Abre, "^Entradas \\| FrmEntradas$", {}, 0,
+             [](ui::Form& f) {
+                 EscolheTipo(f, "DATA ENTRADA");
+                 Clica("BtnOk");
+             },
+             {}, "DBGrid1", true},
+        },
+        PeloMenu("C201"));
+    // From the purchase entry (Tag 0): "&Itens" as from the menu.
+    RodaTabela(
+        {
+            {"Consulta das Entradas", "", "", Efeito::Abre, "^Itens da Entrada \\| FrmItensEntradas$", {}, 0,
+             [](ui::Form& f) {
+                 EscolheTipo(f, "DATA ENTRADA");
+                 Clica("BtnOk");
+             },
+             {}, "BtnItens"},
+        },
+        DeDentro(PeloMenu("M001"),
+                 [](ui::Form&) {
+                     PressKey(ui::VK_F7);
+                     PressKey(ui::VK_F2);
+                 },
+                 true));
+    RodaTabela({{"Itens da Entrada", "", "{Esc}", Efeito::Fecha, ""}},
+               DeDentro(PeloMenu("C201"),
+                        [](ui::Form& f) {
+                            EscolheTipo(f, "DATA ENTRADA");
+                            Clica("BtnOk");
+                            Clica("BtnItens");
+                        },
+                        true));
 }
 
 class TeclasLivros : public TeclasCompras {};

@@ -252,6 +252,10 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             ADD_FAILURE() << onde << ": the window has no control " << l.foco;
             return;
         }
+        if (!c->CanFocus()) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (hidden or disabled)";
+            return;
+        }
         Focus(*c);
         if (!c->Focused()) {
             ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (it is on " << NomeDoFoco() << ")";
