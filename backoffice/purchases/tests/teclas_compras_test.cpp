@@ -4,8 +4,15 @@
 // (or clicks) and checks what the window does (the next field, a lookup or
 // register opened, a message, the window closed, the flow's last step).
 #include "backoffice/tests/teclas_retaguarda.h"
+#include "backoffice/purchases/tests/nota_fornecedor.h"
+
+#include <platform/cert/tests/testpki.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 
 #include <QComboBox>
+
+#include <fstream>
 
 namespace backoffice::testing {
 namespace {
@@ -451,6 +458,181 @@ TEST_F(TeclasEntradas, ConsultaDasEntradas) {
                             Clica("BtnItens");
                         },
                         true));
+}
+
+// The supplier XML import, opened as the purchase entry opens it ("Importar
+// XML", the shell's "Importação Direta"), resolved, its entry taxes confirmed
+// and saved; then the payables of the imported purchase.
+class TeclasImportacao : public TeclasCompras {
+protected:
+    void SetUp() override {
+        TeclasCompras::SetUp();
+        // The station trusts the test authority that signs the suppliers' notes here.
+        platform::sys::TIniFile(Home() + "dovuzazodav.ini")
+            .WriteString("ImportacaoXML", "RAIZES_CONFIAVEIS", platform::cert::testing::TestPki::shared().caCert.string());
+    }
+    // A new note of the supplier in the program folder (its number keeps its key apart).
+    std::string NovaNota() {
+        static int numero = 7000;
+        const std::string arquivo = Home() + "nota" + std::to_string(++numero) + ".xml";
+        std::ofstream(arquivo) << backoffice::purchases::testing::NotaFornecedor(2, 2, numero);
+        return arquivo;
+    }
+    // The import window of a new note: the entry's "Importar XML", the path typed, "Importar".
+    AbreJanela PelaEntrada() {
+        return [this](const std::function<void(ui::Form&)>& naJanela) {
+            const std::string arquivo = NovaNota();
+            DeDentro(DeDentro(PeloMenu("M001"),
+                              [](ui::Form&) {
+                                  PressKey(ui::VK_F7);
+                                  Clica("BtnImportarXML");
+                              },
+                              false),
+                     [arquivo](ui::Form& shell) {
+                         Focus(*ControleDe(shell, "EdtArquivo"));
+                         ui::automation::SendKeys("{Ctrl+A}" + arquivo);
+                         Clica("BtnImportarArquivo");
+                     },
+                     false)(naJanela);
+        };
+    }
+    // A list item chosen as the user picks it: the first whose text begins with `prefixo`.
+    static void Escolhe(ui::Form& f, const char* nome, const std::string& prefixo) {
+        auto* c = ControleDe(f, nome);
+        auto* q = c ? qobject_cast<QComboBox*>(c->Widget()) : nullptr;
+        ASSERT_NE(q, nullptr) << nome;
+        for (int i = 0; i < q->count(); ++i)
+            if (q->itemText(i).startsWith(QString::fromStdString(prefixo))) {
+                q->setCurrentIndex(i);
+                Q_EMIT q->activated(i);
+                ProcessEvents();
+                return;
+            }
+        ADD_FAILURE() << nome << ": no item " << prefixo;
+    }
+    // "Tributos Produto" answered as the issue's clerk answers it: group 1, CST "00 -
+    // Tributada integralmente", CFOP 1102 and 2102, origin and CST IPI, "Confirmar".
+    // `semCst`: "Confirmar" pressed first with no CST chosen, its refusal kept in `recusa`.
+    void TributosDoProduto(bool semCst, std::string* recusa) {
+        OnNextModal([this, semCst, recusa](ui::Form& m) {
+            try {
+                EXPECT_EQ(m.Caption(), "Tributos Produto");
+                if (semCst) {
+                    Clica("Confirmar");
+                    if (recusa) *recusa = Messages().Shown().empty() ? "" : Messages().Last().text;
+                }
+                Escolhe(m, "EntOrigem", "0");
+                Escolhe(m, "EntCstIpi", "49");
+                for (auto [pagina, grupo, cst, lista, cfop] :
+                     {std::tuple{"Dentro do Estado", "EntIcmsDentro", "EntCstDentro", "EntCfopDentro", "1102"},
+                      std::tuple{"Fora do Estado", "EntIcmsFora", "EntCstFora", "EntCfopFora", "2102"}}) {
+                    Clica(pagina);
+                    Focus(*ControleDe(m, grupo));
+                    ui::automation::SendKeys("{Ctrl+A}1{Tab}");
+                    Escolhe(m, cst, "00 - Tributada integralmente");
+                    OnNestedModal([](ui::Form& d) {  // "Pegar Tributações do CFOP?"
+                        Clica("Não");
+                        if (d.Showing() && d.ModalResult() == ui::mrNone) d.SetModalResult(ui::mrCancel);
+                    });
+                    Escolhe(m, lista, cfop);
+                }
+                Clica("Confirmar");
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "Tributos Produto: " << e.what();
+            }
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+    }
+    static void Resolve(ui::Form&) {
+        Clica("Processar");
+        Clica("Executar Ações");
+    }
+};
+
+TEST_F(TeclasImportacao, ImportXML) {
+    std::string recusa;
+    RodaTabela(
+        {
+            // Type F2: the classification lookup (Tag 9); an exit type is refused there.
+            {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Abre, "FrmConsTipoES$"},
+            {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Mensagem, "Este tipo pertence a Saídas", {}, 0,
+             TeclasCompras::Escolhe("3", "Código")},
+            {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Valor, "COMPRA PARA REVENDA", "EdtNomeTipo", 0,
+             TeclasCompras::Escolhe("1", "Código")},
+            {"ImportXML", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
+            {"ImportXML", "EdtCodTipo", "3{Tab}", Efeito::Mensagem, "Tipo não Cadastrado"},
+            // Saved without the entry type.
+            {"ImportXML", "", "", Efeito::Mensagem, "É necessário informar o Tipo de Entrada!", {}, 0, Resolve, {},
+             "SalvaNota"},
+            // Flow's end: a note of CST 00 saved through "Tributos Produto" (an empty CST refused
+            // first), the success said and the window closed.
+            {"ImportXML", "", "", Efeito::Mensagem, "Nota importada com sucesso!", {}, 0,
+             [&, this](ui::Form& f) {
+                 Resolve(f);
+                 Focus(*ControleDe(f, "EdtCodTipo"));
+                 Type("1");
+                 TributosDoProduto(true, &recusa);
+                 TributosDoProduto(false, nullptr);
+             },
+             {}, "SalvaNota"},
+        },
+        PelaEntrada());
+    EXPECT_EQ(recusa, "Informe o CST de entrada Dentro do Estado") << "a CST left empty";
+    EXPECT_EQ(Um("SELECT LIST(DISTINCT T.CST_DENTRO || '/' || T.CST_FORA) FROM ITENS_ENTRADA I "
+                 "JOIN PRODUTO_TRIBUTACOES_ENT T ON T.COD_PROD = I.COD_PRO AND T.COD_EMP = 1 "
+                 "WHERE I.COD_ENT = (SELECT MAX(COD_ENT) FROM ENTRADAS)"),
+              "00/00")
+        << "the purchase's products hold the CST confirmed";
+}
+
+// An imported purchase already owes its duplicates: "Finalizar" shows them
+// and a payable of the invoice total again is asked, not launched silently.
+TEST_F(TeclasImportacao, ContasAPagarDaCompraImportada) {
+    PelaEntrada()([this](ui::Form& f) {
+        Resolve(f);
+        Focus(*ControleDe(f, "EdtCodTipo"));
+        Type("1");
+        TributosDoProduto(false, nullptr);
+        TributosDoProduto(false, nullptr);
+        Clica("SalvaNota");
+    });
+    const std::string codEnt = Um("SELECT MAX(COD_ENT) FROM ENTRADAS");
+    const auto totalNota = platform::sys::Currency::FromString(Um("SELECT TOTAL_ENT FROM ENTRADAS WHERE COD_ENT = " + codEnt));
+    const std::string total = platform::sys::FormatCurr("#,##0.00", totalNota);
+    ASSERT_EQ(Um("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = " + codEnt), "2");
+    auto contas = [codEnt] { return Um("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = " + codEnt); };
+    // The purchase chosen in the entry's consult, then F12.
+    auto entrada = [this, codEnt](const std::function<void(ui::Form&)>& naJanela) {
+        PeloMenu("M001")([&](ui::Form& f) {
+            PressKey(ui::VK_F7);
+            ProximaConsulta(codEnt, "CÓDIGO");
+            PressKey(ui::VK_F2);
+            naJanela(f);
+        });
+    };
+    const auto digitaTotal = Digita({{"EdtValor", total}, {"EdtVencimento", "31122099"}, {"EdtCodClassif", "1"}});
+    RodaTabela(
+        {
+            // The payables the entry has are listed, the list focused, nothing proposed.
+            {"Lançamento Contas a Pagar", "", "", Efeito::Foco, "DBGrid1", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const std::string v = Texto(f, "EdtValor");
+                 return v == "0,00" ? "" : "EdtValor proposes " + v;
+             }},
+            // The invoice total once more: asked, and "Não" launches nothing.
+            {"Lançamento Contas a Pagar", "", "", Efeito::Mensagem,
+             "Esta entrada já tem contas a pagar de R$ " + total + ".\rCom este lançamento elas somam R$ " +
+                 platform::sys::FormatCurr("#,##0.00", totalNota * 2) +
+                 ", acima do total da nota (R$ " + total + ").\rConfirma o lançamento?",
+             {}, ui::IDNO, digitaTotal,
+             [&](ui::Form&) -> std::string { return contas() == "2" ? "" : contas() + " payables stored"; },
+             "BtnGravar"},
+            // "Sim" launches it, as the clerk wants.
+            {"Lançamento Contas a Pagar", "", "", Efeito::Confere, "", {}, ui::IDYES, digitaTotal,
+             [&](ui::Form&) -> std::string { return contas() == "3" ? "" : contas() + " payables stored"; },
+             "BtnGravar"},
+        },
+        DeDentro(entrada, [](ui::Form&) { PressKey(ui::VK_F12); }, true));
 }
 
 class TeclasLivros : public TeclasCompras {};

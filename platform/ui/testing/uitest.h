@@ -31,6 +31,9 @@ protected:
     // The next form shown modally runs f (inside its modal loop); a modal
     // form with nothing queued fails the test and is cancelled.
     void OnNextModal(std::function<void(Form&)> f) { modal_.push_back(std::move(f)); }
+    // The same, before the steps already queued: a modal form a step's own window opens
+    // (a question in a dialog the step is answering) comes first.
+    void OnNestedModal(std::function<void(Form&)> f) { modal_.push_front(std::move(f)); }
     // The next file dialogs answer these paths (nullopt = Cancel).
     void OnNextFileDialog(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
