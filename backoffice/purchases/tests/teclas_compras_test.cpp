@@ -9,6 +9,7 @@
 #include <platform/cert/tests/testpki.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
+#include <platform/ui/grids.h>
 
 #include <QComboBox>
 
@@ -47,6 +48,20 @@ protected:
             a(f);
             b(f);
         };
+    }
+    // A list item chosen as the user picks it: the first whose text begins with `prefixo`.
+    static void EscolheItem(ui::Form& f, const char* nome, const std::string& prefixo) {
+        auto* c = ControleDe(f, nome);
+        auto* q = c ? qobject_cast<QComboBox*>(c->Widget()) : nullptr;
+        ASSERT_NE(q, nullptr) << nome;
+        for (int i = 0; i < q->count(); ++i)
+            if (q->itemText(i).startsWith(QString::fromStdString(prefixo))) {
+                q->setCurrentIndex(i);
+                Q_EMIT q->activated(i);
+                ProcessEvents();
+                return;
+            }
+        ADD_FAILURE() << nome << ": no item " << prefixo;
     }
     // The lookup the next keys open: its search kind chosen in the list (by its
     // text), `busca` typed, "OK", and the first row chosen ("Localizar"); a
@@ -496,20 +511,6 @@ protected:
                      false)(naJanela);
         };
     }
-    // A list item chosen as the user picks it: the first whose text begins with `prefixo`.
-    static void Escolhe(ui::Form& f, const char* nome, const std::string& prefixo) {
-        auto* c = ControleDe(f, nome);
-        auto* q = c ? qobject_cast<QComboBox*>(c->Widget()) : nullptr;
-        ASSERT_NE(q, nullptr) << nome;
-        for (int i = 0; i < q->count(); ++i)
-            if (q->itemText(i).startsWith(QString::fromStdString(prefixo))) {
-                q->setCurrentIndex(i);
-                Q_EMIT q->activated(i);
-                ProcessEvents();
-                return;
-            }
-        ADD_FAILURE() << nome << ": no item " << prefixo;
-    }
     // "Tributos Produto" answered as the issue's clerk answers it: group 1, CST "00 -
     // Tributada integralmente", CFOP 1102 and 2102, origin and CST IPI, "Confirmar".
     // `semCst`: "Confirmar" pressed first with no CST chosen, its refusal kept in `recusa`.
@@ -521,20 +522,20 @@ protected:
                     Clica("Confirmar");
                     if (recusa) *recusa = Messages().Shown().empty() ? "" : Messages().Last().text;
                 }
-                Escolhe(m, "EntOrigem", "0");
-                Escolhe(m, "EntCstIpi", "49");
+                EscolheItem(m, "EntOrigem", "0");
+                EscolheItem(m, "EntCstIpi", "49");
                 for (auto [pagina, grupo, cst, lista, cfop] :
                      {std::tuple{"Dentro do Estado", "EntIcmsDentro", "EntCstDentro", "EntCfopDentro", "1102"},
                       std::tuple{"Fora do Estado", "EntIcmsFora", "EntCstFora", "EntCfopFora", "2102"}}) {
                     Clica(pagina);
                     Focus(*ControleDe(m, grupo));
                     ui::automation::SendKeys("{Ctrl+A}1{Tab}");
-                    Escolhe(m, cst, "00 - Tributada integralmente");
+                    EscolheItem(m, cst, "00 - Tributada integralmente");
                     OnNestedModal([](ui::Form& d) {  // "Pegar Tributações do CFOP?"
                         Clica("Não");
                         if (d.Showing() && d.ModalResult() == ui::mrNone) d.SetModalResult(ui::mrCancel);
                     });
-                    Escolhe(m, lista, cfop);
+                    EscolheItem(m, lista, cfop);
                 }
                 Clica("Confirmar");
             } catch (const std::exception& e) {
@@ -633,6 +634,115 @@ TEST_F(TeclasImportacao, ContasAPagarDaCompraImportada) {
              "BtnGravar"},
         },
         DeDentro(entrada, [](ui::Form&) { PressKey(ui::VK_F12); }, true));
+}
+
+class TeclasNotas : public TeclasCompras {
+protected:
+    // A note's header as a clerk types it (customer 2, sale type 1, model 01) and saves it with F6.
+    static std::function<void(ui::Form&)> Cabecalho(const char* modelo = "01", const char* tipoVenda = "1") {
+        return [modelo, tipoVenda](ui::Form& f) {
+            Focus(*ControleDe(f, "EdtModelo"));
+            ui::automation::SendKeys(std::string("{Ctrl+A}") + modelo);
+            Digita({{"EdtCliFor", "2"}, {"EdtCodTPV", tipoVenda}, {"cod_tra", "1"}}, Tecla(ui::VK_TAB))(f);
+            PressKey(ui::VK_F6);
+        };
+    }
+    // One item of the water saved with "&Grava".
+    static std::function<void(ui::Form&)> ComUmItem(const char* modelo = "01", const char* tipoVenda = "1") {
+        return E(Cabecalho(modelo, tipoVenda), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}},
+                                           [](ui::Form&) { Clica("BtnGrava"); }));
+    }
+};
+
+// The manual invoice (M019): header, items, billing and the finishing buttons.
+TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
+    const auto gravado = Cabecalho();
+    const auto produto = E(gravado, Digita({{"EdtCodPro", "2704"}}));
+    RodaTabela(
+        {
+            // Tag 0: a new note, the type focused; Enter moves on.
+            {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "ComboTipo"},
+            {"Emissão de Nota Fiscal", "ComboTipo", "{Enter}", Efeito::Foco, "ComboCliFor"},
+            // Customer F2 (Tag 18): then the sale type; F3 the customer register.
+            {"Emissão de Nota Fiscal", "EdtCliFor", "{F2}", Efeito::Foco, "EdtCodTPV", {}, 0, Escolhe("2", "CÓDIGO")},
+            {"Emissão de Nota Fiscal", "EdtCliFor", "{F3}", Efeito::Abre, "FrmCadCli$"},
+            {"Emissão de Nota Fiscal", "EdtCliFor", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
+            // Supplier kind: F2 the supplier lookup (Tag 17), F3 its register.
+            {"Emissão de Nota Fiscal", "EdtCliFor", "{F2}", Efeito::Abre, "FrmConsFor$", {}, 0,
+             [](ui::Form& f) { EscolheItem(f, "ComboCliFor", "FORNECEDOR"); }},
+            {"Emissão de Nota Fiscal", "EdtCliFor", "{F3}", Efeito::Abre, "FrmCadFor$", {}, 0,
+             [](ui::Form& f) { EscolheItem(f, "ComboCliFor", "FORNECEDOR"); }},
+            // Sale type F2 (Tag 9): then the carrier; F3 its register.
+            {"Emissão de Nota Fiscal", "EdtCodTPV", "{F2}", Efeito::Foco, "cod_tra", {}, 0, Escolhe("1", "Código")},
+            {"Emissão de Nota Fiscal", "EdtCodTPV", "{F3}", Efeito::Abre, "FrmCadTipoVenda$"},
+            // Carrier F2 (Tag 2), F3 its register.
+            {"Emissão de Nota Fiscal", "cod_tra", "{F2}", Efeito::Valor, "TRANSPORTES PAULISTA LTDA", "EdtNomeTra", 0,
+             Escolhe("1", "Código")},
+            {"Emissão de Nota Fiscal", "cod_tra", "{F3}", Efeito::Abre, "FrmCadTransp$"},
+            // Model F2 (Tag 5): then the series; model 02 is the PAF-ECF's.
+            {"Emissão de Nota Fiscal", "EdtModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, Escolhe("55", "Código")},
+            {"Emissão de Nota Fiscal", "EdtModelo", "{Ctrl+A}02{Tab}", Efeito::Mensagem,
+             "Modelo 2 tem que ser lançada no PAF-ECF"},
+            {"Emissão de Nota Fiscal", "EdtHora", "9999{Tab}", Efeito::Mensagem, "Hora Inválida"},
+            // In the complementary information Enter is a new line, letters are capitals.
+            {"Emissão de Nota Fiscal", "MemoObs", "ab{Enter}c", Efeito::Valor, "AB\nC", "MemoObs", 0,
+             E(gravado, [](ui::Form&) { Clica("Dados Complementares"); })},
+            // F6 saves the header: the product of a new item focused.
+            {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
+            // Product F2 (Tag 31): the product back in its field; F3 its register.
+            {"Emissão de Nota Fiscal", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCodPro", {}, 0,
+             E(gravado, Escolhe("2704", "Código"))},
+            {"Emissão de Nota Fiscal", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, gravado},
+            {"Emissão de Nota Fiscal", "EdtCodPro", "2704{Tab}", Efeito::Foco, "EdtQuant", {}, 0, gravado},
+            // ICMS group F2 (Tag 12): then the CFOP; F3 its register.
+            {"Emissão de Nota Fiscal", "EdtCodGrp", "{F2}", Efeito::Foco, "EdtCFOP", {}, 0,
+             E(produto, Escolhe("1", "Código"))},
+            {"Emissão de Nota Fiscal", "EdtCodGrp", "{F3}", Efeito::Abre, "FrmCadGICMS$", {}, 0, produto},
+            // CFOP F2 (Tag 10): then the CST; F3 its register; an entry CFOP on a sale.
+            {"Emissão de Nota Fiscal", "EdtCFOP", "{F2}", Efeito::Foco, "EdtCST", {}, 0,
+             E(produto, Escolhe("5102", "Código"))},
+            {"Emissão de Nota Fiscal", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0, produto},
+            {"Emissão de Nota Fiscal", "EdtCFOP", "{Ctrl+A}1102{Tab}", Efeito::Mensagem,
+             "CFOP Inválido para Saídas no Estado", {}, 0, produto},
+            {"Emissão de Nota Fiscal", "EdtCST", "{Ctrl+A}999{Tab}", Efeito::Mensagem, "CST Inválido", {}, 0, produto},
+            // The ST box enables and focuses the MVA.
+            {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "EdtVrAgregado", {}, 0, produto, {}, "CheckST"},
+            // A listed item double-clicked: the quantity focused.
+            {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "EdtQuant", {}, 0, ComUmItem(), {}, "DBGrid1", true},
+            // An open note is neither left nor followed by a new one.
+            {"Emissão de Nota Fiscal", "EdtCodPro", "{Esc}", Efeito::Mensagem, "Nota Fiscal Aberta!, Finalize", {}, 0,
+             gravado},
+            {"Emissão de Nota Fiscal", "EdtCodPro", "{F5}", Efeito::Mensagem, "Nota Fiscal Aberta!, Finalize.", {}, 0,
+             gravado},
+            // F8 alters the header: the emission date focused.
+            {"Emissão de Nota Fiscal", "EdtCodPro", "{F8}", Efeito::Foco, "EdtEmissao", {}, 0, gravado},
+            // "Enviar NF-e" of an open note of model 01.
+            {"Emissão de Nota Fiscal", "", "", Efeito::Mensagem, "Nota precisa ser modelo 55!", {}, 0, ComUmItem(), {},
+             "BtnEnviarNFe"},
+            {"Emissão de Nota Fiscal", "", "", Efeito::Mensagem, "NFe não transmitida", {}, 0, ComUmItem(), {},
+             "BtnEnviarEmail"},
+            // Flow's end: "Finalizar " of a note that is not model 55 asks for its print.
+            {"Emissão de Nota Fiscal", "", "", Efeito::Confere, "", {}, ui::IDNO, ComUmItem(),
+             [this](ui::Form& f) -> std::string {
+                 const std::string esperado = "Confirma a Impressão da Nota Fiscal n. " + Texto(f, "EdtNumero");
+                 for (const auto& m : Messages().Shown())
+                     if (m.text == esperado) return "";
+                 return "no box \"" + esperado + "\"";
+             },
+             "BtnFinalizar"},
+            // Billing: "&Gerar" the instalments, "&Alterar" one: its due date focused.
+            {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "EdtVenc", {}, 0,
+             E(ComUmItem("01", "2"),
+               [](ui::Form&) {
+                   Clica("Fatura");
+                   Clica("BtnGerar");
+               }),
+             {}, "BtnAlterarParcela"},
+            // F7 on a header being typed, then F2: the invoice lookup with Tag 0.
+            {"Emissão de Nota Fiscal", "ComboTipo", "{F7}{F2}", Efeito::Abre, "^Consulta de Nota Fiscal"},
+            {"Emissão de Nota Fiscal", "ComboTipo", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("M019"));
 }
 
 class TeclasLivros : public TeclasCompras {};
