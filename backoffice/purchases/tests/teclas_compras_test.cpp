@@ -554,6 +554,16 @@ TEST_F(TeclasImportacao, ImportXML) {
     std::string recusa;
     RodaTabela(
         {
+            // First, while the note's supplier and products are unknown to the station:
+            // A line to associate: "Executar Ações" opens the product lookup (Tag 98) on it.
+            {"ImportXML", "", "", Efeito::Abre, "^Consulta de Produto \\| FrmConsProd$", {}, 0,
+             [](ui::Form& f) {
+                 Clica("Processar");
+                 Focus(*ControleDe(f, "GridProcessa"));
+                 PressKey(ui::VK_DOWN);
+                 EscolheItem(f, "ComboAcao", "ASSOCIAR");
+             },
+             {}, "Executar Ações"},
             // Type F2: the classification lookup (Tag 9); an exit type is refused there.
             {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Abre, "FrmConsTipoES$"},
             {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Mensagem, "Este tipo pertence a Saídas", {}, 0,
@@ -565,6 +575,13 @@ TEST_F(TeclasImportacao, ImportXML) {
             // Saved without the entry type.
             {"ImportXML", "", "", Efeito::Mensagem, "É necessário informar o Tipo de Entrada!", {}, 0, Resolve, {},
              "SalvaNota"},
+            // A matched line's product: "Editar Fator de conversão" opens its register.
+            {"ImportXML", "", "", Efeito::Abre, "FrmCadProduto$", {}, 0,
+             [](ui::Form& f) {
+                 Resolve(f);
+                 Clica("Itens");
+             },
+             {}, "AdvGlowButton4"},
             // Flow's end: a note of CST 00 saved through "Tributos Produto" (an empty CST refused
             // first), the success said and the window closed.
             {"ImportXML", "", "", Efeito::Mensagem, "Nota importada com sucesso!", {}, 0,
@@ -584,6 +601,38 @@ TEST_F(TeclasImportacao, ImportXML) {
                  "WHERE I.COD_ENT = (SELECT MAX(COD_ENT) FROM ENTRADAS)"),
               "00/00")
         << "the purchase's products hold the CST confirmed";
+}
+
+// The importer shell and the portal download: the key's check, Esc.
+TEST_F(TeclasImportacao, ImportadorEPortal) {
+    const auto shell = DeDentro(PeloMenu("M001"),
+                                [](ui::Form&) {
+                                    PressKey(ui::VK_F7);
+                                    Clica("BtnImportarXML");
+                                },
+                                false);
+    // "Download do XML": the key typed, "Importar" opens the portal window with it.
+    RodaTabela({{"Importador XML Varnesk System", "", "", Efeito::Abre, "^Importa XML \\| Receita Federal", {}, 0,
+                 [](ui::Form& f) {
+                     Clica("BtnDownload");
+                     Focus(*ControleDe(f, "EdtChave"));
+                     ui::automation::SendKeys("{Ctrl+A}12345");
+                 },
+                 {}, "BtnImportarChave"}},
+               shell);
+    const auto portal = DeDentro(shell,
+                                 [](ui::Form& f) {
+                                     Clica("BtnDownload");
+                                     Focus(*ControleDe(f, "EdtChave"));
+                                     ui::automation::SendKeys("{Ctrl+A}12345");
+                                     Clica("BtnImportarChave");
+                                 },
+                                 false);
+    RodaTabela(
+        {
+            {"Importa XML", "edtChaveNFe", "{Esc}", Efeito::Fecha, ""},
+        },
+        portal);
 }
 
 // An imported purchase already owes its duplicates: "Finalizar" shows them
