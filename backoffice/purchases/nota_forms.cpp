@@ -456,7 +456,7 @@ void TFrmNotaFiscal::LigaCampos() {
             propostaLida_.reset();
             // A product typed and left by Enter or Tab: its quantity next (a click elsewhere is the
             // user's own way; a lookup's choice goes back to the code).
-            if (EdtUnidade->Focused()) Foca(EdtQuant);
+            if (ui::Control::LeavingByKeyboard()) Foca(EdtQuant);
         };
         d.aoLimpar = [this] { EdtEstoque->SetText(""); };
         d.focoAposConsulta = EdtCodPro;
