@@ -120,6 +120,8 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::CustomEdit& 
         if (vazioRecusado_ && Texto().empty()) return;
         Verifica();
     };
+    // The lookup's button is F2's on the mouse: Enter and Tab pass it by, as a speed button.
+    if (botao_) botao_->SetTabStop(false);
     if (botao_) botao_->OnClick = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&) {
         if (!vivo.expired()) AbreConsulta();
     };

@@ -282,6 +282,28 @@ TEST_F(TeclasClientes, ConsultaDeCliente) {
         PeloMenu("C1024"));
 }
 
+// The customer sheet (C226): F2 in the customer (Tag 21); Esc hides a detail
+// list first, then closes.
+TEST_F(TeclasClientes, FichaDoCliente) {
+    RodaTabela(
+        {
+            {"Ficha do Cliente", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
+            {"Ficha do Cliente", "EdtCodCli", "2{Enter}", Efeito::Foco, "BtnOK"},
+            {"Ficha do Cliente", "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
+            {"Ficha do Cliente", "", "{Esc}", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 Digita({{"EdtCodCli", "2"}})(f);
+                 Clica("BtnOK");
+                 Clica("BtnPrestacoes");
+             },
+             [](ui::Form& f) -> std::string {
+                 if (!f.Showing()) return "the sheet closed with a detail list shown";
+                 return ControleDe(f, "DBGridReceber")->Visible() ? "the instalments still shown" : "";
+             }},
+        },
+        PeloMenu("C226"));
+}
+
 // The customer's statement (R108), products bought (C211), lists (R007, R117).
 TEST_F(TeclasClientes, ExtratoEListas) {
     RodaTabela(
