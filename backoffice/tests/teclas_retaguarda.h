@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -173,6 +174,88 @@ protected:
             delete f;
             ProcessEvents();
         }
+    }
+
+    // Fields typed as a user types them (what they held replaced).
+    static std::function<void(ui::Form&)> Digita(std::vector<std::pair<const char*, std::string>> campos,
+                                                 std::function<void(ui::Form&)> depois = {}) {
+        return [campos, depois](ui::Form& f) {
+            for (const auto& [nome, texto] : campos) {
+                ui::Control* c = ControleDe(f, nome);
+                if (!c || !c->CanFocus()) {
+                    ADD_FAILURE() << f.Caption() << ": " << nome << (c ? " cannot take the focus" : " is no control");
+                    return;
+                }
+                Focus(*c);
+                ui::automation::SendKeys("{Ctrl+A}" + texto);
+            }
+            if (depois) depois(f);
+        };
+    }
+    static std::function<void(ui::Form&)> Tecla(ui::Word k) {
+        return [k](ui::Form&) { PressKey(k); };
+    }
+    static void Clica(const std::string& nome) {
+        std::string why;
+        if (!ui::automation::Click(nome, &why)) ADD_FAILURE() << "click " << nome << ": " << why;
+    }
+    static std::function<void(ui::Form&)> E(std::function<void(ui::Form&)> a, std::function<void(ui::Form&)> b) {
+        return [a, b](ui::Form& f) {
+            a(f);
+            b(f);
+        };
+    }
+    // A list item chosen as the user picks it (the item current, then the list's
+    // "activated"): the first whose text begins with `prefixo`, or equals it when `inteiro`.
+    static void EscolheItem(ui::Form& f, const char* nome, const std::string& prefixo, bool inteiro = false) {
+        auto* c = ControleDe(f, nome);
+        auto* q = c ? qobject_cast<QComboBox*>(c->Widget()) : nullptr;
+        if (!q) {
+            ADD_FAILURE() << f.Caption() << ": no list " << nome;
+            return;
+        }
+        const QString p = QString::fromStdString(prefixo);
+        for (int i = 0; i < q->count(); ++i)
+            if (inteiro ? q->itemText(i).compare(p, Qt::CaseInsensitive) == 0
+                        : q->itemText(i).startsWith(p, Qt::CaseInsensitive)) {
+                q->setCurrentIndex(i);
+                Q_EMIT q->activated(i);
+                ProcessEvents();
+                return;
+            }
+        ADD_FAILURE() << f.Caption() << ": " << nome << " has no item " << prefixo;
+    }
+    // A lookup's search kind picked from its list.
+    static void EscolheTipo(ui::Form& m, const std::string& tipo) { EscolheItem(m, "ComboCons", tipo, true); }
+    // The lookup the next keys open: its search kind, `busca` typed, "OK", the
+    // first row chosen ("Localizar"); a lookup still open afterwards is cancelled.
+    void ProximaConsulta(std::string busca = "", std::string tipo = "", std::string botao = "Localizar") {
+        OnNextModal([busca, tipo, botao](ui::Form& m) {
+            if (!tipo.empty()) EscolheTipo(m, tipo);
+            if (!busca.empty())
+                if (ui::Control* e = ControleDe(m, "EdtCons"); e && e->CanFocus()) {
+                    Focus(*e);
+                    ui::automation::SendKeys("{Ctrl+A}" + busca);
+                }
+            Clica("OK");
+            Clica(botao);
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+    }
+    std::function<void(ui::Form&)> Escolhe(std::string busca = "", std::string tipo = "",
+                                           std::string botao = "Localizar") {
+        return [this, busca, tipo, botao](ui::Form&) { ProximaConsulta(busca, tipo, botao); };
+    }
+    // The Tag and caption of the next modal window, which is then cancelled.
+    std::function<void(ui::Form&)> AnotaModal(int& tag, std::string& caption) {
+        return [this, &tag, &caption](ui::Form&) {
+            OnNextModal([&tag, &caption](ui::Form& m) {
+                tag = m.Tag();
+                caption = m.Caption();
+                m.SetModalResult(ui::mrCancel);
+            });
+        };
     }
 
     // A control's text as the screen shows it.

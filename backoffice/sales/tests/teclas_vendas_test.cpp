@@ -4,74 +4,10 @@
 // checks what the window does.
 #include "backoffice/tests/teclas_retaguarda.h"
 
-#include <QComboBox>
-
 namespace backoffice::testing {
 namespace {
 
-class TeclasSales : public TeclasRetaguarda {
-protected:
-    static void Clica(const std::string& nome) {
-        std::string why;
-        if (!ui::automation::Click(nome, &why)) ADD_FAILURE() << "click " << nome << ": " << why;
-    }
-    static std::function<void(ui::Form&)> Digita(std::vector<std::pair<const char*, std::string>> campos,
-                                                 std::function<void(ui::Form&)> depois = {}) {
-        return [campos, depois](ui::Form& f) {
-            for (const auto& [nome, texto] : campos) {
-                ui::Control* c = ControleDe(f, nome);
-                if (!c || !c->CanFocus()) {
-                    ADD_FAILURE() << f.Caption() << ": " << nome << (c ? " cannot take the focus" : " is no control");
-                    return;
-                }
-                Focus(*c);
-                ui::automation::SendKeys("{Ctrl+A}" + texto);
-            }
-            if (depois) depois(f);
-        };
-    }
-    static std::function<void(ui::Form&)> E(std::function<void(ui::Form&)> a, std::function<void(ui::Form&)> b) {
-        return [a, b](ui::Form& f) {
-            a(f);
-            b(f);
-        };
-    }
-    static std::function<void(ui::Form&)> Teclas(std::string teclas) {
-        return [teclas](ui::Form&) { ui::automation::SendKeys(teclas); };
-    }
-    // A list item chosen as the user picks it: the first whose text begins with `prefixo`.
-    static void EscolheItem(ui::Form& f, const char* nome, const std::string& prefixo) {
-        auto* c = ControleDe(f, nome);
-        auto* q = c ? qobject_cast<QComboBox*>(c->Widget()) : nullptr;
-        ASSERT_NE(q, nullptr) << nome;
-        for (int i = 0; i < q->count(); ++i)
-            if (q->itemText(i).startsWith(QString::fromStdString(prefixo), Qt::CaseInsensitive)) {
-                q->setCurrentIndex(i);
-                Q_EMIT q->activated(i);
-                ProcessEvents();
-                return;
-            }
-        ADD_FAILURE() << nome << ": no item " << prefixo;
-    }
-    // The lookup the next keys open: its kind, `busca` typed, "OK", the first row
-    // chosen; a lookup still open afterwards is cancelled.
-    void ProximaConsulta(std::string busca, std::string tipo, std::string botao = "Localizar") {
-        OnNextModal([busca, tipo, botao](ui::Form& m) {
-            if (!tipo.empty()) EscolheItem(m, "ComboCons", tipo);
-            if (ui::Control* e = ControleDe(m, "EdtCons"); e && e->CanFocus()) {
-                Focus(*e);
-                ui::automation::SendKeys("{Ctrl+A}" + busca);
-            }
-            Clica("OK");
-            Clica(botao);
-            ProcessEvents();
-            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
-        });
-    }
-    std::function<void(ui::Form&)> Escolhe(std::string busca, std::string tipo) {
-        return [this, busca, tipo](ui::Form&) { ProximaConsulta(busca, tipo); };
-    }
-};
+class TeclasSales : public TeclasRetaguarda {};
 
 class TeclasVendas : public TeclasSales {
 protected:
