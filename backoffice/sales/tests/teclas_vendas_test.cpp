@@ -207,7 +207,7 @@ TEST_F(TeclasClientes, ConsultaDeCliente) {
     // "Tabela de Preços" (Tag 46): the chosen customer's price table.
     RodaTabela(
         {
-            {"Consulta de Cliente", "", "", Efeito::Abre, "FrmCadTabPreco$", {}, 0,
+            {"Consulta de Cliente", "", "", Efeito::Abre, "^Cadastro Tabela de Preço \\| FrmCadTabPreco$", {}, 0,
              [](ui::Form& f) {
                  EscolheItem(f, "ComboCons", "CÓDIGO");
                  Digita({{"EdtCons", "2"}})(f);
@@ -216,6 +216,26 @@ TEST_F(TeclasClientes, ConsultaDeCliente) {
              {}, "Localizar"},
         },
         PeloMenu("C1024"));
+    // The price table itself: a product typed and Enter in "Valor P/ Cliente" adds it; Esc closes.
+    const auto tabela = DeDentro(PeloMenu("C1024"),
+                                 [](ui::Form& f) {
+                                     EscolheItem(f, "ComboCons", "CÓDIGO");
+                                     Digita({{"EdtCons", "2"}})(f);
+                                     Clica("OK");
+                                     Clica("Localizar");
+                                 },
+                                 false);
+    RodaTabela(
+        {
+            {"Cadastro Tabela de Preço", "EdtValorCliente", "{Enter}", Efeito::Confere, "", {}, 0,
+             Digita({{"EdtProduto", "2704"}, {"EdtValorCliente", "1,23"}}),
+             [](ui::Form&) -> std::string {
+                 const std::string v = Um("SELECT VALOR_VENDA FROM CLIENTE_PRECO WHERE COD_CLIENTE = 2 AND COD_PRODUTO = 2704");
+                 return v == "1.23" || v == "1,23" ? "" : "the customer's price holds " + v;
+             }},
+            {"Cadastro Tabela de Preço", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        tabela);
 }
 
 // The customer sheet (C226): F2 in the customer (Tag 21); Esc hides a detail
@@ -306,7 +326,14 @@ TEST_F(TeclasEstacoes, EstacoesEHotel) {
         PeloMenu("C116"));
     RodaTabela({{"Locais de Impressão", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C3"));
     RodaTabela({{"Cadastro do Frigobar", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C1032"));
-    RodaTabela({{"Estadia", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R400"));
+    RodaTabela(
+        {
+            {"Estadia", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
+            {"Estadia", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        PeloMenu("R400"));
+    // The point of sale's service orders (OS Emitidas): Enter moves on, Esc closes.
+    RodaTabela({{"Consulta de Ordem de Serviço", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("OSEmitdas1"));
     RodaTabela(
         {
             {"Relatório de Reabastecimento do Frigobar", "EdtQuarto", "{F2}", Efeito::Abre, "FrmConsQuarto$"},
