@@ -90,8 +90,6 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::CustomEdit& 
       def_(std::move(def)) {
     Vivos().push_back(this);
     nome_.SetReadOnly(true);
-    // The name is shown, not typed: Enter and Tab go from the code to the next input.
-    nome_.SetTabStop(false);
     codigo_.OnKeyPress = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&, char32_t& k) {
         if (!vivo.expired() && def_.soDigitos && !((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
     };
@@ -120,8 +118,6 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::CustomEdit& 
         if (vazioRecusado_ && Texto().empty()) return;
         Verifica();
     };
-    // The lookup's button is F2's on the mouse: Enter and Tab pass it by, as a speed button.
-    if (botao_) botao_->SetTabStop(false);
     if (botao_) botao_->OnClick = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&) {
         if (!vivo.expired()) AbreConsulta();
     };

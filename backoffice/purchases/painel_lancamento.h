@@ -71,11 +71,7 @@ inline ui::Panel* PainelDoLancamento(ui::Component* dono, ui::Control* pai, cons
                         e->SetStyle(ui::ComboStyle::DropDownList);
                         for (const std::string& i : c.itens) e->Items().Add(i);
                     } else {
-                        // Shown, never typed: Enter and Tab pass it by.
-                        if (c.soLeitura) {
-                            e->SetReadOnly(true);
-                            e->SetTabStop(false);
-                        }
+                        if (c.soLeitura) e->SetReadOnly(true);
                     }
                     if constexpr (std::is_same_v<T, common::TCurrencyEdit>) {
                         if (c.casas >= 0) e->SetDecimalPlaces(c.casas);

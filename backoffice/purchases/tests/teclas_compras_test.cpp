@@ -61,9 +61,9 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
         {
             // Opening with Tag 0: the date has the focus.
             {"Outras Entradas", "", "", Efeito::Foco, "EdtData"},
-            // Enter moves on: date, supplier, type.
+            // Enter moves on to the next control: date, supplier, its name.
             {"Outras Entradas", "EdtData", "{Enter}", Efeito::Foco, "EdtCodFor"},
-            {"Outras Entradas", "EdtCodFor", "1{Enter}", Efeito::Foco, "EdtCodTipo"},
+            {"Outras Entradas", "EdtCodFor", "1{Enter}", Efeito::Foco, "EdtNomeFor"},
             // Supplier F2: lookup Tag 13, the choice back in the field; F3: the supplier register.
             {"Outras Entradas", "EdtCodFor", "{F2}", Efeito::Abre, "FrmConsFor$"},
             {"Outras Entradas", "EdtCodFor", "{F2}", Efeito::Valor, "CEREALISTA SÃO JORGE LTDA", "EdtNomeFor", 0,
@@ -86,8 +86,8 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
             {"Outras Entradas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, E(gravado, Escolhe("2704", "Código"))},
             {"Outras Entradas", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, gravado},
             {"Outras Entradas", "EdtCodPro", "99999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, gravado},
-            // A product found: Enter on to the quantity.
-            {"Outras Entradas", "EdtCodPro", "2704{Enter}", Efeito::Foco, "EdtQuant", {}, 0, gravado},
+            // A product found: Enter on to the next control, its name.
+            {"Outras Entradas", "EdtCodPro", "2704{Enter}", Efeito::Foco, "EdtNomePro", {}, 0, gravado},
             // Leaving an empty product only takes the focus back.
             {"Outras Entradas", "EdtCodPro", "{Tab}", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
             // ICMS group F2: lookup Tag 20; F3: the ICMS group register.
@@ -128,7 +128,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasSaidas) {
         {
             {"Outras Saídas", "", "", Efeito::Foco, "EdtData"},
             {"Outras Saídas", "EdtData", "{Enter}", Efeito::Foco, "EdtCodcli"},
-            {"Outras Saídas", "EdtCodcli", "2{Enter}", Efeito::Foco, "EdtCodTipo"},
+            {"Outras Saídas", "EdtCodcli", "2{Enter}", Efeito::Foco, "EdtNomecli"},
             // Customer F2: lookup Tag 15; F3: the customer register.
             {"Outras Saídas", "EdtCodcli", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Outras Saídas", "EdtCodcli", "{F3}", Efeito::Abre, "FrmCadCli$"},
@@ -259,7 +259,7 @@ TEST_F(TeclasEntradas, Entradas) {
     RodaTabela(
         {
             {"Entradas", "", "", Efeito::Foco, "EdtCodTipo"},
-            {"Entradas", "EdtCodTipo", "1{Enter}", Efeito::Foco, "EdtEmissao"},
+            {"Entradas", "EdtCodTipo", "1{Enter}", Efeito::Foco, "EdtNomeTipo"},
             // Type F2 (Tag 8): the entry type back; F3 its register; an exit type refused.
             {"Entradas", "EdtCodTipo", "{F2}", Efeito::Valor, "COMPRA PARA REVENDA", "EdtNomeTipo", 0,
              Escolhe("1", "Código")},
@@ -618,7 +618,7 @@ TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
         {
             // Tag 0: a new note, the type focused; Enter moves on.
             {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "ComboTipo"},
-            {"Emissão de Nota Fiscal", "ComboTipo", "{Enter}", Efeito::Foco, "ComboCliFor"},
+            {"Emissão de Nota Fiscal", "ComboTipo", "{Enter}", Efeito::Foco, "EdtNumero"},
             // Customer F2 (Tag 18): then the sale type; F3 the customer register.
             {"Emissão de Nota Fiscal", "EdtCliFor", "{F2}", Efeito::Foco, "EdtCodTPV", {}, 0, Escolhe("2", "CÓDIGO")},
             {"Emissão de Nota Fiscal", "EdtCliFor", "{F3}", Efeito::Abre, "FrmCadCli$"},
@@ -730,7 +730,7 @@ TEST_F(TeclasLivros, RegistroDeEntradas) {
             {"Registro de Entradas", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0, cabecalho},
             {"Registro de Entradas", "EdtCFOP", "5102{Tab}", Efeito::Mensagem, "CFOP nao é Válido para Entradas", {}, 0,
              cabecalho},
-            {"Registro de Entradas", "EdtCFOP", "1102{Enter}", Efeito::Foco, "EdtValorContabil", {}, 0, cabecalho},
+            {"Registro de Entradas", "EdtCFOP", "1102{Enter}", Efeito::Foco, "EdtNomeCFOP", {}, 0, cabecalho},
             {"Registro de Entradas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta do Registro de Entradas"},
             {"Registro de Entradas", "EdtData", "{Esc}", Efeito::Fecha, ""},
         },

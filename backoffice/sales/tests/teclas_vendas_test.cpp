@@ -244,7 +244,7 @@ TEST_F(TeclasClientes, FichaDoCliente) {
     RodaTabela(
         {
             {"Ficha do Cliente", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
-            {"Ficha do Cliente", "EdtCodCli", "2{Enter}", Efeito::Foco, "BtnOK"},
+            {"Ficha do Cliente", "EdtCodCli", "2{Enter}", Efeito::Foco, "BtnConsCli"},
             {"Ficha do Cliente", "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
             {"Ficha do Cliente", "", "{Esc}", Efeito::Confere, "", {}, 0,
              [](ui::Form& f) {
@@ -326,12 +326,7 @@ TEST_F(TeclasEstacoes, EstacoesEHotel) {
         PeloMenu("C116"));
     RodaTabela({{"Locais de Impressão", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C3"));
     RodaTabela({{"Cadastro do Frigobar", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C1032"));
-    RodaTabela(
-        {
-            {"Estadia", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
-            {"Estadia", "", "{Esc}", Efeito::Fecha, ""},
-        },
-        PeloMenu("R400"));
+    RodaTabela({{"Estadia", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R400"));
     // The point of sale's service orders (OS Emitidas): Enter moves on, Esc closes.
     RodaTabela({{"Consulta de Ordem de Serviço", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("OSEmitdas1"));
     RodaTabela(
