@@ -246,6 +246,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     CheckST->OnClick = [this](ui::Component&) {
         EdtVrAgregado->SetEnabled(CheckST->Checked());
         if (!CheckST->Checked()) EdtVrAgregado->SetValue(0);
+        else Foca(EdtVrAgregado);
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         AjustaCliFor();
@@ -453,6 +454,9 @@ void TFrmNotaFiscal::LigaCampos() {
                 ui::ShowMessage("Erro ao buscar o estoque do produto");
             }
             propostaLida_.reset();
+            // A product typed and left by Enter or Tab: its quantity next (a click elsewhere is the
+            // user's own way; a lookup's choice goes back to the code).
+            if (ui::Control::LeavingByKeyboard()) Foca(EdtQuant);
         };
         d.aoLimpar = [this] { EdtEstoque->SetText(""); };
         d.focoAposConsulta = EdtCodPro;
@@ -644,6 +648,8 @@ bool TFrmNotaFiscal::PodeAlterar() {
     return false;
 }
 
+void TFrmNotaFiscal::AposGravar() { Foca(EdtCodPro); }
+
 void TFrmNotaFiscal::PreparaAlteracao() {
     Paginas->SetActivePage(TabNota);
     ComboTipo->SetEnabled(false);
@@ -764,6 +770,7 @@ void TFrmNotaFiscal::LimpaItens() {
     EdtVrAgregado->SetEnabled(false);
     inserindoItem_ = true;
     if (CodNf() > 0) BuscaOrdem();
+    Foca(EdtCodPro);
 }
 
 ContextoItemNota TFrmNotaFiscal::ContextoItens() const {
@@ -915,6 +922,8 @@ void TFrmNotaFiscal::BuscaFatura() {
         GridFatura->SetCells(2, r, platform::sys::FormatFloat(",0.00", f.valor.ToDouble()));
         soma += f.valor;
     }
+    // The cursor on a duplicate, as the grid keeps it below its title row.
+    if (!faturas_.empty() && GridFatura->Row() < 1) GridFatura->SetRow(1);
     EdtTotalParcelas->SetValue(soma.ToDouble());
     EdtDiferenca->SetValue((ValorDe(EdtAuxTotal) - soma).ToDouble());
 }

@@ -115,6 +115,7 @@ private:
     void PreparaInclusao() override;
     bool PodeAlterar() override;
     void PreparaAlteracao() override;
+    void AposGravar() override;  // the items open once the header is saved: the product focused
     bool ConfereCabecalho() override;
     bool GravaCabecalho() override;
     bool AntesDeCancelar() override;

@@ -207,6 +207,18 @@ QWidget* ActiveTop() {
     return nullptr;
 }
 
+// What a window manager does once the active window went (a dialog closed):
+// the window on top is made active again, and so its focused control has the
+// focus again.
+void GiveBackActivation() {
+    if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    if (QWidget* top = ActiveTop(); top && top->isVisible()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+        QApplication::processEvents();
+    }
+}
+
 // Visible top-level windows, the active one first.
 std::vector<QWidget*> Windows() {
     std::vector<QWidget*> list;
@@ -479,6 +491,16 @@ void MouseClick(QWidget* w) {
 // event; the right button's release brings the context menu.
 void OtherClick(QWidget* w, Botao botao) {
     QPointF local(w->width() / 2.0, w->height() / 2.0);
+    // A list is double-clicked on its current row (its first after a string
+    // grid's title rows when none), not wherever its middle falls.
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && botao == Botao::Duplo && view->model()) {
+        int primeira = 0;
+        if (auto* g = dynamic_cast<StringGrid*>(ControlOf(w))) primeira = g->FixedRows();
+        QModelIndex i = view->currentIndex();
+        if ((!i.isValid() || i.row() < primeira) && view->model()->rowCount() > primeira)
+            i = view->model()->index(primeira, 0);
+        if (i.isValid()) local = QPointF(view->viewport()->mapTo(view, view->visualRect(i).center()));
+    }
     if (botao == Botao::Duplo) {
         MouseClick(w, local);
         QPointer<QWidget> alive(w = PartUnder(w, local));
@@ -785,6 +807,7 @@ bool SendKeys(const std::string& sequence, std::string* why) {
         }
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
+        GiveBackActivation();
     }
     if (why) why->clear();
     return true;
@@ -799,6 +822,7 @@ bool Click(const std::string& name, std::string* why, Botao botao) {
     const bool ok = Connection::ClickWith(Q(name), fault, botao);
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
+    GiveBackActivation();
     if (why) *why = S(fault);
     return ok;
 }

@@ -251,11 +251,22 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas +
                              (l.mouse.cliques.empty() ? std::string() : " [click " + l.mouse.cliques + "]");
     QPointer<QWidget> viva(janela.Widget());
+    // The row's window is the one in use: active, as a user has it before the keys.
+    if (QWidget* w = janela.Widget(); w && w->isVisible() && QApplication::activeWindow() != w &&
+                                      !QApplication::activeModalWidget()) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ProcessEvents();
+    }
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
         Control* c = ControleDe(janela, l.foco);
         if (!c) {
             ADD_FAILURE() << onde << ": the window has no control " << l.foco;
+            return;
+        }
+        if (!c->CanFocus()) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (hidden or disabled)";
             return;
         }
         Focus(*c);

@@ -34,6 +34,9 @@ protected:
     // Forgets the steps queued for modal forms that did not come (an opener
     // that may show its window either way).
     void DropModalSteps() { modal_.clear(); }
+    // The same, before the steps already queued: a modal form a step's own window opens
+    // (a question in a dialog the step is answering) comes first.
+    void OnNestedModal(std::function<void(Form&)> f) { modal_.push_front(std::move(f)); }
     // The next file dialogs answer these paths (nullopt = Cancel).
     void OnNextFileDialog(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 

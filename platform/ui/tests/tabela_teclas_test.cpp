@@ -154,5 +154,26 @@ TEST_F(TabelaTeclasTest, ARowWhoseEffectDoesNotComeFails) {
     for (const auto& c : casos) EXPECT_NONFATAL_FAILURE(RodaTabela({c.linha}, Abre()), c.falta);
 }
 
+// A double click on a grid lands on its current row (the first after its titles when none).
+TEST_F(TabelaTeclasTest, ADoubleClickOnAGridIsOnItsRow) {
+    auto abre = [](const std::function<void(Form&)>& naJanela) {
+        auto f = std::make_unique<JanelaDeTeclas>();
+        f->SbtBusca->SetName("SbtBusca");
+        f->Grid->SetName("Grid");
+        f->SbtBusca->OnClick = [p = f.get()](Component&) { p->EdtNome->SetText("CLICADO"); };
+        f->Grid->OnDblClick = [p = f.get()](Component&) { p->EdtNome->SetText("LINHA " + std::to_string(p->Grid->Row())); };
+        f->Show();
+        naJanela(*f);
+    };
+    RodaTabela(
+        {
+            {"amostra", "EdtNome", "", Efeito::Valor, "CLICADO", "EdtNome", 0, {}, {}, "SbtBusca"},
+            {"amostra", "EdtNome", "", Efeito::Valor, "LINHA 1", "EdtNome", 0, {}, {}, "2x Grid"},
+        },
+        abre);
+    EXPECT_NONFATAL_FAILURE(RodaTabela({{"amostra", "EdtNome", "", Efeito::Foco, "EdtNome", {}, 0, {}, {}, "Nenhum"}}, abre),
+                            "no visible control named Nenhum");
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
