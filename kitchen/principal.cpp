@@ -17,6 +17,7 @@
 #include <platform/ui/application.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/imagelist.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 
@@ -182,6 +183,12 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
     Image3->SetName("Image3");
     Image3->SetBounds(975, 23, 24, 24);
     Image3->SetHint("Sair do Sistema");
+    // The exit picture is the window's own: drawn, so the user sees where to tap.
+    auto* imagemSair = new ui::ImageList(24, 24, this);
+    imagemSair->SetName("ImagemSair");
+    imagemSair->AddBadge(ui::RGB(200, 0, 0), ui::clWhite, "X");
+    Image3->SetPicture(*imagemSair, 0);
+    Image3->SetHandCursor(true);
     dbgrdPedidos = new ui::DBGrid(this);
     dbgrdPedidos->SetName("dbgrdPedidos");
     dbgrdPedidos->SetBounds(205, 149, 749, 418);

@@ -160,7 +160,8 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
 
     Panel5 = Cria<ui::Panel>(this, p, "Panel5", 0, 132, 886, 70);
     auto* i = Panel5;
-    EdtCodPro = ComRotulo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 100);
+    EdtCodPro = ComRotulo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 78);
+    BtnConsPro = Pontinhos(this, i, "BtnConsPro", 88, 18);
     EdtNomeProduto = ComRotulo<common::TEdit>(this, i, "EdtNomeProduto", "Descrição", 112, 2, 260);
     EdtNomeProduto->SetReadOnly(true);
     EdtNomeProduto->SetTabStop(false);
@@ -340,8 +341,9 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     ComboTipo->OnSelect = [this](ui::Component&) { ComboTipoEscolhido(); };
     ComboCliFor->OnSelect = [this](ui::Component&) { ComboCliForChange(); };
     // Enter stays in the memo and the item panel: the form previews no key there.
+    // On a focused button it is the button's: Enter presses it.
     OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key != 13 || SemPrevia()) return;
+        if (key != 13 || SemPrevia() || dynamic_cast<ui::Button*>(ActiveControl())) return;
         key = 0;
         SelectNext(ActiveControl());
     };
@@ -409,6 +411,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
             EdtHora->SetFocus();
         }
     };
+    BtnConsPro->OnClick = [this](ui::Component&) { AbreConsultaProduto(); };
     itNovo->OnClick = [this](ui::Component&) { itNovoClick(); };
     itAlterar->OnClick = [this](ui::Component&) { itAlterarClick(); };
     // Anywhere on the grid, also with no item chosen (which says there is none).

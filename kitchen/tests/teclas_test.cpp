@@ -8,6 +8,7 @@
 #include <common/testing/caixa_dialogo.h>
 
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/tray.h>
 
@@ -131,6 +132,19 @@ TEST_F(TeclasCozinha, OrderGrid) {
                  G(f).dbgrdPedidos->ClearSelection();
              },
              [](ui::Form& f) { return G(f).dbgrdPedidos->RowSelected(1) ? "" : "the current row not selected by Right"; }},
+            {"grade", "dbgrdPedidos", "{Left}", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 Seleciona(1)(f);
+                 G(f).dbgrdPedidos->ClearSelection();
+             },
+             [](ui::Form& f) { return G(f).dbgrdPedidos->RowSelected(1) ? "" : "the current row not selected by Left"; }},
+            // The exit picture is there to be seen, with its hint.
+            {"grade", "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 auto* i = G(f).Image3;
+                 if (i->Empty() || i->PictureWidth() <= 0) return std::string("the exit picture shows nothing");
+                 return i->Hint() == "Sair do Sistema" ? std::string() : "hint \"" + i->Hint() + "\"";
+             }},
             // The grid's pop-up "Marcar Todos" selects every row.
             {"grade", "dbgrdPedidos", "", Efeito::Confere, "", {}, 0, Seleciona(0),
              [](ui::Form& f) {

@@ -11,6 +11,9 @@
 #include <nfeprogram/cancela_pagto.h>
 #include <nfeprogram/dm.h>
 #include <nfeprogram/gera_balanca_form.h>
+#include <nfeprogram/sefaz_nfe.h>
+
+#include <common/send_email_form.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -31,6 +34,25 @@ using nfeprogram::TFrmNotaFiscal;
 using nfeprogram::TfrmNovoMenu;
 namespace sys = platform::sys;
 
+
+// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
+void ArquivosDaNotaEnviada() {
+    const auto& s = nfeprogram::DM()->sessao;
+    const std::string pasta = sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
+                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
+    std::filesystem::create_directories(pasta);
+    // A document of the golden files, its masked moments given back.
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
+    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
+    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    for (const char* tag : {"dhEmi", "dhSaiEnt"})
+        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
+            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
+    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
+    std::filesystem::create_directories(s.PastaPDF);
+    std::ofstream(sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
+}
 
 // The main window: its three buttons, and the manager its timer opened.
 class TeclasNFeMenu : public TeclasNFe {};
@@ -206,6 +228,72 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                   "dir DBGrid1 ; Serviços especias > Resetar NFe"},
                  {"gerenciador", "", "", Efeito::Abre, "^Nota de estorno", {}, 0, na(8802), {},
                   "dir DBGrid1 ; Nota de Estorno"},
+                 // Voiding and cancelling ask first; "Não" sends nothing.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Tem certeza que deseja inutilizar esta nota?", {}, ui::IDNO,
+                  na(8801), [this](ui::Form&) { return Um("SELECT COALESCE(STATUS_INUTILIZADO, 'N') FROM NOTA_FISCAL WHERE COD_NF = 8801") == "N" ? "" : "the number voided"; },
+                  "Inutilizar NF-e"},
+                 {"gerenciador", "", "", Efeito::Mensagem, "Tem certeza que deseja cancelar esta nota?", {}, ui::IDNO,
+                  [na](ui::Form& f) {
+                      ArquivosDaNotaEnviada();
+                      na(8802)(f);
+                  },
+                  [this](ui::Form&) { return Um("SELECT COALESCE(STATUS_CANCELADO, 'N') FROM NOTA_FISCAL WHERE COD_NF = 8802") == "N" ? "" : "the note cancelled"; },
+                  "Cancelar NF-e"},
+                 // The reset's password: a wrong one is refused, an empty one does nothing; the note keeps its key.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Senha incorreta!", {}, 0,
+                  [na, this](ui::Form& f) {
+                      na(8802)(f);
+                      RespondeEntrada("errada");
+                  },
+                  [this](ui::Form&) { return Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = 8802") == kChaveTeclas ? "" : "the note reset"; },
+                  "dir DBGrid1 ; Serviços especias > Resetar NFe"},
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, 0,
+                  [na, this](ui::Form& f) {
+                      na(8802)(f);
+                      RespondeEntrada("");
+                  },
+                  [this](ui::Form&) { return Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = 8802") == kChaveTeclas ? "" : "the note reset"; },
+                  "dir DBGrid1 ; Serviços especias > Resetar NFe"},
+                 // An empty list: the edit and the NCM correction ask for a note.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Selecione uma NFe!", {}, 0,
+                  [&g](ui::Form&) {
+                      g.paginas->SetActivePageIndex(0);
+                      g.edtNota->SetText("7777");
+                      g.BtnOkClick();
+                  },
+                  {}, "Alterar NF-e"},
+                 {"gerenciador", "", "", Efeito::Mensagem, "Selecione uma NFe!", {}, 0,
+                  [&g](ui::Form&) {
+                      g.paginas->SetActivePageIndex(0);
+                      g.edtNota->SetText("7777");
+                      g.BtnOkClick();
+                  },
+                  {}, "dir DBGrid1 ; Itens da Venda/NF-e"},
+                 // "Copiar NFCe Espelho" left without a sale: no invoice form, the period's list reloaded.
+                 {"gerenciador", "", "", Efeito::Abre, "^Consulta de Vendas", {}, 0,
+                  [&g](ui::Form&) {
+                      g.paginas->SetActivePageIndex(0);
+                      g.edtNota->SetText("8802");
+                      g.BtnOkClick();
+                  },
+                  [&g](ui::Form&) {
+                      if (g.edtNota->Text() != "0") return "the number box holds \"" + g.edtNota->Text() + "\"";
+                      return g.QConsNfe.RecordCount() == 4 ? std::string() : std::string("the period's list not reloaded");
+                  },
+                  "Copiar NFCe Espelho"},
+                 // The reversal's justification typed: the new note of kind 6, the list back on its source.
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, 0,
+                  [na, this](ui::Form& f) {
+                      na(8802)(f);
+                      RespondeEntrada("DEVOLUCAO DA MERCADORIA");
+                  },
+                  [this, &g](ui::Form&) -> std::string {
+                      const std::string n = Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE TIPO_NOTA_FISCAL = 6 AND "
+                                               "INFO_ESTORNO = 'DEVOLUCAO DA MERCADORIA' AND DATA_EMISSAO_NF = CURRENT_DATE");
+                      if (n != "1") return n + " reversal notes";
+                      return g.QConsNfe.FieldByName("COD_NF").AsInteger() == 8802 ? "" : "the list not back on its source";
+                  },
+                  "dir DBGrid1 ; Nota de Estorno"},
                  // The windows the buttons open, modally.
                  {"gerenciador", "", "", Efeito::Abre, "^Emissão de Nota Fiscal \\| FrmNotaFiscal$", {}, 0, {}, {},
                   "Emitir NFe"},
@@ -285,6 +373,7 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
     NoPrograma([&](TFrmGerenciamentoNFe& g) {
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
         const auto nova = DoGerenciador(g, "Emitir NFe");
+        std::size_t caixas = 0;
         const auto fornecedor = [](ui::Form& f) {
             N(f).ComboCliFor->SetItemIndex(1);
             N(f).ComboCliForChange();
@@ -397,6 +486,48 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                 // The instalments of a note not saved yet.
                 {"nota", "", "", Efeito::Mensagem, "Grave a nota antes de gerar as parcelas.", {}, 0,
                  NaPagina(&TFrmNotaFiscal::TabFatura), {}, "Gerar"},
+                // The small button beside the product code: the product consult, as F2.
+                {"nota", "EdtCodPro", "", Efeito::Abre, "\\| FrmConsProd$", {}, 0,
+                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }), {}, "BtnConsPro"},
+                // Enter on a focused button presses it: "Novo" starts an item.
+                {"nota", "itNovo", "{Enter}", Efeito::Foco, "EdtCodPro", {}, 0, ComCliente(),
+                 [](ui::Form& f) { return N(f).itGravar->Enabled() ? "" : "no item started"; }},
+                // The product code: an unknown one, and none at all, are refused where typed.
+                {"nota", "EdtCodPro", "99999{Enter}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0,
+                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }),
+                 [](ui::Form& f) { return N(f).EdtCodPro->Focused() ? "" : "the focus left the code"; }},
+                {"nota", "EdtCodPro", "{Tab}", Efeito::Mensagem, "Informe o código do Produto!", {}, 0,
+                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }),
+                 [](ui::Form& f) { return N(f).EdtCodPro->Focused() ? "" : "the focus left the code"; }},
+                // A discount of 100 percent is refused on the percent.
+                {"nota", "EdtQuant", "3{Enter}{Ctrl+A}10{Enter}{Ctrl+A}100{Enter}", Efeito::Mensagem,
+                 "O Desconto não pode ser maior ou igual ao total do item!", {}, 0, ComItem(),
+                 [](ui::Form& f) { return N(f).PercDesc->Focused() ? "" : "the focus not on the percent"; }},
+                // A double click on an item marked for removal asks to bring it back; "Não" keeps the mark.
+                {"nota", "", "", Efeito::Mensagem, "Item excluído, deseja reintegrar a lista de produtos lançados?", {},
+                 ui::IDNO,
+                 [](ui::Form& f) {
+                     ComUmItem()(f);
+                     N(f).itExcluir->Click();
+                 },
+                 [](ui::Form& f) { return N(f).itens2.size() == 1 && N(f).itens2[0].deletado ? "" : "the mark taken off"; },
+                 "2x dbItens"},
+                // Choosing the type by keys shows the references for types 1 and 3, hides them for 2.
+                {"nota", "ComboTipo", "{Down}", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) { return N(f).GrupoReferencias->Visible() ? "" : "type 1: the references hidden"; }},
+                {"nota", "ComboTipo", "{Down}{Down}", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) { return N(f).GrupoReferencias->Visible() ? "type 2: the references shown" : ""; }},
+                {"nota", "ComboTipo", "{Down}{Down}{Down}", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) { return N(f).GrupoReferencias->Visible() ? "" : "type 3: the references hidden"; }},
+                // A ninth line of the complementary information warns; eight do not.
+                {"nota", "MemoObs", "a{Enter}b{Enter}c{Enter}d{Enter}e{Enter}f{Enter}g{Enter}h", Efeito::Confere, "", {}, 0,
+                 [this, &caixas](ui::Form& f) {
+                     caixas = Messages().Shown().size();
+                     NaPagina(&TFrmNotaFiscal::TabComplementares)(f);
+                 },
+                 [this, &caixas](ui::Form&) { return Messages().Shown().size() == caixas ? "" : "a box for eight lines"; }},
+                {"nota", "MemoObs", "a{Enter}b{Enter}c{Enter}d{Enter}e{Enter}f{Enter}g{Enter}h{Enter}", Efeito::Mensagem,
+                 "não ultrapasse 7 linhas", {}, 0, NaPagina(&TFrmNotaFiscal::TabComplementares)},
             },
             nova);
         // The save's end: "Enviar a NF-e?" (no), the form closes, the manager lists the new note at its end.
@@ -534,6 +665,18 @@ TEST_F(TeclasNFeJanelas, SalesIntoAnNFe) {
                 {"vendas", "", "", Efeito::Abre, "\\| FrmItensVenda$", {}, 0, vendas, {}, "Itens da venda"},
                 {"vendas", "", "", Efeito::Mensagem, "Confirma a Impressão da Segunda Via?", {}, ui::IDNO, vendas, {},
                  "2ª Via Cupom"},
+                // Their captions' Alt letters.
+                {"vendas", "", "{Alt+I}", Efeito::Abre, "\\| FrmItensVenda$", {}, 0, vendas},
+                {"vendas", "", "{Alt+V}", Efeito::Mensagem, "Confirma a Impressão da Segunda Via?", {}, ui::IDNO, vendas},
+                // Enter on a focused button presses it: "Filtrar" lists the sales, the invoice's customer next.
+                {"vendas", "BtnOK", "{Enter}", Efeito::Foco, "EdtCliFor", {}, 0,
+                 [V](ui::Form& f) {
+                     V(f).EdtDataIni->SetDate(sys::Date() - 2);
+                     V(f).EdtDataFin->SetDate(sys::Date() - 2);
+                 },
+                 [V](ui::Form& f) { return V(f).QConsVendasM.size() == 4 ? "" : "not the four sales listed"; }},
+                // The number box takes digits only.
+                {"vendas", "EdtCodigo", "12a3", Efeito::Valor, "123", "EdtCodigo", 0, modo(0)},
             },
             abre);
         // The flow's end: a ticked sale and a customer, "Gerar NF-e": this window closes and the
@@ -641,6 +784,16 @@ TEST_F(TeclasNFeJanelas, InvoiceConsult) {
                  {}, "2x DBGrid1"},
                 // "&Sair" closes.
                 {"consulta", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"},
+                // Enter on a focused button presses it: "&OK" searches.
+                {"consulta", "BtnOk", "{Enter}", Efeito::Foco, "DBGrid1", {}, 0, modo(1),
+                 [C](ui::Form& f) { return C(f).DBGrid1->RowCount() == 4 ? "" : "not the day's four invoices"; }},
+                // The buttons' Alt letters.
+                {"consulta", "", "{Alt+O}", Efeito::Foco, "DBGrid1", {}, 0, modo(1),
+                 [C](ui::Form& f) { return C(f).DBGrid1->RowCount() == 4 ? "" : "not the day's four invoices"; }},
+                {"consulta", "", "{Alt+I}", Efeito::Foco, "DBGridItens", {}, 0, doDia},
+                {"consulta", "", "{Alt+L}", Efeito::Mensagem, "Nota Fiscal Cancelada, não pode ser alterada.", {}, 0,
+                 naNota(8804)},
+                {"consulta", "", "{Alt+S}", Efeito::Fecha, ""},
             },
             abre);
         // The flow's end: "Localizar" on an invoice puts its key into the referenced key and closes.
@@ -749,25 +902,6 @@ namespace {
 // The e-mail form as "Enviar por e-mail" opens it on a sent note whose XML and
 // DANFE are in their folders: "Enviar" asks for the user's mail settings first,
 // "Cancelar" closes.
-// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
-void ArquivosDaNotaEnviada() {
-    const auto& s = nfeprogram::DM()->sessao;
-    const std::string pasta = sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
-                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
-    std::filesystem::create_directories(pasta);
-    // A document of the golden files, its masked moments given back.
-    const char* fonte = std::getenv("MV_SOURCE_DIR");
-    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
-    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
-    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
-    for (const char* tag : {"dhEmi", "dhSaiEnt"})
-        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
-            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
-    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
-    std::filesystem::create_directories(s.PastaPDF);
-    std::ofstream(sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
-}
-
 TEST_F(TeclasNFeJanelas, EmailForm) {
     Notas();
     NoPrograma([&](TFrmGerenciamentoNFe& g) {
@@ -785,6 +919,25 @@ TEST_F(TeclasNFeJanelas, EmailForm) {
                 {"email", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar"},
             },
             DoGerenciador(g, "Enviar por e-mail", 8802));
+        // A letter the letters page printed goes with the note: its PDF is where that print leaves it.
+        const std::string pdfCarta =
+            nfeprogram::PastaPdfCartasNFe(nfeprogram::DM()->sessao.PastaAutorizadasNFe) +
+            nfeprogram::NomeArquivoCartaNFe(kChaveTeclas, 1, ".pdf");
+        RodaTabela({{"email", "", "", Efeito::Valor, "Envio de XML + CC-e", "EdtAssunto", 0, {},
+                     [pdfCarta](ui::Form& f) {
+                         auto& e = dynamic_cast<common::TFrmSendEmail&>(f);
+                         for (int i = 0; i < e.LbAnexos->Items().Count(); ++i)
+                             if (e.LbAnexos->Items()[i] == pdfCarta) return std::string();
+                         return std::string("the letter's PDF not attached");
+                     }}},
+                   DoGerenciador(g, "Enviar por e-mail", 8802, [this, pdfCarta] {
+                       Sql("UPDATE NOTA_FISCAL SET CORRECAO = 'S' WHERE COD_NF = 8802");
+                       Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA, PROTOCOLO) "
+                           "VALUES (9902, 8802, 1, '" + std::string(kChaveTeclas) +
+                           "', CURRENT_DATE, 'ENDERECO CORRETO', 'A', '135260000000002')");
+                       std::filesystem::create_directories(sys::ExtractFilePath(pdfCarta));
+                       std::ofstream(pdfCarta) << "%PDF-1.4";
+                   }));
     });
 }
 
@@ -809,6 +962,10 @@ TEST_F(TeclasNFeJanelas, ScaleFiles) {
                  [B](ui::Form& f) { return B(f).ImageToledo->Visible() && !B(f).ImageFilizola->Visible() ? "" : "the Toledo picture not in front"; }},
                 {"balanca", "", "", Efeito::Mensagem, "processo concluido", {}, 0,
                  [B, saida](ui::Form& f) { B(f).DirBalanca->SetText(saida); }, {}, "OK"},
+                // The buttons' Alt letters.
+                {"balanca", "", "{Alt+O}", Efeito::Mensagem, "processo concluido", {}, 0,
+                 [B, saida](ui::Form& f) { B(f).DirBalanca->SetText(saida); }},
+                {"balanca", "", "{Alt+S}", Efeito::Fecha, ""},
             },
             abre);
     });
@@ -851,6 +1008,25 @@ TEST_F(TeclasNFeJanelas, PaymentCancellation) {
                  },
                  "Cancela Pagto."},
                 {"cancela pagto", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"},
+                // Enter on a focused button presses it: from the instalment on to "&OK", the look-up.
+                {"cancela pagto", "EdtCod", "7010{Enter}1{Enter}{Enter}", Efeito::Valor, "DISTRIBUIDORA NORTE LTDA",
+                 "EdtNomeFor"},
+                // The buttons' Alt letters.
+                {"cancela pagto", "EdtCod", "7010{Enter}1{Alt+O}", Efeito::Valor, "DISTRIBUIDORA NORTE LTDA", "EdtNomeFor"},
+                {"cancela pagto", "EdtCod", "7010{Enter}1{Alt+C}", Efeito::Mensagem, "Confirma o Cancelamento?", {},
+                 ui::IDNO},
+                {"cancela pagto", "", "{Alt+S}", Efeito::Fecha, ""},
+                // "Sim": the payment's columns emptied, the form emptied for the next; it is then no paid instalment.
+                {"cancela pagto", "EdtCod", "7010{Enter}1", Efeito::Mensagem, "Confirma o Cancelamento?", {}, ui::IDYES, {},
+                 [this, P](ui::Form& f) -> std::string {
+                     if (Um("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_CPT = 7010 AND DTPAGTO_CTP IS NULL AND "
+                            "VALOR_PAGO_CTP IS NULL AND VALOR_CTP = 1250.40") != "1")
+                         return "the payment not cancelled as asked";
+                     return P(f).EdtCod->Focused() && P(f).EdtCod->Text().empty() ? "" : "not emptied";
+                 },
+                 "Cancela Pagto."},
+                {"cancela pagto", "EdtCod", "7010{Enter}1", Efeito::Mensagem, "Conta não Paga ou não existe", {}, 0, {}, {},
+                 "OK"},
             },
             abre);
     });
@@ -936,6 +1112,18 @@ TEST_F(TeclasNFeVarredura, EscAndEnterOnEveryWindow) {
                                      if (dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)) && w->isVisible())
                                          return std::string("Esc left the company choice open");
                                  return std::string();
+                             },
+                             "Trocar de Empresa"});
+            // Its "&Sair" by its Alt letter only closes it: the program goes on.
+            RodaLinha(menu, {"menu", "", "", Efeito::Abre, "^Selecionar Empresa", {}, 0, {},
+                             [&menu](ui::Form&) {
+                                 std::string why;
+                                 if (!ui::automation::SendKeys("{Alt+S}", &why)) return why;
+                                 ui::testing::UiTest::WaitUntil([] { return false; }, 250);
+                                 for (QWidget* w : QApplication::topLevelWidgets())
+                                     if (dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)) && w->isVisible())
+                                         return std::string("Alt+S left the company choice open");
+                                 return menu.Showing() ? std::string() : std::string("the program ended");
                              },
                              "Trocar de Empresa"});
         });
