@@ -123,6 +123,9 @@ TEST_F(TeclasNFeMenu, SignInAndCompanyChoice) {
         RodaLinha(login, {"entrada", "Edtusu", "{Enter}", Efeito::Foco, "Edtsenha"});
         RodaLinha(login, {"entrada", "Edtsenha", "errada{Enter}", Efeito::Mensagem, "Senha Inválida", {}, 0, {},
                           [](ui::Form& l) { return l.Showing() ? "" : "the sign-in closed"; }});
+        RodaLinha(login, {"entrada", "Edtusu", "{Ctrl+A}NINGUEM{Enter}1234{Enter}", Efeito::Mensagem, "Usuário não Cadastrado",
+                          {}, 0, {}, [](ui::Form& l) { return l.Showing() ? "" : "the sign-in closed"; }});
+        login.Edtusu->SetText("ADM");
         login.Edtsenha->SetText("");
         Focus(*login.Edtsenha);
         Type(db::kDemoAdminPassword);
@@ -215,6 +218,26 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                  {"gerenciador", "", "", Efeito::Abre, "^Manutenção Carta de correção", {}, 0,
                   naCartas,
                   {}, "Nova Carta"},
+                 // A second letter: it starts with the first one's text and is announced as replacing it.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Esta nova carta ira substituir a anterior!", {}, 0,
+                  [naCartas, this](ui::Form& f) {
+                      Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA) "
+                          "VALUES (9903, 8802, 1, '" + std::string(kChaveTeclas) + "', CURRENT_DATE, 'PRIMEIRA', 'N')");
+                      naCartas(f);
+                      OnNextModal([](ui::Form&) { Clica("OK"); });
+                  },
+                  [this](ui::Form&) {
+                      return Um("SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE COD_NF = 8802 AND SEQ = 2 AND STATUS_TRANSMITIDA = 'N' "
+                                "AND CORRECAO LIKE '%| CORRECOES ANTERIORES : PRIMEIRA%'") == "1"
+                                 ? ""
+                                 : "no second letter carrying the first one's text";
+                  },
+                  "Nova Carta"},
+                 // A letter not sent yet: "Editar Carta" opens it; "Imprimir Carta" names the missing event file.
+                 {"gerenciador", "", "", Efeito::Abre, "^Manutenção Carta de correção", {}, 0, naCartas, {}, "Editar Carta"},
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, ui::IDOK, naCartas,
+                  [this](ui::Form&) { return Titulo() == "VNFe - Impressão CCe" ? "" : "no box titled for the letter's print"; },
+                  "Imprimir Carta"},
                  // The pop-up: the key copied; the NCM correction refused for a sent note.
                  {"gerenciador", "", "", Efeito::Mensagem, "A chave da NF-e foi copiada para a àrea de transferência", {}, 0,
                   na(8802), [](ui::Form&) { return ui::Clipboard().AsText() == kChaveTeclas ? "" : "the key not copied"; },
@@ -403,6 +426,19 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                 {"nota", "EdtCliFor", "{F5}", Efeito::Foco, "ComboTipo"},
                 {"nota", "EdtCliFor", "{F6}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, {},
                  [](ui::Form& f) { return N(f).EdtCliFor->Focused() && f.Showing() ? "" : "not back on the recipient"; }},
+                // F6's other refusals: a sale type not registered, an item still in the editor, no item at all.
+                {"nota", "EdtCodTPV", "{Ctrl+A}999{Tab}{F6}", Efeito::Mensagem, "Tipo de Venda não Cadastrado", {}, 0,
+                 ComCliente(), [](ui::Form& f) { return N(f).EdtCodTPV->Focused() ? "" : "the focus not on the sale type"; }},
+                {"nota", "ComboTipo", "{F6}", Efeito::Mensagem,
+                 "Item da nota em inclusão ou alteração, por favor conclua antess de prosseguir.", {}, 0, ComItem(), Aberta()},
+                {"nota", "ComboTipo", "{F6}", Efeito::Mensagem,
+                 "A NF-e está com valor ZERADO! por favor informe itens para salvar", {}, 0, ComCliente(),
+                 [this](ui::Form& f) {
+                     if (!N(f).EdtCodTPV->Focused()) return std::string("the focus not on the sale type");
+                     return Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF NOT BETWEEN 8801 AND 8804") == "0"
+                                ? std::string()
+                                : std::string("a note written");
+                 }},
                 {"nota", "EdtCliFor", "{F9}", Efeito::Confere, "", {}, 0, {}, Aberta()},
                 {"nota", "ComboTipo", "{F2}", Efeito::Foco, "ComboTipo"},
                 {"nota", "ComboTipo", "{F8}", Efeito::Foco, "ComboTipo"},
@@ -589,6 +625,14 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                      [this](ui::Form& f) {
                          if (Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = 8801") != "1") return "the note deleted";
                          return f.Showing() ? "" : "the form closed";
+                     }}},
+                   DoGerenciador(g, "Alterar NF-e", 8801));
+        // "Sim" deletes it; the window stays, emptied, and its save is refused.
+        RodaTabela({{"nota alterada", "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDYES, {},
+                     [this](ui::Form& f) {
+                         if (Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = 8801") != "0") return "the note kept";
+                         if (!f.Showing()) return "the form closed";
+                         return N(f).EdtCod->Text().empty() && !N(f).BtnGravar->Enabled() ? "" : "the deleted note still there to save";
                      }}},
                    DoGerenciador(g, "Alterar NF-e", 8801));
     });
@@ -945,7 +989,7 @@ TEST_F(TeclasNFeJanelas, EmailForm) {
 // Esc and "&Sair" close, the maker's picture follows the choice, "&OK" writes and says so.
 TEST_F(TeclasNFeJanelas, ScaleFiles) {
     NoPrograma([](TFrmGerenciamentoNFe&) {}, [&](TfrmNovoMenu&) {
-        const std::string saida = home_.File("balanca/");
+        const std::string saida = home_.File("balanca/"), outra = home_.File("balanca2/");
         std::filesystem::create_directories(saida);
         const ui::testing::AbreJanela abre = [](const std::function<void(ui::Form&)>& naJanela) {
             ui::Form* f = nfeprogram::CriaFormNFe("TFrmGeraBalanca", "Gera Arquivos Balança", 0);
@@ -966,6 +1010,12 @@ TEST_F(TeclasNFeJanelas, ScaleFiles) {
                 {"balanca", "", "{Alt+O}", Efeito::Mensagem, "processo concluido", {}, 0,
                  [B, saida](ui::Form& f) { B(f).DirBalanca->SetText(saida); }},
                 {"balanca", "", "{Alt+S}", Efeito::Fecha, ""},
+                // The folder's "...": the folder chosen goes into the field.
+                {"balanca", "", "", Efeito::Valor, saida, "DirBalanca", 0,
+                 [this, saida](ui::Form&) { OnNextFileDialog(saida); }, {}, "BtnDir"},
+                // The folder typed is kept at closing and shown at the next opening.
+                {"balanca", "DirBalanca", "{Ctrl+A}" + outra + "{Esc}", Efeito::Fecha, ""},
+                {"balanca", "", "", Efeito::Valor, outra, "DirBalanca"},
             },
             abre);
     });
