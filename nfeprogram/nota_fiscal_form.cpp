@@ -354,7 +354,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
         if (MemoObs->Lines().Count() > 8) ui::ShowMessage("não ultrapasse 7 linhas");
     };
     EdtModelo->OnExit = [this](ui::Component&) {
-        if (ToolBar1->Focused()) return;
+        if (ToolBar1->Focused() || !ActiveControl()) return;
         if (Trim(EdtModelo->Text()) == "02") {
             ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
             EdtModelo->SetFocus();
@@ -423,9 +423,10 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
                            static_cast<ui::Control*>(EdtValorUnit), static_cast<ui::Control*>(PercDesc),
                            static_cast<ui::Control*>(Desconto)})
         e->OnEnter = [this](ui::Component&) { ExigeDestinatario(); };
-    // F2's lookup taking the focus is no way out of the code (its choice is checked on return).
+    // F2's lookup taking the focus is no way out of the code (its choice is checked on return), nor is a
+    // click on a button that takes no focus (the focus then goes to no control of the form).
     EdtCodPro->OnExit = [this](ui::Component&) {
-        if (!common::SaidaParaOutraJanela(*EdtCodPro)) EdtCodProExit();
+        if (!common::SaidaParaOutraJanela(*EdtCodPro) && ActiveControl()) EdtCodProExit();
     };
     EdtQuant->OnExit = [this](ui::Component&) {
         if (editor_ == Editor::Parado || Valor(EdtQuant) > Currency()) Linha(ModoLinha::Quantidade);
@@ -933,7 +934,11 @@ void TFrmNotaFiscal::AbreConsultaProduto() {
         common::ReceptorTemporario r("FrmConsProd", 31, [&escolhido](const common::Escolha& e) { escolhido = e.codigo; });
         ctx_.abreForm("TFrmConsProd", 31);
     }
-    if (!escolhido) return;
+    // Left without a choice: back to the code, as its button left it.
+    if (!escolhido) {
+        if (EdtCodPro->CanFocus()) DevolveFoco(EdtCodPro);
+        return;
+    }
     // The typed code's path: the product's price, taxes and the quantity next.
     EdtCodPro->SetText(*escolhido);
     EdtCodProExit();

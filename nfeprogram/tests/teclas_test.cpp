@@ -522,9 +522,31 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                 // The instalments of a note not saved yet.
                 {"nota", "", "", Efeito::Mensagem, "Grave a nota antes de gerar as parcelas.", {}, 0,
                  NaPagina(&TFrmNotaFiscal::TabFatura), {}, "Gerar"},
-                // The small button beside the product code: the product consult, as F2.
+                // The small button beside the product code: the product consult, as F2, with no word about the code
+                // not typed yet.
                 {"nota", "EdtCodPro", "", Efeito::Abre, "\\| FrmConsProd$", {}, 0,
-                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }), {}, "BtnConsPro"},
+                 [this, &caixas](ui::Form& f) {
+                     ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); })(f);
+                     caixas = Messages().Shown().size();
+                 },
+                 [this, &caixas](ui::Form&) {
+                     return Messages().Shown().size() == caixas ? "" : "a box: " + Messages().Shown().back().text;
+                 },
+                 "BtnConsPro"},
+                {"nota", "EdtModelo", "{Ctrl+A}77", Efeito::Abre, "\\| FrmConsModelo$", {}, 0,
+                 [this, &caixas](ui::Form&) { caixas = Messages().Shown().size(); },
+                 [this, &caixas](ui::Form&) {
+                     return Messages().Shown().size() == caixas ? "" : "a box: " + Messages().Shown().back().text;
+                 },
+                 "BtnConsModelo"},
+                {"nota", "EdtCodPro", "{F2}", Efeito::Abre, "\\| FrmConsProd$", {}, 0,
+                 [this, &caixas](ui::Form& f) {
+                     ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); })(f);
+                     caixas = Messages().Shown().size();
+                 },
+                 [this, &caixas](ui::Form&) {
+                     return Messages().Shown().size() == caixas ? "" : "a box: " + Messages().Shown().back().text;
+                 }},
                 // Enter on a focused button presses it: "Novo" starts an item.
                 {"nota", "itNovo", "{Enter}", Efeito::Foco, "EdtCodPro", {}, 0, ComCliente(),
                  [](ui::Form& f) { return N(f).itGravar->Enabled() ? "" : "no item started"; }},
