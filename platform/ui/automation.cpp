@@ -468,6 +468,20 @@ void MouseClick(QWidget* w) {
     MouseClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
 }
 
+// A double click as the mouse gives it: press, release, the second press
+// told as a double click, release.
+void MouseDoubleClick(QWidget* w) {
+    QPointer<QWidget> alive(w);
+    MouseClick(w);
+    if (!alive) return;
+    const QPointF local(w->width() / 2.0, w->height() / 2.0), global = w->mapToGlobal(local);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dbl);
+    if (!alive) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
 // A page's tab by its caption, clicked where it is drawn.
 bool ClickTab(QWidget* win, const QString& name) {
     for (QTabBar* bar : win->findChildren<QTabBar*>()) {
@@ -509,6 +523,59 @@ bool SaveScreen(const QString& path, QString& why) {
         return false;
     }
     return true;
+}
+
+// A visible control by name or caption, a page tab or a menu item clicked
+// as the mouse does (twice: a double click on the control).
+bool ClickByName(const QString& name, QString& why, bool twice) {
+    for (QWidget* win : Windows()) {
+        std::vector<QWidget*> found;
+        FindWidgets(win, name, found);
+        if (!found.empty()) {
+            QWidget* w = found.front();
+            if (!w->isEnabled()) {
+                why = "control disabled: " + name;
+                return false;
+            }
+            // A modal window keeps the mouse from the others, as on a screen.
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal) {
+                why = "the modal window \"" + modal->windowTitle() + "\" keeps " + name + " from the mouse";
+                return false;
+            }
+            if (QWidget* top = w->window(); QApplication::activeWindow() != top && !qobject_cast<QMenu*>(top)) {
+                top->activateWindow();
+                QApplication::setActiveWindow(top);
+            }
+            if (twice) MouseDoubleClick(w);
+            else MouseClick(w);
+            return true;
+        }
+        // Tabs and menus of a window under a modal one are out of reach.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && win != modal && !qobject_cast<QMenu*>(win))
+            continue;
+        if (ClickTab(win, name)) return true;
+        if (auto* menu = qobject_cast<QMenu*>(win)) {
+            if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
+                // The item made current and Enter on it: the menu closes and the action runs.
+                menu->setActiveAction(a);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                QApplication::sendEvent(menu, &enter);
+                return true;
+            }
+        }
+        if (auto* bar = win->findChild<QMenuBar*>()) {
+            if (QAction* a = FindAction(bar->actions(), name)) {
+                if (!a->isEnabled()) {
+                    why = "menu item disabled: " + name;
+                    return false;
+                }
+                a->trigger();
+                return true;
+            }
+        }
+    }
+    why = "no visible control named " + name;
+    return false;
 }
 
 // One client: its commands run one after the other, each in steps from
@@ -588,7 +655,12 @@ private:
         }
         if (cmd == "click") {
             auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            steps->push_back([name = arg](QString& why) { return Click(name, why); });
+            steps->push_back([name = arg](QString& why) { return ClickByName(name, why, false); });
+            return RunSteps(steps, 0);
+        }
+        if (cmd == "dblclick") {
+            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
+            steps->push_back([name = arg](QString& why) { return ClickByName(name, why, true); });
             return RunSteps(steps, 0);
         }
         if (cmd == "wait") return Wait(arg);
@@ -613,56 +685,6 @@ private:
             return false;
         }
         return true;
-    }
-
-    static bool Click(const QString& name, QString& why) {
-        for (QWidget* win : Windows()) {
-            std::vector<QWidget*> found;
-            FindWidgets(win, name, found);
-            if (!found.empty()) {
-                QWidget* w = found.front();
-                if (!w->isEnabled()) {
-                    why = "control disabled: " + name;
-                    return false;
-                }
-                // A modal window keeps the mouse from the others, as on a screen.
-                if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal) {
-                    why = "the modal window \"" + modal->windowTitle() + "\" keeps " + name + " from the mouse";
-                    return false;
-                }
-                if (QWidget* top = w->window(); QApplication::activeWindow() != top && !qobject_cast<QMenu*>(top)) {
-                    top->activateWindow();
-                    QApplication::setActiveWindow(top);
-                }
-                MouseClick(w);
-                return true;
-            }
-            // Tabs and menus of a window under a modal one are out of reach.
-            if (QWidget* modal = QApplication::activeModalWidget(); modal && win != modal && !qobject_cast<QMenu*>(win))
-                continue;
-            if (ClickTab(win, name)) return true;
-            if (auto* menu = qobject_cast<QMenu*>(win)) {
-                if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
-                    // The item made current and Enter on it: the menu closes and the action runs.
-                    menu->setActiveAction(a);
-                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-                    QApplication::sendEvent(menu, &enter);
-                    return true;
-                }
-            }
-            if (auto* bar = win->findChild<QMenuBar*>()) {
-                if (QAction* a = FindAction(bar->actions(), name)) {
-                    if (!a->isEnabled()) {
-                        why = "menu item disabled: " + name;
-                        return false;
-                    }
-                    a->trigger();
-                    return true;
-                }
-            }
-        }
-        why = "no visible control named " + name;
-        return false;
     }
 
     void Wait(const QString& arg) {
@@ -746,6 +768,17 @@ bool SendKeys(const std::string& sequence, std::string* why) {
     }
     if (why) why->clear();
     return true;
+}
+
+bool Click(const std::string& target, std::string* why, bool twice) {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QString fault;
+    const bool ok = ClickByName(Q(target), fault, twice);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    if (why) *why = ok ? std::string() : S(fault);
+    return ok;
 }
 
 std::string WidgetText(QWidget* w) { return w ? S(ControlText(w)) : std::string(); }

@@ -12,6 +12,7 @@
 //   text                 the visible windows, active first, with their controls' texts
 //   click <name>         clicks a visible control by name or caption, a page tab, a menu item
 //                        by caption ("Menu > Item" for a path)
+//   dblclick <name>      double-clicks a visible control by name or caption
 //   wait <regex> <ms>    waits until the text matches; the text either way
 //   shot <file.png>      the active window to PNG
 //   screen <file.png>    every visible window, placed as on the screen
@@ -35,6 +36,9 @@ std::string ScreenText();
 // stroke through the window system's path to the focused control of the active
 // window, the events between strokes run); false with the fault in `why`.
 bool SendKeys(const std::string& sequence, std::string* why = nullptr);
+// In-process, for tests: the "click" command (twice: "dblclick") as the agent
+// runs it, the events before and after run; false with the fault in `why`.
+bool Click(const std::string& target, std::string* why = nullptr, bool twice = false);
 // The text a control shows as the "text" command lists it ("" when none).
 std::string WidgetText(QWidget* w);
 

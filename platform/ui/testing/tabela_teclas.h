@@ -1,6 +1,7 @@
 #pragma once
 // A window's keys as a table of cases: each row puts the focus on a control,
-// presses keys as a keyboard gives them and checks what the window did.
+// presses keys as a keyboard gives them (or clicks a control as the mouse
+// does) and checks what the window did.
 // Rows run through UiTest::RodaLinha / RodaTabela on the real window.
 
 #include <platform/ui/form.h>
@@ -31,6 +32,9 @@ struct LinhaTecla {
     int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
     std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
     std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
+    std::string clique = {};                            // clicked after the focus, before the keys (the agent's "click":
+                                                        // a control's name or caption); `teclas` may then be empty
+    bool duplo = false;                                 // the click is a double click
 };
 
 // Opens the window and calls `naJanela` with it once shown (inside its modal

@@ -235,7 +235,8 @@ bool Casa(const std::string& texto, const std::string& regex) {
 }  // namespace
 
 void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
-    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas;
+    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") +
+                             (l.clique.empty() ? std::string() : (l.duplo ? "double click " : "click ") + l.clique + " ") + l.teclas;
     QPointer<QWidget> viva(janela.Widget());
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
@@ -261,7 +262,14 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
         });
     const std::set<QWidget*> antes = JanelasVisiveis();
     std::string why;
-    if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    if (!l.clique.empty() && !automation::Click(l.clique, &why, l.duplo)) {
+        ADD_FAILURE() << onde << ": " << why;
+        if (modal_.size() > modais) modal_.pop_back();
+        messages_.ClearAnswers();
+        return;
+    }
+    if (!l.teclas.empty() && !automation::SendKeys(l.teclas, &why))
+        ADD_FAILURE() << onde << ": " << why;
     ProcessEvents();
     if (modal_.size() > modais) modal_.pop_back();
     messages_.ClearAnswers();

@@ -12,10 +12,13 @@
 namespace platform::ui::testing {
 namespace {
 
-// Enter moves on (SampleForm); F5 asks; F2 opens a modal lookup; Esc closes.
+// Enter moves on (SampleForm); F5 asks; F2 opens a modal lookup; Esc closes;
+// a click on "Confirmar" and a double click on the CPF write in the name.
 class JanelaDeTeclas : public SampleForm {
 public:
     JanelaDeTeclas() {
+        BtnOK->OnClick = [this](Component&) { EdtNome->SetText("CLICADO"); };
+        EdtCPF->OnDblClick = [this](Component&) { EdtNome->SetText("DUPLO"); };
         auto anterior = OnKeyDown;
         OnKeyDown = [this, anterior](Component& c, Word& key, ShiftState s) {
             if (key == VK_F5) {
@@ -59,6 +62,9 @@ TEST_F(TabelaTeclasTest, EachEffectIsCheckedOnTheRealWindow) {
              }},
             {"amostra", "EdtNome", "{F2}", Efeito::Abre, "^Consulta de Clientes \\| FrmConsulta$"},
             {"amostra", "EdtNome", "{Esc}", Efeito::Fecha, ""},
+            // The mouse: a button by its caption, a double click by the control's name.
+            {"amostra", "EdtNome", "", Efeito::Valor, "CLICADO", "EdtNome", 0, {}, {}, "Confirmar"},
+            {"amostra", "", "", Efeito::Valor, "DUPLO", "EdtNome", 0, {}, {}, "EdtCPF", true},
         },
         Abre());
 }
@@ -75,6 +81,7 @@ TEST_F(TabelaTeclasTest, ARowWhoseEffectDoesNotComeFails) {
         {{"amostra", "EdtNome", "{F5}", Efeito::Mensagem, "Confirma", {}, IDNO}, "expected the box \"Confirma\""},
         {{"amostra", "EdtNome", "b", Efeito::Valor, "A", "EdtNome"}, "EdtNome showing \"A\" (it shows \"B\")"},
         {{"amostra", "Inexistente", "{Enter}", Efeito::Foco, "EdtCPF"}, "the window has no control Inexistente"},
+        {{"amostra", "", "", Efeito::Foco, "EdtCPF", {}, 0, {}, {}, "Inexistente"}, "click Inexistente : no visible control"},
     };
     for (const auto& c : casos) EXPECT_NONFATAL_FAILURE(RodaTabela({c.linha}, Abre()), c.falta);
 }
