@@ -79,14 +79,19 @@ inline bool DatasValidas(const std::vector<platform::ui::MaskEdit*>& campos) {
     return true;
 }
 
+// The field left for another window, or its form closing (campo_codigo.cpp).
+bool SaidaParaOutraJanela(const platform::ui::Control& campo);
+
 // A date edit's own check on leaving: a partly or wrongly typed date says
 // "Data Inválida" and takes the focus back (`pula` true: nothing checked).
 // While one date takes the focus back the date it went to checks nothing:
 // two wrong dates would otherwise hand the focus to and fro without end.
+// Leaving it for another window or with its form closing checks nothing, as
+// the code fields (a form freed on closing would be gone under its box).
 inline void ConfereDataAoSair(platform::ui::MaskEdit* m, std::function<bool()> pula = {}) {
     m->OnExit = [m, pula = std::move(pula)](platform::ui::Component&) {
         bool& devolvendo = detalhe::DevolvendoData();
-        if (devolvendo || (pula && pula())) return;
+        if (devolvendo || (pula && pula()) || SaidaParaOutraJanela(*m)) return;
         const std::string t = m->Text();
         if (t.find_first_of("0123456789") == std::string::npos || DataDigitadaValida(*m)) return;
         devolvendo = true;

@@ -1,0 +1,110 @@
+#pragma once
+// The back office as its start-up leaves it for the key tables: the demo
+// station signed in as user 1 on company 1, the forms registered, the rights
+// hook on the data module and the main window shown; windows are opened by
+// clicking their menu item, as a user opens them.
+#include "backoffice/tests/form_station.h"
+
+#include <backoffice/main_form.h>
+
+#include <common/register_forms.h>
+#include <platform/ui/menus.h>
+#include <platform/ui/testing/tabela_teclas.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace backoffice::testing {
+
+class TeclasStation : public FormStation {
+protected:
+    using Form = platform::ui::Form;
+    using LinhaTecla = platform::ui::testing::LinhaTecla;
+    using Efeito = platform::ui::testing::Efeito;
+    using AbreJanela = platform::ui::testing::AbreJanela;
+
+    void SetUp() override {
+        FormStation::SetUp();
+        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return dm_->Acesso(f, t); });
+        DefineAoAbrirForm([this](Form& f, const AberturaForm&) { abertos_.push_back(&f); });
+        menu_ = std::make_unique<TFrmMenu>();
+        SetFrmMenu(menu_.get());
+        menu_->Show();
+        ProcessEvents();
+    }
+    void TearDown() override {
+        ProcessEvents();
+        DefineAoAbrirForm({});
+        common::DefineVerificaAcesso({});
+        SetFrmMenu(nullptr);
+        menu_.reset();
+        FormStation::TearDown();
+    }
+
+    // The window of a menu item, opened afresh for each row by a click on
+    // the item (a modal one runs the row inside its modal loop).
+    AbreJanela DoMenu(const std::string& item) {
+        return [this, item](const std::function<void(Form&)>& naJanela) {
+            const LinhaMenu* l = LinhaDoItem(item);
+            if (!l) {
+                ADD_FAILURE() << "no menu row " << item;
+                return;
+            }
+            platform::ui::MenuItem* mi = menu_->Item(item);
+            if (!mi) {
+                ADD_FAILURE() << "no menu item " << item;
+                return;
+            }
+            abertos_.clear();
+            if (l->modo == Modo::Modal) {
+                OnNextModal([naJanela](Form& f) { naJanela(f); });
+                mi->Click();
+                return;
+            }
+            mi->Click();
+            ProcessEvents();
+            if (abertos_.empty()) return;
+            Form* f = abertos_.front();
+            abertos_.clear();
+            naJanela(*f);
+        };
+    }
+    // A window some other window opens (a register's lookup, a field's F2):
+    // `abrir` runs on the opener shown from its menu item; the window it opens
+    // modally gets the row.
+    AbreJanela DeDentro(const std::string& item, std::function<void(Form&)> abrir) {
+        return [this, item, abrir](const std::function<void(Form&)>& naJanela) {
+            DoMenu(item)([this, abrir, naJanela](Form& opener) {
+                bool aberta = false;
+                OnNextModal([&aberta, naJanela](Form& f) {
+                    aberta = true;
+                    naJanela(f);
+                });
+                abrir(opener);
+                ProcessEvents();
+                if (!aberta) ADD_FAILURE() << "the inner window did not open from " << opener.Caption();
+                Fecha(opener);
+            });
+        };
+    }
+
+    // Closes a window a row left open, answering what closing asks by default.
+    void Fecha(Form& f) {
+        if (!f.Showing()) return;
+        auto antes = Messages().onUnanswered;
+        Messages().onUnanswered = [](const platform::ui::MessageRequest& r) { return r.DefaultButton(); };
+        if (f.Modal()) {
+            if (f.ModalResult() == platform::ui::mrNone) f.SetModalResult(platform::ui::mrCancel);
+        } else {
+            f.Close();
+        }
+        ProcessEvents();
+        Messages().onUnanswered = std::move(antes);
+    }
+
+    std::unique_ptr<TFrmMenu> menu_;
+    std::vector<Form*> abertos_;
+};
+
+}  // namespace backoffice::testing
