@@ -578,6 +578,17 @@ bool ClickByName(const QString& name, QString& why, bool twice) {
     return false;
 }
 
+// Between an agent's steps (ms).
+constexpr int kStepMs = 5;
+// Longer than the toolkit's animated click of a button (100 ms).
+constexpr int kAnimatedClickMs = 160;
+
+// One step of a command and the pause before the next.
+struct Passo {
+    std::function<bool(QString&)> faz;
+    int pausa = kStepMs;
+};
+
 // One client: its commands run one after the other, each in steps from
 // timers, so a key that opens a modal window leaves the next steps to run
 // inside that window's loop, as a user's next key would.
@@ -622,7 +633,7 @@ private:
 
     // Each step schedules the next before it acts: an action that blocks in
     // a modal loop still lets the rest run.
-    void RunSteps(std::shared_ptr<std::vector<std::function<bool(QString&)>>> steps, std::size_t i) {
+    void RunSteps(std::shared_ptr<std::vector<Passo>> steps, std::size_t i) {
         if (i == steps->size()) {
             Reply(true, QByteArray());
             return;
@@ -630,11 +641,11 @@ private:
         QCoreApplication::sendPostedEvents();
         QPointer<Connection> self(this);
         auto failed = std::make_shared<bool>(false);
-        QTimer::singleShot(kStepMs, this, [this, steps, i, failed] {
+        QTimer::singleShot((*steps)[i].pausa, this, [this, steps, i, failed] {
             if (!*failed) RunSteps(steps, i + 1);
         });
         QString why;
-        if (!(*steps)[i](why)) {
+        if (!(*steps)[i].faz(why)) {
             *failed = true;
             if (self) Reply(false, why);
         }
@@ -649,18 +660,21 @@ private:
             auto strokes = std::make_shared<std::vector<Stroke>>();
             QString why;
             if (!ParseKeys(arg, *strokes, why)) return Reply(false, why);
-            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            for (const Stroke& s : *strokes) steps->push_back([s](QString& w) { return SendStroke(s, w); });
+            auto steps = std::make_shared<std::vector<Passo>>();
+            // After an Alt letter the next step waits for the button's animated click.
+            for (const Stroke& s : *strokes)
+                steps->push_back({[s](QString& w) { return SendStroke(s, w); },
+                                  (s.mods & Qt::AltModifier) ? kAnimatedClickMs : kStepMs});
             return RunSteps(steps, 0);
         }
         if (cmd == "click") {
-            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            steps->push_back([name = arg](QString& why) { return ClickByName(name, why, false); });
+            auto steps = std::make_shared<std::vector<Passo>>();
+            steps->push_back({[name = arg](QString& why) { return ClickByName(name, why, false); }});
             return RunSteps(steps, 0);
         }
         if (cmd == "dblclick") {
-            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            steps->push_back([name = arg](QString& why) { return ClickByName(name, why, true); });
+            auto steps = std::make_shared<std::vector<Passo>>();
+            steps->push_back({[name = arg](QString& why) { return ClickByName(name, why, true); }});
             return RunSteps(steps, 0);
         }
         if (cmd == "wait") return Wait(arg);
@@ -708,7 +722,6 @@ private:
         timer->start();
     }
 
-    static constexpr int kStepMs = 5;
     QLocalSocket* socket_;
     QByteArray buffer_;
     std::deque<QString> queue_;
@@ -765,6 +778,13 @@ bool SendKeys(const std::string& sequence, std::string* why) {
         }
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
+        // A button pressed by its Alt letter clicks once its press is drawn
+        // (the toolkit's animated click): wait for it, as a user's next key would.
+        if (s.mods & Qt::AltModifier) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < kAnimatedClickMs) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     if (why) why->clear();
     return true;
