@@ -759,7 +759,6 @@ TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& d
     CriaQuantidade(430, 6);
     CriaBotoesDaLinha(PanelItens, {330, 56, 80, 26}, {414, 56, 80, 26}, "&Grava", "&Exclui");
     CriaGrade(PanelItens, {8, 90, 610, 200});
-    BtnConsultar->SetVisible(false);
     local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, [this] { return ToolBar1->Focused(); }));
     PorClasse(*local_, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 5);
     PorClasse(*produtoCampo_, "FrmConsProd", "TFrmConsProd", 99, "TFrmCadProduto");
@@ -822,6 +821,7 @@ void TFrmRegistroProducao::LimpaItens() {
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtQuant->SetValue(1);
+    if (PanelItens->Enabled() && Visible()) EdtCodPro->SetFocus();
 }
 
 // ---- TFrmConsRegistroProducao ----------------------------------------------------
