@@ -17,7 +17,8 @@ enum class Efeito {
     Fecha,     // the window is closed (hidden, freed, or its modal result set)
     Abre,      // a window whose caption or name matches the regex `esperado` opens;
                // a modal one is cancelled again, a modeless one closed
-    Mensagem,  // a message box whose text is exactly `esperado` is shown (answered `resposta`)
+    Mensagem,  // a message box whose text is exactly `esperado` is shown (answered `resposta`), or a
+               // modal message window showing it in a caption (yes/OK: its default button, else its cancel)
     Valor,     // the control `campo` shows exactly `esperado`
     Confere,   // only `confere` judges
 };

@@ -16,10 +16,15 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <functional>
 #include <set>
 #include <sstream>
 
 namespace platform::ui::testing {
+
+namespace {
+std::vector<std::string> Rotulos(Form& f);
+}  // namespace
 
 void UiTest::SetUp() {
     Application::Initialize();
@@ -34,7 +39,9 @@ void UiTest::SetUp() {
     });
     Application::SetModalHook([this](Form& f) {
         if (modal_.empty()) {
-            ADD_FAILURE() << "Unexpected modal form: " << f.Caption();
+            std::string textos;
+            for (const auto& t : Rotulos(f)) textos += " \"" + t + "\"";
+            ADD_FAILURE() << "Unexpected modal form: " << f.Caption() << textos;
             f.SetModalResult(mrCancel);
             return;
         }
@@ -228,6 +235,46 @@ std::string NomeDaJanela(QWidget* w) {
     return n;
 }
 
+// Line breaks as one: "\r" (as texts are written) and "\n" (as labels show them).
+std::string Linhas(std::string t) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r') {
+            r += '\n';
+            if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        } else {
+            r += t[i];
+        }
+    }
+    return r;
+}
+
+// The texts a window's captions show (a dialog's message among them).
+std::vector<std::string> Rotulos(Form& f) {
+    std::vector<std::string> r;
+    std::function<void(Component&)> visita = [&](Component& c) {
+        for (std::size_t i = 0; i < c.ComponentCount(); ++i) {
+            if (auto* l = dynamic_cast<Label*>(c.Components(i)); l && !l->Caption().empty()) r.push_back(Linhas(l->Caption()));
+            visita(*c.Components(i));
+        }
+    };
+    visita(f);
+    return r;
+}
+
+// A message window answered as a box: yes or OK presses its default button,
+// anything else its cancel button (or closes it).
+void Responde(Form& f, int resposta) {
+    const bool sim = resposta == IDYES || resposta == IDOK;
+    for (Control* c : f.TabList())
+        if (auto* b = dynamic_cast<Button*>(c); b && b->CanFocus() && (sim ? b->Default() : b->Cancel())) {
+            b->Click();
+            if (f.ModalResult() == mrNone && f.Showing()) f.SetModalResult(sim ? mrOk : mrCancel);
+            return;
+        }
+    f.SetModalResult(sim ? mrOk : mrCancel);
+}
+
 bool Casa(const std::string& texto, const std::string& regex) {
     return QRegularExpression(detail::Q(regex)).match(detail::Q(texto)).hasMatch();
 }
@@ -259,6 +306,14 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
         modal_.push_back([&abertas](Form& f) {
             abertas.push_back(f.Caption() + " | " + f.Name());
             f.SetModalResult(mrCancel);
+        });
+    // A message may come as the program's own message window (a modal form
+    // with the text in a caption): its texts are kept and it is answered.
+    std::vector<std::string> dialogos;
+    if (l.efeito == Efeito::Mensagem)
+        modal_.push_back([&dialogos, resposta = l.resposta](Form& f) {
+            for (const auto& t : Rotulos(f)) dialogos.push_back(t);
+            Responde(f, resposta);
         });
     const std::set<QWidget*> antes = JanelasVisiveis();
     std::string why;
@@ -295,7 +350,8 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     case Efeito::Mensagem: {
         const auto& shown = messages_.Shown();
         if (std::none_of(shown.begin() + static_cast<std::ptrdiff_t>(std::min(caixas, shown.size())), shown.end(),
-                         [&](const MessageRequest& r) { return r.text == l.esperado; }))
+                         [&](const MessageRequest& r) { return r.text == l.esperado; }) &&
+            std::none_of(dialogos.begin(), dialogos.end(), [&](const std::string& t) { return t == Linhas(l.esperado); }))
             falta = "the box \"" + l.esperado + "\"";
         break;
     }
@@ -316,6 +372,7 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
         std::ostringstream o;
         o << onde << ": expected " << falta << "\n  focus: " << NomeDoFoco() << "\n  boxes:";
         for (std::size_t i = caixas; i < messages_.Shown().size(); ++i) o << " \"" << messages_.Shown()[i].text << "\"";
+        for (const auto& d : dialogos) o << " [" << d << "]";
         o << "\n  windows opened:";
         for (const auto& a : abertas) o << " [" << a << "]";
         o << "\n  screen:\n" << automation::ScreenText();

@@ -26,6 +26,29 @@ public:
                 if (MessageBox("Confirma?", "Aviso", MB_YESNO) == IDYES) EdtNome->SetText("SIM");
                 return;
             }
+            if (key == VK_F6) {  // the program's own message window
+                key = 0;
+                Form caixa;
+                caixa.SetCaption("Aviso");
+                auto* texto = new Label(&caixa);
+                texto->SetParent(&caixa);
+                texto->SetCaption("Gravar o registro?\nConfirme");
+                auto* sim = new Button(&caixa);
+                sim->SetParent(&caixa);
+                sim->SetCaption("&Sim");
+                sim->SetDefault(true);
+                sim->OnClick = [this, &caixa](Component&) {
+                    EdtNome->SetText("GRAVADO");
+                    caixa.SetModalResult(mrOk);
+                };
+                auto* nao = new Button(&caixa);
+                nao->SetParent(&caixa);
+                nao->SetCaption("&Não");
+                nao->SetCancel(true);
+                nao->SetModalResult(mrCancel);
+                caixa.ShowModal();
+                return;
+            }
             if (key == VK_F2) {
                 key = 0;
                 Form consulta;
@@ -61,6 +84,17 @@ TEST_F(TabelaTeclasTest, EachEffectIsCheckedOnTheRealWindow) {
                  return v == "SIM" ? std::string() : "EdtNome shows " + v;
              }},
             {"amostra", "EdtNome", "{F2}", Efeito::Abre, "^Consulta de Clientes \\| FrmConsulta$"},
+            // A message window of the program's own: its text ("\r" as a line break) and its answer.
+            {"amostra", "EdtNome", "{F6}", Efeito::Mensagem, "Gravar o registro?\rConfirme", {}, IDYES, {},
+             [](Form& f) {
+                 const std::string v = automation::WidgetText(ControleDe(f, "EdtNome")->Widget());
+                 return v == "GRAVADO" ? std::string() : "EdtNome shows " + v;
+             }},
+            {"amostra", "EdtNome", "{F6}", Efeito::Mensagem, "Gravar o registro?\rConfirme", {}, IDNO, {},
+             [](Form& f) {
+                 const std::string v = automation::WidgetText(ControleDe(f, "EdtNome")->Widget());
+                 return v.empty() ? std::string() : "EdtNome shows " + v;
+             }},
             {"amostra", "EdtNome", "{Esc}", Efeito::Fecha, ""},
             // The mouse: a button by its caption, a double click by the control's name.
             {"amostra", "EdtNome", "", Efeito::Valor, "CLICADO", "EdtNome", 0, {}, {}, "Confirmar"},
