@@ -11,6 +11,7 @@
 #include <platform/util/text.h>
 
 #include <map>
+#include <memory>
 
 namespace backoffice {
 
@@ -423,8 +424,14 @@ ui::Form* AbreForm(const AberturaForm& a) {
     Ajusta(*f, a.ajuste);
     if (AoAbrir()) AoAbrir()(*f, a);
     if (a.modo == Modo::Modal) {
+        // A form that frees itself on closing may be gone once its modal loop ends.
+        auto vivo = std::make_shared<bool>(true);
+        f->OnDestroy = [vivo, proprio = f->OnDestroy](ui::Component& c) {
+            *vivo = false;
+            if (proprio) proprio(c);
+        };
         f->ShowModal();
-        delete f;
+        if (*vivo) delete f;
         return nullptr;
     }
     // Shown without blocking: it lives until closed, then frees itself.
