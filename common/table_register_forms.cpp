@@ -360,7 +360,7 @@ void TFrmCadastroTabela::Mostra(const Valores& v) {
     HabilitaCampos(false);
     Preenche(v);
     FormShow();
-    if (!Visible()) Show();
+    if (!Showing()) Show();
 }
 
 bool TFrmCadastroTabela::MostraCodigo(int cod) {
