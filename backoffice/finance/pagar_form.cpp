@@ -279,6 +279,7 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
     DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
     form_ui::FechaComEsc(*this);
+    form_ui::EnterComoTab(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     form_ui::LiberaAoFechar(*this);
     Criado();

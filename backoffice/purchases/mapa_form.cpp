@@ -58,6 +58,7 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     SetName("FrmMapaResumo");
     SetCaption("Mapa Resumo");
     SetKeyPreview(true);  // Esc from any field reaches TeclaDaJanela
+    common::EnterComoTab(*this);
     SetClientSize(780, 560);
     EdtDataMov = Cria<common::TMaskEdit>(this, this, "EdtDataMov", "Data Movimento", 8, 4, 90);
     EdtDataMov->SetEditMask("!99/99/0000;1;_");
