@@ -275,6 +275,18 @@ void Responde(Form& f, int resposta) {
     f.SetModalResult(sim ? mrOk : mrCancel);
 }
 
+// The focused control of a window: the application's focus when it is
+// there, else the control the window gives the focus when it is active again
+// (a window closed over it gave the activation back: a desktop's window
+// manager does, the offscreen platform does not).
+std::string FocoDe(QWidget* janela) {
+    const std::string app = NomeDoFoco();
+    if (!janela || !app.empty()) return app;
+    for (QWidget* w = janela->focusWidget(); w; w = w->parentWidget())
+        if (Control* c = ControlOf(w); c && !c->Name().empty()) return c->Name();
+    return {};
+}
+
 bool Casa(const std::string& texto, const std::string& regex) {
     return QRegularExpression(detail::Q(regex)).match(detail::Q(texto)).hasMatch();
 }
@@ -338,7 +350,7 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     std::string falta;
     switch (l.efeito) {
     case Efeito::Foco:
-        if (NomeDoFoco() != l.esperado) falta = "the focus on " + l.esperado;
+        if (FocoDe(viva) != l.esperado) falta = "the focus on " + l.esperado;
         break;
     case Efeito::Fecha:
         if (viva && janela.Showing() && janela.ModalResult() == mrNone) falta = "the window closed";
@@ -370,7 +382,7 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     }
     if (!falta.empty()) {
         std::ostringstream o;
-        o << onde << ": expected " << falta << "\n  focus: " << NomeDoFoco() << "\n  boxes:";
+        o << onde << ": expected " << falta << "\n  focus: " << FocoDe(viva) << "\n  boxes:";
         for (std::size_t i = caixas; i < messages_.Shown().size(); ++i) o << " \"" << messages_.Shown()[i].text << "\"";
         for (const auto& d : dialogos) o << " [" << d << "]";
         o << "\n  windows opened:";
