@@ -8,6 +8,9 @@
 #include <backoffice/main_form.h>
 
 #include <common/register_forms.h>
+#include <platform/ui/automation.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/testing/tabela_teclas.h>
 
@@ -87,6 +90,37 @@ protected:
                 Fecha(opener);
             });
         };
+    }
+
+    // A row's step before its keys: the next modal lookup searches ("OK") and
+    // its first row is double-clicked, as a user chooses.
+    std::function<void(Form&)> EscolheNaConsulta() {
+        return [this](Form&) { OnNextModal([](Form& c) { EscolhePrimeira(c); }); };
+    }
+    static void EscolhePrimeira(Form& c) {
+        std::string ok, grade;
+        std::function<void(platform::ui::Component&)> busca = [&](platform::ui::Component& k) {
+            for (std::size_t i = 0; i < k.ComponentCount(); ++i) {
+                auto* x = k.Components(i);
+                if (auto* b = dynamic_cast<platform::ui::Button*>(x); b && ok.empty() && b->Visible()) {
+                    std::string t;
+                    for (char ch : b->Caption())
+                        if (ch != '&') t += ch;
+                    if (t == "OK" || t == "Ok") ok = b->Name();
+                }
+                if (grade.empty() && (dynamic_cast<platform::ui::DBGrid*>(x) || dynamic_cast<platform::ui::StringGrid*>(x)) &&
+                    dynamic_cast<platform::ui::Control*>(x)->Visible())
+                    grade = x->Name();
+                busca(*x);
+            }
+        };
+        busca(c);
+        if (!ok.empty()) platform::ui::automation::Click(ok);
+        if (!grade.empty()) platform::ui::automation::Click(grade, nullptr, true);
+        if (c.Showing() && c.ModalResult() == platform::ui::mrNone) {
+            ADD_FAILURE() << c.Caption() << ": no row chosen";
+            c.SetModalResult(platform::ui::mrCancel);
+        }
     }
 
     // Closes a window a row left open, answering what closing asks by default.
