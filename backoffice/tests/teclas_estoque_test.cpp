@@ -244,4 +244,159 @@ TEST_F(TeclasEstoque, LocaisEMotivos) {
                DoMenu("C112"));
 }
 
+// Utilitários > Alterar Preço/Custo: the list's keys as its Part's table and
+// status bar name them; each form it opens with its own keys.
+TEST_F(TeclasEstoque, AlteracaoDePreco) {
+    const char* j = "Alteração de Preço";
+    // "PALAVRA CHAVE" listed: the grid focused on its first row (AGUA MINERAL 500ML).
+    const auto lista = [](Form& f) {
+        auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+        c->SetItemIndex(0);
+        c->OnChange(*c);
+        aut::Click("BtnOk");
+    };
+    auto status = [](Form& f) -> std::string {
+        auto* sb = dynamic_cast<ui::StatusBar*>(ui::testing::ControleDe(f, "StatusBar1"));
+        const char* esperados[] = {"[ENTER] Formação Preço", "[F2] Consultar", "[F3] Última Compra/Venda",
+                                   "[F7] Alterar Seção/Setor Estoque", "[F8] Impostos", "[F9] Composição",
+                                   "[F11] Est.Mínimo", "[F12] Ativar/Desativar"};
+        for (std::size_t i = 0; i < std::size(esperados); ++i)
+            if (sb->PanelText(static_cast<int>(i)) != esperados[i]) return "status bar panel " + std::to_string(i);
+        return {};
+    };
+    RodaTabela(
+        {
+            {j, "ComboCons", "{Enter}", Efeito::Foco, "EdtCons", {}, 0, {}, status},
+            // "COD.INTERNO" without a code, "SEÇÃO" without a section: each says so.
+            {j, "ComboCons", "", Efeito::Mensagem, "digite o código do produto", {}, 0,
+             [](Form& f) {
+                 auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+                 c->SetItemIndex(3);
+                 c->OnChange(*c);
+             },
+             {}, "BtnOk"},
+            {j, "ComboCons", "", Efeito::Mensagem, "Digite a Seção", {}, 0,
+             [](Form& f) {
+                 auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+                 c->SetItemIndex(4);
+                 c->OnChange(*c);
+             },
+             {}, "BtnOk"},
+            // F2 in the section code opens the sections.
+            {j, "EdtCodSec", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0,
+             [](Form& f) {
+                 auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+                 c->SetItemIndex(4);
+                 c->OnChange(*c);
+             }},
+            // The list: Enter and a double click the price change (Simples Nacional), F2 back to
+            // the search, F3 the last purchase and sale, F7 the section move, F8 the taxes,
+            // F9 the composition, F11 the minimum stock, F12 with nothing chosen says so, Esc closes.
+            {j, "", "{Enter}", Efeito::Abre, "^Altera Preço", {}, 0, lista},
+            {j, "", "", Efeito::Abre, "^Altera Preço", {}, 0, lista, {}, "DBGrid1", true},
+            {j, "", "{F2}", Efeito::Foco, "EdtCons", {}, 0, lista},
+            {j, "", "{F3}", Efeito::Abre, "^Última Compra / Venda", {}, 0, lista},
+            {j, "", "{F7}", Efeito::Abre, "^Alterar Seção/Setor Estoque", {}, 0, lista},
+            {j, "", "{F8}", Efeito::Abre, "^Alterar Grupo de ICMS", {}, 0, lista},
+            {j, "", "{F9}", Efeito::Abre, "^Produtos Composição", {}, 0, lista},
+            {j, "", "{F11}", Efeito::Foco, "EdtEstMinimo", {}, 0, lista},
+            {j, "", "{F11}{Esc}", Efeito::Confere, "", {}, 0, lista,
+             [](Form& f) {
+                 if (!f.Showing()) return std::string("the list closed");
+                 return ui::testing::ControleDe(f, "PnlEstMinimo")->Visible() ? std::string("the panel still shown") : "";
+             }},
+            {j, "", "{F12}", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, lista},
+            {j, "", "{Esc}", Efeito::Fecha, "", {}, 0, lista},
+            // Without a list the list's keys open nothing.
+            {j, "ComboCons", "{F7}{F8}{F9}{F11}", Efeito::Foco, "ComboCons"},
+            // F12 on the chosen row: asked, the product deactivated (its prices kept: the module's
+            // README), the list of the active ones read again without it.
+            {j, "", "{Ctrl+Space}{F12}", Efeito::Mensagem, "Deseja Ativar/Desativar o(s) Produto(s)?", {}, ui::IDYES,
+             lista,
+             [this](Form& f) {
+                 const std::string v = Um("SELECT ATIVO_PRO FROM PRODUTO WHERE COD_PRO = 2704");
+                 if (v != "N") return "2704 is " + v;
+                 auto* g = dynamic_cast<ui::DBGrid*>(ui::testing::ControleDe(f, "DBGrid1"));
+                 return g->CellText(0, 0) != "2704" ? std::string() : std::string("2704 still listed");
+             }},
+        },
+        DoMenu("C018"));
+}
+
+// The forms the price list opens, each with its keys.
+TEST_F(TeclasEstoque, FormsDaAlteracaoDePreco) {
+    const auto abre = [](const char* tecla) {
+        return [tecla](Form& f) {
+            auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+            c->SetItemIndex(0);
+            c->OnChange(*c);
+            aut::Click("BtnOk");
+            aut::SendKeys(tecla);
+        };
+    };
+    // The single-product price change: Enter moves on, Esc closes unsaved, "&OK" saves.
+    RodaTabela(
+        {
+            {"Altera Preço", "EdtCusto", "{Enter}", Efeito::Foco, "EdtValor"},
+            {"Altera Preço", "EdtValor", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro("C018", abre("{Enter}")));
+    // The section move: F2 in the section, the group and the sector's lookups; Enter, Esc.
+    RodaTabela(
+        {
+            {"Alterar Seção/Setor Estoque", "EdtCodSec", "{F2}", Efeito::Abre, "^Consulta de Seção"},
+            {"Alterar Seção/Setor Estoque", "EdtCodGrupo", "{F2}", Efeito::Abre, "FrmConsGrupo"},
+            {"Alterar Seção/Setor Estoque", "EdtCodSec", "{Enter}", Efeito::Foco, "EdtCodGrupo"},
+            {"Alterar Seção/Setor Estoque", "EdtCodSec", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro("C018", abre("{F7}")));
+    // The taxes: F2 in an ICMS group and in a CFOP; every input must be filled; Enter, Esc.
+    RodaTabela(
+        {
+            {"Alterar Grupo de ICMS", "EdtICMSContEst", "{F2}", Efeito::Abre, "^Consulta de Grupo de ICMS"},
+            {"Alterar Grupo de ICMS", "EdtCFOPVEstCont", "{F2}", Efeito::Abre, "^Consulta de CFOP"},
+            {"Alterar Grupo de ICMS", "EdtCSTContEst", "{Enter}", Efeito::Foco, "EdtICMSCFEst"},
+            {"Alterar Grupo de ICMS", "EdtCSTContEst", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro("C018", abre("{F8}")));
+    // The composition: F2 the product lookup, F3 the register, the empty code and quantity refused.
+    RodaTabela(
+        {
+            {"Produtos Composição", "EdtCodPro", "{F2}", Efeito::Abre, "^Consulta de Produto"},
+            {"Produtos Composição", "EdtCodPro", "{F3}", Efeito::Abre, "^Cadastro de Produto"},
+            {"Produtos Composição", "EdtCodPro", "{Alt+G}", Efeito::Mensagem, "Digite o código do Produto"},
+            {"Produtos Composição", "EdtCodPro", "2701{Tab}{Alt+G}", Efeito::Mensagem, "Verifique a quantidade"},
+            {"Produtos Composição", "EdtCodPro", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro("C018", abre("{F9}")));
+    // The last purchase and sale: Esc closes ("ESC p/sair").
+    RodaTabela({{"Última Compra / Venda", "", "{Esc}", Efeito::Fecha, ""}}, DeDentro("C018", abre("{F3}")));
+}
+
+// Under Lucro Real the list's Enter opens the price formation: F4 its ICMS
+// credit panel, Esc hides the panel, a second Esc closes.
+TEST_F(TeclasEstoque, FormacaoDePreco) {
+    dm_->sessao.TipoEmp = 1;
+    const auto abre = [](Form& f) {
+        auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+        c->SetItemIndex(0);
+        c->OnChange(*c);
+        aut::Click("BtnOk");
+        aut::SendKeys("{Enter}");
+    };
+    const char* j = "Formação de Preço de Venda";
+    RodaTabela(
+        {
+            {j, "", "{F4}", Efeito::Foco, "EdtCredito"},
+            {j, "", "{F4}{Esc}", Efeito::Confere, "", {}, 0, {},
+             [](Form& f) {
+                 if (!f.Showing()) return std::string("the form closed");
+                 return ui::testing::ControleDe(f, "PnlCredito")->Visible() ? std::string("the panel shown") : "";
+             }},
+            {j, "", "{Esc}", Efeito::Fecha, ""},
+            {j, "EdtCusto", "{Enter}", Efeito::Foco, "EdtMargemLucro"},
+        },
+        DeDentro("C018", abre));
+}
+
 }  // namespace
