@@ -1,5 +1,7 @@
 #include "backoffice/stock/rel_movimento_forms.h"
 
+#include <common/consultas_nota.h>
+
 #include "backoffice/stock/relatorios_comum.h"
 
 namespace backoffice::stock {
@@ -225,6 +227,10 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     };
     CheckEmp->SetVisible(false);
     SetKeyPreview(true);
+    // F2 or the button in the customer: the customer lookup (Tag 50) fills code and name.
+    auto cliente = DefDaBusca("cliente", 50);
+    cliente.criaConsulta = [this] { return new common::consultas::TFrmConsCli(this, db_, codEmp_); };
+    Liga(Cliente, std::move(cliente), {BtnSair});
     Termina(kCurvaAbc);
 }
 

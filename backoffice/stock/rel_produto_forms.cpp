@@ -184,6 +184,11 @@ TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
     ComboPesados->SetItemIndex(2);
     ComboMarcados->SetItemIndex(2);
     ComboTipoChange();
+    // Opening: the focus on the kind.
+    OnShow = [this, antes = OnShow](ui::Component& c) {
+        if (antes) antes(c);
+        if (ComboTipo->CanFocus()) ComboTipo->SetFocus();
+    };
     Termina(kTabelaPreco);
 }
 

@@ -399,4 +399,131 @@ TEST_F(TeclasEstoque, FormacaoDePreco) {
         DeDentro("C018", abre));
 }
 
+// Cadastros > Seção/Grupo/SubGrupo: the empty name refused; a save opens the
+// groups and subgroups of the section (its flow's end), whose double click on a
+// group alters it.
+TEST_F(TeclasEstoque, SecaoGrupoSubGrupo) {
+    RodaTabela(
+        {
+            {"Cadastro de Seção", "cod_sec", "{F6}", Efeito::Mensagem, "Digite o Nome da Seção", {}, 0, {},
+             [](Form&) { return ui::testing::NomeDoFoco() == "EdtNome" ? "" : "the focus not on the name"; }},
+            {"Cadastro de Seção", "EdtNome", "hortifruti{F6}", Efeito::Abre, "^Grupo/subGrupo da Seção HORTIFRUTI"},
+        },
+        DoMenu("C006"));
+    const char* j = "Grupo/subGrupo da Seção";
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Foco, "EdtCodGrupo"},
+            {j, "EdtNomeGrupo", "", Efeito::Mensagem, "Digite o nome do grupo", {}, 0, {}, {}, "BtnGravaGrupo"},
+            // A group saved, then its row double-clicked: altering it, the name focused.
+            {j, "EdtNomeGrupo", "", Efeito::Foco, "EdtNomeGrupo", {}, 0,
+             [](Form& f) {
+                 dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "EdtNomeGrupo"))->SetText("VERDURAS");
+                 ui::testing::ControleDe(f, "BtnGravaGrupo")->Click();
+             },
+             [](Form& f) {
+                 return ui::testing::ControleDe(f, "EdtCodGrupo")->Enabled() &&
+                                !dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "EdtCodGrupo"))->ReadOnly()
+                            ? "the code not read-only"
+                            : "";
+             },
+             "DBGrid1", true},
+            {j, "EdtCodGrupo", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro("C006", [](Form&) { aut::SendKeys("{Tab}mercearia 2{F6}"); }));
+}
+
+// Cadastros > Marca and Grupo ICMS: the empty name refused; the ICMS group
+// opens on "Grupo Usado no ECF" and its consult of the menu (Tag 3) opens the
+// register on the group chosen.
+TEST_F(TeclasEstoque, MarcasEGruposDeIcms) {
+    RodaTabela({{"Cadastro de Marcas", "EdtNome", "{F6}", Efeito::Mensagem, "Digite o Nome da Marca"}}, DoMenu("C028"));
+    RodaTabela(
+        {
+            {"Cadastro de Grupo de ICMS", "", "", Efeito::Foco, "CheckECF"},
+            {"Cadastro de Grupo de ICMS", "", "{F6}", Efeito::Mensagem, "Digite o Nome do Grupo"},
+        },
+        DoMenu("C005"));
+    RodaTabela({{"Consulta de Grupo de ICMS", "", "", Efeito::Abre, "^Cadastro de Grupo de ICMS", {}, 0,
+                 [](Form&) { aut::Click("BtnOK"); }, {}, "DBGrid", true}},
+               DoMenu("C105"));
+}
+
+// The stock, cost, ICMS-group, ABC-curve and price-table reports: their
+// lookups by F2, their "all" boxes and Esc.
+TEST_F(TeclasEstoque, RelatoriosDeEstoque) {
+    const auto clica = [](const char* nome) { return [nome](Form&) { aut::Click(nome); }; };
+    RodaTabela(
+        {
+            // "Todas as Seções" unticked: the section focused; F2 its lookup; a group without a section
+            // sends the focus back to the section.
+            {"Relatório de Estoque", "", "", Efeito::Foco, "EdtCodSec", {}, 0, {}, {}, "CheckSecao"},
+            {"Relatório de Estoque", "EdtCodSec", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, clica("CheckSecao")},
+            {"Relatório de Estoque", "EdtCodGrupo", "9{Tab}", Efeito::Foco, "EdtCodSec", {}, 0, clica("CheckSecao")},
+            {"Relatório de Estoque", "EdtCodLocal", "{F2}", Efeito::Abre, "^Consulta de Locais de Estoque", {}, 0,
+             clica("CheckLocal")},
+            {"Relatório de Estoque", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R118"));
+    const auto tipo = [](int i) {
+        return [i](Form& f) {
+            auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboTipo"));
+            c->SetItemIndex(i);
+            if (c->OnChange) c->OnChange(*c);
+        };
+    };
+    RodaTabela(
+        {
+            {"Relatório de Custo/Custo Médio dos Produtos", "", "", Efeito::Foco, "EdtCodIni", {}, 0, tipo(1)},
+            {"Relatório de Custo/Custo Médio dos Produtos", "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Fabricante",
+             {}, 0, tipo(1)},
+            {"Relatório de Custo/Custo Médio dos Produtos", "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0,
+             tipo(2)},
+            {"Relatório de Custo/Custo Médio dos Produtos", "EdtCodIni", "99{Tab}", Efeito::Mensagem,
+             "Fabricante não Cadastrado", {}, 0, tipo(1)},
+            {"Relatório de Custo/Custo Médio dos Produtos", "EdtCodIni", "{Enter}", Efeito::Confere, "", {}, 0, tipo(1),
+             [](Form&) { return ui::testing::NomeDoFoco() == "EdtCodIni" ? "the focus stayed" : ""; }},
+            {"Relatório de Custo/Custo Médio dos Produtos", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R130"));
+    RodaTabela(
+        {
+            {"Relatório de Produtos por Grupo de ICMS", "", "", Efeito::Foco, "BtnVis"},
+            {"Relatório de Produtos por Grupo de ICMS", "", "", Efeito::Foco, "EdtCod", {}, 0, {}, {}, "CheckGrupos"},
+            {"Relatório de Produtos por Grupo de ICMS", "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Grupo de ICMS", {}, 0,
+             clica("CheckGrupos")},
+            {"Relatório de Produtos por Grupo de ICMS", "EdtCod", "99{Tab}", Efeito::Mensagem,
+             "Grupo de ICMS não cadastrado", {}, 0, clica("CheckGrupos")},
+            {"Relatório de Produtos por Grupo de ICMS", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R023"));
+    RodaTabela(
+        {
+            {"Relatório da Tabela de Preço", "", "", Efeito::Foco, "ComboTipo"},
+            {"Relatório da Tabela de Preço", "", "", Efeito::Foco, "EdtCodIni", {}, 0, tipo(1)},
+            {"Relatório da Tabela de Preço", "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Fabricante", {}, 0, tipo(1)},
+            {"Relatório da Tabela de Preço", "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, tipo(2)},
+            // The first manufacturer chosen moves the focus to the last one.
+            {"Relatório da Tabela de Preço", "EdtCodIni", "{F2}", Efeito::Foco, "EdtCodFin", {}, 0,
+             [this, tipo](Form& f) {
+                 tipo(1)(f);
+                 EscolheNaConsulta()(f);
+             }},
+            {"Relatório da Tabela de Preço", "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R020"));
+    RodaTabela(
+        {
+            {"Relatório de Curva ABC", "", "", Efeito::Foco, "EdtDataIni"},
+            {"Relatório de Curva ABC", "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+            {"Relatório de Curva ABC", "EdtCodProd", "{F2}", Efeito::Abre, "^Consulta de Produto"},
+            {"Relatório de Curva ABC", "EdtCodCli", "{F2}", Efeito::Abre, "^Consulta de Cliente"},
+            {"Relatório de Curva ABC", "edtCodSecao", "{F2}", Efeito::Abre, "^Consulta de Seção"},
+            // The section chosen enables the group, focused.
+            {"Relatório de Curva ABC", "edtCodSecao", "{F2}", Efeito::Foco, "edtCodGrupo", {}, 0, EscolheNaConsulta()},
+            {"Relatório de Curva ABC", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R115"));
+}
+
 }  // namespace

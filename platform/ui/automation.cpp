@@ -440,12 +440,11 @@ void GiveClickFocus(QWidget* w) {
     }
 }
 
-void MouseClick(QWidget* w, QPointF local) {
-    // A control made of parts (a date picker's text inside its frame, a grid's
-    // rows inside its scrolling frame) gets the button on the part under the
-    // pointer, as from the mouse: the picker's text then knows where the click
-    // was, the grid which row it was on.
-    GiveClickFocus(w);
+// The part of a control made of parts (a date picker's text inside its frame,
+// a grid's rows inside its scrolling frame) under the pointer: it gets the
+// button, as from the mouse: the picker's text then knows where the click
+// was, the grid which row it was on.
+void ParteSobOPonteiro(QWidget*& w, QPointF& local) {
     QWidget* top = w->window();
     const QPoint inTop = w->mapTo(top, local.toPoint());
     if (QWidget* under = top->childAt(inTop); under && under != w && w->isAncestorOf(under) &&
@@ -453,6 +452,11 @@ void MouseClick(QWidget* w, QPointF local) {
         local = QPointF(under->mapFrom(top, inTop));
         w = under;
     }
+}
+
+void MouseClick(QWidget* w, QPointF local) {
+    GiveClickFocus(w);
+    ParteSobOPonteiro(w, local);
     const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -471,10 +475,13 @@ void MouseClick(QWidget* w) {
 // A double click as the mouse gives it: press, release, the second press
 // told as a double click, release.
 void MouseDoubleClick(QWidget* w) {
+    QPointF local(w->width() / 2.0, w->height() / 2.0);
     QPointer<QWidget> alive(w);
-    MouseClick(w);
+    MouseClick(w, local);
     if (!alive) return;
-    const QPointF local(w->width() / 2.0, w->height() / 2.0), global = w->mapToGlobal(local);
+    ParteSobOPonteiro(w, local);
+    const QPointF global = w->mapToGlobal(local);
+    alive = w;
     QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &dbl);
     if (!alive) return;
