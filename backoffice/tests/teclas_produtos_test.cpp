@@ -107,4 +107,95 @@ TEST_F(TeclasProdutos, PrecosProgramados) {
         DoMenu("P010"));
 }
 
+// Cadastros > Produto > Promoção: the keys of the register and its list.
+TEST_F(TeclasProdutos, CadastroDePromocao) {
+    const char* j = "Cadastro de Preços Promocionais";
+    RodaTabela(
+        {
+            // F2 in the product: its lookup; the one chosen comes back and the focus goes to the company.
+            {j, "EdtCodProd", "{F2}", Efeito::Abre, "^Consulta de Produto"},
+            {j, "EdtCodProd", "{F2}", Efeito::Foco, "EdtCodEmp", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodProd", "{F3}", Efeito::Abre, "^Cadastro de Produto"},
+            // F2 in the company: the companies; the one chosen moves the focus to the start date.
+            {j, "EdtCodEmp", "{F2}", Efeito::Abre, "^Consulta de Empresa"},
+            {j, "EdtCodEmp", "{F2}", Efeito::Foco, "EdtInicio", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodProd1", "{F2}", Efeito::Abre, "^Consulta de Produto"},
+            // Enter moves on in the fields' tab order (the read-only ones passed over).
+            {j, "EdtCodProd", "2702{Enter}", Efeito::Foco, "EdtCodEmp"},
+            {j, "EdtCodEmp", "{Enter}", Efeito::Foco, "EdtInicio"},
+            {j, "EdtCodProd", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+            {j, "EdtCodEmp", "99{Tab}", Efeito::Mensagem, "Empresa não Cadastrada"},
+            // Leaving the price starts the entry: the question; Yes saves, the list read again and
+            // the product cleared and focused for the next one.
+            {j, "EdtCodProd", "2702{Tab}{Tab}{Tab}{Tab}{Tab}3,50{Tab}", Efeito::Mensagem, "Confirma a Promoção?", {},
+             ui::IDYES, {},
+             [this](Form& f) {
+                 if (Um("SELECT COUNT(*) FROM PROMOCOES WHERE COD_PRO = 2702") != "1") return std::string("not saved");
+                 if (ui::testing::NomeDoFoco() != "EdtCodProd") return "the focus on " + ui::testing::NomeDoFoco();
+                 auto* g = dynamic_cast<ui::DBGrid*>(ui::testing::ControleDe(f, "DBGrid1"));
+                 return g->RowCount() == 1 ? std::string() : std::string("the list not read again");
+             }},
+            // A price above the sale price refused.
+            {j, "EdtCodProd", "2702{Tab}{Tab}{Tab}{Tab}{Tab}9,50{Tab}", Efeito::Mensagem,
+             "O preço de promocional está maior que o preco de venda"},
+            // Enter in the list: the row to alter, the focus on the product.
+            {j, "DBGrid1", "{Enter}", Efeito::Foco, "EdtCodProd", {}, 0, {},
+             [](Form& f) {
+                 const std::string c = aut::WidgetText(ui::testing::ControleDe(f, "EdtCodProd")->Widget());
+                 return c == "2702" ? std::string() : "the product field shows " + c;
+             }},
+            {j, "EdtCodProd", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C031"));
+}
+
+// Consultas > Cadastro > Produto (Tag 1): the lookup's keys, its marks and
+// the promotion of the marked rows.
+TEST_F(TeclasProdutos, ConsultaDeProduto) {
+    const char* j = "Consulta de Produto";
+    const auto lista = [](Form& f) {
+        auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+        c->SetItemIndex(1);
+        if (c->OnChange) c->OnChange(*c);
+        aut::Click("BtnOk");
+    };
+    RodaTabela(
+        {
+            {j, "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
+            {j, "ComboCons", "{F2}", Efeito::Foco, "EdtCons"},
+            // A letter in the list goes to the first name that begins with it.
+            {j, "", "r", Efeito::Confere, "", {}, 0, lista,
+             [](Form& f) {
+                 auto* g = dynamic_cast<ui::DBGrid*>(ui::testing::ControleDe(f, "DBGrid"));
+                 const int r = g->SelectedRow();
+                 return r >= 0 && g->CellText(4, r).rfind("REFRIGERANTE", 0) == 0 ? std::string() : "not on REFRIGERANTE";
+             }},
+            // Space marks the row, painted; "Promoção" with none marked says so, with a mark opens the period.
+            {j, "", " ", Efeito::Confere, "", {}, 0, lista,
+             [](Form& f) {
+                 auto* g = dynamic_cast<ui::DBGrid*>(ui::testing::ControleDe(f, "DBGrid"));
+                 return g->RowSelected(0) ? std::string() : std::string("the row not painted marked");
+             }},
+            {j, "", "", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, lista, {}, "BtnPromocao"},
+            {j, "", "", Efeito::Abre, "^Promoção", {}, 0,
+             [lista](Form& f) {
+                 lista(f);
+                 aut::SendKeys(" ");
+             },
+             {}, "BtnPromocao"},
+            // A double click (and Enter) on the list: the product register showing it.
+            {j, "", "", Efeito::Abre, "^Cadastro de Produto", {}, 0, lista, {}, "DBGrid", true},
+            {j, "", "{Enter}", Efeito::Abre, "^Cadastro de Produto", {}, 0, lista},
+            {j, "ComboCons", "{Esc}", Efeito::Fecha, ""},
+            // In "FABRICANTE" the code: F2 its lookup, an unknown one refused.
+            {j, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Fabricante", {}, 0,
+             [](Form& f) {
+                 auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+                 c->SetItemIndex(4);
+                 if (c->OnChange) c->OnChange(*c);
+             }},
+        },
+        DoMenu("C107"));
+}
+
 }  // namespace
