@@ -18,6 +18,11 @@ namespace aut = platform::ui::automation;
 
 class TeclasProdutos : public TeclasStation {};
 
+// A row's step that types `texto` into the edit `nome` without keys.
+std::function<void(ui::Form&)> Texto(std::string nome, std::string texto) {
+    return [nome, texto](ui::Form& f) { dynamic_cast<ui::CustomEdit&>(*ui::testing::ControleDe(f, nome)).SetText(texto); };
+}
+
 // Cadastros > Produto > Promoção: an impossible date left by the mouse, then
 // Esc with the date still wrong. Each box runs the events while it is up, as
 // a box's own loop does (the window freed on closing went under the second
@@ -196,6 +201,173 @@ TEST_F(TeclasProdutos, ConsultaDeProduto) {
              }},
         },
         DoMenu("C107"));
+}
+
+// Cadastros > Produto > Produto: the register's keys, its lookups and the
+// save that ends in the specifications window. Consultar (F2) acts only
+// while Novo is enabled, so not while a product is being typed.
+TEST_F(TeclasProdutos, CadastroDeProduto) {
+    Sql("INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (1, 1, 'GRAOS')");
+    Sql("INSERT INTO SECAO_GRUPO_SUBGRUPO (COD_SEC, COD_GRUPO, COD_SUBGRUPO, DESCRICAO) VALUES (1, 1, 1, 'ARROZ')");
+    const char* j = "Cadastro de Produto";
+    const auto nome = [](Form& f) {
+        Texto("EdtNome", "FEIJAO PRETO")(f);
+        Texto("EdtDescCupom", "FEIJAO PRETO")(f);
+    };
+    const auto pesado = [](Form& f) {
+        auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboPeso"));
+        c->SetItemIndex(1);
+        if (c->OnChange) c->OnChange(*c);
+    };
+    RodaTabela(
+        {
+            // Enter moves on; a new product starts on the barcode.
+            {j, "", "{Enter}", Efeito::Foco, "EdtRef"},
+            // A barcode another product (or a package) has is refused, the focus back.
+            {j, "EdtCodBarra", "7894900011517{Tab}", Efeito::Mensagem, "Codigo de Barras cadastrado no Produto cod.: 2702"},
+            {j, "EdtCodBarra", "17894900011514{Tab}", Efeito::Mensagem, "Codigo de Barras cadastrado no Produto cod.: 2701"},
+            {j, "EdtCodBarra", "7894900011517{Tab}", Efeito::Foco, "EdtCodBarra"},
+            // A name already registered: the warning; Yes goes on to the coupon text, No stays.
+            {j, "EdtNome", "AGUA MINERAL 500ML{Tab}", Efeito::Mensagem, "Produto já Cadastrado, deseja continuar?", {},
+             ui::IDYES},
+            {j, "EdtNome", "AGUA MINERAL 500ML{Tab}", Efeito::Foco, "EdtDescCupom", {}, ui::IDYES},
+            {j, "EdtNome", "AGUA MINERAL 500ML{Tab}", Efeito::Foco, "EdtNome", {}, ui::IDNO},
+            // Entering the empty coupon text copies the name.
+            {j, "EdtNome", "FEIJAO PRETO{Tab}", Efeito::Valor, "FEIJAO PRETO", "EdtDescCupom"},
+            // F2 and F3 in the manufacturer; an unknown or empty one refused.
+            {j, "cod_lab", "{F2}", Efeito::Abre, "^Consulta de Fabricante"},
+            {j, "cod_lab", "{F2}", Efeito::Valor, "BEBIDAS DO VALE", "EdtNomeLab", 0, EscolheNaConsulta()},
+            {j, "cod_lab", "{F3}", Efeito::Abre, "^Cadastro de Fabricante"},
+            {j, "cod_lab", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado"},
+            {j, "cod_lab", "{Ctrl+A}{Backspace}{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado"},
+            {j, "cod_lab", "{Ctrl+A}99{Tab}", Efeito::Foco, "cod_lab"},
+            // The section: F2, F3, unknown.
+            {j, "Cod_sec", "{F2}", Efeito::Abre, "^Consulta de Seç"},
+            {j, "Cod_sec", "{F3}", Efeito::Abre, "^Cadastro de Seç"},
+            {j, "Cod_sec", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Seção não Cadastrada"},
+            // The group: F2 lists the section's groups; with no section nothing opens.
+            {j, "EdtCodGrupo", "{F2}", Efeito::Abre, "^FrmConsGrupo"},
+            {j, "EdtCodGrupo", "{F2}", Efeito::Valor, "GRAOS", "EdtNomeGrupo", 0, EscolheNaConsulta()},
+            {j, "EdtCodGrupo", "{F2}", Efeito::Foco, "EdtCodGrupo", {}, 0, Texto("Cod_sec", "")},
+            {j, "EdtCodGrupo", "9{Tab}", Efeito::Mensagem, "Grupo não Cadastrado"},
+            {j, "EdtCodGrupo", "9{Tab}", Efeito::Valor, "", "EdtCodGrupo"},
+            // The subgroup: F2 with section and group typed.
+            {j, "EdtCodSubGrupo", "{F2}", Efeito::Abre, "^Consulta de SubGrupo", {}, 0, Texto("EdtCodGrupo", "1")},
+            {j, "EdtCodSubGrupo", "9{Tab}", Efeito::Mensagem, "Sub-Grupo não Cadastrado", {}, 0,
+             Texto("EdtCodGrupo", "1")},
+            // Units and stock sector: F2 their lookups, an unknown code refused.
+            {j, "EdtCodUndEntrada", "{F2}", Efeito::Abre, "^Consulta Unidade de Medida"},
+            {j, "EdtCodUndSaida", "{F2}", Efeito::Abre, "^Consulta Unidade de Medida"},
+            {j, "EdtCodUndEntrada", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Unidade não Cadastrada"},
+            {j, "EdtCodUndSaida", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Unidade não Cadastrada"},
+            {j, "EdtCodSetorEstoque", "{F2}", Efeito::Abre, "^Consulta de Setores de Estoque"},
+            {j, "EdtCodSetorEstoque", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Setor de Estoque não Cadastrado"},
+            // An impossible expiry date: refused, the focus kept; a year left short is cleared.
+            {j, "EdtDataValidade", "{Home}31022027{Tab}", Efeito::Mensagem, "Data inválida"},
+            {j, "EdtDataValidade", "{Home}31022027{Tab}", Efeito::Foco, "EdtDataValidade"},
+            {j, "EdtDataValidade", "{Home}120520{Tab}", Efeito::Mensagem, "Data Inválida!"},
+            // Page "Fiscal": F2 in the ICMS groups and the CFOPs, unknown codes refused; the CEST's
+            // F2 wants the NCM.
+            {j, "EdtICMSContEst", "{F2}", Efeito::Abre, "^Consulta de Grupo de ICMS"},
+            {j, "EdtICMSContEst", "{Ctrl+A}999{Tab}", Efeito::Mensagem, "Grupo de ICMS não Cadastrado"},
+            {j, "EdtCFOPVEstCont", "{F2}", Efeito::Abre, "^Consulta de CFOP"},
+            {j, "EdtCFOPVEstCont", "{Ctrl+A}9{Tab}", Efeito::Mensagem, "CFOP não Cadastrado"},
+            {j, "edtCEST", "{F2}", Efeito::Mensagem, "Preencha o NCM!", {}, 0, Texto("EdtNCM", "")},
+            // Page "Balança": a weighed product's sector (F2, F3, unknown), a reserved key, the recipe's F2.
+            {j, "cod_set", "{F2}", Efeito::Abre, "^Consulta de Setores de Balança", {}, 0, pesado},
+            {j, "cod_set", "{F3}", Efeito::Abre, "^Cadastro de Setor", {}, 0, pesado},
+            {j, "cod_set", "99{Tab}", Efeito::Mensagem, "Setor não Cadastrado", {}, 0, pesado},
+            {j, "EdtTecla", "64{Tab}", Efeito::Mensagem, "Tecla Inválida", {}, 0, pesado},
+            {j, "EdtCodReceita", "{F2}", Efeito::Abre, "^Consulta de Receitas", {}, 0, pesado},
+            {j, "EdtCodReceita", "{F3}", Efeito::Abre, "^Cadastro de Receitas", {}, 0, pesado},
+            // Page "Estoque": the stock product's F2 and an unknown one; empty only clears the name.
+            {j, "EdtProdEstoque", "{F2}", Efeito::Abre, "^Consulta de Produto"},
+            {j, "EdtProdEstoque", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+            {j, "EdtProdEstoque", "{Tab}", Efeito::Valor, "", "EdtNomeProdEstoque"},
+            // F2 outside the code fields: the product lookup (Consultar).
+            {j, "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de Produto"},
+            {j, "EdtNome", "{F2}", Efeito::Foco, "EdtNome"},
+            // Gravar (F6) with the name empty names the missing field; a zero price asks; the
+            // save ends in the specifications window.
+            {j, "EdtNome", "{F6}", Efeito::Mensagem, "Preencha todos os campos obrigatórios! campo: Desc. Cupom"},
+            {j, "EdtNome", "{F6}", Efeito::Mensagem, "Valor do produto esta zerado. Deseja continuar?", {}, ui::IDNO,
+             nome, [](Form& f) {
+                 const auto* c = f.ActiveControl();
+                 return c && c->Name() == "EdtValor" ? std::string() : std::string("No left the focus elsewhere");
+             }},
+            {j, "EdtValor", "8,90{F6}", Efeito::Abre, "^Produto \\[Especifica", {}, 0, nome,
+             [this](Form&) {
+                 return Um("SELECT COUNT(*) FROM PRODUTO WHERE NOME_PRO = 'FEIJAO PRETO'") == "1" ? std::string()
+                                                                                              : std::string("not saved");
+             }},
+            // Cancelar (F7), Novo (F5).
+            {j, "EdtNome", "X{F7}", Efeito::Valor, "", "EdtNome"},
+            {j, "EdtNome", "{F7}{F5}", Efeito::Foco, "EdtCodBarra"},
+            {j, "EdtNome", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C007"));
+}
+
+// The specifications window the product register opens after a save: its
+// composition and print places (the station's two: COZINHA, COPA).
+TEST_F(TeclasProdutos, EspecificacoesDoProduto) {
+    const auto salva = [](Form& cadastro) {
+        Texto("EdtNome", "MISTO QUENTE")(cadastro);
+        Texto("EdtDescCupom", "MISTO QUENTE")(cadastro);
+        dynamic_cast<ui::CustomEdit&>(*ui::testing::ControleDe(cadastro, "EdtValor")).SetText("7,50");
+        aut::Click("BtnGravar");
+    };
+    const auto composicao = [](Form& f) {
+        dynamic_cast<ui::PageControl&>(*ui::testing::ControleDe(f, "PC")).SetActivePageIndex(1);
+    };
+    const auto componentes = [this](const char* esperado) {
+        return [this, esperado](Form&) -> std::string {
+            const std::string v = Um("SELECT LIST(COD_PRO_COMPOSICAO || ':' || QUANT) FROM PRODUTOS_COMPOSICAO");
+            return v == esperado ? std::string() : "components " + v;
+        };
+    };
+    const char* j = "Produto [Especificações]";
+    RodaTabela(
+        {
+            // "Selecionar todos" and "Limpar seleção" rewrite the product's print places at once.
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [this](Form&) {
+                 const std::string n = Um("SELECT COUNT(*) FROM PRODUTO_REST_IMP");
+                 return n == "2" ? std::string() : "print places " + n;
+             },
+             "BitBtn2"},
+            // The composition page: the code focused; F2 the lookup, the one chosen named and the
+            // focus on Concluir; an unknown code refused.
+            {j, "", "", Efeito::Foco, "EdtCodPro", {}, 0, composicao},
+            {j, "EdtCodPro", "{F2}", Efeito::Abre, "^Consulta de Produto", {}, 0, composicao},
+            {j, "EdtCodPro", "{F2}", Efeito::Foco, "BtnConcluir", {}, 0,
+             [this, composicao](Form& f) {
+                 composicao(f);
+                 EscolheNaConsulta()(f);
+             }},
+            {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não cadastrado", {}, 0, composicao},
+            {j, "EdtCodPro", "{Enter}", Efeito::Foco, "EdtNomePro", {}, 0, composicao},
+            // Gravar: the code and the quantity wanted; a component saved, the list read again and
+            // the code focused for the next.
+            {j, "EdtCodPro", "", Efeito::Mensagem, "Digite o código do Produto", {}, 0, composicao, {}, "BtnGrava"},
+            {j, "EdtCodPro", "2701{Tab}", Efeito::Mensagem, "Verifique a quantidade", {}, 0,
+             [](Form& f) {
+                 dynamic_cast<ui::PageControl&>(*ui::testing::ControleDe(f, "PC")).SetActivePageIndex(1);
+                 aut::SendKeys("2701{Tab}");
+             },
+             {}, "BtnGrava"},
+            {j, "", "", Efeito::Foco, "EdtCodPro", {}, 0,
+             [](Form& f) {
+                 dynamic_cast<ui::PageControl&>(*ui::testing::ControleDe(f, "PC")).SetActivePageIndex(1);
+                 aut::SendKeys("2703{Tab}");
+                 Texto("EdtQuant", "1,500")(f);
+             },
+             componentes("2703:1.500"), "BtnGrava"},
+            // Esc and Concluir close it.
+            {j, "", "{Esc}", Efeito::Fecha, ""},
+            {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnConcluir"},
+        },
+        DeDentro("C007", salva));
 }
 
 }  // namespace

@@ -47,7 +47,15 @@ void UiTest::SetUp() {
         }
         auto step = std::move(modal_.front());
         modal_.pop_front();
-        step(f);
+        // A step that throws fails the test here: the window's own error
+        // handler might swallow it and leave its modal loop waiting.
+        try {
+            step(f);
+        } catch (...) {
+            ADD_FAILURE() << "A modal step on " << f.Caption() << " threw: " << ExceptionMessage(std::current_exception());
+            if (f.Showing() && f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
+            return;
+        }
         // A step stopped by a failed assertion leaves its form open: cancel
         // it, or the modal loop would wait for a user that never comes.
         if (::testing::Test::HasFatalFailure() && f.Showing() && f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
@@ -304,6 +312,12 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             ADD_FAILURE() << onde << ": the window has no control " << l.foco;
             return;
         }
+        // A field on a page behind another: its tabs clicked first, as a user reaches it.
+        std::vector<TabSheet*> paginas;
+        for (Control* p = c->Parent(); p; p = p->Parent())
+            if (auto* t = dynamic_cast<TabSheet*>(p)) paginas.push_back(t);
+        for (auto it = paginas.rbegin(); it != paginas.rend(); ++it)
+            if (auto* pc = dynamic_cast<PageControl*>((*it)->Parent()); pc && pc->ActivePage() != *it) pc->SetActivePage(*it);
         Focus(*c);
         if (!c->Focused()) {
             ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (it is on " << NomeDoFoco() << ")";
