@@ -2,6 +2,7 @@
 // label files) pressed on the real windows, opened from their menu items.
 #include "backoffice/tests/teclas_station.h"
 
+#include <platform/sys/datetime.h>
 #include <platform/ui/automation.h>
 
 #include <QApplication>
@@ -164,6 +165,16 @@ TEST_F(TeclasProdutos, ConsultaDeProduto) {
         if (c->OnChange) c->OnChange(*c);
         aut::Click("BtnOk");
     };
+    const auto modo = [](int i) {
+        return [i](Form& f) {
+            auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+            c->SetItemIndex(i);
+            if (c->OnChange) c->OnChange(*c);
+        };
+    };
+    // ÁGUA (first by name) has two units with a customer on consignment.
+    Sql("INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA) "
+        "VALUES (1, 1, 2704, 1, 1, 2, 1)");
     RodaTabela(
         {
             {j, "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
@@ -192,13 +203,21 @@ TEST_F(TeclasProdutos, ConsultaDeProduto) {
             {j, "", "", Efeito::Abre, "^Cadastro de Produto", {}, 0, lista, {}, "DBGrid", true},
             {j, "", "{Enter}", Efeito::Abre, "^Cadastro de Produto", {}, 0, lista},
             {j, "ComboCons", "{Esc}", Efeito::Fecha, ""},
-            // In "FABRICANTE" the code: F2 its lookup, an unknown one refused.
-            {j, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Fabricante", {}, 0,
-             [](Form& f) {
-                 auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
-                 c->SetItemIndex(4);
-                 if (c->OnChange) c->OnChange(*c);
-             }},
+            // In "FABRICANTE" the code: F2 from the mode goes to it, F2 in it opens its lookup, an
+            // unknown one refused; in "SEÇÃO" the same with the sections.
+            {j, "ComboCons", "{F2}", Efeito::Foco, "EdtCod", {}, 0, modo(4)},
+            {j, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Fabricante", {}, 0, modo(4)},
+            {j, "EdtCod", "99{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {}, 0, modo(4)},
+            {j, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, modo(5)},
+            {j, "EdtCod", "99{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, modo(5)},
+            // "Estoque consignado": the view of the row's consigned stock; without any, nothing.
+            {j, "", "", Efeito::Abre, "^Estoque Consignado", {}, 0, lista, {}, "Button1"},
+            {j, "", "", Efeito::Confere, "", {}, 0,
+             [lista](Form& f) {
+                 lista(f);
+                 aut::SendKeys("{Down}");
+             },
+             {}, "Button1"},
         },
         DoMenu("C107"));
 }
@@ -368,6 +387,164 @@ TEST_F(TeclasProdutos, EspecificacoesDoProduto) {
             {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnConcluir"},
         },
         DeDentro("C007", salva));
+}
+
+// Cadastros > Fornecedor: the register's keys, its lookups and its save.
+TEST_F(TeclasProdutos, CadastroDeFornecedor) {
+    const char* j = "Cadastro de Fornecedor";
+    const auto pessoa = [](Form& f) {
+        auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboFJ"));
+        c->SetItemIndex(0);
+        if (c->OnChange) c->OnChange(*c);
+    };
+    RodaTabela(
+        {
+            // A new supplier starts on the name; Enter moves on.
+            {j, "", "", Efeito::Foco, "EdtNome"},
+            {j, "EdtNome", "{Enter}", Efeito::Foco, "EdtEnd"},
+            // F2 in the document (and "Localizar"): the company-data lookup.
+            {j, "EdtCNPJ", "{F2}", Efeito::Abre, "^Consultar Receita"},
+            {j, "", "", Efeito::Abre, "^Consultar Receita", {}, 0, {}, {}, "sSpeedButton1"},
+            // A wrong CNPJ, or CPF for a person, refused on leaving; the focus back.
+            {j, "EdtCNPJ", "11111111111112{Tab}", Efeito::Mensagem, "CNPJ Inválido"},
+            {j, "EdtCNPJ", "11111111111112{Tab}", Efeito::Foco, "EdtCNPJ"},
+            {j, "EdtCNPJ", "12345678901{Tab}", Efeito::Mensagem, "CPF Inválido", {}, 0, pessoa},
+            {j, "EdtCNPJ", "{Tab}", Efeito::Foco, "EdtInsc"},
+            // The city's "Consultar": the municipalities.
+            {j, "", "", Efeito::Abre, "^Consulta de Municipios", {}, 0, {}, {}, "BtnConsCidade"},
+            // Gravar without the name asks for it; with it the supplier is saved and shown saved.
+            {j, "EdtNome", "{F6}", Efeito::Mensagem, "Digite Razão Social do Fornecedor"},
+            {j, "EdtNome", "ATACADO NORTE{F6}", Efeito::Confere, "", {}, 0, {},
+             [this](Form& f) {
+                 if (Um("SELECT COUNT(*) FROM FORNECEDOR WHERE RAZAO_FOR = 'ATACADO NORTE'") != "1")
+                     return std::string("not saved");
+                 auto* a = ui::testing::ControleDe(f, "BtnAlterar");
+                 return a && a->Enabled() ? std::string() : std::string("Alterar not enabled after the save");
+             }},
+            // Consultar (F2) once no supplier is being typed; Esc closes.
+            {j, "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de Fornecedor"},
+            {j, "EdtNome", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C002"));
+}
+
+// Consultas > Cadastro > Fornecedor: the lookup's keys; the one chosen opens
+// in its register.
+TEST_F(TeclasProdutos, ConsultaDeFornecedor) {
+    const char* j = "Consulta de Fornecedor";
+    const auto busca = [](Form&) { aut::Click("BtnOk"); };
+    RodaTabela(
+        {
+            {j, "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
+            // F2 in the grid goes back to the search text.
+            {j, "DBGrid", "{F2}", Efeito::Foco, "EdtCons", {}, 0, busca},
+            // "Localizar" and a double click hand the row over: the register showing it.
+            {j, "", "", Efeito::Abre, "^Cadastro de Fornecedor", {}, 0, busca, {}, "BtnLocalizar"},
+            {j, "", "", Efeito::Abre, "^Cadastro de Fornecedor", {}, 0, busca, {}, "DBGrid", true},
+            {j, "ComboCons", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C102"));
+}
+
+// Cadastros > Produto > Embalagem: the packages register and its lookup.
+TEST_F(TeclasProdutos, CadastroDeEmbalagem) {
+    const char* j = "Cadastro de Embalagens";
+    RodaTabela(
+        {
+            // A new package starts on the barcode; Enter moves on.
+            {j, "", "", Efeito::Foco, "EdtCodBarra"},
+            // A barcode a product or another package has is refused.
+            {j, "EdtCodBarra", "7896006711117{Tab}", Efeito::Mensagem, "Codigo de Barras cadastrado no Produto cod.: 2701"},
+            {j, "EdtCodBarra", "17894900011514{Tab}", Efeito::Mensagem, "Codigo de Barras cadastrado na Embalagem cod.: 2701"},
+            // The product: F2 its lookup (the focus then on the quantity), F3 the product register,
+            // an unknown or empty code refused.
+            {j, "EdtCodPro", "{F2}", Efeito::Abre, "^Consulta de Produto"},
+            {j, "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodPro", "{F3}", Efeito::Abre, "^Cadastro de Produto"},
+            {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não cadastrado"},
+            {j, "EdtCodPro", "{Tab}", Efeito::Mensagem, "Produto não cadastrado"},
+            {j, "EdtCodPro", "2701{Enter}", Efeito::Valor, "ARROZ BRANCO TIPO 1 5KG", "EdtNomePro"},
+            // Gravar: the description, then the quantity wanted; saved with both.
+            {j, "EdtNome", "{F6}", Efeito::Mensagem, "Digite a Descrição da Embalagem"},
+            {j, "EdtNome", "   {F6}", Efeito::Mensagem, "Digite a Descrição da Embalagem"},
+            {j, "EdtNome", "FARDO{F6}", Efeito::Mensagem, "Digite a quantidade"},
+            {j, "EdtNome", "FARDO{F6}", Efeito::Confere, "", {}, 0,
+             [](Form& f) {
+                 Texto("EdtCodBarra", "27010006")(f);
+                 Texto("EdtCodPro", "2701")(f);
+                 Texto("EdtQuant", "6,000")(f);
+             },
+             [this](Form&) {
+                 return Um("SELECT COUNT(*) FROM PRODUTO_EMBALAGENS WHERE DESCRICAO = 'FARDO' AND COD_PRO = 2701") == "1"
+                            ? std::string()
+                            : std::string("not saved");
+             }},
+            // Consultar (F2) once nothing is typed; Esc closes.
+            {j, "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de Embalagens"},
+            {j, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C236"));
+    // The lookup its Consultar opens: "Localizar" or a double click hands the row to the
+    // register, which shows it; Esc hands nothing over.
+    const char* c = "Consulta de Embalagens";
+    const auto busca = [](Form&) { aut::Click("BtnOK"); };
+    std::vector<std::string> mostradas;
+    RodaTabela(
+        {
+            {c, "", "", Efeito::Fecha, "", {}, 0, busca, {}, "BtnLocalizar"},
+            {c, "", "", Efeito::Fecha, "", {}, 0, busca, {}, "DBGrid", true},
+            {c, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DeDentro("C236", [&mostradas](Form& cadastro) {
+            aut::SendKeys("{F7}{F2}");
+            mostradas.push_back(aut::WidgetText(ui::testing::ControleDe(cadastro, "EdtNome")->Widget()));
+        }));
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"FARDO", "FARDO", ""}));  // the one saved above comes first
+}
+
+// The promotion period the product lookup's "Promoção" opens for the rows
+// marked (ÁGUA, the first by name).
+TEST_F(TeclasProdutos, PeriodoDaPromocao) {
+    const auto abre = [](Form& f) {
+        auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+        c->SetItemIndex(1);
+        if (c->OnChange) c->OnChange(*c);
+        aut::Click("BtnOk");
+        aut::SendKeys(" ");
+        aut::Click("BtnPromocao");
+    };
+    const auto periodo = [](const char* inicio, const char* termino, const char* preco) {
+        return [=](Form& f) {
+            Texto("EdtInicio", inicio)(f);
+            Texto("EdtTermino", termino)(f);
+            Texto("EdtPromocao", preco)(f);
+        };
+    };
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    const std::string amanha = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date() + 1);
+    const char* j = "Promoção";
+    RodaTabela(
+        {
+            // It opens on the kind; Enter moves on; Esc closes.
+            {j, "", "", Efeito::Foco, "ComboTipo"},
+            {j, "ComboTipo", "{Enter}", Efeito::Foco, "EdtInicio"},
+            {j, "", "{Esc}", Efeito::Fecha, ""},
+            // OK: a zero price goes back to it; an end before the start, or before today, refused.
+            {j, "", "", Efeito::Foco, "EdtPromocao", {}, 0, periodo(hoje.c_str(), amanha.c_str(), "0"), {}, "BtnOK"},
+            {j, "", "", Efeito::Mensagem, "O término tem que ser maior que o início", {}, 0,
+             periodo(amanha.c_str(), hoje.c_str(), "1,50"), {}, "BtnOK"},
+            {j, "", "", Efeito::Mensagem, "O término tem que ser maior ou igual hoje", {}, 0,
+             periodo("01/01/2020", "02/01/2020", "1,50"), {}, "BtnOK"},
+            // Yes: the marked row's promotion written, the form closed.
+            {j, "", "", Efeito::Mensagem, "Confirma a Promoção?", {}, ui::IDYES, periodo(hoje.c_str(), amanha.c_str(), "1,50"),
+             [this](Form& f) {
+                 if (Um("SELECT COUNT(*) FROM PROMOCOES WHERE COD_PRO = 2704 AND VALOR_PROMOCAO = 1.5") != "1")
+                     return std::string("the promotion not written");
+                 return f.Showing() && f.ModalResult() == ui::mrNone ? std::string("still open") : std::string();
+             },
+             "BtnOK"},
+        },
+        DeDentro("C107", abre));
 }
 
 }  // namespace
