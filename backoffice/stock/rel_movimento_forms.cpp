@@ -51,6 +51,7 @@ const reports::DefinicaoEscolha kCurvaAbc{
 
 TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), true, kProdutosVendidos) {
+    DefineTeclas(reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma);
     CheckEmp->SetBounds(8, 228, 200, 20);
     for (const auto& u : Operadores(db_))
         Operador->Items().Add(common::CompletaEsquerda(u.codigoTexto, "2", "0") + " - " + u.descricao);
@@ -101,6 +102,7 @@ void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
 
 TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), true, kGiro) {
+    DefineTeclas(reports::TeclaEsc::Nenhuma, reports::TeclaEnter::Nenhuma);
     CheckEmp->SetBounds(8, 180, 200, 20);
     CheckSecao->SetChecked(true);
     Termina(kGiro);

@@ -547,4 +547,150 @@ TEST_F(TeclasProdutos, PeriodoDaPromocao) {
         DeDentro("C107", abre));
 }
 
+// The product, purchase and sale reports and lookups: their keys, code
+// fields and "all" boxes, and the run they end in.
+TEST_F(TeclasProdutos, RelatoriosDeProdutos) {
+    ComRelatorios();
+    const auto clica = [](const char* nome) { return [nome](Form&) { aut::Click(nome); }; };
+    const auto radio = [](const char* nome, int i) {
+        return [nome, i](Form& f) {
+            auto* r = dynamic_cast<ui::RadioGroup*>(ui::testing::ControleDe(f, nome));
+            r->SetItemIndex(i);
+            if (r->OnClick) r->OnClick(*r);
+        };
+    };
+    const auto ficou = [](const char* nome) {
+        return [nome](Form& f) -> std::string {
+            const auto* c = f.ActiveControl();
+            return c && c->Name() == nome ? std::string() : std::string("the focus left ") + nome;
+        };
+    };
+    // Entries: Esc through Sair, Enter moves on; the supplier's box, F2 and unknown code; the run.
+    const char* e = "Relatório de Entradas";
+    RodaTabela(
+        {
+            {e, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+            {e, "", "", Efeito::Foco, "EdtCodFor", {}, 0, {}, {}, "CheckFor"},
+            {e, "EdtCodFor", "{F2}", Efeito::Abre, "^Consulta de Fornecedor", {}, 0, clica("CheckFor")},
+            {e, "EdtCodFor", "99{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado", {}, 0, clica("CheckFor")},
+            {e, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Entradas"), "BtnVis"},
+            {e, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R101"));
+    // Products sold: Enter stays with the control; section or manufacturer by the kind.
+    const char* v = "Relatório de Produtos Vendidos";
+    RodaTabela(
+        {
+            {v, "EdtDataIni", "{Enter}", Efeito::Confere, "", {}, 0, {}, ficou("EdtDataIni")},
+            {v, "", "", Efeito::Foco, "EdtCod", {}, 0, {}, {}, "CheckTipo"},
+            {v, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, clica("CheckTipo")},
+            {v, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Fabricante", {}, 0,
+             [radio](Form& f) {
+                 radio("RdgTipo", 1)(f);
+                 aut::Click("CheckTipo");
+             }},
+            {v, "EdtCod", "99{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, clica("CheckTipo")},
+            {v, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R114"));
+    // Turnover: Esc and Enter stay with the control; the first and last section.
+    const char* g = "Relatorio [Giro dos Produtos]";
+    RodaTabela(
+        {
+            {g, "EdtDataIni", "{Esc}", Efeito::Confere, "", {}, 0, {},
+             [](Form& f) { return f.Showing() ? std::string() : std::string("Esc closed it"); }},
+            {g, "EdtDataIni", "{Enter}", Efeito::Confere, "", {}, 0, {}, ficou("EdtDataIni")},
+            {g, "", "", Efeito::Foco, "EdtCodIni", {}, 0, {}, {}, "CheckSecao"},
+            {g, "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, clica("CheckSecao")},
+            {g, "EdtCodFin", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, clica("CheckSecao")},
+            {g, "EdtCodIni", "99{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, clica("CheckSecao")},
+            {g, "EdtCodIni", "{Tab}", Efeito::Foco, "BtnConsEdtCodIni", {}, 0, clica("CheckSecao")},
+        },
+        DoMenu("R140"));
+    // Purchase/sale balance: section or supplier by the kind.
+    const char* b = "Relatório de Balanço de Compra e Venda por Produto";
+    RodaTabela(
+        {
+            {b, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+            {b, "", "", Efeito::Foco, "EdtCod", {}, 0, {}, {}, "Check"},
+            {b, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, clica("Check")},
+            {b, "EdtCod", "{F2}", Efeito::Abre, "^Consulta de Fornecedor", {}, 0,
+             [radio](Form& f) {
+                 radio("RDG", 1)(f);
+                 aut::Click("Check");
+             }},
+            {b, "EdtCod", "99{Tab}", Efeito::Mensagem, "Fornecedor não cadastrado", {}, 0,
+             [radio](Form& f) {
+                 radio("RDG", 1)(f);
+                 aut::Click("Check");
+             }},
+            {b, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R116"));
+    // Product list: "Intervalo" focuses the first product; F2 and unknown codes.
+    const char* l = "Relatório de Produtos";
+    RodaTabela(
+        {
+            {l, "", "", Efeito::Foco, "EdtCodIni", {}, 0, radio("RdgTipo", 3)},
+            {l, "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Produto", {}, 0, radio("RdgTipo", 3)},
+            {l, "EdtCodFin", "{F2}", Efeito::Abre, "^Consulta de Produto", {}, 0, radio("RdgTipo", 3)},
+            {l, "EdtCodIni", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, radio("RdgTipo", 3)},
+            {l, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Produto"), "BtnVis"},
+            {l, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R019"));
+    const char* m = "Relatório de Margem de Lucro";
+    RodaTabela(
+        {
+            {m, "", "", Efeito::Foco, "EdtCodIni", {}, 0, {}, {}, "Check"},
+            {m, "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, clica("Check")},
+            {m, "EdtCodFin", "99{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, clica("Check")},
+            {m, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R022"));
+    const char* a = "Rel. de Prod. Abaixo do Mínimo";
+    RodaTabela(
+        {
+            {a, "", "", Efeito::Foco, "EdtCodSec", {}, 0, {}, {}, "CheckSecao"},
+            {a, "EdtCodSec", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, clica("CheckSecao")},
+            {a, "EdtCodSec", "99{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, clica("CheckSecao")},
+            {a, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R113"));
+    // The per-product lookups, reports and statement: the product wanted, its F2, Esc.
+    struct PorProduto {
+        const char* item;
+        const char* janela;
+        const char* codigo;
+        const char* executa;
+        const char* falta;
+        bool enterAvanca;
+    };
+    for (const PorProduto& p : {PorProduto{"C202", "Consulta de Produtos por Entrada", "EdtCodPro", "BtnOk",
+                                           "Digite o Código do Produto", true},
+                                PorProduto{"C205", "Consulta de Produtos por Venda", "EdtCodPro", "BtnOk",
+                                           "Digite o Código do Produto", true},
+                                PorProduto{"R102", "Relatório de Entradas por Produto", "EdtCod", "BtnVis",
+                                           "Digite o Código do Produto", true},
+                                PorProduto{"R104", "Relatório de Vendas por Produto", "EdtCod", "BtnVis",
+                                           "Digite o Código do Produto", true},
+                                PorProduto{"C232", "Extrato de Estoque", "EdtCodPro", "BtnOk", "Digite o código do produto",
+                                           false}}) {
+        SCOPED_TRACE(p.item);
+        RodaTabela(
+            {
+                {p.janela, p.codigo, "{F2}", Efeito::Abre, "^Consulta de Produto"},
+                {p.janela, p.codigo, "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+                {p.janela, "", "", Efeito::Mensagem, p.falta, {}, 0, {}, {}, p.executa},
+                // Leaving the code always looks it up: a product typed first.
+                p.enterAvanca
+                    ? LinhaTecla{p.janela, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin", {}, 0, Texto(p.codigo, "2701")}
+                    : LinhaTecla{p.janela, "EdtData", "{Enter}", Efeito::Confere, "", {}, 0, Texto(p.codigo, "2701"),
+                                 ficou("EdtData")},
+                {p.janela, "", "{Esc}", Efeito::Fecha, ""},
+            },
+            DoMenu(p.item));
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "backoffice/tests/form_station.h"
 
 #include <backoffice/main_form.h>
+#include <backoffice/reports/relatorio.h>
 
 #include <common/register_forms.h>
 #include <platform/ui/automation.h>
@@ -14,6 +15,8 @@
 #include <platform/ui/menus.h>
 #include <platform/ui/testing/tabela_teclas.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,7 @@ protected:
     }
     void TearDown() override {
         ProcessEvents();
+        reports::DefineApresentacao({});
         DefineAoAbrirForm({});
         common::DefineVerificaAcesso({});
         SetFrmMenu(nullptr);
@@ -123,6 +127,36 @@ protected:
         }
     }
 
+    // The program folder's report files, and the reports a run shows kept by
+    // their titles instead of previewed.
+    void ComRelatorios() {
+        namespace fs = std::filesystem;
+        const char* fonte = std::getenv("MV_SOURCE_DIR");
+        if (!fonte) {
+            ADD_FAILURE() << "MV_SOURCE_DIR not set (CTest sets it)";
+            return;
+        }
+        const fs::path origem = fs::path(fonte) / "Report";
+        fs::create_directories(home_.File("Report"));
+        for (const auto& e : fs::directory_iterator(origem))
+            if (e.is_regular_file())
+                fs::copy_file(e.path(), fs::path(home_.File("Report")) / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
+        reports::DefineApresentacao(
+            [this](const platform::report::PreparedReport&, reports::SaidaRelatorio, const std::string& t) {
+                relatorios_.push_back(t);
+            });
+    }
+    // A row's check: one report shown since the row began, its title starting with `titulo`.
+    std::function<std::string(Form&)> Relatorio(std::string titulo) {
+        return [this, titulo](Form&) -> std::string {
+            std::vector<std::string> vistos;
+            vistos.swap(relatorios_);
+            if (vistos.size() != 1) return std::to_string(vistos.size()) + " reports shown";
+            return vistos[0].rfind(titulo, 0) == 0 ? std::string() : "the report \"" + vistos[0] + "\"";
+        };
+    }
+
     // Closes a window a row left open, answering what closing asks by default.
     void Fecha(Form& f) {
         if (!f.Showing()) return;
@@ -139,6 +173,7 @@ protected:
 
     std::unique_ptr<TFrmMenu> menu_;
     std::vector<Form*> abertos_;
+    std::vector<std::string> relatorios_;
 };
 
 }  // namespace backoffice::testing

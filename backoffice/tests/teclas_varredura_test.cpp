@@ -37,6 +37,7 @@ const std::map<std::string, const char*> kEscNaoFecha = {
     {"R144", "Vendas por Grupo de ICMS: closed only through \"&Sair\" and the close box"},
     {"C1028", "Gera Comissões de Vendedores: its Part names no keys (Esc is issue 142's, built with that item)"},
     {"C2", "Configurador Postos: its Part names no keys"},
+    {"R140", "Giro dos Produtos: Esc and Enter are left to the focused control"},
 };
 
 // Windows whose Enter on a focused button does not press it, with what it does.
@@ -68,6 +69,12 @@ const std::set<std::string> kConsultaAoAbrir = {"ComissesdeVendedores1"};
 // with what their keys are.
 const std::map<std::string, const char*> kEnterNaoAvanca = {
     {"C050", "Exportar VCard: its Part names no keys"},
+    {"R114", "Produtos Vendidos: Enter is left to the focused control"},
+    {"R140", "Giro dos Produtos: Enter is left to the focused control"},
+    {"R022", "Margem de Lucro: Enter is left to the focused control"},
+    {"R113", "Abaixo do Mínimo: Enter is left to the focused control"},
+    {"R019", "Relatório de Produtos: Enter is left to the focused control"},
+    {"C232", "Extrato de Estoque: Enter is left to the focused control"},
     {"C1023", "Cadastro Mensagens Caixa: no keys"},
     {"C1032", "Frigobar: Enter in the filter clicks \"Filtrar\" (the grid register's base)"},
     {"M001", "Entradas: the empty type left is refused, \"Tipo não Cadastrado\""},
