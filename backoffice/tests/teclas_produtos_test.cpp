@@ -693,4 +693,174 @@ TEST_F(TeclasProdutos, RelatoriosDeProdutos) {
     }
 }
 
+// Utilitários > Etiquetas: the label queue's keys and its printing question.
+TEST_F(TeclasProdutos, EtiquetasDeProduto) {
+    const char* j = "Relatório de Etiqueta";
+    const auto fila = [this](const char* esperado) {
+        return [this, esperado](Form&) -> std::string {
+            const std::string v = Um("SELECT LIST(COD_PRO || ':' || QUANT_ETQ || ':' || DESCRICAO) FROM ETIQUETA");
+            return v == esperado ? std::string() : "queue " + v;
+        };
+    };
+    const auto umNaFila = [](Form&) {
+        aut::SendKeys("2702{Tab}");
+        aut::Click("BtnOK");
+    };
+    const auto modelo = [](int i) {
+        return [i](Form& f) {
+            auto* r = dynamic_cast<ui::RadioGroup*>(ui::testing::ControleDe(f, "RdgEtq"));
+            r->SetItemIndex(i);
+        };
+    };
+    RodaTabela(
+        {
+            // Enter moves on; F2 the product lookup (the one chosen named, the focus on the
+            // quantity); F3 the product register; a code or barcode unknown refused.
+            {j, "EdtCodPro", "{Enter}", Efeito::Foco, "EdtQuant"},
+            {j, "EdtCodPro", "{F2}", Efeito::Abre, "^Consulta de Produto"},
+            {j, "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodPro", "{F3}", Efeito::Abre, "^Cadastro de Produto"},
+            {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+            {j, "EdtCodPro", "7894900011517{Tab}", Efeito::Valor, "REFRIGERANTE COLA LATA 350ML", "EdtDescEtiqueta"},
+            // OK wants the code, the quantity and the description; with them the line is queued,
+            // the entry cleared and the code focused for the next.
+            {j, "", "", Efeito::Mensagem, "Digite o Código do Produto", {}, 0, {}, {}, "BtnOK"},
+            {j, "", "", Efeito::Mensagem, "Digite a Quantidade", {}, 0,
+             [](Form& f) {
+                 aut::SendKeys("2702{Tab}");
+                 Texto("EdtQuant", "")(f);
+             },
+             {}, "BtnOK"},
+            {j, "", "", Efeito::Mensagem, "Digite a Descrição do Produto", {}, 0,
+             [](Form& f) {
+                 aut::SendKeys("2702{Tab}");
+                 Texto("EdtDescEtiqueta", "  ")(f);
+             },
+             {}, "BtnOK"},
+            {j, "", "", Efeito::Foco, "EdtCodPro", {}, 0, umNaFila, fila("2702:1:REFRIGERANTE COLA LATA 350ML")},
+            // Excluir and Limpar ask; Imprimir asks, and a clothing layout opens the printer set-up.
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão do Item?", {}, ui::IDYES,
+             [this, umNaFila](Form& f) {
+                 Sql("DELETE FROM ETIQUETA");
+                 umNaFila(f);
+             },
+             fila("<null>"), "BtnExc"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDYES, umNaFila, fila("<null>"), "BtnLimpar"},
+            {j, "", "", Efeito::Abre, "^Configuração de etiquetas", {}, ui::IDYES,
+             [umNaFila, modelo](Form& f) {
+                 umNaFila(f);
+                 modelo(3)(f);
+             },
+             {}, "BtnImp"},
+            {j, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R137"));
+}
+
+// The scale files, the scale sectors, the product files, the promotion update
+// and report, the price-table marks and the deactivation.
+TEST_F(TeclasProdutos, BalancaArquivosEPromocoes) {
+    ComRelatorios();
+    const auto radio = [](const char* nome, int i) {
+        return [nome, i](Form& f) {
+            auto* r = dynamic_cast<ui::RadioGroup*>(ui::testing::ControleDe(f, nome));
+            r->SetItemIndex(i);
+            if (r->OnClick) r->OnClick(*r);
+        };
+    };
+    // Scale files: the folder wanted, and one that exists.
+    const char* g = "Gera Arquivos Balança";
+    RodaTabela(
+        {
+            {g, "", "", Efeito::Mensagem, "Informe o diretório onde serão gerados os arquivos de carga!", {}, 0,
+             Texto("DirBalanca", ""), {}, "BtnOK"},
+            {g, "", "", Efeito::Mensagem, "Diretorio informado não existe!", {}, 0, Texto("DirBalanca", "/NAO/EXISTE"), {},
+             "BtnOK"},
+            {g, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("P002"));
+    // Scale sectors: the name wanted; saved; Consultar; the lookup's choice opens the register.
+    const char* s = "Cadastro de Setor de Balança";
+    RodaTabela(
+        {
+            {s, "EdtNome", "{F6}", Efeito::Mensagem, "Digite o Nome do Setor"},
+            {s, "EdtNome", "PADARIA{F6}", Efeito::Confere, "", {}, 0, {},
+             [this](Form&) {
+                 return Um("SELECT COUNT(*) FROM SETOR_BALANCA WHERE NOME_SET = 'PADARIA'") == "1" ? std::string()
+                                                                                                  : std::string("not saved");
+             }},
+            {s, "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de Setores de Balança"},
+            {s, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C020"));
+    RodaTabela({{"Consulta de Setores de Balança", "", "", Efeito::Abre, "^Cadastro de Setor de Balança", {}, 0,
+                 [](Form&) { aut::Click("BtnOK"); }, {}, "BtnLocalizar"},
+                {"Consulta de Setores de Balança", "", "{Esc}", Efeito::Fecha, ""}},
+               DoMenu("C214"));
+    RodaTabela({{"Exportar/Importar Produto", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("P004"));
+    // Promotion update: the promotion in force written to the product, "Processo Concluído".
+    Sql("INSERT INTO PROMOCOES (COD_PROMOCAO, COD_PRO, DATA_INICIO, DATA_TERMINO, VALOR_PROMOCAO, TIPO_PROMOCAO) "
+        "VALUES (901, 2701, CURRENT_DATE - 1, CURRENT_DATE + 5, 24.5, 0)");
+    const char* a = "Atualizar Promoções";
+    RodaTabela(
+        {
+            {a, "", "", Efeito::Foco, "EdtData"},
+            {a, "", "", Efeito::Mensagem, "Processo Concluído", {}, 0, {},
+             [this](Form&) {
+                 const std::string v = Um("SELECT PROMOCAO_PRO || '' FROM PRODUTO WHERE COD_PRO = 2701");
+                 return v == "24.50" ? std::string() : "promotion " + v;
+             },
+             "BtnOK"},
+            {a, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("P008"));
+    // Promotion report: section or manufacturer codes by the kind, F2 and unknown codes; the run.
+    const char* r = "Relatório de Preços Promocionais";
+    RodaTabela(
+        {
+            {r, "EdtCodIni", "{F2}", Efeito::Abre, "^Consulta de Seção", {}, 0, radio("RdgTipo", 1)},
+            {r, "EdtCodFin", "{F2}", Efeito::Abre, "^Consulta de Fabricante", {}, 0, radio("RdgTipo", 2)},
+            {r, "EdtCodIni", "99{Tab}", Efeito::Mensagem, "Seção não cadastrada", {}, 0, radio("RdgTipo", 1)},
+            {r, "EdtCodIni", "99{Tab}", Efeito::Mensagem, "Fabricante não cadastrado", {}, 0, radio("RdgTipo", 2)},
+            {r, "EdtCodIni", "{Tab}", Efeito::Valor, "", "EdtNomeIni", 0,
+             [radio](Form& f) {
+                 radio("RdgTipo", 1)(f);
+                 Texto("EdtNomeIni", "X")(f);
+             }},
+            // "Todas as Seções" unticked: the first code focused.
+            {r, "", "", Efeito::Foco, "EdtCodIni", {}, 0,
+             [radio](Form& f) {
+                 radio("RdgTipo", 1)(f);
+                 aut::Click("Check");
+             },
+             {}, "Check"},
+            {r, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Produto Promocionais"), "BtnVis"},
+            {r, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R141"));
+    // Price-table marks: a double click or Enter toggles the row, the cursor on the next.
+    const auto marca = [this](const char* esperado) {
+        return [this, esperado](Form&) -> std::string {
+            const std::string v = Um("SELECT COALESCE(SAIR_TABELA_PRECO, '-') FROM PRODUTO WHERE COD_PRO = 2704");
+            return v == esperado ? std::string() : "SAIR_TABELA_PRECO " + v;
+        };
+    };
+    const auto todos = [radio](Form& f) {
+        radio("RDGTipo", 2)(f);
+        aut::Click("BtnOK");
+    };
+    const char* m = "Marcar produto para sair na Tabela de Preço";
+    Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = 'S' WHERE COD_PRO = 2704");
+    RodaTabela(
+        {
+            {m, "DBGrid1", "{Enter}", Efeito::Confere, "", {}, 0, todos, marca("N")},
+            {m, "", "", Efeito::Confere, "", {}, 0, todos, marca("S"), "DBGrid1", true},
+            {m, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("P005"));
+    // Deactivation: Esc closes.
+    RodaTabela({{"Desativar Produtos", "", "", Efeito::Foco, "EdtData"}, {"Desativar Produtos", "", "{Esc}", Efeito::Fecha, ""}},
+               DoMenu("P006"));
+}
+
 }  // namespace
