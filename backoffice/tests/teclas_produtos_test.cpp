@@ -292,6 +292,7 @@ TEST_F(TeclasProdutos, CadastroDeProduto) {
             {j, "EdtCFOPVEstCont", "{F2}", Efeito::Abre, "^Consulta de CFOP"},
             {j, "EdtCFOPVEstCont", "{Ctrl+A}9{Tab}", Efeito::Mensagem, "CFOP não Cadastrado"},
             {j, "edtCEST", "{F2}", Efeito::Mensagem, "Preencha o NCM!", {}, 0, Texto("EdtNCM", "")},
+            {j, "edtCEST", "{F2}", Efeito::Abre, "^Localizar CEST para NCM", {}, 0, Texto("EdtNCM", "22021000")},
             // Page "Balança": a weighed product's sector (F2, F3, unknown), a reserved key, the recipe's F2.
             {j, "cod_set", "{F2}", Efeito::Abre, "^Consulta de Setores de Balança", {}, 0, pesado},
             {j, "cod_set", "{F3}", Efeito::Abre, "^Cadastro de Setor", {}, 0, pesado},
@@ -861,6 +862,61 @@ TEST_F(TeclasProdutos, BalancaArquivosEPromocoes) {
     // Deactivation: Esc closes.
     RodaTabela({{"Desativar Produtos", "", "", Efeito::Foco, "EdtData"}, {"Desativar Produtos", "", "{Esc}", Efeito::Fecha, ""}},
                DoMenu("P006"));
+}
+
+// The product-related registers: the field a new record starts on, the
+// description wanted, Consultar's lookup, Esc; the stock sector's user and
+// the employee's dates and CPF.
+TEST_F(TeclasProdutos, CadastrosDeProduto) {
+    struct Cadastro {
+        const char* item;
+        const char* janela;
+        const char* inicio;
+        const char* falta;
+        const char* consulta;
+    };
+    for (const Cadastro& c : {Cadastro{"C004", "Cadastro de Fabricante", "EdtNome", "Digite a Descrição", "^Consulta de Fabricante"},
+                              Cadastro{"C034", "Cadastro de Receitas", "MemoIngredientes", "Digite a Receita",
+                                       "^Consulta de Receitas"},
+                              Cadastro{"C027", "Cadastro de Unidade de Medida", "EdtNome", "Digite o Nome da Unidade",
+                                       "^Consulta Unidade de Medida"},
+                              Cadastro{"SetoresdeEstoque1", "Cadastro de Setores de Estoque", "EdtNome",
+                                       "Digite o Nome da Classificação", "^Consulta de Setores de Estoque"},
+                              Cadastro{"C014", "Cadastro de Funcionário", "EdtDataAdm", "Digite o Nome do Funcionário",
+                                       "^Consulta de Funcionário"},
+                              Cadastro{"C035", "Cadastro de Tipo de Produto", "EdtNome", "Digite a Descrição",
+                                       "^Consulta de Tipo de Produto"},
+                              Cadastro{"C029", "Cadastro de Modelo", "EdtNome", "Digite o Nome do Modelo",
+                                       "^Consulta de Modelo"}}) {
+        SCOPED_TRACE(c.item);
+        RodaTabela(
+            {
+                {c.janela, "", "", Efeito::Foco, c.inicio},
+                {c.janela, "", "{F6}", Efeito::Mensagem, c.falta},
+                {c.janela, "", "{F7}{F2}", Efeito::Abre, c.consulta},
+                {c.janela, "", "{Esc}", Efeito::Fecha, ""},
+            },
+            DoMenu(c.item));
+    }
+    const char* s = "Cadastro de Setores de Estoque";
+    RodaTabela(
+        {
+            {s, "EdtNome", "DEPOSITO{F6}", Efeito::Mensagem, "Informe o código do usuário"},
+            {s, "EdtCodUsu", "{F2}", Efeito::Abre, "^Consulta de Usu"},
+            {s, "", "", Efeito::Abre, "^Consulta de Usu", {}, 0, {}, {}, "BtnConsUsu"},
+            {s, "EdtCodUsu", "99{Tab}", Efeito::Mensagem, "Usuário não cadastrado"},
+            {s, "EdtCodUsu", "99{Tab}", Efeito::Foco, "EdtCodUsu"},
+        },
+        DoMenu("SetoresdeEstoque1"));
+    const char* f = "Cadastro de Funcionário";
+    RodaTabela(
+        {
+            {f, "EdtDataAdm", "{Home}31022027{Tab}", Efeito::Mensagem, "Data Inválida"},
+            {f, "EdtDataDem", "31022027{Tab}", Efeito::Mensagem, "Data Inválida"},
+            {f, "EdtCPF", "12345678901{Tab}", Efeito::Mensagem, "CPF Inválido"},
+            {f, "EdtCPF", "12345678901{Tab}", Efeito::Foco, "EdtCPF"},
+        },
+        DoMenu("C014"));
 }
 
 }  // namespace
