@@ -919,4 +919,76 @@ TEST_F(TeclasProdutos, CadastrosDeProduto) {
         DoMenu("C014"));
 }
 
+// Inventories, the stock consult, the changed products, the accumulated cost
+// and the register lists: their keys and the run each ends in.
+TEST_F(TeclasProdutos, InventarioConsultaEListas) {
+    ComRelatorios();
+    const auto barra = [](const char* esperado) {
+        return [esperado](Form& f) -> std::string {
+            auto* sb = dynamic_cast<ui::StatusBar*>(ui::testing::ControleDe(f, "SB"));
+            if (!sb) return "no status bar SB";
+            const std::string t = sb->SimpleText();
+            return t == esperado ? std::string() : "status bar \"" + t + "\"";
+        };
+    };
+    const char* g = "Gerar Inventário";
+    RodaTabela(
+        {
+            {g, "", "", Efeito::Foco, "EdtData"},
+            // "Gerar": the inventory made, "Concluído" in the status bar.
+            {g, "", "", Efeito::Confere, "", {}, 0, {},
+             [this, barra](Form& f) {
+                 if (Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE") == "0") return std::string("no inventory made");
+                 return barra("Concluído")(f);
+             },
+             "Button1"},
+            {g, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("P009"));
+    const char* r = "Relatorio do Inventário";
+    const auto lista = [](Form&) { aut::Click("BtnOK"); };
+    RodaTabela(
+        {
+            // Deleting asks; printing asks for the grouping, then the book is shown.
+            {r, "", "", Efeito::Mensagem, "Confirma a exclusão do Inventário?", {}, ui::IDNO, lista, {}, "BtnExcluir"},
+            {r, "", "", Efeito::Mensagem, "Agrupar por Grupo de ICMS?", {}, ui::IDNO, lista, Relatorio(""), "BtnImp"},
+            {r, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R111"));
+    // The stock consult: Enter moves on, Esc through Sair.
+    const char* e = "Consulta de Estoque";
+    RodaTabela(
+        {
+            {e, "EdtCod", "{Enter}", Efeito::Foco, "CheckEmp"},
+            {e, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C210"));
+    const char* a = "Relatório de Produtos Alterados";
+    RodaTabela(
+        {
+            {a, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtHoraIni"},
+            {a, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Produtos Alterados"), "BtnVis"},
+            {a, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R027"));
+    RodaTabela({{"Relatório Custo Acumulado de Vendas", "", "", Efeito::Confere, "", {}, 0, {}, Relatorio(""), "BtnVis"}},
+               DoMenu("R1025"));
+    // The register lists: Visualizar shows the list, Esc closes.
+    struct Lista {
+        const char* item;
+        const char* janela;
+    };
+    for (const Lista& l : {Lista{"R001", "Relatório de Empresa"}, Lista{"R002", "Relatório de Fornecedor"},
+                           Lista{"R003", "Relatório de Convênio"}, Lista{"R009", "Relatório de Fabricante"},
+                           Lista{"R010", "Relatório de Grupo de ICMS"}, Lista{"R011", "Relatório de Seção"},
+                           Lista{"R008", "Relatório de Classificação de Cliente"}, Lista{"R012", "Relatório de Bancos"},
+                           Lista{"R013", "Relatório de Contas Corrente"}, Lista{"R014", "Relatório de Motivo de Acerto"},
+                           Lista{"R016", "Relatório de Funcionário"}, Lista{"R017", "Relatório de Tipo de Venda"}}) {
+        SCOPED_TRACE(l.item);
+        RodaTabela({{l.janela, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio(""), "BtnVis"},
+                    {l.janela, "", "{Esc}", Efeito::Fecha, ""}},
+                   DoMenu(l.item));
+    }
+}
+
 }  // namespace

@@ -318,6 +318,10 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             if (auto* t = dynamic_cast<TabSheet*>(p)) paginas.push_back(t);
         for (auto it = paginas.rbegin(); it != paginas.rend(); ++it)
             if (auto* pc = dynamic_cast<PageControl*>((*it)->Parent()); pc && pc->ActivePage() != *it) pc->SetActivePage(*it);
+        if (!c->CanFocus()) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (disabled or hidden)";
+            return;
+        }
         Focus(*c);
         if (!c->Focused()) {
             ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (it is on " << NomeDoFoco() << ")";
