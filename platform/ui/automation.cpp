@@ -2,6 +2,7 @@
 
 #include "platform/ui/component.h"
 #include "platform/ui/detail/qt.h"
+#include "platform/ui/extctrls.h"
 #include "platform/ui/grids.h"
 
 #include <QAbstractButton>
@@ -535,9 +536,22 @@ bool SaveScreen(const QString& path, QString& why) {
 // A visible control by name or caption, a page tab or a menu item clicked
 // as the mouse does (twice: a double click on the control).
 bool ClickByName(const QString& name, QString& why, bool twice) {
+    // "BAR:n": panel n of the status bar BAR (panels have no names of their own).
+    const qsizetype dois = name.lastIndexOf(':');
+    bool numero = false;
+    const int painel = dois > 0 ? name.mid(dois + 1).toInt(&numero) : -1;
     for (QWidget* win : Windows()) {
         std::vector<QWidget*> found;
         FindWidgets(win, name, found);
+        if (found.empty() && numero) {
+            std::vector<QWidget*> barras;
+            FindWidgets(win, name.left(dois), barras);
+            for (QWidget* b : barras)
+                if (dynamic_cast<StatusBar*>(ControlOf(b))) {
+                    const auto paineis = b->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+                    if (painel >= 0 && painel < paineis.size()) found.push_back(paineis[painel]);
+                }
+        }
         if (!found.empty()) {
             QWidget* w = found.front();
             if (!w->isEnabled()) {
