@@ -211,6 +211,25 @@ TEST_F(TeclasNucleo, CadastroDeEmpresa) {
         DoMenu("C101"));
 }
 
+// Cadastro Mensagens Caixa: the add button writes the message, reads the
+// list again and empties the field; nothing with the field empty.
+TEST_F(TeclasNucleo, MensagensDoCaixa) {
+    const char* j = "Cadastro Mensagens Caixa";
+    const auto mensagens = [this](const char* esperado) {
+        return [this, esperado](Form& f) -> std::string {
+            const std::string n = Um("SELECT COUNT(*) FROM MENSAGENS");
+            if (n != esperado) return "messages " + n;
+            const std::string e = aut::WidgetText(ui::testing::ControleDe(f, "Edit1")->Widget());
+            return e.empty() ? std::string() : "the field keeps " + e;
+        };
+    };
+    const std::string antes = Um("SELECT COUNT(*) FROM MENSAGENS");
+    const std::string depois = std::to_string(std::stoi(antes) + 1);
+    RodaTabela({{j, "", "", Efeito::Confere, "", {}, 0, {}, mensagens(antes.c_str()), "sSpeedButton1"},
+                {j, "", "", Efeito::Confere, "", {}, 0, Texto("Edit1", "PROMOCAO DE PAO"), mensagens(depois.c_str()), "sSpeedButton1"}},
+               DoMenu("C1023"));
+}
+
 // About: Esc closes. The XML backup wants its folder.
 TEST_F(TeclasNucleo, SobreEBackupXml) {
     RodaTabela({{"Mirvanel - Gestão empresarial", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("Sobre1"));
