@@ -1,7 +1,9 @@
-// Scheduled prices in the back office: the water's and the cola's scheduled
-// price typed in the price change of the price maintenance, then the
-// scheduled-prices update with the water alone marked by Space: the grid
-// paints it, the status bar counts it, and only its price changes.
+// Prices in the back office. Scheduled prices: the water's and the cola's
+// scheduled price typed in the price change of the price maintenance, then
+// the scheduled-prices update with the water alone marked by Space: the grid
+// paints it, the status bar counts it, and only its price changes. The
+// promotion register left by Esc with an impossible start date: it closes,
+// the program goes on.
 
 #include "scenario/harness.h"
 
@@ -76,6 +78,31 @@ TEST_F(ShopDay, PrecosProgramadosMarcadosNaRetaguarda) {
                "the cola unmarked: its price and its scheduled price kept");
         ret->Keys("{Esc}");
         EsperaSumir(*ret, kProgramados, "the scheduled prices");
+    });
+}
+
+TEST_F(ShopDay, PromocaoComDataImpossivelFechadaPorEsc) {
+    Station& st = *station_;
+    Steps steps(kAindaNao, {&ret});
+    const char* registro = R"(\| TFrmCadPromocao[^\n]*\[active\])";
+    steps.Run("promoção: 31/02 no início e Esc", [&] {
+        EntraNaRetaguarda(st, ret);
+        ret->Click("Cadastros > Produto > Promoção");
+        Espera(*ret, registro, "the promotions' register");
+        Digita(*ret, "EdtCodProd", "2702{Tab}");
+        Espera(*ret, "EdtNomeProd: REFRIGERANTE", "the cola's name");
+        ret->Click("EdtInicio");
+        ret->Keys("{Home}31022027");
+        ret->Click("EdtPromocao");
+        MensagensCom(*ret, "Data Inválida");
+        ret->Keys("{Esc}");
+        MensagensAteSumir(*ret, registro, "the register closed by Esc");
+    });
+    steps.Run("promoção: o programa segue e abre o cadastro outra vez", [&] {
+        ret->Click("Cadastros > Produto > Promoção");
+        Espera(*ret, registro, "the promotions' register again");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, registro, "the promotions' register");
     });
 }
 
