@@ -56,9 +56,6 @@ protected:
         };
     }
     int usuarios_ = 0;
-    static std::function<void(Form&)> Texto(std::string nome, std::string texto) {
-        return [nome, texto](Form& f) { dynamic_cast<ui::CustomEdit&>(*ui::testing::ControleDe(f, nome)).SetText(texto); };
-    }
 
     Partida partida_ = Partida::Erro;
     int empresa_ = -1;
@@ -113,8 +110,7 @@ TEST_F(TeclasNucleo, JanelaPrincipal) {
 TEST_F(TeclasNucleo, CaixaDeMensagem) {
     std::vector<std::string> salvos;
     const auto pergunta = DeDentro("C007", [this, &salvos](Form& cadastro) {
-        for (const char* n : {"EdtNome", "EdtDescCupom"})
-            dynamic_cast<ui::CustomEdit&>(*ui::testing::ControleDe(cadastro, n)).SetText("PAO DE QUEIJO");
+        for (const char* n : {"EdtNome", "EdtDescCupom"}) Texto(n, "PAO DE QUEIJO")(cadastro);
         aut::SendKeys("{F6}");
         salvos.push_back(Um("SELECT COUNT(*) FROM PRODUTO WHERE NOME_PRO = 'PAO DE QUEIJO'"));
     });

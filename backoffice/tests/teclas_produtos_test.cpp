@@ -19,11 +19,6 @@ namespace aut = platform::ui::automation;
 
 class TeclasProdutos : public TeclasStation {};
 
-// A row's step that types `texto` into the edit `nome` without keys.
-std::function<void(ui::Form&)> Texto(std::string nome, std::string texto) {
-    return [nome, texto](ui::Form& f) { dynamic_cast<ui::CustomEdit&>(*ui::testing::ControleDe(f, nome)).SetText(texto); };
-}
-
 // Cadastros > Produto > Promoção: an impossible date left by the mouse, then
 // Esc with the date still wrong. Each box runs the events while it is up, as
 // a box's own loop does (the window freed on closing went under the second
@@ -334,7 +329,7 @@ TEST_F(TeclasProdutos, EspecificacoesDoProduto) {
     const auto salva = [](Form& cadastro) {
         Texto("EdtNome", "MISTO QUENTE")(cadastro);
         Texto("EdtDescCupom", "MISTO QUENTE")(cadastro);
-        dynamic_cast<ui::CustomEdit&>(*ui::testing::ControleDe(cadastro, "EdtValor")).SetText("7,50");
+        Texto("EdtValor", "7,50")(cadastro);
         aut::Click("BtnGravar");
     };
     const auto composicao = [](Form& f) {

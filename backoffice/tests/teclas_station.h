@@ -157,6 +157,13 @@ protected:
         };
     }
 
+    // A row's step that puts `texto` in the edit `nome` without keys.
+    static std::function<void(Form&)> Texto(std::string nome, std::string texto) {
+        return [nome, texto](Form& f) {
+            dynamic_cast<platform::ui::CustomEdit&>(*platform::ui::testing::ControleDe(f, nome)).SetText(texto);
+        };
+    }
+
     // Closes a window a row left open, answering what closing asks by default.
     void Fecha(Form& f) {
         if (!f.Showing()) return;
