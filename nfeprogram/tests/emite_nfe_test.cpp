@@ -420,6 +420,21 @@ protected:
         amb.sProtrocolo = &sProtocolo_;
         return nfeprogram::EmiteNFe(*dm_, cod, amb);
     }
+    // Notes of the invoice form: a taxed ICMS group, the exits book kept, a cash sale type.
+    void PreparaNotasAVista() {
+        Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+            "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI') MATCHING (COD_GRP)");
+        Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");  // the exits book is kept
+        Sql("UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+            "POSSUI_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (94, 'A VISTA', 0, 0, 0, 'N', "
+            "(SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER)) MATCHING (COD_TPV)");
+    }
+    // The authorised document of the key, as saved in the company's folder.
+    std::string Autorizado(const std::string& chave) {
+        std::ifstream in(dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
+                         std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     std::unique_ptr<::fiscal::dfe::testing::SimuladorSefaz> sim_;
     std::unique_ptr<nfeprogram::TDM> dm_;
     std::string sChave_, sProtocolo_;
@@ -574,12 +589,7 @@ TEST_F(Envio, AuthorityOutOfReachIsARejectionWithStatusZero) {
 // saved as the invoice form saves it, then sent: authorised, and its vFrete, vSeg, vOutro,
 // vDesc and vNF are the note's stored totals and its exits book record's, to the cent.
 TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
-    Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
-        "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI') MATCHING (COD_GRP)");
-    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");  // the exits book is kept
-    Sql("UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
-        "POSSUI_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (94, 'A VISTA', 0, 0, 0, 'N', "
-        "(SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER)) MATCHING (COD_TPV)");
+    PreparaNotasAVista();
     // The invoice right is the shell's (the logged user's); the service's own tests cover it.
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     struct Direitos {
@@ -657,6 +667,90 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
         EXPECT_EQ(total("vNF"), pdb::QueryValue(tdb_.Db(), "SELECT SUM(I.VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS I "
                                                            "JOIN REGISTRO_LIVRO_SAIDAS R ON R.CODIGO = I.CODIGO "
                                                            "WHERE R.CODIGO_SAIDA = :N", {{"N", g.codNf}})->AsCurrency());
+    }
+}
+
+// An item's IPI follows its CST IPI: under 00, 49, 50 and 99 the rate typed is charged on the
+// goods (IPITrib); under 01 to 05 and 51 to 55 the item carries none, whatever rate it was
+// given (IPINT): the note, its exits book and the authorised document (schema-valid) agree.
+TEST_F(Envio, IpiOnlyUnderATaxedCstInTheNoteTheBookAndTheDocument) {
+    PreparaNotasAVista();
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    struct Direitos {
+        ~Direitos() { common::DefineVerificaAcesso({}); }
+    } direitos;
+    nfeprogram::NotaFiscalService servico(tdb_.Db(), 1);
+    const auto item = [](int produto, const char* q, const char* u, const char* ipi, const char* cstIpi) {
+        nfeprogram::ItemNotaFiscal i;
+        i.codPro = produto;
+        i.quant = Currency::FromString(q);
+        i.unit = Currency::FromString(u);
+        i.aliqIcms = Currency::FromString("18");
+        i.aliqIpi = Currency::FromString(ipi);
+        i.cstIpi = cstIpi;  // the product's, as the form brings it
+        i.cfop = "5102";
+        i.codGrp = 1;
+        i.cst = "000";
+        i.unidade = "UN";
+        nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Quantidade);
+        return i;
+    };
+    const std::pair<const char*, bool> csts[] = {{"00", true},  {"49", true},  {"50", true},  {"99", true},
+                                                 {"01", false}, {"02", false}, {"03", false}, {"04", false},
+                                                 {"05", false}, {"51", false}, {"52", false}, {"53", false},
+                                                 {"54", false}, {"55", false}};
+    for (const auto& [cst, tributado] : csts) {
+        SCOPED_TRACE(std::string("CST IPI ") + cst);
+        Sql(std::string("UPDATE PRODUTO SET CST_IPI = '") + cst + "' WHERE COD_PRO = 9001");
+        nfeprogram::NotaFiscalDigitada n;
+        auto& c = n.cabecalho;
+        c.codCliFor = 901;
+        c.contribuinte = true;
+        c.codTra = 901;
+        c.codTpv = 94;
+        c.modelo = "55";
+        c.serie = "1";
+        c.emissao = c.saida = sys::Date();
+        c.hora = "  :  ";
+        n.itens = {item(9001, "3", "10", "10", cst), item(9002, "1", "5", "0", "53")};
+        const auto g = servico.Grava(n);
+        std::vector<std::string> mensagens;
+        ASSERT_TRUE(Emite(g.codNf, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+        const std::string chave = Coluna(g.codNf, "CHAVE_ACESSO_NFE");
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        const std::string xml = Autorizado(chave);
+        const auto valido = ::fiscal::nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        const auto tag = [](const std::string& x, const std::string& t) {
+            std::smatch m;
+            return std::regex_search(x, m, std::regex("<" + t + ">([\\s\\S]*?)</" + t + ">")) ? m.str(1) : std::string();
+        };
+        const auto a = xml.find("<det nItem=\"1\">");
+        ASSERT_NE(a, std::string::npos) << xml;
+        const std::string primeiro = xml.substr(a, xml.find("</det>", a) - a);
+        const std::string ipiTrib = tag(primeiro, "IPITrib"), ipiNT = tag(primeiro, "IPINT");
+        EXPECT_EQ(tag(tributado ? ipiTrib : ipiNT, "CST"), cst) << primeiro;
+        EXPECT_EQ(tributado ? ipiNT : ipiTrib, "") << "IPINT for a CST without IPI, IPITrib otherwise";
+        if (tributado) {
+            EXPECT_EQ(ipiTrib, std::string("<CST>") + cst + "</CST><vBC>30.00</vBC><pIPI>10.0000</pIPI><vIPI>3.00</vIPI>");
+        }
+        const std::string ipi = tributado ? "3.00" : "0.00", vNF = tributado ? "38.00" : "35.00";
+        const std::string totais = tag(xml, "ICMSTot");
+        EXPECT_EQ(tag(totais, "vIPI"), ipi);
+        EXPECT_EQ(tag(totais, "vNF"), vNF);
+        const auto guardado = [&](const std::string& sql) {
+            return pdb::QueryValue(tdb_.Db(), sql, {{"N", g.codNf}})->AsCurrency();
+        };
+        EXPECT_EQ(guardado("SELECT VALOR_IPI_NF FROM NOTA_FISCAL WHERE COD_NF = :N"), Currency::FromString(ipi));
+        EXPECT_EQ(guardado("SELECT VALOR_IPI FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N AND ORDEM = 1"),
+                  Currency::FromString(ipi));
+        EXPECT_EQ(guardado("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = :N"), Currency::FromString(vNF));
+        EXPECT_EQ(guardado("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N"),
+                  Currency::FromString(vNF));
+        EXPECT_EQ(guardado("SELECT SUM(I.VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS I JOIN REGISTRO_LIVRO_SAIDAS R "
+                           "ON R.CODIGO = I.CODIGO WHERE R.CODIGO_SAIDA = :N"),
+                  Currency::FromString(vNF));
     }
 }
 

@@ -888,6 +888,36 @@ TEST(RegraProduto, ValorDoProdutoComATolerancia) {
         << c.qCom << " x " << c.vUnCom << " = " << c.vProd;
 }
 
+// The items' IPI is what their IPITrib groups declare: an item under a CST without IPI (IPINT)
+// holds none, so a total that counts its value is refused (538); the same value under a taxed
+// CST is authorised.
+TEST_F(RegrasSimulador, AnItemUnderACstWithoutIpiAddsNoIpiToTheItems) {
+  const std::pair<TpcnCstIpi, bool> csts[] = {{ipi00, true},  {ipi49, true},  {ipi50, true},  {ipi99, true},
+                                              {ipi01, false}, {ipi02, false}, {ipi03, false}, {ipi04, false},
+                                              {ipi05, false}, {ipi51, false}, {ipi52, false}, {ipi53, false},
+                                              {ipi54, false}, {ipi55, false}};
+  int nNF = 900;
+  for (const auto& [cst, tributado] : csts) {
+    SCOPED_TRACE(CstIpiToStr(cst));
+    const std::string doc = Documento(++nNF, [cst = cst](TNFe& n) {
+      // 2 x 25,00 with IPI 10 %, counted in the totals and the payment.
+      TIPI& ipi = n.Det[0].Imposto.IPI;
+      ipi.CST = cst;
+      ipi.vBC = Currency::FromString("50");
+      ipi.pIPI = Currency::FromString("10");
+      ipi.vIPI = Currency::FromString("5");
+      n.Total.ICMSTot.vIPI = ipi.vIPI;
+      n.Total.ICMSTot.vNF += ipi.vIPI;
+      n.pag[0].vPag += ipi.vIPI;
+    });
+    EXPECT_EQ(doc.find(tributado ? "<IPINT>" : "<IPITrib>"), std::string::npos);
+    int http = 0;
+    const auto [codigo, texto] =
+        Resultado(Postar("/ws/SP/H/NFeAutorizacao4", Envelope("NFeAutorizacao4", Lote(doc)), http));
+    EXPECT_EQ(codigo, tributado ? 100 : 538) << texto;
+  }
+}
+
 // A registered EPEC is answered 136 in the prior-issue layout, and the document it announces is then authorised.
 TEST_F(RegrasSimulador, APriorIssueIsRegisteredAndItsDocumentAuthorised) {
   int http = 0;
