@@ -128,6 +128,25 @@ TEST(CalculaItens, IsentasEOutrasPeloTipoDoGrupo) {
     EXPECT_EQ(v[2].isentas + v[2].outras, Currency());
 }
 
+// The CST IPI decides whether the rate typed is charged: a code is read trimmed, and an empty
+// or unknown one is taken as 00 (taxed), as the NF-e takes it.
+TEST(CalculaItens, IpiSoSobCstTributado) {
+    const std::pair<const char*, bool> casos[] = {
+        {"00", true},  {"49", true},  {"50", true},  {"99", true},  {"01", false}, {"02", false},
+        {"03", false}, {"04", false}, {"05", false}, {"51", false}, {"52", false}, {"53", false},
+        {"54", false}, {"55", false}, {" 53 ", false}, {"53 ", false}, {"", true}, {"06", true},
+        {"56", true},  {"5", true},   {"053", true}, {"XX", true}};
+    for (const auto& [cst, tributado] : casos) {
+        EXPECT_EQ(IpiTributado(cst), tributado) << "'" << cst << "'";
+        auto i = Item("3", "10", "18");
+        i.aliqIpi = C("10");
+        i.ipiTributado = IpiTributado(cst);
+        const auto v = CalculaItens({i, Item("1", "5", "18")}, {Currency(), C("3.33"), Currency()}, kNota);
+        EXPECT_EQ(v[0].valorIpi, tributado ? C("3") : Currency()) << "'" << cst << "'";
+        EXPECT_EQ(OperacaoDoItem(v[0]) + OperacaoDoItem(v[1]), tributado ? C("34.67") : C("31.67")) << "'" << cst << "'";
+    }
+}
+
 TEST(CalculaItens, NotaVaziaOuSemValorRecusada) {
     EXPECT_EQ(RecusaCalculo({}, {}), "Nota fiscal sem itens");
     EXPECT_EQ(RecusaCalculo({Item("1", "0", "18")}, {}), "Nota fiscal sem valor");
