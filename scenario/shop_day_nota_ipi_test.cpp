@@ -34,6 +34,27 @@ std::string Tag(const std::string& xml, const std::string& tag) {
     return b == std::string::npos ? std::string() : xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
 }
 
+// Three bags with IPI 10 % typed and a discount of 3,33 in a new invoice, finished (the
+// exits-book record shown and closed); the note's code, total, IPI and goods.
+Rows NotaDeTresSacosComIpi(const Station& st, Program& ret, const std::string& barras) {
+    DigitaNota(ret, "2", "1", barras, true, true, "3,33", {}, "10");
+    const Rows n = Sql(st, "SELECT FIRST 1 COD_NF, CAST(VALOR_TOTAL_NF AS NUMERIC(18,2)), "
+                           "CAST(VALOR_IPI_NF AS NUMERIC(18,2)), CAST(VALOR_TOTAL_PROD_NF AS NUMERIC(18,2)) "
+                           "FROM NOTA_FISCAL ORDER BY COD_NF DESC");
+    Expect(!n.empty(), "the note finished");
+    return n;
+}
+
+// The DANFE's preview after the send, its picture taken, closed, then the invoice.
+void FechaDanfeENota(Program& ret, const std::string& foto) {
+    Espera(ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
+    ret.Shot(foto);
+    FechaJanelas(ret, {"PreviewForm"});
+    Mensagens(ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after the DANFE");
+    ret.Click("BtnSair");
+    MensagensAteSumir(ret, R"(\| TFrmNotaFiscal)", "the invoice");
+}
+
 TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
     Station& st = *station_;
     Steps steps(kAindaNao, {&ret});
@@ -104,11 +125,7 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
         Expect(!barras.empty(), "the demo's product 2701");
         LigaGerarSintegra(*ret);
         const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
-        DigitaNota(*ret, "2", "1", barras, true, true, "3,33", {}, "10");
-        const Rows n = Sql(st, "SELECT FIRST 1 COD_NF, CAST(VALOR_TOTAL_NF AS NUMERIC(18,2)), "
-                               "CAST(VALOR_IPI_NF AS NUMERIC(18,2)), CAST(VALOR_TOTAL_PROD_NF AS NUMERIC(18,2)) "
-                               "FROM NOTA_FISCAL ORDER BY COD_NF DESC");
-        Expect(!n.empty(), "the note finished");
+        const Rows n = NotaDeTresSacosComIpi(st, *ret, barras);
         const double mercadoria = Db(n[0][3]);
         Expect(Db(n[0][2]) == 0, "no IPI in the note, though 10 % was typed: " + n[0][2]);
         Expect(std::fabs(Db(n[0][1]) - (mercadoria - 3.33)) < 0.005, "the note's total " + n[0][1]);
@@ -124,12 +141,7 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
         const std::string totais = Tag(x, "ICMSTot");
         Expect(Tag(totais, "vIPI") == "0.00" && std::fabs(Db(Tag(totais, "vNF")) - Db(n[0][1])) < 0.005,
                "the authorised document's IPI is none and its total the note's: " + totais);
-        Espera(*ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
-        ret->Shot("nota-ipi-00-danfe-sem-ipi");
-        FechaJanelas(*ret, {"PreviewForm"});
-        Mensagens(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after the DANFE");
-        ret->Click("BtnSair");
-        MensagensAteSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
+        FechaDanfeENota(*ret, "nota-ipi-00-danfe-sem-ipi");
         Expect(ret->Stop(), "the back office ended");
         ret.reset();
     });
@@ -168,11 +180,7 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
         Expect(!barras.empty(), "the demo's product 2701");
         LigaGerarSintegra(*ret);  // finished notes then write their book record (ticked already: kept)
         const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
-        DigitaNota(*ret, "2", "1", barras, true, true, "3,33", {}, "10");
-        const Rows n = Sql(st, "SELECT FIRST 1 COD_NF, CAST(VALOR_TOTAL_NF AS NUMERIC(18,2)), "
-                               "CAST(VALOR_IPI_NF AS NUMERIC(18,2)), CAST(VALOR_TOTAL_PROD_NF AS NUMERIC(18,2)) "
-                               "FROM NOTA_FISCAL ORDER BY COD_NF DESC");
-        Expect(!n.empty(), "the note finished");
+        const Rows n = NotaDeTresSacosComIpi(st, *ret, barras);
         const std::string cod = n[0][0];
         // The goods of three bags at the rice's price, their IPI at 10 %, less the discount.
         const double mercadoria = Db(n[0][3]), ipi = std::round(mercadoria * 10) / 100;
@@ -206,12 +214,7 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
                    std::fabs(Db(Tag(grupo, "vIPI")) - ipi) < 0.005,
                "vIPI = vBC x pIPI on the goods: " + grupo);
         Expect(Tag(x, "vProd") == Tag(grupo, "vBC"), "the IPI's base is the item's goods");
-        Espera(*ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
-        ret->Shot("nota-ipi-01-danfe");
-        FechaJanelas(*ret, {"PreviewForm"});
-        Mensagens(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after the DANFE");
-        ret->Click("BtnSair");
-        MensagensAteSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
+        FechaDanfeENota(*ret, "nota-ipi-01-danfe");
     });
     if (ret) ret->Stop();
 }

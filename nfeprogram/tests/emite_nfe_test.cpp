@@ -372,6 +372,7 @@ TEST_F(Emissao, ExpiredCertificateIsWarnedAtEachSetUp) {
 #include <nfeprogram/nota_fiscal.h>
 #include <platform/db/lookup.h>
 #include <common/testing/simulador_contabil.h>
+#include <common/testing/cst_ipi.h>
 #include <platform/lib/library.h>
 
 namespace {
@@ -420,7 +421,12 @@ protected:
         amb.sProtrocolo = &sProtocolo_;
         return nfeprogram::EmiteNFe(*dm_, cod, amb);
     }
-    // Notes of the invoice form: a taxed ICMS group, the exits book kept, a cash sale type.
+    void TearDown() override {
+        if (direitos_) common::DefineVerificaAcesso({});
+        Documento::TearDown();
+    }
+    // Notes of the invoice form: a taxed ICMS group, the exits book kept, a cash sale type. The
+    // invoice right is the shell's (the logged user's); the service's own tests cover it.
     void PreparaNotasAVista() {
         Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
             "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI') MATCHING (COD_GRP)");
@@ -428,6 +434,51 @@ protected:
         Sql("UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
             "POSSUI_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (94, 'A VISTA', 0, 0, 0, 'N', "
             "(SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER)) MATCHING (COD_TPV)");
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        direitos_ = true;
+    }
+    // An item as the invoice form makes it: 18 % in group 1, CFOP 5102, CST 000.
+    static nfeprogram::ItemNotaFiscal ItemDaNota(int produto, const char* q, const char* u, const char* ipi = "0",
+                                                 const char* cstIpi = "") {
+        nfeprogram::ItemNotaFiscal i;
+        i.codPro = produto;
+        i.quant = Currency::FromString(q);
+        i.unit = Currency::FromString(u);
+        i.aliqIcms = Currency::FromString("18");
+        i.aliqIpi = Currency::FromString(ipi);
+        i.cstIpi = cstIpi;  // the product's, as the form brings it
+        i.cfop = "5102";
+        i.codGrp = 1;
+        i.cst = "000";
+        i.unidade = "UN";
+        nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Quantidade);
+        return i;
+    }
+    // A model-55 note to customer 901 by carrier 901, cash, issued today.
+    static nfeprogram::NotaFiscalDigitada NotaAVista(std::vector<nfeprogram::ItemNotaFiscal> itens) {
+        nfeprogram::NotaFiscalDigitada n;
+        auto& c = n.cabecalho;
+        c.codCliFor = 901;
+        c.contribuinte = true;
+        c.codTra = 901;
+        c.codTpv = 94;
+        c.modelo = "55";
+        c.serie = "1";
+        c.emissao = c.saida = sys::Date();
+        c.hora = "  :  ";
+        n.itens = std::move(itens);
+        return n;
+    }
+    // The note saved by the form's service and sent, authorised: its code and its document as
+    // saved in the company's folder ("" when it is not there).
+    std::pair<int, std::string> GravaEEnvia(nfeprogram::NotaFiscalService& servico, nfeprogram::NotaFiscalDigitada& n) {
+        const auto g = servico.Grava(n);
+        std::vector<std::string> mensagens;
+        EXPECT_TRUE(Emite(g.codNf, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+        const std::string chave = Coluna(g.codNf, "CHAVE_ACESSO_NFE");
+        EXPECT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        return {g.codNf, Autorizado(chave)};
     }
     // The authorised document of the key, as saved in the company's folder.
     std::string Autorizado(const std::string& chave) {
@@ -438,6 +489,7 @@ protected:
     std::unique_ptr<::fiscal::dfe::testing::SimuladorSefaz> sim_;
     std::unique_ptr<nfeprogram::TDM> dm_;
     std::string sChave_, sProtocolo_;
+    bool direitos_ = false;
     int impressoes_ = 0;
 };
 
@@ -590,40 +642,14 @@ TEST_F(Envio, AuthorityOutOfReachIsARejectionWithStatusZero) {
 // vDesc and vNF are the note's stored totals and its exits book record's, to the cent.
 TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
     PreparaNotasAVista();
-    // The invoice right is the shell's (the logged user's); the service's own tests cover it.
-    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    struct Direitos {
-        ~Direitos() { common::DefineVerificaAcesso({}); }
-    } direitos;
     nfeprogram::NotaFiscalService servico(tdb_.Db(), 1);
-    const auto item = [](const char* q, const char* u) {
-        nfeprogram::ItemNotaFiscal i;
-        i.codPro = 9001;
-        i.quant = Currency::FromString(q);
-        i.unit = Currency::FromString(u);
-        i.aliqIcms = Currency::FromString("18");
-        i.cfop = "5102";
-        i.codGrp = 1;
-        i.cst = "000";
-        i.unidade = "UN";
-        nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Quantidade);
-        return i;
-    };
     const char* const tags[] = {"vFrete", "vSeg", "vOutro", "vDesc"};
     const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};
     for (int m = 0; m < 16; ++m) {
         SCOPED_TRACE(m);
-        nfeprogram::NotaFiscalDigitada n;
+        nfeprogram::NotaFiscalDigitada n =
+            NotaAVista({ItemDaNota(9001, "3", "10"), ItemDaNota(9001, "1", "5"), ItemDaNota(9001, "1", "7.77")});
         auto& c = n.cabecalho;
-        c.codCliFor = 901;
-        c.contribuinte = true;
-        c.codTra = 901;
-        c.codTpv = 94;
-        c.modelo = "55";
-        c.serie = "1";
-        c.emissao = c.saida = sys::Date();
-        c.hora = "  :  ";
-        n.itens = {item("3", "10"), item("1", "5"), item("1", "7.77")};
         Currency* campos[] = {&c.frete, &c.seguro, &c.outras};
         for (int k = 0; k < 3; ++k)
             if (m & (1 << k)) *campos[k] = Currency::FromString(digitados[k]);
@@ -631,18 +657,11 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
             n.itens[0].desconto = Currency::FromString(digitados[3]);
             nfeprogram::RecalculaLinha(n.itens[0], nfeprogram::ModoLinha::Valor);
         }
-        const auto g = servico.Grava(n);
-        std::vector<std::string> mensagens;
-        ASSERT_TRUE(Emite(g.codNf, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
-        const std::string chave = Coluna(g.codNf, "CHAVE_ACESSO_NFE");
-        ASSERT_EQ(chave.size(), 44u);
-        EXPECT_TRUE(sim_->Autorizada(chave));
-        const std::string arquivo = dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
-                                    std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml";
-        std::ifstream in(arquivo);
-        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto enviada = GravaEEnvia(servico, n);
+        const int codNf = enviada.first;
+        const std::string& xml = enviada.second;
         const auto tot = xml.find("<ICMSTot>");
-        ASSERT_NE(tot, std::string::npos) << arquivo;
+        ASSERT_NE(tot, std::string::npos) << "the authorised document";
         const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot);
         const auto total = [&](const std::string& tag) {
             std::smatch x;
@@ -652,7 +671,7 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
         };
         const auto guardado = [&](const char* coluna) {
             return pdb::QueryValue(tdb_.Db(), std::string("SELECT ") + coluna + " FROM NOTA_FISCAL WHERE COD_NF = :N",
-                                   {{"N", g.codNf}})->AsCurrency();
+                                   {{"N", codNf}})->AsCurrency();
         };
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(total(tags[k]), m & (1 << k) ? Currency::FromString(digitados[k]) : Currency()) << tags[k];
@@ -663,10 +682,10 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
         EXPECT_EQ(total("vBC"), guardado("BASE_CALCULO_ICMS_NF"));
         EXPECT_EQ(total("vNF"), Currency::FromString("42.77") - total("vDesc") + c.frete + c.seguro + c.outras);
         EXPECT_EQ(total("vNF"), pdb::QueryValue(tdb_.Db(), "SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS "
-                                                           "WHERE CODIGO_SAIDA = :N", {{"N", g.codNf}})->AsCurrency());
+                                                           "WHERE CODIGO_SAIDA = :N", {{"N", codNf}})->AsCurrency());
         EXPECT_EQ(total("vNF"), pdb::QueryValue(tdb_.Db(), "SELECT SUM(I.VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS I "
                                                            "JOIN REGISTRO_LIVRO_SAIDAS R ON R.CODIGO = I.CODIGO "
-                                                           "WHERE R.CODIGO_SAIDA = :N", {{"N", g.codNf}})->AsCurrency());
+                                                           "WHERE R.CODIGO_SAIDA = :N", {{"N", codNf}})->AsCurrency());
     }
 }
 
@@ -675,51 +694,16 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
 // given (IPINT): the note, its exits book and the authorised document (schema-valid) agree.
 TEST_F(Envio, IpiOnlyUnderATaxedCstInTheNoteTheBookAndTheDocument) {
     PreparaNotasAVista();
-    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    struct Direitos {
-        ~Direitos() { common::DefineVerificaAcesso({}); }
-    } direitos;
     nfeprogram::NotaFiscalService servico(tdb_.Db(), 1);
-    const auto item = [](int produto, const char* q, const char* u, const char* ipi, const char* cstIpi) {
-        nfeprogram::ItemNotaFiscal i;
-        i.codPro = produto;
-        i.quant = Currency::FromString(q);
-        i.unit = Currency::FromString(u);
-        i.aliqIcms = Currency::FromString("18");
-        i.aliqIpi = Currency::FromString(ipi);
-        i.cstIpi = cstIpi;  // the product's, as the form brings it
-        i.cfop = "5102";
-        i.codGrp = 1;
-        i.cst = "000";
-        i.unidade = "UN";
-        nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Quantidade);
-        return i;
-    };
-    const std::pair<const char*, bool> csts[] = {{"00", true},  {"49", true},  {"50", true},  {"99", true},
-                                                 {"01", false}, {"02", false}, {"03", false}, {"04", false},
-                                                 {"05", false}, {"51", false}, {"52", false}, {"53", false},
-                                                 {"54", false}, {"55", false}};
-    for (const auto& [cst, tributado] : csts) {
+    for (const auto& [cst, tributado] : common::testing::kCstsIpi) {
         SCOPED_TRACE(std::string("CST IPI ") + cst);
         Sql(std::string("UPDATE PRODUTO SET CST_IPI = '") + cst + "' WHERE COD_PRO = 9001");
-        nfeprogram::NotaFiscalDigitada n;
-        auto& c = n.cabecalho;
-        c.codCliFor = 901;
-        c.contribuinte = true;
-        c.codTra = 901;
-        c.codTpv = 94;
-        c.modelo = "55";
-        c.serie = "1";
-        c.emissao = c.saida = sys::Date();
-        c.hora = "  :  ";
-        n.itens = {item(9001, "3", "10", "10", cst), item(9002, "1", "5", "0", "53")};
-        const auto g = servico.Grava(n);
-        std::vector<std::string> mensagens;
-        ASSERT_TRUE(Emite(g.codNf, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
-        const std::string chave = Coluna(g.codNf, "CHAVE_ACESSO_NFE");
-        ASSERT_EQ(chave.size(), 44u);
-        EXPECT_TRUE(sim_->Autorizada(chave));
-        const std::string xml = Autorizado(chave);
+        nfeprogram::NotaFiscalDigitada n =
+            NotaAVista({ItemDaNota(9001, "3", "10", "10", cst), ItemDaNota(9002, "1", "5", "0", "53")});
+        const auto enviada = GravaEEnvia(servico, n);
+        const int codNf = enviada.first;
+        const std::string& xml = enviada.second;
+        ASSERT_FALSE(xml.empty()) << "the authorised document";
         const auto valido = ::fiscal::nfe::ValidarSchemaNFe(xml, schemas_);
         EXPECT_TRUE(valido.valid) << valido.message();
         const auto tag = [](const std::string& x, const std::string& t) {
@@ -740,7 +724,7 @@ TEST_F(Envio, IpiOnlyUnderATaxedCstInTheNoteTheBookAndTheDocument) {
         EXPECT_EQ(tag(totais, "vIPI"), ipi);
         EXPECT_EQ(tag(totais, "vNF"), vNF);
         const auto guardado = [&](const std::string& sql) {
-            return pdb::QueryValue(tdb_.Db(), sql, {{"N", g.codNf}})->AsCurrency();
+            return pdb::QueryValue(tdb_.Db(), sql, {{"N", codNf}})->AsCurrency();
         };
         EXPECT_EQ(guardado("SELECT VALOR_IPI_NF FROM NOTA_FISCAL WHERE COD_NF = :N"), Currency::FromString(ipi));
         EXPECT_EQ(guardado("SELECT VALOR_IPI FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N AND ORDEM = 1"),

@@ -2,8 +2,11 @@
 // the discount and freight shares, the note total, the instalment split,
 // the book lines and the summary-map proposal.
 #include <backoffice/purchases/nota_calculo.h>
+#include <common/testing/cst_ipi.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -131,11 +134,10 @@ TEST(CalculaItens, IsentasEOutrasPeloTipoDoGrupo) {
 // The CST IPI decides whether the rate typed is charged: a code is read trimmed, and an empty
 // or unknown one is taken as 00 (taxed), as the NF-e takes it.
 TEST(CalculaItens, IpiSoSobCstTributado) {
-    const std::pair<const char*, bool> casos[] = {
-        {"00", true},  {"49", true},  {"50", true},  {"99", true},  {"01", false}, {"02", false},
-        {"03", false}, {"04", false}, {"05", false}, {"51", false}, {"52", false}, {"53", false},
-        {"54", false}, {"55", false}, {" 53 ", false}, {"53 ", false}, {"", true}, {"06", true},
-        {"56", true},  {"5", true},   {"053", true}, {"XX", true}};
+    std::vector<std::pair<const char*, bool>> casos(std::begin(common::testing::kCstsIpi),
+                                                    std::end(common::testing::kCstsIpi));
+    casos.insert(casos.end(), {{" 53 ", false}, {"53 ", false}, {"", true}, {"06", true}, {"56", true},
+                               {"5", true}, {"053", true}, {"XX", true}});
     for (const auto& [cst, tributado] : casos) {
         EXPECT_EQ(IpiTributado(cst), tributado) << "'" << cst << "'";
         auto i = Item("3", "10", "18");

@@ -15,6 +15,7 @@
 #include <backoffice/admin/configuracoes_service.h>
 #include <backoffice/fiscal/efd_contrib.h>
 #include <backoffice/fiscal/sintegra.h>
+#include <common/testing/cst_ipi.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/nfeschema.h>
 #include <fiscal/nfe/regras_nota.h>
@@ -794,11 +795,7 @@ TEST_F(NotaNFe, IpiSoNosCstTributadosNaNotaNoLivroNosArquivosENoDocumento) {
     Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, UNIT, "
         "ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS) VALUES "
         "(7, 2, 1, 11, 1, 5910, '041', 'UN', 1, 5, 0, 0, 'N', 0, 0, 0)");
-    const std::pair<const char*, bool> csts[] = {{"00", true},  {"49", true},  {"50", true},  {"99", true},
-                                                 {"01", false}, {"02", false}, {"03", false}, {"04", false},
-                                                 {"05", false}, {"51", false}, {"52", false}, {"53", false},
-                                                 {"54", false}, {"55", false}};
-    for (const auto& [cst, tributado] : csts) {
+    for (const auto& [cst, tributado] : common::testing::kCstsIpi) {
         SCOPED_TRACE(std::string("CST IPI ") + cst);
         Sql(std::string("UPDATE PRODUTO SET CST_IPI = '") + cst + "' WHERE COD_PRO = 10");
         std::array<Currency, 2> impresso{Currency(-1), Currency(-1)};

@@ -11,6 +11,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/validators.h>
 
+#include <common/testing/cst_ipi.h>
 #include <fiscal/dfe/tests/xmllint.h>
 
 #include "../nfexmlwriter_docs.h"
@@ -892,14 +893,13 @@ TEST(RegraProduto, ValorDoProdutoComATolerancia) {
 // holds none, so a total that counts its value is refused (538); the same value under a taxed
 // CST is authorised.
 TEST_F(RegrasSimulador, AnItemUnderACstWithoutIpiAddsNoIpiToTheItems) {
-  const std::pair<TpcnCstIpi, bool> csts[] = {{ipi00, true},  {ipi49, true},  {ipi50, true},  {ipi99, true},
-                                              {ipi01, false}, {ipi02, false}, {ipi03, false}, {ipi04, false},
-                                              {ipi05, false}, {ipi51, false}, {ipi52, false}, {ipi53, false},
-                                              {ipi54, false}, {ipi55, false}};
   int nNF = 900;
-  for (const auto& [cst, tributado] : csts) {
-    SCOPED_TRACE(CstIpiToStr(cst));
-    const std::string doc = Documento(++nNF, [cst = cst](TNFe& n) {
+  for (const auto& [codigo, tributado] : ::common::testing::kCstsIpi) {
+    SCOPED_TRACE(codigo);
+    bool lido = false;
+    const TpcnCstIpi cst = StrToCstIpi(lido, codigo);
+    ASSERT_TRUE(lido);
+    const std::string doc = Documento(++nNF, [cst](TNFe& n) {
       // 2 x 25,00 with IPI 10 %, counted in the totals and the payment.
       TIPI& ipi = n.Det[0].Imposto.IPI;
       ipi.CST = cst;
