@@ -319,15 +319,18 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
         if (ui::TrayIcon::Available()) Hide();
         else Close();
     };
-    auto* pmTray = new ui::PopupMenu(this);
-    const auto item = [pmTray](const char* texto, std::function<void()> f) {
+    pmTray = new ui::PopupMenu(this);
+    pmTray->SetName("pmTray");
+    const auto item = [this](const char* nome, const char* texto, std::function<void()> f) {
         auto* m = new ui::MenuItem(pmTray->Items());
+        if (*nome) m->SetName(nome);
         m->SetCaption(texto);
         if (f) m->OnClick = [f](ui::Component&) { f(); };
+        return m;
     };
-    item("Mostrar", [this] { Show(); });
-    item("-", {});
-    item("Sair", [] { ui::Application::Terminate(); });
+    M2 = item("M2", "Mostrar", [this] { Show(); });
+    item("", "-", {});
+    S1 = item("S1", "Sair", [] { ui::Application::Terminate(); });
     TrayIcon1 = std::make_unique<ui::TrayIcon>("Dravelin - Copa Cozinha", pmTray, [this] { Show(); });
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
