@@ -107,6 +107,38 @@ TEST_F(TeclasNFeMenu, MainWindow) {
                                  return nome == "MERCADO DEMONSTRAÇÃO LTDA" ? "" : "the status bar says \"" + nome + "\"";
                              },
                              "Trocar de Empresa"},
+                            // Another company chosen (Down, Enter, Enter): the run's company, its name in the
+                            // status bar, the NF-e set up for its state; the next invoice form is opened for it.
+                            {"menu", "", "", Efeito::Confere, "", {}, 0,
+                             [this](ui::Form&) {
+                                 Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, FANTASIA_EMP, CID_EMP, EST_EMP, CNPJ_EMP, TIPO_EMP, "
+                                     "CODIGO_MUNICIPIO) VALUES (2, 'SEGUNDA LOJA LTDA', 'SEGUNDA LOJA', 'RIO DE JANEIRO', 'RJ', "
+                                     "'11444777000161', 0, '3304557')");
+                                 Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)");
+                                 // Company 1's settings, copied for it.
+                                 std::string cols = Um("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM RDB$RELATION_FIELDS "
+                                                       "WHERE RDB$RELATION_NAME = 'PARAMETROS' AND TRIM(RDB$FIELD_NAME) <> 'COD_EMP'");
+                                 Sql("INSERT INTO PARAMETROS (COD_EMP," + cols + ") SELECT 2," + cols +
+                                     " FROM PARAMETROS WHERE COD_EMP = 1");
+                             },
+                             [](ui::Form& m) -> std::string {
+                                 nfeprogram::TFrmSelEmp* e = nullptr;
+                                 for (QWidget* w : QApplication::topLevelWidgets())
+                                     if (auto* x = dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)); x && w->isVisible()) e = x;
+                                 if (!e) return "no company choice open";
+                                 e->DBGrid1->SetFocus();
+                                 std::string why;
+                                 if (!ui::automation::SendKeys("{Down}{Enter}{Enter}", &why)) return why;
+                                 const auto& s = nfeprogram::DM()->sessao;
+                                 const std::string nome = dynamic_cast<TfrmNovoMenu&>(m).StatusBar1->PanelText(0);
+                                 if (nome != "SEGUNDA LOJA LTDA") return "the status bar says \"" + nome + "\"";
+                                 if (s.CodEmp != 2) return "the run's company is " + std::to_string(s.CodEmp);
+                                 return s.UFEmp == "RJ" ? "" : "the NF-e set up for \"" + s.UFEmp + "\"";
+                             },
+                             "Trocar de Empresa"},
+                            {"menu", "", "", Efeito::Abre, "^Emissão de Nota Fiscal \\| FrmNotaFiscal$", {}, 0, {},
+                             [](ui::Form&) { return nfeprogram::DM()->sessao.CodEmp == 2 ? "" : "not the chosen company"; },
+                             "Emissão de Nota Fiscal"},
                         })
                        RodaLinha(menu, l);
                });
