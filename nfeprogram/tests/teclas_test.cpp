@@ -16,10 +16,13 @@
 #include <common/send_email_form.h>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/clipboard.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/stdctrls.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <cstring>
@@ -919,6 +922,7 @@ TEST_F(TeclasNFeJanelas, ItemsNcm) {
             Clica("Itens da Venda/NF-e");
         };
         const auto I = [](ui::Form& f) -> nfeprogram::TfrmItensVendaNfe& { return dynamic_cast<nfeprogram::TfrmItensVendaNfe&>(f); };
+        std::string ncm;
         RodaTabela(
             {
                 // Enter in the NCM posts it as its digits; Delete removes no row.
@@ -927,7 +931,18 @@ TEST_F(TeclasNFeJanelas, ItemsNcm) {
                 {"ncm", "GridItens", "{Delete}", Efeito::Confere, "", {}, 0, {},
                  [I](ui::Form& f) { return I(f).GridItens->RowCount() == 2 ? "" : "a row went"; }},
                 // "Cancelar e Fechar" writes nothing; "Gravar e fechar" writes the NCM.
-                {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar e Fechar"},
+                {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0,
+                 [this, &ncm](ui::Form&) { ncm = Um("SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = 2701"); },
+                 [this, &ncm](ui::Form&) {
+                     return Um("SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = 2701") == ncm ? "" : "the NCM written";
+                 },
+                 "Cancelar e Fechar"},
+                // An NCM emptied is not written: the product keeps its own.
+                {"ncm", "EdtNCM", "{Ctrl+A}{Delete}{Enter}", Efeito::Fecha, "", {}, 0, {},
+                 [this, &ncm](ui::Form&) {
+                     return Um("SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = 2701") == ncm ? "" : "the NCM emptied";
+                 },
+                 "Gravar e fechar"},
                 {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0, {}, {}, "Gravar e fechar"},
             },
             abre);
@@ -988,6 +1003,42 @@ TEST_F(TeclasNFeJanelas, AccountingConsole) {
                      return std::string();
                  },
                  "Desativar"},
+            },
+            abre);
+        // Configured for Onvio, on a day of four notes.
+        sys::TIniFile(home_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "2");
+        ::chmod(home_.File("QUORVELA_01.ini").c_str(), 0600);
+        const auto semNotas = [O](ui::Form& f) {
+            O(f).dtinicial->SetDate(sys::Date() - 30);
+            O(f).dtfinal->SetDate(sys::Date() - 30);
+            Clica("Filtrar");
+        };
+        Notas();
+        RodaTabela(
+            {
+                // "Filtrar" and "Atualizar Dados" list the period's notes.
+                {"contabil", "", "", Efeito::Confere, "", {}, 0, semNotas,
+                 [O](ui::Form& f) { return O(f).DBGridOnvio->Cells(0, 1).empty() ? "" : "a note of another day listed"; }},
+                {"contabil", "", "", Efeito::Confere, "", {}, 0,
+                 [O, semNotas](ui::Form& f) {
+                     semNotas(f);
+                     O(f).dtinicial->SetDate(sys::Date());
+                     O(f).dtfinal->SetDate(sys::Date());
+                 },
+                 [O](ui::Form& f) {
+                     return O(f).DBGridOnvio->RowCount() == 5 && O(f).DBGridOnvio->Cells(8, 1) == "8804" ? ""
+                                                                                                      : "not the day's four notes";
+                 },
+                 "Atualizar Dados"},
+                // An empty list: nothing to ask about or to send.
+                {"contabil", "", "", Efeito::Mensagem, "Erro: Nenhuma NFC-e foi selecionada para o envio!", {}, 0, semNotas,
+                 {}, "Consulta Documento"},
+                {"contabil", "", "", Efeito::Mensagem, "Erro: Nenhuma NFC-e foi selecionada para o envio!", {}, 0, semNotas,
+                 {}, "Enviar todos"},
+                // At opening the first note is the selected one: never sent to Onvio. The send-all password refused.
+                {"contabil", "", "", Efeito::Mensagem, "Nota não enviada para ONVIO.", {}, 0, {}, {}, "Consulta Documento"},
+                {"contabil", "", "", Efeito::Mensagem, "Senha inválida!", {}, 0,
+                 [this](ui::Form&) { RespondeEntrada("errada"); }, {}, "Enviar todos"},
             },
             abre);
     });
