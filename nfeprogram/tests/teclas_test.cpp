@@ -1037,6 +1037,8 @@ TEST_F(TeclasNFeJanelas, AccountingConsole) {
                  {}, "Enviar todos"},
                 // At opening the first note is the selected one: never sent to Onvio. The send-all password refused.
                 {"contabil", "", "", Efeito::Mensagem, "Nota não enviada para ONVIO.", {}, 0, {}, {}, "Consulta Documento"},
+                {"contabil", "", "", Efeito::Mensagem, "Deseja reenviar o arquivo XML para Onvio ?", {}, ui::IDNO, {}, {},
+                 "Reenviar Xml selecionado"},
                 {"contabil", "", "", Efeito::Mensagem, "Senha inválida!", {}, 0,
                  [this](ui::Form&) { RespondeEntrada("errada"); }, {}, "Enviar todos"},
             },
