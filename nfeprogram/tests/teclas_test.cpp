@@ -15,6 +15,7 @@
 
 #include <common/send_email_form.h>
 
+#include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -684,6 +685,36 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                          return f.Showing() ? "" : "the form closed";
                      }}},
                    DoGerenciador(g, "Alterar NF-e", 8801));
+        // A delete that fails (the note locked by another station): the error, then the form refuses to close
+        // or to start another note until Cancel (F7), which closes it.
+        {
+            platform::db::Transaction outra(Banco());
+            outra.StartTransaction();
+            platform::db::Query trava(Banco(), outra);
+            trava.SetSQL("UPDATE NOTA_FISCAL SET VALOR_TOTAL_NF = VALOR_TOTAL_NF WHERE COD_NF = 8801");
+            trava.ExecSQL();
+            std::size_t caixas = 0;
+            RodaTabela({{"nota alterada", "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDYES,
+                         [this, &caixas](ui::Form&) { caixas = Messages().Shown().size(); },
+                         [this, &caixas](ui::Form& f) -> std::string {
+                             const auto& m = Messages().Shown();
+                             if (m.size() < caixas + 2 || m[caixas + 1].text != "Erro ao Excluir a Nota Fiscal")
+                                 return "no \"Erro ao Excluir a Nota Fiscal\"";
+                             for (const char* tecla : {"{Esc}", "{F5}"}) {
+                                 const std::size_t antes = m.size();
+                                 std::string why;
+                                 if (!ui::automation::SendKeys(tecla, &why)) return why;
+                                 if (m.size() != antes + 1 || m.back().text != "Nota Fiscal Aberta! Finalize.")
+                                     return std::string(tecla) + ": no \"Nota Fiscal Aberta! Finalize.\"";
+                                 if (!f.Showing()) return std::string(tecla) + " closed the form";
+                             }
+                             std::string why;
+                             if (!ui::automation::SendKeys("{F7}", &why)) return why;
+                             return f.Showing() ? "F7 left the form open" : "";
+                         }}},
+                       DoGerenciador(g, "Alterar NF-e", 8801));
+            outra.Rollback();
+        }
         // "Sim" deletes it; the window stays, emptied, and its save is refused.
         RodaTabela({{"nota alterada", "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDYES, {},
                      [this](ui::Form& f) {
