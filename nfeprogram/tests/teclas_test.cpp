@@ -187,6 +187,14 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
         EXPECT_TRUE(g.EdtDataIni->Focused());  // the showing's focus
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));  // the list loaded once shown
         const auto na = [&g](int cod) { return [&g, cod](ui::Form&) { g.paginas->SetActivePageIndex(0); g.edtNota->SetText(""); g.BtnOkClick(); ASSERT_TRUE(VaiPara(g, cod)); }; };
+        // The list searched for one number only.
+        const auto soONumero = [&g](const char* numero) {
+            return [&g, numero](ui::Form&) {
+                g.paginas->SetActivePageIndex(0);
+                g.edtNota->SetText(numero);
+                g.BtnOkClick();
+            };
+        };
         // The letters page of the sent note.
         const auto naCartas = [&g, na](ui::Form& f) {
             na(8802)(f);
@@ -315,26 +323,14 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                   "dir DBGrid1 ; Serviços especias > Resetar NFe"},
                  // An empty list: the edit and the NCM correction ask for a note.
                  {"gerenciador", "", "", Efeito::Mensagem, "Selecione uma NFe!", {}, 0,
-                  [&g](ui::Form&) {
-                      g.paginas->SetActivePageIndex(0);
-                      g.edtNota->SetText("7777");
-                      g.BtnOkClick();
-                  },
+                  soONumero("7777"),
                   {}, "Alterar NF-e"},
                  {"gerenciador", "", "", Efeito::Mensagem, "Selecione uma NFe!", {}, 0,
-                  [&g](ui::Form&) {
-                      g.paginas->SetActivePageIndex(0);
-                      g.edtNota->SetText("7777");
-                      g.BtnOkClick();
-                  },
+                  soONumero("7777"),
                   {}, "dir DBGrid1 ; Itens da Venda/NF-e"},
                  // "Copiar NFCe Espelho" left without a sale: no invoice form, the period's list reloaded.
                  {"gerenciador", "", "", Efeito::Abre, "^Consulta de Vendas", {}, 0,
-                  [&g](ui::Form&) {
-                      g.paginas->SetActivePageIndex(0);
-                      g.edtNota->SetText("8802");
-                      g.BtnOkClick();
-                  },
+                  soONumero("8802"),
                   [&g](ui::Form&) {
                       if (g.edtNota->Text() != "0") return "the number box holds \"" + g.edtNota->Text() + "\"";
                       return g.QConsNfe.RecordCount() == 4 ? std::string() : std::string("the period's list not reloaded");
