@@ -59,7 +59,15 @@ void ArquivosDaNotaEnviada() {
 }
 
 // The main window: its three buttons, and the manager its timer opened.
-class TeclasNFeMenu : public TeclasNFe {};
+class TeclasNFeMenu : public TeclasNFe {
+protected:
+    // The company choice "Trocar de Empresa" left open.
+    static nfeprogram::TFrmSelEmp* EscolhaAberta() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* x = dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)); x && w->isVisible()) return x;
+        return nullptr;
+    }
+};
 
 TEST_F(TeclasNFeMenu, MainWindow) {
     std::string linhaDoGerenciador;
@@ -99,9 +107,7 @@ TEST_F(TeclasNFeMenu, MainWindow) {
                             {"menu", "", "", Efeito::Confere, "", {}, 0,
                              [](ui::Form& m) { dynamic_cast<TfrmNovoMenu&>(m).StatusBar1->SetPanelText(0, ""); },
                              [](ui::Form& m) -> std::string {
-                                 nfeprogram::TFrmSelEmp* e = nullptr;
-                                 for (QWidget* w : QApplication::topLevelWidgets())
-                                     if (auto* x = dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)); x && w->isVisible()) e = x;
+                                 nfeprogram::TFrmSelEmp* e = EscolhaAberta();
                                  if (!e) return "no company choice open";
                                  e->DBGrid1->SetFocus();
                                  std::string why;
@@ -126,9 +132,7 @@ TEST_F(TeclasNFeMenu, MainWindow) {
                                      " FROM PARAMETROS WHERE COD_EMP = 1");
                              },
                              [](ui::Form& m) -> std::string {
-                                 nfeprogram::TFrmSelEmp* e = nullptr;
-                                 for (QWidget* w : QApplication::topLevelWidgets())
-                                     if (auto* x = dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)); x && w->isVisible()) e = x;
+                                 nfeprogram::TFrmSelEmp* e = EscolhaAberta();
                                  if (!e) return "no company choice open";
                                  e->DBGrid1->SetFocus();
                                  std::string why;
@@ -187,6 +191,16 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
         EXPECT_TRUE(g.EdtDataIni->Focused());  // the showing's focus
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));  // the list loaded once shown
         const auto na = [&g](int cod) { return [&g, cod](ui::Form&) { g.paginas->SetActivePageIndex(0); g.edtNota->SetText(""); g.BtnOkClick(); ASSERT_TRUE(VaiPara(g, cod)); }; };
+        // The reset of the sent note, its password answered `senha`; the note keeps its key.
+        const auto resetaCom = [na, this](const char* senha) {
+            return [na, this, senha](ui::Form& f) {
+                na(8802)(f);
+                RespondeEntrada(senha);
+            };
+        };
+        const auto mantemAChave = [this](ui::Form&) {
+            return Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = 8802") == kChaveTeclas ? "" : "the note reset";
+        };
         // The list searched for one number only.
         const auto soONumero = [&g](const char* numero) {
             return [&g, numero](ui::Form&) {
@@ -307,19 +321,9 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                   [this](ui::Form&) { return Um("SELECT COALESCE(STATUS_CANCELADO, 'N') FROM NOTA_FISCAL WHERE COD_NF = 8802") == "N" ? "" : "the note cancelled"; },
                   "Cancelar NF-e"},
                  // The reset's password: a wrong one is refused, an empty one does nothing; the note keeps its key.
-                 {"gerenciador", "", "", Efeito::Mensagem, "Senha incorreta!", {}, 0,
-                  [na, this](ui::Form& f) {
-                      na(8802)(f);
-                      RespondeEntrada("errada");
-                  },
-                  [this](ui::Form&) { return Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = 8802") == kChaveTeclas ? "" : "the note reset"; },
+                 {"gerenciador", "", "", Efeito::Mensagem, "Senha incorreta!", {}, 0, resetaCom("errada"), mantemAChave,
                   "dir DBGrid1 ; Serviços especias > Resetar NFe"},
-                 {"gerenciador", "", "", Efeito::Confere, "", {}, 0,
-                  [na, this](ui::Form& f) {
-                      na(8802)(f);
-                      RespondeEntrada("");
-                  },
-                  [this](ui::Form&) { return Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = 8802") == kChaveTeclas ? "" : "the note reset"; },
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, 0, resetaCom(""), mantemAChave,
                   "dir DBGrid1 ; Serviços especias > Resetar NFe"},
                  // An empty list: the edit and the NCM correction ask for a note.
                  {"gerenciador", "", "", Efeito::Mensagem, "Selecione uma NFe!", {}, 0,
