@@ -2,6 +2,12 @@
 // messages their builders' tables left unpressed, on the running back office.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/startup.h>
+
+#include <db/demo_station.h>
+#include <platform/ui/application.h>
+#include <platform/ui/automation.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/testing/tabela_teclas.h>
 
 namespace backoffice::testing {
@@ -13,6 +19,24 @@ using ui::testing::LinhaTecla;
 
 class LeituraNucleoProdutos : public EstacaoTeclas {
 protected:
+    // The sign-in as the start-up shows it, on a data module of its own; a row
+    // that leaves it open ends it with Esc and the program goes on.
+    ui::testing::AbreJanela NoLogin() {
+        return [this](const std::function<void(ui::Form&)>& naJanela) {
+            TDM dm;
+            bool saiu = false;
+            OnNextModal([naJanela, &saiu](ui::Form& f) {
+                naJanela(f);
+                if (f.Showing()) {
+                    ui::automation::SendKeys("{Esc}");
+                    saiu = true;
+                }
+            });
+            partida_ = CriaDataModule(dm);
+            if (saiu) ui::detail::ResetTerminated();
+        };
+    }
+    Partida partida_ = Partida::Erro;
     // A row's check: the named control enabled or not.
     static std::function<std::string(ui::Form&)> Ligado(std::string nome, bool on) {
         return [nome, on](ui::Form& f) -> std::string {
@@ -29,6 +53,87 @@ protected:
         };
     }
 };
+
+// The sign-in: a name not registered, the password cleared on entering the
+// name, the name in capitals, the buttons under the mouse.
+TEST_F(LeituraNucleoProdutos, Login) {
+    const char* j = "Usuário e Senha";
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            {j, "Edtsenha", "x{Enter}", Efeito::Mensagem, "Usuário não Cadastrado", {}, 0, Poe("Edtusu", "NINGUEM"),
+             foco("Edtusu")},
+            {j, "Edtsenha", "abc", Efeito::Valor, "", "Edtsenha", 0, {}, {}, "Edtusu"},
+            {j, "Edtusu", "{Home}{Shift+End}{Del}adm", Efeito::Valor, "ADM", "Edtusu"},
+            {j, "", "", Efeito::Abre, "^Alterar Senha", {}, 0, {}, {}, "SpeedButton3"},
+        },
+        NoLogin());
+    RodaTabela({{j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "SpeedButton2"}}, NoLogin());
+    EXPECT_EQ(partida_, Partida::Saiu) << "\"Sair do sistema\" ends the program";
+    EXPECT_TRUE(ui::Application::Terminated());
+    ui::detail::ResetTerminated();
+}
+
+// Selecionar Empresa from the menu: Alt+E and Alt+S, the status bar's text,
+// and Sair leaving the company in force.
+TEST_F(LeituraNucleoProdutos, EscolhaDaEmpresa) {
+    const char* j = "Selecionar Empresa";
+    const int antes = Dm().sessao.CodEmp;
+    RodaTabela(
+        {
+            {j, "DBGrid1", "{Alt+e}", Efeito::Fecha, ""},
+            {j, "DBGrid1", "{Alt+s}", Efeito::Fecha, ""},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string t = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1")).SimpleText();
+                 return t == "Selecione a empresa desejada" ? "" : "the status bar shows \"" + t + "\"";
+             }},
+        },
+        DoMenu("B001"));
+    EXPECT_FALSE(ui::Application::Terminated());
+    EXPECT_EQ(Dm().sessao.CodEmp, antes) << "Sair leaves the company in force";
+}
+
+// Alterar Preço/Custo: the code inputs of each criterion, their lookups by F2,
+// their refusals and their digits.
+TEST_F(LeituraNucleoProdutos, CriteriosDaAlteracaoDePreco) {
+    const char* j = "Alteração de Preço";
+    const auto criterio = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(i);
+            c.OnChange(c);
+        };
+    };
+    struct Caso {
+        int item;
+        const char *campo, *consulta, *naoCadastrado;
+    } casos[] = {
+        {4, "EdtCodSec", "^Consulta de Seção", "Seção não cadastrada"},
+        {5, "EdtCodigo", "FrmConsLab", "Fabricante não cadastrado"},
+        {6, "EdtCodigo", "FrmConsGRP", "Grupo de ICMS não cadastrado"},
+        {7, "EdtCodigo", "FrmConsSetorEstoque", "Setor de Estoque não cadastrado"},
+    };
+    std::vector<LinhaTecla> linhas;
+    for (const auto& c : casos) {
+        linhas.push_back({j, c.campo, "{F2}", Efeito::Abre, c.consulta, {}, 0, criterio(c.item)});
+        linhas.push_back({j, c.campo, "999{Tab}", Efeito::Mensagem, c.naoCadastrado, {}, 0, criterio(c.item),
+                          [campo = std::string(c.campo)](ui::Form&) {
+                              return ui::testing::NomeDoFoco() == campo ? "" : "the focus kept on " + campo;
+                          }});
+        linhas.push_back({j, c.campo, "a1b", Efeito::Valor, "1", c.campo, 0, criterio(c.item)});
+    }
+    // A group under a section not registered, a subgroup without its group.
+    linhas.push_back({j, "EdtCodGrupo", "99{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0,
+                      Depois(criterio(4), Poe("EdtCodSec", "1"))});
+    linhas.push_back({j, "EdtCodSub", "1{Tab}", Efeito::Foco, "EdtCodGrupo", {}, 0,
+                      Depois(criterio(4), Poe("EdtCodSec", "1"))});
+    // Enter moves on in the code inputs.
+    linhas.push_back({j, "EdtCodSec", "{Enter}", Efeito::Foco, "EdtCodGrupo", {}, 0, criterio(4)});
+    RodaTabela(linhas, DoMenu("C018"));
+}
 
 // Registro de Produção: the saved header's Alterar and Excluir, the line
 // buttons' refusals, the lookups' refusals and the location's digits.
