@@ -135,6 +135,50 @@ TEST_F(LeituraNucleoProdutos, CriteriosDaAlteracaoDePreco) {
     RodaTabela(linhas, DoMenu("C018"));
 }
 
+// Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
+// "&Cancelar" and a declined confirmation.
+TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
+    Sql("INSERT INTO PROMOCOES (COD_PROMOCAO, COD_PRO, DATA_INICIO, DATA_TERMINO, VALOR_PROMOCAO, COD_EMP, "
+        "TIPO_PROMOCAO) VALUES (900, 2702, CURRENT_DATE, CURRENT_DATE + 5, 3, NULL, 1)");
+    const char* j = "Cadastro de Preços Promocionais";
+    const auto data = [](int dias) { return platform::sys::DateToStr(platform::sys::Date() + dias); };
+    const auto periodo = [&](int ini, int fim) {
+        return Depois(Poe("EdtInicio", data(ini)), Depois(Poe("EdtTermino", data(fim)), Teclas("2702{Tab}")));
+    };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            // A date that is no date, in either field: the focus on the start.
+            {j, "EdtInicio", "{Home}31022027{Tab}", Efeito::Mensagem, "Data Inválida", {}, 0, {}, foco("EdtInicio")},
+            {j, "EdtTermino", "{Home}31022027{Tab}", Efeito::Mensagem, "Data Inválida", {}, 0, {}, foco("EdtInicio")},
+            // The end before the start, the end before today; the end on the start accepted.
+            {j, "EdtPromocao", "3,50{Tab}", Efeito::Mensagem, "O término tem que ser maior que o início", {}, 0,
+             periodo(2, 1), foco("EdtInicio")},
+            {j, "EdtPromocao", "3,50{Tab}", Efeito::Mensagem, "O término tem que ser maior ou igual hoje", {}, 0,
+             periodo(-3, -1), foco("EdtInicio")},
+            // Declined: nothing saved, the fields kept for another try.
+            {j, "EdtPromocao", "3,50{Tab}", Efeito::Mensagem, "Confirma a Promoção?", {}, ui::IDNO, periodo(0, 0),
+             [this](ui::Form& f) {
+                 if (Um("SELECT COUNT(*) FROM PROMOCOES") != "1") return std::string("a promotion saved");
+                 return Texto(f, "EdtCodProd") == "2702" ? std::string() : "the product cleared";
+             }},
+            // "&Cancelar" clears the product and the price, the focus on the product.
+            {j, "EdtCodEmp", "{Alt+c}", Efeito::Foco, "EdtCodProd", {}, 0, Teclas("2702{Tab}"),
+             [](ui::Form& f) { return Texto(f, "EdtNomeProd").empty() ? "" : "the product's name kept"; }},
+            // The list: its product filter refused when unknown; "Alterar Promoção" and "Apagar Promoção".
+            {j, "EdtCodProd1", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+            {j, "", "", Efeito::Foco, "EdtCodProd", {}, 0, {},
+             [](ui::Form& f) { return Texto(f, "cod_promocao") == "900" ? "" : "the promotion 900 not shown"; },
+             "BtnAltera"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão da Promoção?", {}, ui::IDNO, {},
+             [this](ui::Form&) { return Um("SELECT COUNT(*) FROM PROMOCOES") == "1" ? "" : "deleted on No"; },
+             "BtnDelete"},
+        },
+        DoMenu("C031"));
+}
+
 // Registro de Produção: the saved header's Alterar and Excluir, the line
 // buttons' refusals, the lookups' refusals and the location's digits.
 TEST_F(LeituraNucleoProdutos, RegistroDeProducao) {
