@@ -4,6 +4,8 @@
 
 #include <backoffice/startup.h>
 
+#include <common/interposer.h>
+
 #include <db/demo_station.h>
 #include <platform/ui/application.h>
 #include <platform/ui/automation.h>
@@ -177,6 +179,66 @@ TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
              "BtnDelete"},
         },
         DoMenu("C031"));
+}
+
+// Cadastros > Produto > Produto: a product chosen by Consultar is shown to
+// alter; Excluir asks, Replicar copies it; ST without its MVA is refused.
+TEST_F(LeituraNucleoProdutos, CadastroDeProduto) {
+    const char* j = "Cadastro de Produto";
+    // Consultar, the lookup by name ("NOME") on ÁGUA, its row handed over.
+    const auto mostrado = [this](ui::Form& f) {
+        Teclas("{F7}")(f);
+        OnNextModal([](ui::Form& m) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
+            c.SetItemIndex(1);
+            if (c.OnChange) c.OnChange(c);
+            Campo(m, "EdtCons").SetText("AGUA");
+            Controle(m, "BtnOk").Click();
+            ProcessEvents();
+            Controle(m, "BtnLocalizar").Click();
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+        Teclas("{F2}")(f);
+    };
+    const auto novo = [](ui::Form& f) {
+        Teclas("{F7}{F5}")(f);
+        for (const char* n : {"EdtNome", "EdtDescCupom"}) Campo(f, n).SetText("FEIJAO CARIOCA");
+        dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtValor")).SetValue(7);
+    };
+    RodaTabela(
+        {
+            // Shown to alter: Gravar, Excluir and Replicar on.
+            {j, "", "", Efeito::Confere, "", {}, 0, mostrado,
+             [](ui::Form& f) {
+                 return Ligado("BtnGravar", true)(f) + Ligado("BtnExcluir", true)(f) +
+                        Ligado("btnNovoEdit", true)(f);
+             }},
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDNO, mostrado,
+             [this](ui::Form&) {
+                 return Um("SELECT COUNT(*) FROM PRODUTO WHERE COD_PRO = 2704") == "1" ? "" : "deleted on No";
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, mostrado,
+             [](ui::Form& f) {
+                 const std::string nome = Texto(f, "EdtNome");
+                 if (nome.size() < 2 || nome.substr(nome.size() - 2) != " R") return "the name \"" + nome + "\"";
+                 return Texto(f, "cod_pro").empty() && Texto(f, "EdtCodBarra").empty() ? std::string()
+                                                                                       : std::string("code or barcode kept");
+             },
+             "Replicar"},
+            // "ST" ticked with no MVA: refused on saving, the focus on the MVA.
+            {j, "", "{F6}", Efeito::Mensagem, "Parâmetro ST está marcado, é necessário digitar valor de MVA", {}, 0,
+             Depois(novo, [](ui::Form&) {
+                 ui::automation::Click("Fiscal");
+                 ui::automation::Click("CheckSTContEst");
+             }),
+             [this](ui::Form&) {
+                 if (ui::testing::NomeDoFoco() != "EdtVrAgregContEst") return "the focus on " + ui::testing::NomeDoFoco();
+                 return Um("SELECT COUNT(*) FROM PRODUTO WHERE NOME_PRO = 'FEIJAO CARIOCA'") == "0" ? std::string()
+                                                                                                 : std::string("saved");
+             }},
+        },
+        DoMenu("C007"));
 }
 
 // Registro de Produção: the saved header's Alterar and Excluir, the line
