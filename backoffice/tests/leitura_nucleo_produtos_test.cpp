@@ -241,6 +241,77 @@ TEST_F(LeituraNucleoProdutos, CadastroDeProduto) {
         DoMenu("C007"));
 }
 
+// The groups and subgroups a section's save opens: Enter, the digits, the
+// subgroup's empty name and both delete questions.
+TEST_F(LeituraNucleoProdutos, GruposESubGruposDaSecao) {
+    const char* j = "Grupo/subGrupo da Seção";
+    int secoes = 0;
+    const auto aberta = DeOutra(DoMenu("C006"), [&secoes](ui::Form& f) {
+        Teclas("{Tab}acougue " + std::to_string(++secoes) + "{F6}")(f);
+    });
+    // A group (and under it a subgroup) saved, as the clerk does with the buttons.
+    const auto grupo = [](ui::Form& f) {
+        Campo(f, "EdtNomeGrupo").SetText("BOVINOS");
+        Controle(f, "BtnGravaGrupo").Click();
+    };
+    const auto subgrupo = Depois(grupo, [](ui::Form& f) {
+        Campo(f, "EdtNomeSubGrupo").SetText("CORTES");
+        Controle(f, "Button1").Click();
+    });
+    RodaTabela(
+        {
+            {j, "EdtCodGrupo", "{Enter}", Efeito::Foco, "EdtNomeGrupo"},
+            {j, "EdtCodSubGrupo", "{Enter}", Efeito::Foco, "EdtNomeSubGrupo"},
+            {j, "EdtCodGrupo", "a7b", Efeito::Valor, "7", "EdtCodGrupo"},
+            {j, "EdtCodSubGrupo", "a7b", Efeito::Valor, "7", "EdtCodSubGrupo"},
+            {j, "", "", Efeito::Mensagem, "Digite o nome do subgrupo", {}, 0, grupo, {}, "Button1"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão do Grupo?", {}, ui::IDNO, grupo, {}, "BtnExcluiGrupo"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão do SubGrupo?", {}, ui::IDNO, subgrupo, {}, "Button2"},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string t = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1")).SimpleText();
+                 return t == "Duplo Clique para Alterar" ? "" : "the status line \"" + t + "\"";
+             }},
+        },
+        aberta);
+}
+
+// The seven product-related registers' toolbar keys, with a record chosen
+// through Consultar: F8 back on the field a new record starts on, F9 asked.
+TEST_F(LeituraNucleoProdutos, CadastrosDeProdutoComRegistro) {
+    // A record of each that nothing names (a record in use is refused before the question).
+    for (const char* sql :
+         {"INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (900, 'ZZ LEITURA')",
+          "INSERT INTO RECEITAS (COD_RECEITA, INGREDIENTES) VALUES (900, 'ZZ LEITURA')",
+          "INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (900, 'ZZLEIT')",
+          "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (900, 'ZZ LEITURA', 1)",
+          "INSERT INTO FUNCIONARIO (COD_FUN, DATA_ADM_FUN, NOME_FUN) VALUES (900, CURRENT_DATE, 'ZZ LEITURA')",
+          "INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (900, 'ZZ LEITURA', 'N')",
+          "INSERT INTO MODELOS (CODIGO, DESCRICAO) VALUES (900, 'ZZ LEITURA')"})
+        Sql(sql);
+    struct Caso {
+        const char *item, *janela, *inicio, *falta, *consulta, *busca;
+    } casos[] = {
+        {"C004", "Cadastro de Fabricante", "EdtNome", "Digite a Descrição", "^Consulta de Fabricante", "ZZ LEITURA"},
+        {"C034", "Cadastro de Receitas", "MemoIngredientes", "Digite a Receita", "^Consulta de Receitas", "ZZ LEITURA"},
+        {"C027", "Cadastro de Unidade de Medida", "EdtNome", "Digite o Nome da Unidade", "^Consulta Unidade de Medida",
+         "ZZLEIT"},
+        {"SetoresdeEstoque1", "Cadastro de Setores de Estoque", "EdtNome", "Digite o Nome da Classificação",
+         "^Consulta de Setores de Estoque", "ZZ LEITURA"},
+        {"C014", "Cadastro de Funcionário", "EdtDataAdm", "Digite o Nome do Funcionário", "^Consulta de Funcionário",
+         "ZZ LEITURA"},
+        {"C035", "Cadastro de Tipo de Produto", "EdtNome", "Digite a Descrição", "^Consulta de Tipo de Produto",
+         "ZZ LEITURA"},
+        {"C029", "Cadastro de Modelo", "EdtNome", "Digite o Nome do Modelo", "^Consulta de Modelo", "ZZ LEITURA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        Registro r{c.janela, c.inicio, c.consulta, c.falta};
+        r.busca = c.busca;
+        RodaTabela(LinhasDoRegistro(r), DoMenu(c.item));
+    }
+}
+
 // Registro de Produção: the saved header's Alterar and Excluir, the line
 // buttons' refusals, the lookups' refusals and the location's digits.
 TEST_F(LeituraNucleoProdutos, RegistroDeProducao) {
