@@ -312,6 +312,59 @@ TEST_F(LeituraNucleoProdutos, CadastrosDeProdutoComRegistro) {
     }
 }
 
+// Utilitários > Usuário: the codes refused, a company linked twice, the
+// unlink's question, the mail page's port preset and its test's first check.
+TEST_F(LeituraNucleoProdutos, CadastroDeUsuario) {
+    const char* u = "Cadastro de Usuário";
+    int usuarios = 0;
+    const auto salvo = [&usuarios](ui::Form& f) {  // a new user saved: its companies' panel opens
+        Campo(f, "EdtNome").SetText("LEITOR" + std::to_string(++usuarios));
+        Campo(f, "Cod_grupo").SetText("1");
+        Teclas("{F6}")(f);
+    };
+    const auto ligada = Depois(salvo, Teclas("1{Alt+g}"));  // company 1 linked
+    const auto email = [](ui::Form&) { ui::automation::Click("Email"); };
+    RodaTabela(
+        {
+            {u, "Cod_grupo", "99{Tab}", Efeito::Mensagem, "Grupo de Usuário não Cadastrado"},
+            {u, "Cod_grupo", "{Tab}", Efeito::Mensagem, "Grupo de Usuário não Cadastrado"},
+            {u, "cod_emp", "99{Tab}", Efeito::Mensagem, "Empresa não Cadastrada", {}, 0, salvo},
+            {u, "cod_emp", "1{Alt+g}", Efeito::Mensagem, "erro ao gravar a empresa/usuário\rVerifique se já foi gravado",
+             {}, 0, ligada,
+             [this, &usuarios](ui::Form&) {
+                 const std::string n = Um("SELECT COUNT(*) FROM EMPRESA_USUARIO E JOIN USUARIO U ON U.COD_USU = E.COD_USU "
+                                          "WHERE U.NOME_USU = 'LEITOR" + std::to_string(usuarios) + "'");
+                 return n == "1" ? std::string() : "links: " + n;
+             }},
+            {u, "cod_emp", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDNO, ligada},
+            {u, "edtEmail", "caixa@loja.com.br{Tab}", Efeito::Valor, "587", "edtPorta", 0,
+             Depois(email, Poe("edtPorta", "25"))},
+            {u, "edtPorta", "a2b", Efeito::Valor, "2", "edtPorta", 0, email},
+            {u, "", "", Efeito::Mensagem, "Campo Email não pode ser vazio!", {}, 0, email, {}, "btnTeste"},
+        },
+        DoMenu("B003"));
+}
+
+// Definição de Acesso: a function granted and revoked for a group that is no
+// super group; Sair with an unknown code closes without a word.
+TEST_F(LeituraNucleoProdutos, DefinicaoDeAcesso) {
+    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (900, 'LEITURA', 'N')");
+    const char* a = "Definição de Acesso aos Grupos de Usuário";
+    const auto concedidas = [this](std::string n) {
+        return [this, n](ui::Form&) {
+            const std::string v = Um("SELECT COUNT(*) FROM FUNCOES_GRUPO_USUARIO WHERE COD_GRUPO = 900");
+            return v == n ? std::string() : "grants: " + v;
+        };
+    };
+    RodaTabela(
+        {
+            {a, "Cod_grupo", "900{Tab}{Enter}{Alt+g}", Efeito::Confere, "", {}, 0, {}, concedidas("1")},
+            {a, "Cod_grupo", "900{Tab}{Enter}{Alt+e}", Efeito::Confere, "", {}, 0, {}, concedidas("0")},
+            {a, "Cod_grupo", "99", Efeito::Fecha, "", {}, 0, {}, {}, "BtnSair"},
+        },
+        DoMenu("B004"));
+}
+
 // Registro de Produção: the saved header's Alterar and Excluir, the line
 // buttons' refusals, the lookups' refusals and the location's digits.
 TEST_F(LeituraNucleoProdutos, RegistroDeProducao) {
