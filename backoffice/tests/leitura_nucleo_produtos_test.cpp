@@ -396,6 +396,48 @@ TEST_F(LeituraNucleoProdutos, RegistroDeProducao) {
         DoMenu("RegistrodeProduo1"));
 }
 
+// Transf.Entre Locais de Estoque: the saved transfer's delete question, the
+// locations' and the line's refusals, the stocks shown for the product found.
+TEST_F(LeituraNucleoProdutos, TransferenciaEntreLocais) {
+    Sql("INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");
+    const char* j = "Transferência entre Locais de Estoque";
+    auto caixas = std::make_shared<std::size_t>(0);
+    const auto salva = [](ui::Form& f) {
+        Focus(Controle(f, "EdtCodOrigem"));
+        Teclas("{End}{Bs}{Bs}1{Tab}{Tab}{End}{Bs}{Bs}2{F6}")(f);
+    };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão do Lançamento?", {}, ui::IDNO, salva},
+            {j, "EdtCodOrigem", "{End}{Bs}{Bs}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado", {}, 0, {},
+             foco("EdtCodOrigem")},
+            {j, "EdtCodDestino", "{End}{Bs}{Bs}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado", {}, 0, {},
+             foco("EdtCodDestino")},
+            {j, "EdtCodOrigem", "{End}{Bs}{Bs}a1b", Efeito::Valor, "1", "EdtCodOrigem"},
+            // "&Grava" without a product only goes back to it; a zero quantity is refused.
+            {j, "", "{Alt+g}", Efeito::Foco, "EdtCodPro", {}, 0, Depois(salva, [this, caixas](ui::Form&) {
+                 *caixas = Messages().Shown().size();
+             }),
+             [this, caixas](ui::Form&) {
+                 return Messages().Shown().size() == *caixas ? "" : "a box: " + Messages().Last().text;
+             }},
+            {j, "EdtQuant", "0{Alt+g}", Efeito::Mensagem, "Digite a quantidade", {}, 0, Depois(salva, Teclas("2701{Tab}")),
+             foco("EdtQuant")},
+            {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, salva, foco("EdtCodPro")},
+            // A product found: the quantity next, each location's stock shown.
+            {j, "EdtCodPro", "2701{Tab}", Efeito::Foco, "EdtQuant", {}, 0, salva,
+             [](ui::Form& f) {
+                 return Texto(f, "EdtEstoqueOrigem").empty() || Texto(f, "EdtEstoqueDestino").empty()
+                            ? std::string("the stocks not shown")
+                            : std::string();
+             }},
+        },
+        DoMenu("ransfEntreLocaisdeEstoque1"));
+}
+
 // The stock documents' "&Exclui" right after two lines are saved: the grid
 // stands on the last line, shown current, and the delete takes exactly it.
 TEST_F(LeituraNucleoProdutos, ExcluiALinhaAtualDosDocumentosDeEstoque) {
