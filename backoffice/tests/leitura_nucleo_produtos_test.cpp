@@ -438,6 +438,26 @@ TEST_F(LeituraNucleoProdutos, TransferenciaEntreLocais) {
         DoMenu("ransfEntreLocaisdeEstoque1"));
 }
 
+// Acerto de Estoque: the saved adjustment's Alterar (only the date and the
+// note open) and Excluir question; the location refused; a zero quantity.
+TEST_F(LeituraNucleoProdutos, AcertoDeEstoque) {
+    Sql("INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    const char* j = "Acerto de Estoque";
+    const auto salvo = Teclas("{Tab}1{Tab}1{F6}");
+    RodaTabela(
+        {
+            {j, "", "{F8}", Efeito::Foco, "EdtData", {}, 0, salvo,
+             [](ui::Form& f) {
+                 return Ligado("EdtCodMot", false)(f) + Ligado("EdtCodLocal", false)(f) + Ligado("MemoOBS", true)(f);
+             }},
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão do Acerto?", {}, ui::IDNO, salvo},
+            {j, "EdtCodLocal", "99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
+            {j, "EdtCodMot", "a1b", Efeito::Valor, "1", "EdtCodMot"},
+            {j, "EdtQuant", "0{Alt+g}", Efeito::Mensagem, "Digite a quantidade", {}, 0, Depois(salvo, Teclas("2701{Tab}"))},
+        },
+        DoMenu("M012"));
+}
+
 // The stock documents' "&Exclui" right after two lines are saved: the grid
 // stands on the last line, shown current, and the delete takes exactly it.
 TEST_F(LeituraNucleoProdutos, ExcluiALinhaAtualDosDocumentosDeEstoque) {
