@@ -137,6 +137,27 @@ TEST_F(LeituraNucleoProdutos, CriteriosDaAlteracaoDePreco) {
     RodaTabela(linhas, DoMenu("C018"));
 }
 
+// Consultas > Cadastro > Produto: OK in the code modes without a code, and
+// the code's digits.
+TEST_F(LeituraNucleoProdutos, ConsultaDeProdutoPorCodigo) {
+    const char* j = "Consulta de Produto";
+    const auto modo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+        };
+    };
+    const auto foco = [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtCod" ? "" : "the focus on the code"; };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Mensagem, "Digite o código do fabricante", {}, 0, modo(4), foco, "BtnOk"},
+            {j, "", "", Efeito::Mensagem, "Digite o código da seção", {}, 0, modo(5), foco, "BtnOk"},
+            {j, "EdtCod", "a1b", Efeito::Valor, "1", "EdtCod", 0, modo(4)},
+        },
+        DoMenu("C107"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
