@@ -386,6 +386,27 @@ TEST_F(LeituraNucleoProdutos, DefinicaoDeAcesso) {
         DoMenu("B004"));
 }
 
+// Cadastro Mensagens Caixa: "Excluir" removes the current message at once,
+// without a question; with the list empty it does nothing.
+TEST_F(LeituraNucleoProdutos, MensagensDoCaixa) {
+    const char* j = "Cadastro Mensagens Caixa";
+    const auto quantas = [this](std::string n) {
+        return [this, n](ui::Form&) {
+            const std::string v = Um("SELECT COUNT(*) FROM MENSAGENS");
+            return v == n ? std::string() : "messages: " + v;
+        };
+    };
+    Sql("DELETE FROM MENSAGENS");
+    RodaTabela({{j, "", "", Efeito::Confere, "", {}, 0, {}, quantas("0"), "sSpeedButton2"},
+                {j, "", "", Efeito::Confere, "", {}, 0,
+                 [](ui::Form& f) {
+                     Campo(f, "Edit1").SetText("OFERTA DO DIA");
+                     Controle(f, "sSpeedButton1").Click();
+                 },
+                 quantas("0"), "sSpeedButton2"}},
+               DoMenu("C1023"));
+}
+
 // Registro de Produção: the saved header's Alterar and Excluir, the line
 // buttons' refusals, the lookups' refusals and the location's digits.
 TEST_F(LeituraNucleoProdutos, RegistroDeProducao) {
