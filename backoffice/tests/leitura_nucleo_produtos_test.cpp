@@ -4,6 +4,7 @@
 
 #include <backoffice/startup.h>
 
+#include <common/data_digitada.h>
 #include <common/interposer.h>
 
 #include <db/demo_station.h>
@@ -405,6 +406,52 @@ TEST_F(LeituraNucleoProdutos, MensagensDoCaixa) {
                  },
                  quantas("0"), "sSpeedButton2"}},
                DoMenu("C1023"));
+}
+
+// Utilitários > Configurações: the coded fields the builders' table left, the
+// digits-only fields, the boxes that switch others, the default paths'
+// question and "&Cancelar".
+TEST_F(LeituraNucleoProdutos, Configuracoes) {
+    const char* j = "Configurações";
+    std::vector<LinhaTecla> linhas = {
+        {j, "EdtCodTVPrazo", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Tipo de Venda não Cadastrado"},
+        {j, "EdtCodLocalOrigem", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
+        {j, "EdtCodLocalDestino", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
+        {j, "edtRest_codpro", "{Ctrl+A}99999{Tab}", Efeito::Mensagem, "Serviço não encontrado não Cadastrado", {}, 0,
+         [](ui::Form& f) {  // the service is asked only with the waiters' commission ticked
+             auto& b = dynamic_cast<ui::CheckBox&>(Controle(f, "chkRest_comissao"));
+             common::MostraPaginasDe(&b);
+             if (!b.Checked()) {
+                 Focus(b);
+                 PressKey(ui::VK_SPACE);
+             }
+         }},
+        {j, "edtCodCedente", "{Ctrl+A}999{Tab}", Efeito::Valor, "Cedente Não Encontrado", "edtDescricaoCedente"},
+        {j, "", "", Efeito::Mensagem, "Deseja carregar o caminho padrão?", {}, ui::IDNO,
+         [](ui::Form& f) { common::MostraPaginasDe(&Controle(f, "sBitBtn1")); }, {}, "sBitBtn1"},
+        {j, "", "{Alt+c}", Efeito::Fecha, ""},
+    };
+    for (const char* campo : {"cod_cli", "EdtCodTPV", "EdtCodTVPrazo", "EdtcodCob", "cod_doc", "EdtCodLocal",
+                              "EdtCarencia", "EdtNegativo", "EdtAtrazoMaximo", "EdtNumNFInicial"})
+        linhas.push_back({j, campo, "{Ctrl+A}a7b", Efeito::Valor, "7", campo});
+    // Each box and what it switches: ticked by a click, the other control enabled; again, disabled.
+    struct Caixa {
+        const char *caixa, *controlado;
+    } caixas[] = {{"CheckRecibo", "CheckRecECF"},
+                  {"edtChkPiscar", "pnTouch"},
+                  {"chkRest_comissao", "pnlRestComissoes"},
+                  {"ChkUsarSenhaConf", "EdtSenhaConf"}};
+    for (const auto& c : caixas)
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0,
+                          [caixa = std::string(c.caixa)](ui::Form& f) {
+                              auto& b = dynamic_cast<ui::CheckBox&>(Controle(f, caixa));
+                              if (b.Checked()) b.SetChecked(false);
+                              common::MostraPaginasDe(&b);
+                              Focus(b);
+                              PressKey(ui::VK_SPACE);
+                          },
+                          Ligado(c.controlado, true)});
+    RodaTabela(linhas, DoMenu("B005"));
 }
 
 // Registro de Produção: the saved header's Alterar and Excluir, the line
