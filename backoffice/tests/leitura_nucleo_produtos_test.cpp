@@ -159,10 +159,30 @@ TEST_F(LeituraNucleoProdutos, ConsultaDeProdutoPorCodigo) {
         DoMenu("C107"));
 }
 
+// The price list's single-product change (Simples Nacional): "&OK" saves and
+// closes, the list read again with the price; "&Cancelar" closes unsaved.
+TEST_F(LeituraNucleoProdutos, AlteraPrecoDeUmProduto) {
+    const std::string antes = Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704");
+    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(0);
+        c.OnChange(c);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Teclas("{Enter}")(f);  // ÁGUA, the first by name
+    });
+    const char* j = "Altera Preço";
+    const auto valor = [](ui::Form& f) { dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtValor")).SetValue(3.25); };
+    RodaTabela({{j, "EdtValor", "{Alt+c}", Efeito::Fecha, "", {}, 0, valor}}, aberta);
+    EXPECT_EQ(Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704"), antes) << "Cancelar saved";
+    RodaTabela({{j, "EdtValor", "{Alt+o}", Efeito::Fecha, "", {}, 0, valor}}, aberta);
+    EXPECT_EQ(Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704"), "3,25") << "OK did not save";
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
-    Sql("INSERT INTO PROMOCOES (COD_PROMOCAO, COD_PRO, DATA_INICIO, DATA_TERMINO, VALOR_PROMOCAO, COD_EMP, "
+    Sql("UPDATE OR INSERT INTO PROMOCOES (COD_PROMOCAO, COD_PRO, DATA_INICIO, DATA_TERMINO, VALOR_PROMOCAO, COD_EMP, "
         "TIPO_PROMOCAO) VALUES (900, 2702, CURRENT_DATE, CURRENT_DATE + 5, 3, NULL, 1)");
     const char* j = "Cadastro de Preços Promocionais";
     const auto data = [](int dias) { return platform::sys::DateToStr(platform::sys::Date() + dias); };
@@ -303,13 +323,13 @@ TEST_F(LeituraNucleoProdutos, GruposESubGruposDaSecao) {
 TEST_F(LeituraNucleoProdutos, CadastrosDeProdutoComRegistro) {
     // A record of each that nothing names (a record in use is refused before the question).
     for (const char* sql :
-         {"INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (900, 'ZZ LEITURA')",
-          "INSERT INTO RECEITAS (COD_RECEITA, INGREDIENTES) VALUES (900, 'ZZ LEITURA')",
-          "INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (900, 'ZZLEIT')",
-          "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (900, 'ZZ LEITURA', 1)",
-          "INSERT INTO FUNCIONARIO (COD_FUN, DATA_ADM_FUN, NOME_FUN) VALUES (900, CURRENT_DATE, 'ZZ LEITURA')",
-          "INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (900, 'ZZ LEITURA', 'N')",
-          "INSERT INTO MODELOS (CODIGO, DESCRICAO) VALUES (900, 'ZZ LEITURA')"})
+         {"UPDATE OR INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (900, 'ZZ LEITURA')",
+          "UPDATE OR INSERT INTO RECEITAS (COD_RECEITA, INGREDIENTES) VALUES (900, 'ZZ LEITURA')",
+          "UPDATE OR INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (900, 'ZZLEIT')",
+          "UPDATE OR INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (900, 'ZZ LEITURA', 1)",
+          "UPDATE OR INSERT INTO FUNCIONARIO (COD_FUN, DATA_ADM_FUN, NOME_FUN) VALUES (900, CURRENT_DATE, 'ZZ LEITURA')",
+          "UPDATE OR INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (900, 'ZZ LEITURA', 'N')",
+          "UPDATE OR INSERT INTO MODELOS (CODIGO, DESCRICAO) VALUES (900, 'ZZ LEITURA')"})
         Sql(sql);
     struct Caso {
         const char *item, *janela, *inicio, *falta, *consulta, *busca;
@@ -370,7 +390,7 @@ TEST_F(LeituraNucleoProdutos, CadastroDeUsuario) {
 // Definição de Acesso: a function granted and revoked for a group that is no
 // super group; Sair with an unknown code closes without a word.
 TEST_F(LeituraNucleoProdutos, DefinicaoDeAcesso) {
-    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (900, 'LEITURA', 'N')");
+    Sql("UPDATE OR INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (900, 'LEITURA', 'N')");
     const char* a = "Definição de Acesso aos Grupos de Usuário";
     const auto concedidas = [this](std::string n) {
         return [this, n](ui::Form&) {
@@ -488,7 +508,7 @@ TEST_F(LeituraNucleoProdutos, RegistroDeProducao) {
 // Transf.Entre Locais de Estoque: the saved transfer's delete question, the
 // locations' and the line's refusals, the stocks shown for the product found.
 TEST_F(LeituraNucleoProdutos, TransferenciaEntreLocais) {
-    Sql("INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");
     const char* j = "Transferência entre Locais de Estoque";
     auto caixas = std::make_shared<std::size_t>(0);
     const auto salva = [](ui::Form& f) {
@@ -530,7 +550,7 @@ TEST_F(LeituraNucleoProdutos, TransferenciaEntreLocais) {
 // Acerto de Estoque: the saved adjustment's Alterar (only the date and the
 // note open) and Excluir question; the location refused; a zero quantity.
 TEST_F(LeituraNucleoProdutos, AcertoDeEstoque) {
-    Sql("INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
     const char* j = "Acerto de Estoque";
     const auto salvo = Teclas("{Tab}1{Tab}1{F6}");
     RodaTabela(
@@ -550,8 +570,8 @@ TEST_F(LeituraNucleoProdutos, AcertoDeEstoque) {
 // The stock documents' "&Exclui" right after two lines are saved: the grid
 // stands on the last line, shown current, and the delete takes exactly it.
 TEST_F(LeituraNucleoProdutos, ExcluiALinhaAtualDosDocumentosDeEstoque) {
-    Sql("INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
-    Sql("INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");
     struct Caso {
         const char *item, *janela, *foco, *cabecalho;
     } casos[] = {
