@@ -179,6 +179,47 @@ TEST_F(LeituraNucleoProdutos, AlteraPrecoDeUmProduto) {
     EXPECT_EQ(Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704"), "3,25") << "OK did not save";
 }
 
+// Cadastros > Fornecedor: Alterar and Excluir on a supplier chosen through
+// Consultar (a delete answered No keeps it shown: the form is cleared only
+// once the row is gone, so a kept record never looks deleted); a new one's
+// defaults.
+TEST_F(LeituraNucleoProdutos, CadastroDeFornecedor) {
+    Sql("UPDATE OR INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, FJ_FOR, EST_FOR) VALUES (900, 'ZZ LEITURA', 'J', 'ES')");
+    const char* j = "Cadastro de Fornecedor";
+    // Consultar, the lookup by name ("NOME") on the supplier 900, handed over.
+    const auto mostrado = [this](ui::Form& f) {
+        Teclas("{F7}")(f);
+        OnNextModal([](ui::Form& m) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
+            c.SetItemIndex(1);
+            if (c.OnChange) c.OnChange(c);
+            Campo(m, "EdtCons").SetText("ZZ LEITURA");
+            Controle(m, "BtnOk").Click();
+            ProcessEvents();
+            Controle(m, "BtnLocalizar").Click();
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+        Teclas("{F2}")(f);
+    };
+    RodaTabela(
+        {
+            {j, "", "{F8}", Efeito::Foco, "EdtNome", {}, 0, mostrado,
+             [](ui::Form& f) { return Texto(f, "EdtNome") == "ZZ LEITURA" ? "" : "the supplier not shown"; }},
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDNO, mostrado,
+             [this](ui::Form& f) {
+                 if (Um("SELECT COUNT(*) FROM FORNECEDOR WHERE COD_FOR = 900") != "1") return std::string("deleted");
+                 return Texto(f, "EdtNome") == "ZZ LEITURA" ? std::string() : std::string("the supplier cleared");
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string e = Texto(f, "ComboEst"), k = Texto(f, "ComboFJ");
+                 return e == "ES" && k.rfind("J", 0) == 0 ? std::string() : "state " + e + ", kind " + k;
+             }},
+        },
+        DoMenu("C002"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
