@@ -220,6 +220,23 @@ TEST_F(LeituraNucleoProdutos, CadastroDeFornecedor) {
         DoMenu("C002"));
 }
 
+// Cadastros > Grupo ICMS: the toolbar on a group chosen through Consultar (F8
+// on the name), and a new group's defaults.
+TEST_F(LeituraNucleoProdutos, GrupoDeIcms) {
+    Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ALIQUOTA_GRP, TIPO_GRP, ECF, ICMS_SERVICO_GRP) "
+        "VALUES (900, 'ZZ LEITURA', 0, 'ISE', 'N', 'I')");
+    const char* j = "Cadastro de Grupo de ICMS";
+    Registro r{j, "CheckECF", "^Consulta de Grupo de ICMS", "Digite o Nome do Grupo"};
+    r.busca = "ZZ LEITURA";
+    r.primeiroAlterar = "EdtNome";
+    auto linhas = LinhasDoRegistro(r);
+    linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, [](ui::Form& f) {
+                          const std::string t = Texto(f, "ComboTipo"), s = Texto(f, "ComboICMSServico");
+                          return t == "TRIBUTADA" && s == "ICMS" ? std::string() : "kind " + t + ", " + s;
+                      }});
+    RodaTabela(linhas, DoMenu("C005"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
