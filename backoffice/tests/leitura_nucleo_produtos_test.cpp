@@ -237,6 +237,20 @@ TEST_F(LeituraNucleoProdutos, GrupoDeIcms) {
     RodaTabela(linhas, DoMenu("C005"));
 }
 
+// Cadastros > Empresa: the toolbar on a company chosen through Consultar, and
+// "Config. EFD Pis Cofins" only while a company is typed.
+TEST_F(LeituraNucleoProdutos, CadastroDeEmpresa) {
+    Sql("UPDATE OR INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, EST_EMP) VALUES (900, 'ZZ LEITURA', 'ES')");
+    const char* j = "Cadastro de Empresa";
+    Registro r{j, "EdtNome", "^Consulta de Empresa", "Preencha todos os campos obrigatórios! campo: Razão Social"};
+    r.busca = "ZZ LEITURA";
+    auto linhas = LinhasDoRegistro(r);
+    linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {},
+                      [](ui::Form& f) { return Ligado("BConfigEFD", true)(f) + (Texto(f, "ComboEst") == "ES" ? "" : " not ES"); }});
+    linhas.push_back({j, "", "{F7}", Efeito::Confere, "", {}, 0, {}, Ligado("BConfigEFD", false)});
+    RodaTabela(linhas, DoMenu("C1"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
