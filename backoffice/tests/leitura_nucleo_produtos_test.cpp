@@ -251,6 +251,26 @@ TEST_F(LeituraNucleoProdutos, CadastroDeEmpresa) {
     RodaTabela(linhas, DoMenu("C1"));
 }
 
+// The stock locations and adjustment reasons: the toolbar on a record chosen
+// through Consultar; a blank description and an empty reason refused.
+TEST_F(LeituraNucleoProdutos, LocaisEMotivos) {
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (900, 'ZZ LEITURA')");
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (900, 'ZZ LEITURA', 'X')");
+    const char* l = "Cadastro de Locais de Estoque";
+    Registro locais{l, "EdtNome", "^Consulta de Locais de Estoque", "Digite o Nome da Classificação"};
+    locais.busca = "ZZ LEITURA";
+    auto linhas = LinhasDoRegistro(locais);
+    linhas.push_back({l, "EdtNome", "   {F6}", Efeito::Mensagem, "Digite o Nome da Classificação"});
+    RodaTabela(linhas, DoMenu("LocaisdeEstoque2"));
+    const char* m = "Cadastro de Motivo de Acerto de Estoque";
+    Registro motivos{m, "EdtNome", "^Consulta de Motivo de Acerto", "Digite o Nome do Motivo"};
+    motivos.busca = "ZZ LEITURA";
+    linhas = LinhasDoRegistro(motivos);
+    // A reason stored with anything but "E" shows as "SAÍDA".
+    linhas.push_back({m, "", "{F7}{F2}", Efeito::Valor, "SAÍDA", "ComboMotivo", 0, EscolheNaConsulta("ZZ LEITURA")});
+    RodaTabela(linhas, DoMenu("C012"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
