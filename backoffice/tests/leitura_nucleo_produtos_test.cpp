@@ -271,6 +271,19 @@ TEST_F(LeituraNucleoProdutos, LocaisEMotivos) {
     RodaTabela(linhas, DoMenu("C012"));
 }
 
+// Gera Arquivos Balança without a model chosen; the scale sectors' toolbar
+// on a sector chosen through Consultar.
+TEST_F(LeituraNucleoProdutos, BalancaESetores) {
+    RodaTabela({{"Gera Arquivos Balança", "", "", Efeito::Mensagem, "Selecione o tipo de balança", {}, 0,
+                 [](ui::Form& f) { dynamic_cast<ui::ComboBox&>(Controle(f, "ComboBalanca")).SetItemIndex(-1); }, {},
+                 "BtnOK"}},
+               DoMenu("P002"));
+    Sql("UPDATE OR INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (900, 'ZZ LEITURA')");
+    Registro r{"Cadastro de Setor de Balança", "EdtNome", "^Consulta de Setores de Balança", "Digite o Nome do Setor"};
+    r.busca = "ZZ LEITURA";
+    RodaTabela(LinhasDoRegistro(r), DoMenu("C020"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
