@@ -284,6 +284,20 @@ TEST_F(LeituraNucleoProdutos, BalancaESetores) {
     RodaTabela(LinhasDoRegistro(r), DoMenu("C020"));
 }
 
+// Cadastros > Produto > Embalagem: the toolbar on a package chosen through
+// Consultar (F8 on the description); the product code's digits.
+TEST_F(LeituraNucleoProdutos, CadastroDeEmbalagem) {
+    Sql("UPDATE OR INSERT INTO PRODUTO_EMBALAGENS (CODIGO, DESCRICAO, COD_PRO, QUANT, CODIGO_BARRA) "
+        "VALUES (900, 'ZZ LEITURA', 2701, 2, '99000000000090')");
+    const char* j = "Cadastro de Embalagens";
+    Registro r{j, "EdtCodBarra", "^Consulta de Embalagens", "Digite a Descrição da Embalagem"};
+    r.busca = "ZZ LEITURA";
+    r.primeiroAlterar = "EdtNome";
+    auto linhas = LinhasDoRegistro(r);
+    linhas.push_back({j, "EdtCodPro", "a1b", Efeito::Valor, "1", "EdtCodPro"});
+    RodaTabela(linhas, DoMenu("C236"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
