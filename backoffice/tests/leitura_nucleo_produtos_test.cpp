@@ -298,6 +298,23 @@ TEST_F(LeituraNucleoProdutos, CadastroDeEmbalagem) {
     RodaTabela(linhas, DoMenu("C236"));
 }
 
+// Utilitários > Recálculo Estoque: it opens on the location; the digits; Sair
+// with an unknown location closes without a word; the run to its end.
+TEST_F(LeituraNucleoProdutos, RecalculoDeEstoque) {
+    const char* j = "Recálculo de Estoque";
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Foco, "EdtCodLocal"},
+            {j, "EdtCodLocal", "a1b", Efeito::Valor, "1", "EdtCodLocal"},
+            {j, "EdtCodSetor", "a1b", Efeito::Valor, "1", "EdtCodSetor"},
+            {j, "EdtCodLocal", "99", Efeito::Fecha, "", {}, 0, {}, {}, "BtnSair"},
+            {j, "EdtCodLocal", "{Esc}", Efeito::Fecha, ""},
+            {j, "EdtCodLocal", "{Alt+o}", Efeito::Mensagem, "Processo concluído", {}, ui::IDYES,
+             Depois(Poe("EdtCodLocal", "1"), Poe("EdtCodSetor", "1"))},
+        },
+        DoMenu("P001"));
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
