@@ -315,6 +315,41 @@ TEST_F(LeituraNucleoProdutos, RecalculoDeEstoque) {
         DoMenu("P001"));
 }
 
+// The price list's composition (F9): a component saved, "&Excluir" asks and
+// removes it; a component already there is refused; an unknown one named.
+TEST_F(LeituraNucleoProdutos, ComposicaoDoProduto) {
+    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(0);
+        c.OnChange(c);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Teclas("{F9}")(f);  // ÁGUA, the first by name
+    });
+    const char* j = "Produtos Composição";
+    const auto componente = [this](ui::Form& f) {
+        Sql("DELETE FROM PRODUTOS_COMPOSICAO WHERE COD_PRO = 2704");
+        Focus(Controle(f, "EdtCodPro"));
+        Teclas("2701{Tab}2{Alt+g}")(f);
+    };
+    const auto componentes = [this](std::string n) {
+        return [this, n](ui::Form&) {
+            const std::string v = Um("SELECT COUNT(*) FROM PRODUTOS_COMPOSICAO WHERE COD_PRO = 2704");
+            return v == n ? std::string() : "components: " + v;
+        };
+    };
+    RodaTabela(
+        {
+            {j, "", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão do Produto?", {}, ui::IDYES, componente,
+             componentes("0")},
+            {j, "EdtCodPro", "2701{Tab}2{Alt+g}", Efeito::Mensagem, "Erro ao gravar o Produto \nVerifique se está gravado",
+             {}, 0, componente, componentes("1")},
+            {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+            {j, "EdtCodPro", "a1b", Efeito::Valor, "1", "EdtCodPro"},
+        },
+        aberta);
+}
+
 // Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
 // "&Cancelar" and a declined confirmation.
 TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
