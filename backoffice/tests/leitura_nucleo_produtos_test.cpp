@@ -40,6 +40,25 @@ protected:
         };
     }
     Partida partida_ = Partida::Erro;
+    // A register's Consultar (after Cancelar): its lookup searched by name
+    // (the kind "NOME", second of the lookup) for `nome`, the row handed over.
+    std::function<void(ui::Form&)> ConsultadoPorNome(std::string nome) {
+        return [this, nome](ui::Form& f) {
+            Teclas("{F7}")(f);
+            OnNextModal([nome](ui::Form& m) {
+                auto& c = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
+                c.SetItemIndex(1);
+                if (c.OnChange) c.OnChange(c);
+                Campo(m, "EdtCons").SetText(nome);
+                Controle(m, "BtnOk").Click();
+                ProcessEvents();
+                Controle(m, "BtnLocalizar").Click();
+                ProcessEvents();
+                if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+            });
+            Teclas("{F2}")(f);
+        };
+    }
     // A row's check: the named control enabled or not.
     static std::function<std::string(ui::Form&)> Ligado(std::string nome, bool on) {
         return [nome, on](ui::Form& f) -> std::string {
@@ -186,22 +205,7 @@ TEST_F(LeituraNucleoProdutos, AlteraPrecoDeUmProduto) {
 TEST_F(LeituraNucleoProdutos, CadastroDeFornecedor) {
     Sql("UPDATE OR INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, FJ_FOR, EST_FOR) VALUES (900, 'ZZ LEITURA', 'J', 'ES')");
     const char* j = "Cadastro de Fornecedor";
-    // Consultar, the lookup by name ("NOME") on the supplier 900, handed over.
-    const auto mostrado = [this](ui::Form& f) {
-        Teclas("{F7}")(f);
-        OnNextModal([](ui::Form& m) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
-            c.SetItemIndex(1);
-            if (c.OnChange) c.OnChange(c);
-            Campo(m, "EdtCons").SetText("ZZ LEITURA");
-            Controle(m, "BtnOk").Click();
-            ProcessEvents();
-            Controle(m, "BtnLocalizar").Click();
-            ProcessEvents();
-            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
-        });
-        Teclas("{F2}")(f);
-    };
+    const auto mostrado = ConsultadoPorNome("ZZ LEITURA");
     RodaTabela(
         {
             {j, "", "{F8}", Efeito::Foco, "EdtNome", {}, 0, mostrado,
@@ -398,22 +402,7 @@ TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
 // alter; Excluir asks, Replicar copies it; ST without its MVA is refused.
 TEST_F(LeituraNucleoProdutos, CadastroDeProduto) {
     const char* j = "Cadastro de Produto";
-    // Consultar, the lookup by name ("NOME") on ÁGUA, its row handed over.
-    const auto mostrado = [this](ui::Form& f) {
-        Teclas("{F7}")(f);
-        OnNextModal([](ui::Form& m) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
-            c.SetItemIndex(1);
-            if (c.OnChange) c.OnChange(c);
-            Campo(m, "EdtCons").SetText("AGUA");
-            Controle(m, "BtnOk").Click();
-            ProcessEvents();
-            Controle(m, "BtnLocalizar").Click();
-            ProcessEvents();
-            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
-        });
-        Teclas("{F2}")(f);
-    };
+    const auto mostrado = ConsultadoPorNome("AGUA");
     const auto novo = [](ui::Form& f) {
         Teclas("{F7}{F5}")(f);
         for (const char* n : {"EdtNome", "EdtDescCupom"}) Campo(f, n).SetText("FEIJAO CARIOCA");
