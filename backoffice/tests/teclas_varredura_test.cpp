@@ -4,7 +4,7 @@
 // lookups' F2 back to the search; an impossible date left in a date field
 // when Esc closes the window ends nothing. A window whose own keys differ is
 // listed with what they are.
-#include "backoffice/tests/teclas_station.h"
+#include "backoffice/tests/estacao_teclas.h"
 
 #include <common/data_digitada.h>
 #include <common/lookup_form.h>
@@ -119,7 +119,7 @@ const std::map<std::string, const char*> kEnterNaoAvanca = {
     {"C2", "Configurador Postos: no keys"},
 };
 
-class TeclasVarredura : public TeclasStation {
+class TeclasVarredura : public EstacaoTeclas {
 protected:
     // Every row of the menu that opens a window, in menu order.
     static std::vector<const LinhaMenu*> Janelas() {

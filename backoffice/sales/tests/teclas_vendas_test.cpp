@@ -2,12 +2,12 @@
 // on the real windows of the back office signed in on the demo station: each
 // row puts the focus where a user has it, presses the key (or clicks) and
 // checks what the window does.
-#include "backoffice/tests/teclas_retaguarda.h"
+#include "backoffice/tests/estacao_teclas.h"
 
 namespace backoffice::testing {
 namespace {
 
-class TeclasSales : public TeclasRetaguarda {};
+class TeclasSales : public EstacaoTeclas {};
 
 class TeclasVendas : public TeclasSales {
 protected:
@@ -20,7 +20,7 @@ protected:
         });
     }
     static std::function<void(ui::Form&)> ComUmItem() {
-        return E(Cabecalho(), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](ui::Form&) { Clica("BtnGrava"); }));
+        return Depois(Cabecalho(), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](ui::Form&) { Clica("BtnGrava"); }));
     }
 };
 
@@ -68,18 +68,17 @@ TEST_F(TeclasVendas, Venda) {
             {"Vendas", "EdtCodPro", "{Esc}", Efeito::Mensagem, "Venda Aberta", {}, 0, cabecalho},
             {"Vendas", "EdtData", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("M002"));
+        DoMenu("M002"));
 }
 
 // The sale closing: Esc closes, Enter moves on; recording the payment asks
 // for the receipt; "Gerar NF" opens the invoice data form.
 TEST_F(TeclasVendas, FechamentoDaVenda) {
-    const auto fechamento = DeDentro(PeloMenu("M002"),
+    const auto fechamento = DeOutra(DoMenu("M002"),
                                      [](ui::Form& f) {
                                          ComUmItem()(f);
                                          PressKey(ui::VK_F12);
-                                     },
-                                     true);
+                                     });
     RodaTabela(
         {
             {"Fechamento da Venda", "", "{Esc}", Efeito::Fecha, ""},
@@ -102,15 +101,15 @@ TEST_F(TeclasVendas, ConsultasDeVendas) {
             {"Consulta de Vendas", "", "", Efeito::Abre, "^Itens da Venda", {}, 0, [](ui::Form&) { Clica("BtnOK"); }, {},
              "BtnItens"},
         },
-        PeloMenu("C203"));
-    RodaTabela({{"Vendas por Caixa", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C204"));
+        DoMenu("C203"));
+    RodaTabela({{"Vendas por Caixa", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C204"));
     RodaTabela(
         {
             {"Consulta de Pré-Venda", "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
             {"Consulta de Pré-Venda", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("PreVendasEmitidas1"));
-    RodaTabela({{"Consulta de Orçamento", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("OrcamentosEmitidos1"));
+        DoMenu("PreVendasEmitidas1"));
+    RodaTabela({{"Consulta de Orçamento", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("OrcamentosEmitidos1"));
 }
 
 // The sales, conference, profit, summary and section reports: F2 in the customer, Esc.
@@ -120,8 +119,8 @@ TEST_F(TeclasVendas, RelatoriosDeVendas) {
             {"Relatório de Vendas", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Relatório de Vendas", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R103"));
-    RodaTabela({{"Conferência", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R401"));
+        DoMenu("R103"));
+    RodaTabela({{"Conferência", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R401"));
 }
 
 class TeclasClientes : public TeclasSales {};
@@ -138,7 +137,7 @@ TEST_F(TeclasClientes, CadastroDeCliente) {
             {"Cadastro de Cliente", "EdtNome", "{F7}{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Cadastro de Cliente", "EdtNome", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C009"));
+        DoMenu("C009"));
 }
 
 // Saving with required fields empty names the last one by its caption.
@@ -154,7 +153,7 @@ TEST_F(TeclasClientes, CampoObrigatorioPeloRotulo) {
                  [&](ui::Form&) -> std::string {
                      return aviso == "Preencha todos os campos obrigatórios! campo: Cod.Conv." ? "" : "the notice said: " + aviso;
                  }}},
-               PeloMenu("C009"));
+               DoMenu("C009"));
 }
 
 // Registers on the table-register base store an untouched mask as the system
@@ -165,7 +164,7 @@ TEST_F(TeclasClientes, MascarasVaziasGravadasComoBrancos) {
                   "WHERE COD_CON = (SELECT MAX(COD_CON) FROM CONVENIO)");
     };
     const std::string vazias = "     -   |(  )    -    |(  )    -    |  .   .   /    -  ";
-    PeloMenu("C003")([&](ui::Form& f) {
+    DoMenu("C003")([&](ui::Form& f) {
         Focus(*ControleDe(f, "EdtNome"));
         Type("CONVENIO SEM DOCUMENTOS");
         PressKey(ui::VK_F6);
@@ -177,7 +176,7 @@ TEST_F(TeclasClientes, MascarasVaziasGravadasComoBrancos) {
         EXPECT_EQ(convenio(), vazias) << "altered";
         f.Close();
     });
-    PeloMenu("C025")([&](ui::Form& f) {
+    DoMenu("C025")([&](ui::Form& f) {
         Focus(*ControleDe(f, "EdtNome"));
         Type("TRANSPORTES SEM DOCUMENTO");
         PressKey(ui::VK_F6);
@@ -203,7 +202,7 @@ TEST_F(TeclasClientes, ConsultaDeCliente) {
              {}, "Localizar"},
             {"Consulta de Cliente", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C109"));
+        DoMenu("C109"));
     // "Tabela de Preços" (Tag 46): the chosen customer's price table.
     RodaTabela(
         {
@@ -215,16 +214,15 @@ TEST_F(TeclasClientes, ConsultaDeCliente) {
              },
              {}, "Localizar"},
         },
-        PeloMenu("C1024"));
+        DoMenu("C1024"));
     // The price table itself: a product typed and Enter in "Valor P/ Cliente" adds it; Esc closes.
-    const auto tabela = DeDentro(PeloMenu("C1024"),
+    const auto tabela = DeOutra(DoMenu("C1024"),
                                  [](ui::Form& f) {
                                      EscolheItem(f, "ComboCons", "CÓDIGO");
                                      Digita({{"EdtCons", "2"}})(f);
                                      Clica("OK");
                                      Clica("Localizar");
-                                 },
-                                 false);
+                                 });
     RodaTabela(
         {
             {"Cadastro Tabela de Preço", "EdtValorCliente", "{Enter}", Efeito::Confere, "", {}, 0,
@@ -257,7 +255,7 @@ TEST_F(TeclasClientes, FichaDoCliente) {
                  return ControleDe(f, "DBGridReceber")->Visible() ? "the instalments still shown" : "";
              }},
         },
-        PeloMenu("C226"));
+        DoMenu("C226"));
 }
 
 // The customer's statement (R108), products bought (C211), lists (R007, R117).
@@ -268,14 +266,14 @@ TEST_F(TeclasClientes, ExtratoEListas) {
             {"Relatório de Extrato de Cliente", "EdtCodCli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
             {"Relatório de Extrato de Cliente", "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R108"));
+        DoMenu("R108"));
     RodaTabela(
         {
             {"Produtos Vendidos", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Produtos Vendidos", "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C211"));
-    for (const char* item : {"R007", "R117"}) RodaTabela({{item, "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu(item));
+        DoMenu("C211"));
+    for (const char* item : {"R007", "R117"}) RodaTabela({{item, "", "{Esc}", Efeito::Fecha, ""}}, DoMenu(item));
 }
 
 // Mailing: letters (R135), the envelope (R028), vCard (C050).
@@ -285,9 +283,9 @@ TEST_F(TeclasClientes, MalaDiretaEVCard) {
             {"Envelope", "EdtCod", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Envelope", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R028"));
-    RodaTabela({{"Carta", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R135"));
-    RodaTabela({{"Exportar VCard", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C050"));
+        DoMenu("R028"));
+    RodaTabela({{"Carta", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R135"));
+    RodaTabela({{"Exportar VCard", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C050"));
 }
 
 class TeclasVendedores : public TeclasSales {};
@@ -299,8 +297,8 @@ TEST_F(TeclasVendedores, VendedoresEComissoes) {
             {"Cadastro de Vendedor", "", "", Efeito::Abre, "^Consulta Região", {}, 0, {}, {}, "BtnConsRegiao"},
             {"Cadastro de Vendedor", "EdtNome", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("Vendedor1"));
-    RodaTabela({{"Cadastro de Região", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C1029"));
+        DoMenu("Vendedor1"));
+    RodaTabela({{"Cadastro de Região", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C1029"));
     RodaTabela(
         {
             // "Selecionar": the seller's field, F2 its lookup (Tag 5).
@@ -309,32 +307,32 @@ TEST_F(TeclasVendedores, VendedoresEComissoes) {
             // Its Part's keys: Esc closes it.
             {"Gera Comissões de Vendedores", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C1028"));
+        DoMenu("C1028"));
 }
 
 class TeclasEstacoes : public TeclasSales {};
 
 // Stations (C016) and their lookup (C116); print locations; minibar models; stays.
 TEST_F(TeclasEstacoes, EstacoesEHotel) {
-    RodaTabela({{"Cadastro de Caixa", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C016"));
+    RodaTabela({{"Cadastro de Caixa", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C016"));
     RodaTabela(
         {
             {"Consulta de Caixa", "", "", Efeito::Abre, "FrmCadCaixa$", {}, 0, [](ui::Form&) { Clica("OK"); }, {},
              "Localizar"},
             {"Consulta de Caixa", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C116"));
-    RodaTabela({{"Locais de Impressão", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C3"));
-    RodaTabela({{"Cadastro do Frigobar", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C1032"));
-    RodaTabela({{"Estadia", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R400"));
+        DoMenu("C116"));
+    RodaTabela({{"Locais de Impressão", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C3"));
+    RodaTabela({{"Cadastro do Frigobar", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C1032"));
+    RodaTabela({{"Estadia", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R400"));
     // The point of sale's service orders (OS Emitidas): Enter moves on, Esc closes.
-    RodaTabela({{"Consulta de Ordem de Serviço", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("OSEmitdas1"));
+    RodaTabela({{"Consulta de Ordem de Serviço", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("OSEmitdas1"));
     RodaTabela(
         {
             {"Relatório de Reabastecimento do Frigobar", "EdtQuarto", "{F2}", Efeito::Abre, "FrmConsQuarto$"},
             {"Relatório de Reabastecimento do Frigobar", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("F1"));
+        DoMenu("F1"));
 }
 
 }  // namespace
