@@ -600,17 +600,26 @@ void EstacaoTeclas::ComRelatorios() {
     if (!std::getenv("MV_SOURCE_DIR")) ADD_FAILURE() << "MV_SOURCE_DIR not set (CTest sets it): no report files";
     relatorios_.clear();
     reports::DefineApresentacao(
-        [this](const platform::report::PreparedReport&, reports::SaidaRelatorio, const std::string& t) {
-            relatorios_.push_back(t);
+        [this](const platform::report::PreparedReport& p, reports::SaidaRelatorio, const std::string& t) {
+            Mostrado m{t, {}};
+            for (const auto& pagina : p.pages)
+                for (const auto& item : pagina.items) m.linhas.insert(m.linhas.end(), item.lines.begin(), item.lines.end());
+            relatorios_.push_back(std::move(m));
         });
 }
 
-EstacaoTeclas::Juizo EstacaoTeclas::Relatorio(std::string titulo) {
-    return [this, titulo](ui::Form&) -> std::string {
-        std::vector<std::string> vistos;
+EstacaoTeclas::Juizo EstacaoTeclas::Relatorio(std::string titulo) { return RelatorioCom(std::move(titulo), {}); }
+
+EstacaoTeclas::Juizo EstacaoTeclas::RelatorioCom(std::string titulo, std::string texto) {
+    return [this, titulo, texto](ui::Form&) -> std::string {
+        std::vector<Mostrado> vistos;
         vistos.swap(relatorios_);
         if (vistos.size() != 1) return std::to_string(vistos.size()) + " reports shown";
-        return vistos[0].rfind(titulo, 0) == 0 ? std::string() : "the report \"" + vistos[0] + "\"";
+        if (vistos[0].titulo.rfind(titulo, 0) != 0) return "the report \"" + vistos[0].titulo + "\"";
+        if (texto.empty()) return "";
+        for (const auto& l : vistos[0].linhas)
+            if (l.find(texto) != std::string::npos) return "";
+        return "the report \"" + vistos[0].titulo + "\" prints no \"" + texto + "\"";
     };
 }
 

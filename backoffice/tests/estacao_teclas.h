@@ -150,6 +150,8 @@ protected:
     void ComRelatorios();
     // A row's check: one report shown since the row began, its title starting with `titulo`.
     Juizo Relatorio(std::string titulo);
+    // The same, and one of its printed lines holding `texto`.
+    Juizo RelatorioCom(std::string titulo, std::string texto);
 
     // The text a control shows (its caption for a label or button).
     static std::string Texto(Form& f, const std::string& nome);
@@ -162,7 +164,11 @@ protected:
 
 private:
     std::size_t linhasRodadas_ = 0;
-    std::vector<std::string> relatorios_;
+    struct Mostrado {
+        std::string titulo;
+        std::vector<std::string> linhas;
+    };
+    std::vector<Mostrado> relatorios_;
 };
 
 }  // namespace backoffice::testing
