@@ -4,6 +4,9 @@
 // the demo station.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace backoffice::testing {
 namespace {
 
@@ -113,6 +116,81 @@ TEST_F(TeclasOrdemDeServico, OrdemDeServico) {
              "BtnExportar"},
         },
         DoBotao("AdvGlowButton4"));
+}
+
+// Delivery with payment, on a station whose orders move stock (OS_SEM_ESTOQUE=N):
+// an order "PRONTO" with a line, "Entregar pronto" opens its closing.
+TEST_F(TeclasOrdemDeServico, Fechamento) {
+    ComRelatorios();
+    struct Volta {
+        bool& b;
+        bool v;
+        ~Volta() { b = v; }
+    } volta{Dm().sessao.OsBaixaEstoque, Dm().sessao.OsBaixaEstoque};
+    Dm().sessao.OsBaixaEstoque = true;
+    // The company's first number answered once, so the closing is the first window the steps open.
+    DoBotao("AdvGlowButton4")([this](Form& f) { Salva("ABERTA")(f); });
+    int cod = 0;
+    const auto fechamento = DeOutra(DoBotao("AdvGlowButton4"), Depois(Depois(Aberta(), [&cod](Form& f) {
+        cod = std::stoi(Texto(f, "EdtCodigo"));
+        Clica("Itens / Serviços");
+        Focus(*ControleDe(f, "EdtCodPro"));
+        ui::automation::SendKeys("2705{Tab}");
+        Clica("BtnAdicionarItem");
+        Clica("Ordem de serviço");
+        EscolheItem(f, "CbStatus", "PRONTO", true);
+        Clica("BtnSalvar");
+        Clica("Manutenção");
+        Clica("Fechamento");
+        Clica("BtnEntregarPronto");
+    }), [](Form&) {}));
+    const auto contas = [&cod] { return Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_OS_MMA = " + std::to_string(cod)); };
+    std::string troco;
+    RodaTabela(
+        {
+            // Its caption names the order; the amount is the order's.
+            {"Fechamento da OS", "", "", Efeito::Confere, "", {}, 0, {},
+             [&cod](Form& f) -> std::string {
+                 if (f.Caption() != "Fechamento da OS --> " + std::to_string(cod)) return "caption " + f.Caption();
+                 const auto sub = Um("SELECT SUB_TOTAL FROM MMA_ORDEM_SERVICO WHERE COD = " + std::to_string(cod));
+                 const auto v = dynamic_cast<ui::CustomEdit&>(Controle(f, "EdtValorTotal")).Text();
+                 return std::stod(sub) > 0 ? "" : "amount " + sub + " shown " + v;
+             }},
+            // A down payment above the amount, on leaving it.
+            {"Fechamento da OS", "EdtEntrada", "99999{Tab}", Efeito::Mensagem, "Entrada não pode ser maior que o valor total!"},
+            // "Cancelar Fechamento": closed, nothing written.
+            {"Fechamento da OS", "", "", Efeito::Fecha, "", {}, 0, {},
+             [&](Form&) -> std::string { return contas() == "0" ? "" : contas() + " receivables"; }, "BtnCancelarFechamento"},
+            // "Finalizar" paid in full: the change window (Enter in "Dinheiro :" gives the change), one
+            // receivable paid, the delivery report, the order "ENTREGUE PRONTO".
+            {"Fechamento da OS", "", "", Efeito::Mensagem, "Entrega efetuada com sucesso!", {}, 0,
+             [this, &troco](Form& f) {
+                 Focus(*ControleDe(f, "EdtEntrada"));
+                 ui::automation::SendKeys("{Ctrl+A}" + Texto(f, "EdtValorTotal") + "{Tab}");
+                 OnNextModal([&troco](Form& m) {
+                     if (m.Caption() != "Calculo do troco") ADD_FAILURE() << "opened " << m.Caption();
+                     Focus(*ControleDe(m, "EdtDinheiro"));
+                     ui::automation::SendKeys("{Ctrl+A}1000{Enter}");
+                     troco = dynamic_cast<ui::Label&>(Controle(m, "LblTroco")).Caption();
+                     m.SetModalResult(ui::mrOk);
+                 });
+             },
+             [&](Form& f) -> std::string {
+                 const auto st = Um("SELECT STATUS FROM MMA_ORDEM_SERVICO WHERE COD = " + std::to_string(cod));
+                 if (st != "ENTREGUE PRONTO") return "status " + st;
+                 if (contas() != "1") return contas() + " receivables";
+                 // The down payment is what the change window charges.
+                 char esperado[32];
+                 std::snprintf(esperado, sizeof esperado, "R$ %.2f",
+                               1000 - std::stod(Um("SELECT SUB_TOTAL FROM MMA_ORDEM_SERVICO WHERE COD = " + std::to_string(cod))));
+                 // (the station's decimal comma)
+                 std::replace(std::begin(esperado), std::end(esperado), '.', ',');
+                 if (troco != esperado) return "change shown \"" + troco + "\", not " + esperado;
+                 return Relatorio("Ordem de Serviço")(f);
+             },
+             "BtnFinalizar"},
+        },
+        fechamento);
 }
 
 // The settings window: "Salvar alterações" keeps the terms typed, "Cancelar alterações" drops them.
