@@ -4,8 +4,13 @@
 // checks what the window does.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/sales/venda_fechamento_form.h>
+#include <backoffice/sales/venda_form.h>
+
 namespace backoffice::testing {
 namespace {
+
+namespace v = backoffice::sales;
 
 class TeclasSales : public EstacaoTeclas {};
 
@@ -18,6 +23,14 @@ protected:
             PressKey(ui::VK_TAB);
             Clica("BtnGravar");
         });
+    }
+    // "&OK" on the closing: the payment recorded ("Venda atualizada com sucesso."), no receipt.
+    Passo Pago() {
+        return [this](ui::Form&) {
+            Messages().Answer(ui::IDOK);
+            Messages().Answer(ui::IDNO);
+            Clica("BtnOk");
+        };
     }
     static std::function<void(ui::Form&)> ComUmItem() {
         return Depois(Cabecalho(), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](ui::Form&) { Clica("BtnGrava"); }));
@@ -74,6 +87,12 @@ TEST_F(TeclasVendas, Venda) {
 // The sale closing: Esc closes, Enter moves on; recording the payment asks
 // for the receipt; "Gerar NF" opens the invoice data form.
 TEST_F(TeclasVendas, FechamentoDaVenda) {
+    ComRelatorios();
+    struct {
+        std::string caption;
+        int tag = -1;
+        std::string emissao;
+    } nota;
     const auto fechamento = DeOutra(DoMenu("M002"),
                                      [](ui::Form& f) {
                                          ComUmItem()(f);
@@ -86,6 +105,32 @@ TEST_F(TeclasVendas, FechamentoDaVenda) {
             {"Fechamento da Venda", "", "", Efeito::Mensagem, "Deseja imprimir comprovante não fiscal?", {}, ui::IDNO,
              [this](ui::Form&) { Messages().Answer(ui::IDOK); },  // "Venda atualizada com sucesso." first
              {}, "BtnOk"},
+            // Enter on the last payment form's amount moves on to "&OK".
+            {"Fechamento da Venda", "", "{Enter}", Efeito::Foco, "BtnOk", {}, 0,
+             [](ui::Form& f) {
+                 Clica("DBGridFormas");
+                 for (std::size_t i = 1; i < dynamic_cast<v::TFrmFechaVenda&>(f).Formas().size(); ++i) PressKey(ui::VK_DOWN);
+             }},
+            // "Gerar NF", enabled once the payment is recorded: the invoice data form (Tag 0) dated as the sale.
+            {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0,
+             Depois(Pago(), [this, &nota](ui::Form&) {
+                 OnNextModal([&nota](ui::Form& m) {
+                     nota = {m.Caption(), m.Tag(), Texto(m, "EdtDataEmissao")};
+                     m.SetModalResult(ui::mrCancel);
+                 });
+             }),
+             [&](ui::Form& f) -> std::string {
+                 if (nota.caption != "Dados Nota Fiscal" || nota.tag != 0)
+                     return "\"" + nota.caption + "\" opened with Tag " + std::to_string(nota.tag);
+                 const std::string data = dynamic_cast<v::TFrmFechaVenda&>(f).Venda().EdtData->Text();
+                 return nota.emissao == data ? "" : "issued " + nota.emissao + ", the sale of " + data;
+             },
+             "BtnGeraNF"},
+            // The prints: "Imprimir Laser" the A4 receipt; "Imprimir Carnê" on a cash sale has no instalments.
+            {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0, Pago(), Relatorio("vendaA4.fr3"),
+             "Imprimir Laser"},
+            {"Fechamento da Venda", "", "", Efeito::Mensagem, "Venda ainda não gerou parcelas!", {}, 0, Pago(), {},
+             "Imprimir Carnê"},
         },
         fechamento);
 }
