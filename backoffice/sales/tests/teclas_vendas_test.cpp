@@ -7,6 +7,8 @@
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
 
+#include <filesystem>
+
 namespace backoffice::testing {
 namespace {
 
@@ -331,6 +333,35 @@ TEST_F(TeclasClientes, MalaDiretaEVCard) {
         DoMenu("R028"));
     RodaTabela({{"Carta", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R135"));
     RodaTabela({{"Exportar VCard", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C050"));
+    // "Exportar Cliente VCard": the boxes, "Pesquisar", "Exportar" to the file chosen.
+    const char* vc = "Exportar Cliente VCard";
+    const std::string arquivo = Home() + "/contatos_teclas";
+    RodaTabela(
+        {
+            // "Contém Telefone/Celular" clears and disables "Somente Celular"; cleared, enables it again.
+            {vc, "", "", Efeito::Confere, "", {}, 0, [](ui::Form&) { Clica("Somente Celular"); },
+             [](ui::Form& f) -> std::string {
+                 auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckCelular"));
+                 return !c.Checked() && !c.Enabled() ? "" : "\"Somente Celular\" still on";
+             },
+             "Contém Telefone/Celular"},
+            {vc, "", "", Efeito::Confere, "", {}, 0, [](ui::Form&) { Clica("Contém Telefone/Celular"); },
+             [](ui::Form& f) -> std::string { return Controle(f, "CheckCelular").Enabled() ? "" : "still disabled"; },
+             "Contém Telefone/Celular"},
+            {vc, "", "", Efeito::Mensagem, "Não há dados para serem exportados!", {}, 0, {}, {}, "Exportar"},
+            // "Pesquisar": the list focused.
+            {vc, "", "", Efeito::Foco, "DBGrid1", {}, 0, {}, {}, "Pesquisar"},
+            {vc, "", "", Efeito::Mensagem, "Arquivo gerado com sucesso: " + arquivo + ".vcf", {}, 0,
+             [this, arquivo](ui::Form&) {
+                 Clica("Pesquisar");
+                 OnNextFileDialog(arquivo);
+             },
+             [arquivo](ui::Form&) -> std::string {
+                 return std::filesystem::exists(arquivo + ".vcf") ? "" : "no file " + arquivo + ".vcf";
+             },
+             "Exportar"},
+        },
+        DoMenu("C050"));
 }
 
 class TeclasVendedores : public TeclasSales {};
