@@ -6,6 +6,7 @@
 
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
+#include "backoffice/products/tests/receita_stub.h"
 
 #include <filesystem>
 
@@ -170,7 +171,14 @@ TEST_F(TeclasVendas, RelatoriosDeVendas) {
     RodaTabela({{"Conferência", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R401"));
 }
 
-class TeclasClientes : public TeclasSales {};
+class TeclasClientes : public TeclasSales {
+protected:
+    // The control of the window with the focus once the worker's hand-offs ran.
+    static std::string NomeDoFocoDe(Form&) {
+        ProcessEvents();
+        return ui::testing::NomeDoFoco();
+    }
+};
 
 // The customer register (C009): the class and agreement fields, the web
 // lookup of the document, the memos, the required fields named by caption.
@@ -362,6 +370,78 @@ TEST_F(TeclasClientes, MalaDiretaEVCard) {
              "Exportar"},
         },
         DoMenu("C050"));
+}
+
+// "Consultar Receita", as the customer register's F2 in the CNPJ opens it: the
+// captcha's load, "Consultar" without and with a captcha, "Atualizar Captcha",
+// and the answer of a loopback service filling the register.
+TEST_F(TeclasClientes, ConsultaReceita) {
+    const char* j = "Consultar Receita";
+    auto receita = ServicoReceita();
+    const auto status = [](Form& f) { return dynamic_cast<ui::Label&>(Controle(f, "lblStatus")).Caption(); };
+    const auto espera = [status](std::string s) {
+        return [status, s](Form& f) {
+            if (!WaitUntil([&] { return status(f) == s; }, 10000)) ADD_FAILURE() << "status " << status(f) << ", not " << s;
+        };
+    };
+    const auto mostra = espera("Captcha Pronto...");
+    const auto diz = [status](std::string s) {
+        return [status, s](Form& f) -> std::string {
+            WaitUntil([&] { return status(f) == s; }, 10000);
+            return status(f) == s ? "" : "status " + status(f);
+        };
+    };
+    const auto abre = [](const std::string& cnpj) {
+        return [cnpj](Form& f) {
+            EscolheItem(f, "ComboFJ", "JURÍDICA", true);
+            Focus(Controle(f, "EdtCNPJ"));
+            ui::automation::SendKeys(cnpj + "{F2}");
+        };
+    };
+    const auto janela = [&](const std::string& cnpj, Juizo aoVoltar = {}) {
+        return DeOutra(DoMenu("C009"), abre(cnpj), std::move(aoVoltar));
+    };
+    RodaTabela(
+        {
+            // The timer's captcha load (none without a provider): the document field focused.
+            {j, "", "", Efeito::Foco, "EditCNPJ", {}, 0, mostra},
+            // No captcha typed: said, the captcha field focused.
+            {j, "", "", Efeito::Confere, "", {}, 0, mostra,
+             [diz](Form& f) -> std::string {
+                 if (const auto e = diz("É necessário Digitar o Captcha!")(f); !e.empty()) return e;
+                 return NomeDoFocoDe(f) == "EditCaptcha" ? "" : "the focus on " + NomeDoFocoDe(f);
+             },
+             "Consultar"},
+            // Without a provider (the station's setting) the query fails and the window stays.
+            {j, "EditCaptcha", "AB12", Efeito::Confere, "", {}, 0, mostra,
+             [diz](Form& f) -> std::string {
+                 if (const auto e = diz("Erro na Consulta...")(f); !e.empty()) return e;
+                 return f.Showing() ? "" : "the window closed";
+             },
+             "Consultar"},
+            // "Atualizar Captcha" after a failed query: loaded again; a captcha that cannot be had keeps
+            // what was typed.
+            {j, "EditCaptcha", "AB12", Efeito::Valor, "AB12", "EditCaptcha", 0, mostra, {},
+             [espera](Form& f) {
+                 Clica("Consultar");
+                 espera("Erro na Consulta...")(f);
+                 Clica("LabAtualizarCaptcha");
+                 espera("Captcha Pronto...")(f);
+             }},
+        },
+        janela("11222333000181"));
+    // The service answers: the window closes with OK and the register shows the company.
+    RodaTabela({{j, "EditCaptcha", "AB12", Efeito::Confere, "", {}, 0,
+                 Depois(mostra, [&receita](Form& f) { UsaServico(dynamic_cast<backoffice::products::TfmConsultaReceita&>(f), receita); }),
+                 [](Form& f) -> std::string {
+                     WaitUntil([&] { return f.ModalResult() == ui::mrOk || !f.Showing(); }, 10000);
+                     return f.ModalResult() == ui::mrOk || !f.Showing() ? "" : "still open";
+                 },
+                 "Consultar"}},
+               janela("11222333000181", [](Form& cadastro) -> std::string {
+                   const auto nome = Texto(cadastro, "EdtNome");
+                   return nome == "ATACADO CENTRAL LTDA" ? "" : "the register's name \"" + nome + "\"";
+               }));
 }
 
 class TeclasVendedores : public TeclasSales {};
