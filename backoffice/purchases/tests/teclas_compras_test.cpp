@@ -859,6 +859,51 @@ TEST_F(TeclasCadastrosFiscais, CFOP) {
              {}, "BtnTributacoes"},
         },
         DoMenu("C024"));
+    // The taxations of CFOP 5102: the ICMS group's lookup (Tag 21) and its description, "ST" and the
+    // exemption, "Salvar" without a group, "Cancelar".
+    // (the CFOP chosen in its lookup before the taxations' window is waited for)
+    const AbreJanela cfop = [this](const std::function<void(ui::Form&)>& naJanela) {
+        DoMenu("C024")([&](ui::Form& f) {
+            PressKey(ui::VK_F7);
+            ProximaConsulta("5102", "Código");
+            PressKey(ui::VK_F2);
+            PressKey(ui::VK_F8);
+            naJanela(f);
+        });
+    };
+    const auto tributacoes = DeOutra(cfop, [](ui::Form&) { Clica("BtnTributacoes"); });
+    const char* t = "Tributações CFOP";
+    const auto descricao = [](ui::Form& f) { return dynamic_cast<ui::Label&>(Controle(f, "edtDescICMS")).Caption(); };
+    RodaTabela(
+        {
+            {t, "", "", Efeito::Abre, "FrmConsGRP$", {}, 0, {}, {}, "BtnConsICMS"},
+            {t, "", "", Efeito::Valor, "1", "edtCodICMS", 0, EscolheNaConsulta("1", "Código"),
+             [descricao](ui::Form& f) -> std::string {
+                 const auto d = descricao(f);
+                 return d.empty() || d == "Grupo não Encontrado" ? "the group's name \"" + d + "\"" : "";
+             },
+             "BtnConsICMS"},
+            {t, "edtCodICMS", "{Ctrl+A}999{Tab}", Efeito::Confere, "", {}, 0, {},
+             [descricao](ui::Form& f) -> std::string {
+                 return descricao(f) == "Grupo não Encontrado" ? "" : "the group's name \"" + descricao(f) + "\"";
+             }},
+            {t, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 if (dynamic_cast<ui::CheckBox&>(Controle(f, "CheckST")).Checked()) Clica("CheckST");
+             },
+             [](ui::Form& f) -> std::string { return Controle(f, "EdtAgreg").Enabled() ? "" : "\"Agreg.:\" disabled"; },
+             "CheckST"},
+            {t, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 if (dynamic_cast<ui::CheckBox&>(Controle(f, "CheckIsento")).Checked()) Clica("CheckIsento");
+             },
+             [](ui::Form& f) -> std::string { return Controle(f, "PanelPisCofins").Visible() ? "the rates still shown" : ""; },
+             "CheckIsento"},
+            {t, "edtCodICMS", "{Ctrl+A}{Del}", Efeito::Mensagem, "Erro ao Gravar tributações", {}, 0, {},
+             [](ui::Form& f) -> std::string { return f.Showing() ? "" : "the window closed"; }, "BtnSalvar"},
+            {t, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelar"},
+        },
+        tributacoes);
 }
 
 // Entry and exit classifications (C021) and their lookup (C215).
