@@ -695,6 +695,44 @@ TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
         DoMenu("M019"));
 }
 
+// "Finalizar " with "Gerar Sintegra" switched on in the settings window (Configurações > Gerais):
+// the exits book's record of the note, shown with Tag 1.
+TEST_F(TeclasNotas, FinalizarComLivroFiscal) {
+    const auto sintegra = [this](bool on) {
+        DoMenu("B005")([on](ui::Form& f) {
+            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
+            for (ui::Control* p = c.Parent(); p; p = p->Parent())
+                if (auto* t = dynamic_cast<ui::TabSheet*>(p))
+                    if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
+            ProcessEvents();
+            if (c.Checked() != on) Clica("CheckSintegra");
+            Clica("btnOK");
+        });
+        ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
+    };
+    sintegra(true);
+    struct {
+        std::string caption, nf;
+        int tag = -1;
+    } livro;
+    RodaTabela({{"Emissão de Nota Fiscal", "", "", Efeito::Confere, "", {}, ui::IDNO,
+                 Depois(ComUmItem(), [this, &livro](ui::Form&) {
+                     OnNextModal([&livro](ui::Form& m) {
+                         livro = {m.Caption(), Texto(m, "EdtNFInicial"), m.Tag()};
+                         m.SetModalResult(ui::mrCancel);
+                     });
+                 }),
+                 [&livro](ui::Form& f) -> std::string {
+                     if (livro.caption != "Registro de Saídas" || livro.tag != 1)
+                         return "\"" + livro.caption + "\" shown with Tag " + std::to_string(livro.tag);
+                     const auto n = Texto(f, "EdtNumero");
+                     return livro.nf == n ? "" : "the record of note " + livro.nf + ", not " + n;
+                 },
+                 "BtnFinalizar"}},
+               DoMenu("M019"));
+    sintegra(false);
+}
+
 class TeclasLivros : public TeclasCompras {};
 
 // The entries book (M035): header and lines, F2/F3 on the model, CNPJ and
