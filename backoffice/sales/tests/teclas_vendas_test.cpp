@@ -47,6 +47,11 @@ TEST_F(TeclasVendas, Venda) {
         {
             {"Vendas", "", "", Efeito::Foco, "EdtData"},
             {"Vendas", "EdtData", "{Enter}", Efeito::Foco, "EdtCodcli"},
+            // Enter from a code goes on to the next field (its name), past the mouse's "..." and "+".
+            {"Vendas", "EdtCodcli", "1{Enter}", Efeito::Foco, "EdtNomecli"},
+            {"Vendas", "EdtCodTPV", "1{Enter}", Efeito::Foco, "EdtNomeTPV", {}, 0, Digita({{"EdtCodcli", ClientePadrao()}})},
+            {"Vendas", "EdtCodVend", "1{Enter}", Efeito::Foco, "EdtNomeVend", {}, 0,
+             Digita({{"EdtCodcli", ClientePadrao()}, {"EdtCodTPV", "1"}})},
             // Customer: F2 the lookup (Tag 10), F3 its register; an empty code is asked for.
             {"Vendas", "EdtCodcli", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Vendas", "EdtCodcli", "{F3}", Efeito::Abre, "FrmCadCli$"},
@@ -108,6 +113,8 @@ TEST_F(TeclasVendas, FechamentoDaVenda) {
             {"Fechamento da Venda", "", "", Efeito::Mensagem, "Deseja imprimir comprovante não fiscal?", {}, ui::IDNO,
              [this](ui::Form&) { Messages().Answer(ui::IDOK); },  // "Venda atualizada com sucesso." first
              {}, "BtnOk"},
+            // Enter moves on from the field the closing starts on.
+            {"Fechamento da Venda", "", "{Enter}", Efeito::Foco, "EdtPercentualDesconto"},
             // Enter on the last payment form's amount moves on to "&OK".
             {"Fechamento da Venda", "", "{Enter}", Efeito::Foco, "BtnOk", {}, 0,
              [](ui::Form& f) {
