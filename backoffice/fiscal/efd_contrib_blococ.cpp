@@ -25,8 +25,9 @@ const std::string kSqlNFSaidas =
     "select N.* from NOTA_FISCAL N where " + NotaDoPeriodo("N", true) + " order by N.NUMERO_NOTA_NF";
 
 const std::string kSqlItensNFSaida =
-    "select I.*, P.NOME_PRO, P.CSOSN as CSOSN1, P.CST_IPI as CST_IPI_PRO from ITENS_NOTA_FISCAL I left join PRODUTO P "
-    "on P.COD_PRO = I.COD_PRO where I.COD_NF = :CODNF order by I.ORDEM";
+    "select I.*, P.NOME_PRO, P.CSOSN as CSOSN1, P.CST_IPI as CST_IPI_PRO, P.CST_PIS as CST_PIS_PRO, "
+    "P.CST_COFINS as CST_COFINS_PRO from ITENS_NOTA_FISCAL I left join PRODUTO P on P.COD_PRO = I.COD_PRO "
+    "where I.COD_NF = :CODNF order by I.ORDEM";
 
 const std::string kSqlNFEntradas =
     "select E.* from ENTRADAS E where E.COD_EMP = :CODEMP and E.DATAENT_ENT between :DATAINI and :DATAFIN "
@@ -210,10 +211,13 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.VL_ITEM = mercadoria;
             i.VL_DESC = Val(itens, "DESCONTO").RoundHalfEven(2);
             i.IND_MOV = TOrviIndMovFisica::mfSim;
-            // A CFOP of the Simples Nacional takes the item's CSOSN (the product's when the
-            // item has none); any other its CST.
-            std::string csosn = Txt(itens, "CSOSN");
-            if (csosn.empty()) csosn = Txt(itens, "CSOSN1");
+            // The item's codes as its NF-e declares them: the item's, else (a note stored without
+            // them) its product's. A CFOP of the Simples Nacional takes the CSOSN, any other the CST.
+            const auto codigo = [&](const char* doItem, const char* doProduto) {
+                const std::string c = Txt(itens, doItem);
+                return c.empty() ? Txt(itens, doProduto) : c;
+            };
+            const std::string csosn = codigo("CSOSN", "CSOSN1");
             i.CST_ICMS = ConverteCST(CSOSN(Int(itens, "COD_CFO")) ? csosn : Txt(itens, "CST"));
             i.CFOP = Txt(itens, "COD_CFO");
             i.COD_NAT.clear();
@@ -224,16 +228,16 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.ALIQ_ST = Val(itens, "VR_AGREGADO");
             i.VL_ICMS_ST = Val(itens, "VALOR_SUBTRIB");
             i.IND_APUR = TOrviApuracaoIPI::iaMensal;
-            i.CST_IPI = ConverteIPI(Txt(itens, "CST_IPI"));
+            const std::string cstIpi = codigo("CST_IPI", "CST_IPI_PRO");
+            i.CST_IPI = ConverteIPI(cstIpi);
             i.COD_ENQ.clear();
             // The IPI's base is the goods, as the NF-e declares it (vIPI = vBC × pIPI); under a CST
-            // without IPI (the item's, else the product's as its NF-e took it) neither base nor rate.
-            const std::string cstIpi = Txt(itens, "CST_IPI").empty() ? Txt(itens, "CST_IPI_PRO") : Txt(itens, "CST_IPI");
+            // without IPI neither base nor rate.
             if (common::notas::IpiTributado(cstIpi)) i.ALIQ_IPI = Val(itens, "ALIQ_IPI");
             i.VL_BC_IPI = i.ALIQ_IPI > Currency() ? mercadoria : Currency();
             i.VL_IPI = Val(itens, "VALOR_IPI");
-            PreenchePisCofins(i, {Txt(itens, "CST_PIS"), Val(itens, "BC_PIS"), Val(itens, "ALIQ_PIS"),
-                                  Val(itens, "VALOR_PIS"), Txt(itens, "CST_COFINS"), Val(itens, "BC_COFINS"),
+            PreenchePisCofins(i, {codigo("CST_PIS", "CST_PIS_PRO"), Val(itens, "BC_PIS"), Val(itens, "ALIQ_PIS"),
+                                  Val(itens, "VALOR_PIS"), codigo("CST_COFINS", "CST_COFINS_PRO"), Val(itens, "BC_COFINS"),
                                   Val(itens, "ALIQ_COFINS"), Val(itens, "VALOR_COFINS")});
         }
     }

@@ -298,7 +298,12 @@ void TdmEFDFiscal::AbreTabelas() {
         "SELECT F.COD_FOR, F.RAZAO_FOR, F.CNPJ_FOR, F.INSC_FOR, F.CODIGO_IBGE, F.END_FOR, F.NUM_FOR, F.BAI_FOR,"
         " '1058' AS PAIS FROM FORNECEDOR F WHERE F.COD_FOR IN (SELECT E.COD_FOR FROM ENTRADAS E"
         " JOIN ITENS_ENTRADA I ON I.COD_ENT = E.COD_ENT WHERE E.COD_EMP = :CODEMP"
-        " AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN) ORDER BY F.COD_FOR",
+        " AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN"
+        // The supplier of a note of our own (an other entry, a return) is its C100's participant too.
+        " UNION SELECT N.COD_FOR FROM NOTA_FISCAL N JOIN ITENS_NOTA_FISCAL I ON I.COD_NF = N.COD_NF"
+        " WHERE N.COD_CLI IS NULL AND N.COD_EMP = :CODEMP AND N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN"
+        " AND N.CANCELADA_NF = 'N' AND N.CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55'))"
+        " ORDER BY F.COD_FOR",
         emp, FDataIni, FDataFim);
     // The units of the listed products (exit units; entry units of purchases unless profile C).
     std::string medidas = "SELECT U.CODIGO, U.DESCRICAO FROM UNIDADE_MEDIDA U WHERE U.CODIGO IN ("

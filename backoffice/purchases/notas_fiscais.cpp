@@ -255,7 +255,8 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
         t,
         "SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
              "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP, "
-             "P.CST_IPI FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+             "COALESCE(NULLIF(TRIM(I.CST_IPI), ''), P.CST_IPI) AS CST_IPI FROM ITENS_NOTA_FISCAL I "
+             "LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
              "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
              "WHERE I.COD_NF = :N ORDER BY I.ORDEM",
         {{"N", codNf}});
@@ -270,7 +271,7 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
         i.vrAgregado = q["VR_AGREGADO"].AsCurrency();
         i.aliquotaForaEstado = q["ALIQUOTA_FORA_ESTADO"].AsCurrency();
         i.aliqIpi = q["ALIQ_IPI"].AsCurrency();
-        // The CST IPI the item's NF-e declares: the product's.
+        // The CST IPI the item's NF-e declares: the item's, else its product's.
         i.ipiTributado = common::notas::IpiTributado(q["CST_IPI"].AsString());
         i.aliqPis = q["ALIQ_PIS"].AsCurrency();
         i.aliqCofins = q["ALIQ_COFINS"].AsCurrency();
@@ -288,7 +289,8 @@ std::vector<bool> SemIcmsNaoDeclarado(db::Transaction& t, int codNf, std::vector
     std::vector<bool> sem(valores.size(), false);
     const auto linhas = db::QueryRows(
         t,
-        "SELECT C.USA_CSOSN, P.CSOSN FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+        "SELECT C.USA_CSOSN, COALESCE(NULLIF(TRIM(I.CSOSN), ''), P.CSOSN) AS CSOSN FROM ITENS_NOTA_FISCAL I "
+        "LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
         "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_NF = :N ORDER BY I.ORDEM",
         {{"N", codNf}});
     for (std::size_t k = 0; k < linhas.size() && k < valores.size(); ++k) {
@@ -321,7 +323,7 @@ std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota o
     const auto linhas = db::QueryRows(
         banco,
         std::string("SELECT I.COD_PRO, P.UNIDADE_SAIDA_PRO, I.CST, I.COD_GRP, I.CFOP, I.QUANT_ITEM, I.VALOR_ITEM, "
-                         "I.ALIQ_ICMS, I.REDUCAO_ICMS, I.IPI FROM ") +
+                         "I.ALIQ_ICMS, I.REDUCAO_ICMS, I.IPI, P.CST_IPI, P.CSOSN, P.CST_PIS, P.CST_COFINS FROM ") +
              (origem == OrigemNota::OutraEntrada ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS") +
              " I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM",
         {{"C", codOutra}});
@@ -338,6 +340,12 @@ std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota o
         i.aliq = q["ALIQ_ICMS"].AsCurrency();
         i.reducaoIcms = q["REDUCAO_ICMS"].AsCurrency();
         i.aliqIpi = q["IPI"].AsCurrency();
+        // The product's codes, which the note's NF-e declares: stored on the item, so the
+        // note and every file read them as the document has them.
+        i.cstIpi = Apara(q["CST_IPI"].AsString());
+        i.csosn = Apara(q["CSOSN"].AsString());
+        i.cstPis = Apara(q["CST_PIS"].AsString());
+        i.cstCofins = Apara(q["CST_COFINS"].AsString());
         itens.push_back(i);
     }
     return itens;

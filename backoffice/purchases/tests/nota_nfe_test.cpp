@@ -4,6 +4,7 @@
 // contingency justification, the DPEC run that sends nothing, a failed
 // settings read that stops before signing, and the clean-up judged by the
 // answer's status.
+#include <backoffice/purchases/nota_cadastro.h>
 #include <backoffice/purchases/nota_nfe.h>
 #include <backoffice/purchases/notas_fiscais.h>
 
@@ -32,6 +33,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <regex>
@@ -102,7 +104,7 @@ Currency Valor(const std::string& texto) { return texto.empty() ? Currency() : C
 
 // An item of an NF-e as it declares it.
 struct ItemDocumento {
-    std::string cfop, cst, pICMS, cstIpi;
+    std::string cfop, cst, csosn, pICMS, cstIpi, cstPis, cstCofins;
     bool ipiNaoTributado = false;  // its IPI group is IPINT
     Currency vProd, vDesc, vFrete, vSeg, vOutro, vST, vIPI, vBC, vICMS, pRedBC, ipiBC, pIPI;
 };
@@ -115,6 +117,9 @@ std::vector<ItemDocumento> ItensDoDocumento(const std::string& xml) {
         ItemDocumento it;
         it.cfop = Tag(prod, "CFOP");
         it.cst = Tag(icms, "orig") + Tag(icms, "CST");
+        it.csosn = Tag(icms, "CSOSN");
+        it.cstPis = Tag(Tag(d, "PIS"), "CST");
+        it.cstCofins = Tag(Tag(d, "COFINS"), "CST");
         it.pICMS = Tag(icms, "pICMS");
         for (auto [campo, tag] : {std::pair{&it.vProd, "vProd"}, {&it.vDesc, "vDesc"}, {&it.vFrete, "vFrete"},
                                   {&it.vSeg, "vSeg"}, {&it.vOutro, "vOutro"}})
@@ -214,9 +219,9 @@ protected:
         fiscal_->OrviNFe1.Configuracoes().WebServices().Params = tabela;
         fiscal_->OrviNFe1.CarregarIniServicos(false);
     }
-    void Emite() {
+    void Emite(int codNf = 7) {
         backoffice::ModuloNFeDoDM modulo(Dm());
-        bp::EmiteNFe(modulo, *fiscal_, 7, amb_);
+        bp::EmiteNFe(modulo, *fiscal_, codNf, amb_);
     }
     std::string Nota(const std::string& coluna) { return Um("SELECT " + coluna + " FROM NOTA_FISCAL WHERE COD_NF = 7"); }
     // The NF-e element of the last authorisation request.
@@ -374,6 +379,12 @@ protected:
                         for (int c : {21, 22, 23})
                             EXPECT_TRUE(f[c].empty() || f[c] == "0,00") << "C170 " << k + 1 << " field " << c + 1 << " " << f[c];
                     }
+                    // The item's codes are the document's.
+                    EXPECT_EQ(f[9], i.csosn.empty() ? i.cst : i.csosn) << "C170 " << k + 1 << " CST_ICMS";
+                    EXPECT_EQ(f[10], i.cfop) << "C170 " << k + 1 << " CFOP";
+                    EXPECT_EQ(f[19], i.cstIpi) << "C170 " << k + 1 << " CST_IPI";
+                    EXPECT_EQ(f[24], i.cstPis) << "C170 " << k + 1 << " CST_PIS";
+                    EXPECT_EQ(f[30], i.cstCofins) << "C170 " << k + 1 << " CST_COFINS";
                     mercadorias += Currency::FromString(Virgula(f[6]));
                 }
                 EXPECT_EQ(Efd(Dois(mercadorias)), c100[15]) << "the C170s' VL_ITEM add up to VL_MERC";
@@ -397,6 +408,7 @@ protected:
         std::ifstream in(sintegra, std::ios::binary);
         const std::string numero = chave.substr(25, 9).substr(3);  // the number's last six digits
         Currency soma50, bruto54, base54, ipi54;
+        std::vector<std::pair<std::string, std::string>> codigos54;  // CFOP and CST of each item
         std::string registros;
         for (std::string l; std::getline(in, l);) {
             if (!l.empty() && l.back() == '\r') l.pop_back();
@@ -407,6 +419,7 @@ protected:
                 bruto54 += Centavos(l.substr(62, 12));
                 base54 += Centavos(l.substr(86, 12));
                 ipi54 += Centavos(l.substr(110, 12));
+                codigos54.emplace_back(l.substr(27, 4), l.substr(31, 3));
             }
         }
         // Record 50 is the book's (the note's total); the invoice's 54 lines are its goods and ICMS bases.
@@ -417,6 +430,11 @@ protected:
             Currency ipi;
             for (const auto& i : itensXml) ipi += i.vIPI;
             EXPECT_EQ(Dois(ipi54), Dois(ipi)) << "record 54 IPI, the document's" << registros;
+            ASSERT_EQ(codigos54.size(), itensXml.size()) << registros;
+            for (std::size_t k = 0; k < itensXml.size(); ++k) {
+                EXPECT_EQ(codigos54[k].first, itensXml[k].cfop) << "record 54 CFOP of item " << k + 1;
+                EXPECT_EQ(codigos54[k].second, itensXml[k].cst) << "record 54 CST of item " << k + 1;
+            }
         }
         const char* data = std::getenv("MV_SHARED_DATA");
         const std::string checker = data ? std::string(data) + "/../tools/check_sintegra.py" : std::string();
@@ -836,6 +854,183 @@ TEST_F(NotaNFe, IpiSoNosCstTributadosNaNotaNoLivroNosArquivosENoDocumento) {
         EXPECT_EQ(impresso[1], tributado ? Currency(30) : Currency()) << "vBC printed";
         const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
         EXPECT_TRUE(valido.valid) << valido.message();
+        ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),
+                                   Tag(totais, "vSeg"), Tag(totais, "vOutro"), Tag(totais, "vBC")},
+                           xml);
+    }
+}
+
+// Every note the back office makes carries on its items the codes its NF-e declares: a sale's
+// closing, an other exit, an other entry and a return made by the invoice data form (their items
+// once stored without CST IPI, PIS, COFINS or CSOSN), the invoice typed by hand (its codes typed
+// apart from the product's, which the document once declared instead), and an other exit of a
+// Simples shop (its CSOSN). Each is sent: the CST ICMS or CSOSN, CFOP, CST IPI, CST PIS and CST
+// COFINS stored on each item are the authorised document's (schema-valid), and so are C170 of EFD
+// Contribuições, C190 of EFD ICMS/IPI and Sintegra's 54, which the published checkers take.
+TEST_F(NotaNFe, CodigosDosItensDeCadaNotaSaoOsDoDocumentoEDosArquivos) {
+    PreparaArquivosDoMes();
+    Sql("UPDATE PARAMETROS SET CODIFICACAO_FISCAL = '55', SERIE_NF = '1', SAIDAS_ESTOQUE_NEGATIVO = 'S' "
+        "WHERE COD_EMP = 1");
+    Sql("ALTER SEQUENCE GNT_COD_NOTA_FISCAL RESTART WITH 100");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+        "VALUES (4, 'ISENTO', 'N', 0, 'ISE')");
+    for (auto [cfop, nome] : {std::pair{5949, "OUTRA SAIDA"}, std::pair{1949, "OUTRA ENTRADA"},
+                              std::pair{1202, "DEVOLUCAO DE VENDA"}})
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, USA_CSOSN, REGISTRADO_ECF) VALUES (" +
+            std::to_string(cfop) + ", '" + nome + "', 'S', 'N', 'N')");
+    // The beer taxed (CST IPI 50, PIS and COFINS 01), the gift cup without ICMS, IPI (53) or PIS (07).
+    Sql("UPDATE PRODUTO SET CST_IPI = '50', CST_CF_EST = '000', CST_CF_FORA = '000', ICMS_CF_EST = 1, ICMS_CF_FORA = 1, "
+        "RED_CF_EST = 0, RED_CF_FORA = 0, CFOP_VENDAS_CF_EST = 5102, CFOP_VENDAS_CF_FORA = 5102, ALIQUOTA_PIS = 1.65, "
+        "ALIQUOTA_COFINS = 7.6 WHERE COD_PRO = 10");
+    Sql("UPDATE PRODUTO SET CST_CF_EST = '041', CST_CF_FORA = '041', ICMS_CF_EST = 4, ICMS_CF_FORA = 4, RED_CF_EST = 0, "
+        "RED_CF_FORA = 0, CFOP_VENDAS_CF_EST = 5910, CFOP_VENDAS_CF_FORA = 5910 WHERE COD_PRO = 11");
+    Sql("UPDATE OR INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN') MATCHING (CODIGO)");
+    Sql("UPDATE PRODUTO SET CODIGO_UNIDADE_SAIDA = 1 WHERE COD_PRO IN (10, 11)");
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA') MATCHING (CODIGO)");
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, FJ_FOR, CNPJ_FOR, INSC_FOR, END_FOR, NUM_FOR, BAI_FOR, CID_FOR, "
+        "EST_FOR, CEP_FOR, TEL_FOR, CODIGO_IBGE) VALUES (5, 'FORNECEDOR MODELO LTDA', 'J', '11.444.777/0001-61', "
+        "'110.042.490.114', 'RUA DAS FLORES', '10', 'CENTRO', 'SAO PAULO', 'SP', '01001-000', '(11)3333-2222', "
+        "'3550308')");
+    for (auto [es, nome, cfop] : {std::tuple{21, "BONIFICACAO RECEBIDA", 1949}, std::tuple{22, "DEVOLUCAO", 1202}})
+        Sql("INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, "
+            "CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, CONTROLA_ESTOQUE, "
+            "ATUALIZA_CUSTO_ENTRADAS) VALUES (" + std::to_string(es) + ", '" + nome + "', 'E', 1, 'C', " +
+            std::to_string(cfop) + ", " + std::to_string(cfop) + ", " + std::to_string(cfop) + ", " +
+            std::to_string(cfop) + ", 'S', 'N')");
+    Sql("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, POSSUI_ENTRADA, "
+        "PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (1, 'A VISTA', 1, 0, 0, 'N', 0, 1)");
+
+    const auto hoje = platform::sys::Date();
+    auto movimento = [&](bp::OrigemNota origem, int parte, int codigo) {
+        bp::DadosMovimento d;
+        d.origem = origem;
+        d.codEmp = 1;
+        d.codParte = parte;
+        d.codMovimento = codigo;
+        d.emissao = d.saida = hoje;
+        d.horaSaida = platform::sys::EncodeTime(9, 0, 0);
+        d.codTransp = "1";
+        d.tipoEmp = 1;
+        d.itens = bp::ItensOutroMovimento(tdb_.Db(), origem, codigo);
+        return d;
+    };
+    // An other exit typed line by line: 2 beers at 15,00 with IPI 10 % and the cup.
+    auto outraSaida = [&](int codigo) {
+        Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) VALUES (" +
+            std::to_string(codigo) + ", CURRENT_DATE, 20, 1, 1, 0, 0)");
+        bp::IncluiItemOutraSaida(tdb_.Db(), {codigo, 10, 1, 1, Currency(2), Currency(15), 5949, 1, "000", Currency(18),
+                                              Currency(), Currency(10), Currency()});
+        bp::IncluiItemOutraSaida(tdb_.Db(), {codigo, 11, 1, 1, Currency(1), Currency(5), 5949, 4, "041", Currency(),
+                                              Currency(), Currency(), Currency()});
+        return bp::GeraNotaMovimento(tdb_.Db(), movimento(bp::OrigemNota::OutraSaida, 1, codigo)).codNf;
+    };
+    // An other entry of the type `es` from the supplier: 3 beers at 10,00 and the cup.
+    auto outraEntrada = [&](int codigo, int es, const std::string& chaveDevolvida) {
+        Sql("INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_FOR, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+            "VALUES (" + std::to_string(codigo) + ", CURRENT_DATE, " + std::to_string(es) + ", 5, 1, 0, 0)");
+        for (auto [produto, quant, valor, grupo, cst] : {std::tuple{10, 3, 10, 1, "000"}, std::tuple{11, 1, 5, 4, "041"}})
+            bp::IncluiItemOutraEntrada(tdb_.Db(), {codigo, produto, 1, es, 1, true, Currency(quant), Currency(valor),
+                                                    grupo, cst, Currency(), Currency()});
+        auto d = movimento(bp::OrigemNota::OutraEntrada, 5, codigo);
+        d.chaveDevolvida = chaveDevolvida;
+        return bp::GeraNotaMovimento(tdb_.Db(), d).codNf;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<int()> nota;  // makes the note, its code
+        bool simples = false;       // a Simples shop files neither EFD: the note and its document only
+    };
+    const std::vector<Caso> casos = {
+        {"an invoice typed with codes apart from the product's",
+         [&] {
+             // The beer's CST IPI typed 53 (the product's is 50), its PIS and COFINS 02 (01).
+             Sql("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7");
+             bp::ItemNota cerveja;
+             cerveja.ordem = 1;
+             cerveja.codPro = "10";
+             cerveja.cst = "000";
+             cerveja.cstIpi = "53";
+             cerveja.cstPis = cerveja.cstCofins = "02";
+             cerveja.unidade = "UN";
+             cerveja.codGrp = "1";
+             cerveja.codCfo = "5102";
+             cerveja.quant = Currency(3);
+             cerveja.unit = Currency(10);
+             cerveja.aliq = Currency(18);
+             cerveja.aliqIpi = Currency(10);
+             cerveja.aliqPis = Currency::FromString("1.65");
+             cerveja.aliqCofins = Currency::FromString("7.6");
+             bp::ItemNota copo = cerveja;
+             copo.ordem = 2;
+             copo.codPro = "11";
+             copo.cst = "041";
+             copo.cstIpi = "53";
+             copo.cstPis = copo.cstCofins = "07";
+             copo.codGrp = "4";
+             copo.codCfo = "5910";
+             copo.quant = Currency(1);
+             copo.unit = Currency(5);
+             copo.aliq = copo.aliqIpi = copo.aliqPis = copo.aliqCofins = Currency();
+             for (const auto& i : {cerveja, copo}) bp::GravaItemNota(tdb_.Db(), 7, 1, i, true);
+             bp::FinalizaNota(tdb_.Db(), 7, 1, {}, [] { return true; });
+             return 7;
+         }},
+        {"the closing of a sale",
+         [&] {
+             Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CLI, COD_TPV, DATA_VEN, DESCONTO_VEN, TOTAL_VEN, "
+                 "CANCELADA_VEN) VALUES (50, 1, 1, 1, CURRENT_DATE, 0, 35, 0)");
+             Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'DI')");
+             Sql("INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (50, 1, 35)");
+             for (const char* i : {"1, 10, 3, 10", "2, 11, 1, 5"})
+                 Sql(std::string("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO, "
+                                 "COD_EMP) VALUES (50, ") + i + ", 0, 0, 1)");
+             auto d = bp::MovimentoDaVenda(tdb_.Db(), 1, 50).dados;
+             d.codTransp = "1";
+             d.saida = d.emissao;
+             d.tipoEmp = 1;
+             return bp::GeraNotaMovimento(tdb_.Db(), d).codNf;
+         }},
+        {"an other exit", [&] { return outraSaida(1); }},
+        {"an other entry", [&] { return outraEntrada(1, 21, {}); }},
+        {"a return", [&] { return outraEntrada(2, 22, "35261211222333000181550010000000011000000011"); }},
+        {"an other exit of a Simples shop",
+         [&] {
+             Sql("UPDATE EMPRESA SET TIPO_EMP = 0 WHERE COD_EMP = 1");
+             Sql("UPDATE CFOP SET USA_CSOSN = 'S' WHERE COD_CFO = 5949");
+             Sql("UPDATE PRODUTO SET CSOSN = '102' WHERE COD_PRO = 10");
+             Sql("UPDATE PRODUTO SET CSOSN = '400' WHERE COD_PRO = 11");
+             return outraSaida(2);
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int codNf = c.nota();
+        const std::string nf = std::to_string(codNf);
+        mensagens_.clear();
+        Emite(codNf);
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        const std::string chave = Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = " + nf);
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        const std::string xml = DocumentoEnviado();
+        const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        const auto doc = ItensDoDocumento(xml);
+        ASSERT_EQ(doc.size(), 2u);
+        for (std::size_t k = 0; k < doc.size(); ++k) {
+            SCOPED_TRACE("item " + std::to_string(k + 1));
+            const std::string item = " FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + nf + " AND ORDEM = " + std::to_string(k + 1);
+            const auto& i = doc[k];
+            // A CFOP of the Simples declares the CSOSN, any other the CST.
+            EXPECT_EQ(Um(std::string("SELECT ") + (c.simples ? "CSOSN" : "CST") + item), c.simples ? i.csosn : i.cst);
+            EXPECT_EQ(Um("SELECT COD_CFO" + item), i.cfop);
+            EXPECT_EQ(Um("SELECT CST_IPI" + item), i.cstIpi);
+            EXPECT_EQ(Um("SELECT CST_PIS" + item), i.cstPis);
+            EXPECT_EQ(Um("SELECT CST_COFINS" + item), i.cstCofins);
+        }
+        if (c.simples) continue;
+        const std::string totais = Tag(xml, "ICMSTot");
         ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),
                                    Tag(totais, "vSeg"), Tag(totais, "vOutro"), Tag(totais, "vBC")},
                            xml);
