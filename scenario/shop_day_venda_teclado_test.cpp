@@ -20,6 +20,13 @@ namespace {
 // Steps the tree cannot pass yet, each with what was seen; none at present.
 const std::map<std::string, std::string> kAindaNao = {};
 
+// `tecla` pressed (at most `vezes` times) until the control `nome` has the focus.
+void AteOFoco(Program& p, const std::string& tecla, const std::string& nome, const std::string& what, int vezes = 12) {
+    const std::regex foco(nome + R"(: [^\n]*\[focus\])");
+    for (int i = 0; i < vezes && !std::regex_search(p.Text(), foco); ++i) p.Keys(tecla);
+    Espera(p, nome + R"(: [^\n]*\[focus\])", what);
+}
+
 TEST_F(ShopDay, RetaguardaVendaPeloTecladoAteANota) {
     Station& st = *station_;
     Steps steps(kAindaNao, {&ret});
@@ -48,21 +55,15 @@ TEST_F(ShopDay, RetaguardaVendaPeloTecladoAteANota) {
         ret->Keys("2704{Enter}");
         Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
         // Enter on to the quantity, then on to "&Grava", which Enter presses.
-        for (int i = 0; i < 12 && !std::regex_search(ret->Text(), std::regex(R"(EdtQuant: [^\n]*\[focus\])")); ++i)
-            ret->Keys("{Enter}");
-        Espera(*ret, R"(EdtQuant: [^\n]*\[focus\])", "the quantity focused");
+        AteOFoco(*ret, "{Enter}", "EdtQuant", "the quantity focused");
         ret->Keys("{Ctrl+A}2{Enter}");
-        for (int i = 0; i < 12 && !std::regex_search(ret->Text(), std::regex(R"(BtnGrava: [^\n]*\[focus\])")); ++i)
-            ret->Keys("{Enter}");
-        Espera(*ret, R"(BtnGrava: [^\n]*\[focus\])", "\"&Grava\" focused");
+        AteOFoco(*ret, "{Enter}", "BtnGrava", "\"&Grava\" focused");
         ret->Keys("{Enter}");
         Espera(*ret, R"(EdtTotalLiquido: 4,40)", "the sale's net total (2 waters)");
         ret->Keys("{F12}");
         Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
         // Into the payment list, Enter down its rows to "&OK", Enter on it.
-        for (int i = 0; i < 20 && !std::regex_search(ret->Text(), std::regex(R"(BtnOk: [^\n]*\[focus\])")); ++i)
-            ret->Keys("{Enter}");
-        Espera(*ret, R"(BtnOk: [^\n]*\[focus\])", "\"&OK\" focused");
+        AteOFoco(*ret, "{Enter}", "BtnOk", "\"&OK\" focused", 20);
         ret->Shot("teclado-01-fechamento");
         ret->Keys("{Enter}");
         const std::string msg = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
@@ -70,9 +71,7 @@ TEST_F(ShopDay, RetaguardaVendaPeloTecladoAteANota) {
         Mensagens(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the closing on top again");
     });
     steps.Run("teclado: Gerar NF abre os dados da nota", [&] {
-        for (int i = 0; i < 12 && !std::regex_search(ret->Text(), std::regex(R"(BtnGeraNF: [^\n]*\[focus\])")); ++i)
-            ret->Keys("{Tab}");
-        Espera(*ret, R"(BtnGeraNF: [^\n]*\[focus\])", "\"Gerar NF\" focused");
+        AteOFoco(*ret, "{Tab}", "BtnGeraNF", "\"Gerar NF\" focused");
         ret->Keys("{Enter}");
         Espera(*ret, R"(Dados Nota Fiscal \| [^\n]*\[active\])", "the invoice data form");
         Espera(*ret, "EdtDataEmissao: " + data, "the note dated as the sale");
