@@ -109,6 +109,52 @@ TEST_F(TeclasOrdemDeServico, OrdemDeServico) {
             // "Imprimir": an open order prints its opening receipt, a budget the order report.
             {J, "", "", Efeito::Confere, "", {}, 0, Salva("ABERTA"), Relatorio("Ordem de Serviço"), "BtnImprimir"},
             {J, "", "", Efeito::Confere, "", {}, 0, Salva("ORÇAMENTO"), Relatorio("Ordem de Serviço"), "BtnImprimir"},
+            // "Visualizar itens da OS anterior" on an order that returns none.
+            {J, "", "", Efeito::Mensagem, "OS não  possue um código de retorno!", {}, 0,
+             Depois(Salva("ABERTA"),
+                    [](Form&) {
+                        Clica("Manutenção");
+                        Clica("Itens / Serviços");
+                    }),
+             {}, "BtnItensAnteriores"},
+            // "Histórico interno": an event added, then deleted with a wrong password: refused, kept.
+            {J, "", "", Efeito::Mensagem, "Senha inválida!", {}, 0,
+             Depois(Salva("ABERTA"),
+                    [this](Form& f) {
+                        Clica("Manutenção");
+                        Clica("Histórico interno");
+                        Focus(Controle(f, "EdtEvento"));
+                        ui::automation::SendKeys("LIGOU PARA O CLIENTE");
+                        Clica("BtnAddEvento");
+                        OnNextModal([](Form& m) {
+                            const auto cabecalho = dynamic_cast<ui::Panel&>(Controle(m, "PnlCabecalho")).Caption();
+                            if (cabecalho != "Excluir Histórico") ADD_FAILURE() << "the prompt's heading: " << cabecalho;
+                            Focus(*ControleDe(m, "EdtSenha"));
+                            ui::automation::SendKeys("nao-e-esta{Enter}");
+                        });
+                    }),
+             [](Form& f) -> std::string {
+                 const auto n = Um("SELECT COUNT(*) FROM MMA_ORDEM_HISTORICO WHERE COD_OS = " + Texto(f, "EdtCodigo") +
+                                   " AND DESCRICAO = 'LIGOU PARA O CLIENTE'");
+                 return n == "1" ? "" : n + " events kept";
+             },
+             "BtnExcluirEvento"},
+            // The list's pop-up "Cancelar OS" on an open order: the reason asked, the order "CANCELADA".
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Salva("ABERTA"),
+                    [this](Form& f) {
+                        // The list searched for this order alone, so the click meets its row.
+                        const std::string cod = Texto(f, "EdtCodigo");
+                        Clica("Consulta");
+                        Focus(Controle(f, "EdtBusca"));
+                        ui::automation::SendKeys("{Ctrl+A}" + cod + "{Enter}");
+                        OnNextModal([](Form& m) {
+                            dynamic_cast<ui::CustomEdit&>(Controle(m, "Edit")).SetText("DESISTIU");
+                            m.SetModalResult(ui::mrOk);
+                        });
+                    }),
+             [](Form& f) -> std::string { return Status(f) == "CANCELADA" ? "" : "status " + Status(f); },
+             "dir DBGridOS ; Cancelar OS"},
             // "Exportar Para Venda": an order "PRONTO FINALIZAR" becomes "EXPORTADO".
             {J, "", "", Efeito::Confere, "", {}, 0,
              Depois(Salva("PRONTO FINALIZAR"), [](Form&) { Clica("Fechamento"); }),
