@@ -63,23 +63,34 @@ function(mv_test_flags target)
   endif()
 endfunction()
 
-# mv_test(<target> SOURCES ... [DEPS ...] [ENV ...])
-# Builds one GoogleTest executable and registers it with CTest.
+# mv_test(<target> SOURCES ... [DEPS ...] [ENV ...] [SUITES ...])
+# Builds one GoogleTest executable and registers it with CTest; with SUITES,
+# one CTest entry per suite (<target>_<suite>), so no entry runs them all.
 function(mv_test target)
   if(NOT MV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;ENV;SUITES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   mv_test_flags(${target})
   # Our main ends the engine before exit; GoogleTest's where platform/db is not built.
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock
                         $<IF:$<TARGET_EXISTS:platform_db_test_main>,platform_db_test_main,GTest::gtest_main>)
-  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
+  if(ARG_SUITES)
+    foreach(suite IN LISTS ARG_SUITES)
+      add_test(NAME ${target}_${suite} COMMAND ${target} --gtest_filter=${suite}.*
+               WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${target}_${suite} PROPERTIES
+        ENVIRONMENT "${MV_TEST_ENV};${ARG_ENV}"
+        TIMEOUT ${ARG_TIMEOUT})
+    endforeach()
+    return()
+  endif()
+  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "${MV_TEST_ENV};${ARG_ENV}"
     TIMEOUT ${ARG_TIMEOUT})

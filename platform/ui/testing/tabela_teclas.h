@@ -31,6 +31,7 @@ struct LinhaTecla {
     int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
     std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
     std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
+    std::function<void(Form&)> mouse = {};              // after the keys: the mouse's part of the row (a double click)
 };
 
 // Opens the window and calls `naJanela` with it once shown (inside its modal

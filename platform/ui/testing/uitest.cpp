@@ -261,7 +261,8 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
         });
     const std::set<QWidget*> antes = JanelasVisiveis();
     std::string why;
-    if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    if (!l.teclas.empty() && !automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    if (l.mouse) l.mouse(janela);
     ProcessEvents();
     if (modal_.size() > modais) modal_.pop_back();
     messages_.ClearAnswers();

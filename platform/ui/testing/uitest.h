@@ -61,6 +61,12 @@ protected:
     // Every row, each on a window `abre` opens afresh; a modal window left open
     // by a row is cancelled, a modeless one closed.
     void RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre);
+    // The modal steps queued and not yet taken; a row's own step its keys did
+    // not take is dropped with DescartaModaisAlem(count before the row).
+    std::size_t ModaisNaFila() const { return modal_.size(); }
+    void DescartaModaisAlem(std::size_t n) {
+        while (modal_.size() > n) modal_.pop_back();
+    }
 
 private:
     ScriptedMessages messages_;
