@@ -244,7 +244,12 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             ADD_FAILURE() << onde << ": the window has no control " << l.foco;
             return;
         }
-        Focus(*c);
+        try {
+            Focus(*c);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (" << e.what() << ")";
+            return;
+        }
         if (!c->Focused()) {
             ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (it is on " << NomeDoFoco() << ")";
             return;

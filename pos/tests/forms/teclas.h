@@ -168,6 +168,20 @@ protected:
         Messages().onUnanswered = std::move(antes);
     }
 
+    // A row's `antes`: the answer to the suite's message window its keys
+    // raise, its text kept in `visto`.
+    std::function<void(ui::Form&)> Responde(std::shared_ptr<std::string> visto, bool sim) {
+        return [this, visto, sim](ui::Form&) {
+            OnNextModal([visto, sim](ui::Form& f) {
+                auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+                *visto = d ? d->Men->Caption() : "(" + f.Caption() + " | " + f.Name() + ")";
+                if (d && sim) d->SimClick();
+                else if (d) d->NaoClick();
+                else f.Close();
+            });
+        };
+    }
+
     // A row whose keys show the suite's own message window (common's dialog)
     // with exactly `texto`; `sim` answers it Sim/OK, else Não.
     LinhaTecla Dialogo(std::string janela, std::string foco, std::string teclas, std::string texto, bool sim = true) {
