@@ -327,13 +327,18 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     ProcessEvents();
 }
 
-void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre) {
+void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre) { RodaTabela(linhas, abre, {}); }
+
+void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre,
+                        const std::function<void(Form&)>& desfaz) {
     for (const LinhaTecla& l : linhas) {
         bool aberta = false;
         abre([&](Form& f) {
             aberta = true;
             QPointer<QWidget> viva(f.Widget());
             RodaLinha(f, l);
+            if (!viva || !f.Showing()) return;
+            if (desfaz) desfaz(f);
             if (!viva || !f.Showing()) return;
             // What closing asks is not the row's business: its default answer.
             auto antes = messages_.onUnanswered;

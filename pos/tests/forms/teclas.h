@@ -3,6 +3,7 @@
 // program started by RunMVNFCe (ADM signed in), its main window shown as after
 // leaving the sale screen with F1, and each window opened by its opener there
 // (a menu row, the main window's hook, another window's key).
+#include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
 #include "pos/sale/venda.h"
 #include "pos/startup.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -53,7 +55,23 @@ protected:
 
     // The program on the station: `corpo` runs with its objects once ADM is
     // signed in and the main window is shown; then the program ends.
-    void NoPrograma(const std::function<void(Programa&)>& corpo) {
+    // `antes`: statements on the station's database before the program starts
+    // (what the start-up reads once: the register's TEF, its emission).
+    void NoPrograma(const std::function<void(Programa&)>& corpo, const std::vector<std::string>& antes = {}) {
+        if (!antes.empty()) {
+            platform::db::Database db(Conexao(home.Path()));
+            db.Open();
+            {
+                platform::db::TransactionScope scope(db.DefaultTransaction());
+                platform::db::Query q(db);
+                for (const std::string& c : antes) {
+                    q.SetSQL(c);
+                    q.ExecSQL();
+                }
+                scope.Commit();
+            }
+            db.Close();
+        }
         OnNextModal([](ui::Form& f) {
             auto& login = dynamic_cast<TFrmSenha&>(f);
             login.Edtusu->SetText("ADM");
@@ -153,6 +171,27 @@ protected:
         };
     }
 
+    // The register opened for the day through its own window.
+    void AbreODia() {
+        OnNextModal([this](ui::Form& f) {
+            auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+            a.EdtSuprimento->SetValue(100);
+            Focus(*a.BtnOk);
+            OnNextModal([](ui::Form& d) { dynamic_cast<common::TfrmDialog&>(d).SimClick(); });
+            PressKey(ui::VK_RETURN);
+        });
+        Item(*programa_->FrmPadraoPafECf, "L001").Click();
+    }
+    // The main window shown again after a window that closed it with the
+    // program's end (the sale screen left without F1).
+    void VoltaAoMenu() {
+        TFrmPadraoPafECf& m = *programa_->FrmPadraoPafECf;
+        if (m.Showing()) return;
+        m.Show();
+        m.tmEntrada->SetEnabled(false);
+        ProcessEvents();
+    }
+
     // An opener left open after the window it opened: closed as RodaTabela
     // closes a row's window, what its closing asks answered by default.
     void Fecha(ui::Form& f) {
@@ -173,12 +212,38 @@ protected:
     std::function<void(ui::Form&)> Responde(std::shared_ptr<std::string> visto, bool sim) {
         return [this, visto, sim](ui::Form&) {
             OnNextModal([visto, sim](ui::Form& f) {
+                *visto = TextoDe(f);
                 auto* d = dynamic_cast<common::TfrmDialog*>(&f);
-                *visto = d ? d->Men->Caption() : "(" + f.Caption() + " | " + f.Name() + ")";
                 if (d && sim) d->SimClick();
                 else if (d) d->NaoClick();
                 else f.Close();
             });
+        };
+    }
+    // A message window's text with "\r" for its line breaks, as the program
+    // writes it; another window as "(caption | name)".
+    static std::string TextoDe(ui::Form& f) {
+        auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+        if (!d) return "(" + f.Caption() + " | " + f.Name() + ")";
+        std::string t = d->Men->Caption();
+        std::replace(t.begin(), t.end(), '\n', '\r');
+        return t;
+    }
+    // A row's `antes`: the next `n` modal windows its keys show, each kept in
+    // `vistos` (TextoDe) and answered by `resposta` (by default Sim / OK, or
+    // closed); the steps left are dropped by the row's `confere` through
+    // DescartaModaisAlem.
+    std::function<void(ui::Form&)> Registra(std::shared_ptr<std::vector<std::string>> vistos, int n,
+                                            std::function<void(ui::Form&)> resposta = {}) {
+        return [this, vistos, n, resposta](ui::Form&) {
+            vistos->clear();
+            for (int i = 0; i < n; ++i)
+                OnNextModal([vistos, resposta](ui::Form& f) {
+                    vistos->push_back(TextoDe(f));
+                    if (resposta) resposta(f);
+                    else if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) d->SimClick();
+                    else f.SetModalResult(ui::mrCancel);
+                });
         };
     }
 
@@ -192,8 +257,8 @@ protected:
             visto->clear();
             *fila = ModaisNaFila();
             OnNextModal([visto, sim](ui::Form& f) {
+                *visto = TextoDe(f);
                 auto* d = dynamic_cast<common::TfrmDialog*>(&f);
-                *visto = d ? d->Men->Caption() : "(" + f.Caption() + " | " + f.Name() + ")";
                 if (d && sim) d->SimClick();
                 else if (d) d->NaoClick();
                 else f.Close();

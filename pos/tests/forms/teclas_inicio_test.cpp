@@ -4,7 +4,6 @@
 // each opened by its opener on the started program.
 #include "pos/tests/forms/teclas.h"
 
-#include "pos/forms/abertura_caixa.h"
 #include "pos/forms/autoriza_forms.h"
 #include "pos/forms/caixa_fechamento_forms.h"
 #include "pos/forms/caixa_relatorios_forms.h"
@@ -40,17 +39,6 @@ protected:
             TFrmSenha f(nullptr, *P().DM);
             f.ShowModal();
         };
-    }
-    // The register opened for the day through its own window.
-    void AbreODia() {
-        OnNextModal([this](ui::Form& f) {
-            auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
-            a.EdtSuprimento->SetValue(100);
-            Focus(*a.BtnOk);
-            OnNextModal([](ui::Form& d) { dynamic_cast<common::TfrmDialog&>(d).SimClick(); });
-            PressKey(ui::VK_RETURN);
-        });
-        Item(*P().FrmPadraoPafECf, "L001").Click();
     }
 };
 

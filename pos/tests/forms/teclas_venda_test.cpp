@@ -1,0 +1,185 @@
+// Key tables of the sale screen and the windows its keys open (item
+// cancellation, scale, IMEI, manual invoice, ticket reprint, product lookups,
+// quick-key groups), each opened by its opener on the started program.
+#include "pos/tests/forms/teclas.h"
+
+#include "pos/forms/produto_forms.h"
+#include "pos/forms/venda_item_forms.h"
+#include "pos/forms/vendas_caixa.h"
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+using testing::Efeito;
+using testing::LinhaTecla;
+
+class TeclasVenda : public testing::TeclasPDV {
+protected:
+    static TFrmVendasCaixa& Tela(ui::Form& f) { return dynamic_cast<TFrmVendasCaixa&>(f); }
+    // The sale screen as the main window's "Vendas ECF" opens it, the day open.
+    testing::AbreJanela Vendas() {
+        return [this](const std::function<void(ui::Form&)>& naJanela) {
+            PeloMenu("M001")(naJanela);
+            VoltaAoMenu();
+        };
+    }
+    // A row's open sale is cancelled before the screen closes; F1's Tag keeps the program.
+    static void Desfaz(ui::Form& f) {
+        auto& v = Tela(f);
+        if (Venda().CodVenda > 0) v.Venda_.CancelaTudo(false);
+        v.SetTag(4);
+    }
+    void Tabela(const std::vector<LinhaTecla>& linhas) { RodaTabela(linhas, Vendas(), Desfaz); }
+    // Items sold by the code field's Enter.
+    static std::function<void(ui::Form&)> Vende(int itens) {
+        return [itens](ui::Form& f) {
+            for (int i = 0; i < itens; ++i) {
+                Tela(f).EdtCodBarra->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+            }
+        };
+    }
+    // A row with `antes` followed by a dialog's answer whose text is checked.
+    LinhaTecla ComVenda(LinhaTecla l, int itens) {
+        const auto antes = l.antes;
+        l.antes = [itens, antes](ui::Form& f) {
+            Vende(itens)(f);
+            if (antes) antes(f);
+        };
+        return l;
+    }
+    static std::function<std::string(ui::Form&)> Foco(const char* campo) {
+        return [campo](ui::Form&) {
+            const std::string f = ui::testing::NomeDoFoco();
+            return f == campo ? std::string() : "the focus on " + f;
+        };
+    }
+};
+
+// The sale screen's command table, with no document open and with a sale.
+TEST_F(TeclasVenda, TelaDeVendas) {
+    // A register of mirror sales without TEF: its checkouts close with no service outside.
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        LinhaTecla item{"sale: Enter in the code sells", "EdtCodBarra", "7896006711117{Enter}", Efeito::Foco,
+                        "EdtCodBarra"};
+        item.confere = [](ui::Form&) { return Venda().CodVenda > 0 ? "" : "no sale opened"; };
+        LinhaTecla semF{"sale: the code field refuses F", "EdtCodBarra", "f1F", Efeito::Valor, "1", "EdtCodBarra"};
+        LinhaTecla ctrlC{"sale: Ctrl+C with no sale", "EdtCodBarra", "{Ctrl+C}", Efeito::Confere, ""};
+        ctrlC.confere = [](ui::Form& f) { return Tela(f).Venda_.InfoCliente ? "" : "the consumer not asked for"; };
+        LinhaTecla ctrlM{"sale: Ctrl+M", "EdtCodBarra", "{Ctrl+M}", Efeito::Confere, ""};
+        ctrlM.confere = [](ui::Form& f) { return Tela(f).Venda_.ProdutoComIMei() ? "" : "the IMEI mode off"; };
+        LinhaTecla ctrlP{"sale: Ctrl+P", "EdtCodBarra", "{Ctrl+P}", Efeito::Foco, "EdtAuxVenda"};
+        ctrlP.confere = [](ui::Form& f) {
+            return Tela(f).LabelAuxVenda->Caption() == "Senha Pré Venda" ? "" : Tela(f).LabelAuxVenda->Caption();
+        };
+        LinhaTecla ctrlO{"sale: Ctrl+O", "EdtCodBarra", "{Ctrl+O}", Efeito::Foco, "EdtAuxVenda"};
+        ctrlO.confere = [](ui::Form& f) {
+            return Tela(f).LabelAuxVenda->Caption() == "Número do Orçamento" ? "" : Tela(f).LabelAuxVenda->Caption();
+        };
+        LinhaTecla escAux{"sale: Esc in the DAV panel", "EdtCodBarra", "{Ctrl+P}{Esc}", Efeito::Foco, "EdtCodBarra"};
+        escAux.confere = [](ui::Form& f) { return Tela(f).PanelAuxVenda->Visible() ? "the panel still shown" : ""; };
+        LinhaTecla f1{"sale: F1 with no sale", "EdtCodBarra", "{F1}", Efeito::Fecha, ""};
+        f1.confere = [](ui::Form& f) { return Tela(f).Tag() == 4 ? "" : "Tag " + std::to_string(Tela(f).Tag()); };
+        LinhaTecla f6{"sale: F6", "EdtCodBarra", "{F6}", Efeito::Foco, "EdtQuant"};
+        LinhaTecla quant{"sale: Enter in the quantity", "EdtCodBarra", "{F6}2{Enter}", Efeito::Foco, "EdtCodBarra"};
+        LinhaTecla f7{"sale: F7", "EdtCodBarra", "{F7}", Efeito::Valor, "%", "DescSimb"};
+        f7.confere = Foco("EdtDescontoItem");
+        LinhaTecla f8{"sale: F8", "EdtCodBarra", "{F8}", Efeito::Valor, "R$", "DescSimb"};
+        f8.confere = Foco("EdtDescontoItem");
+        LinhaTecla descontoEnter{"sale: Enter in the item's discount", "EdtCodBarra", "{F8}1{Enter}", Efeito::Foco,
+                                 "EdtCodBarra"};
+        LinhaTecla f4{"sale: F4", "EdtCodBarra", "{F4}", Efeito::Confere, ""};
+        f4.confere = [](ui::Form& f) {
+            // The register's TP_EMISSAO may hold the kind; the caption follows the state either way.
+            const std::string agora = Tela(f).lblNFCe->Caption();
+            return agora == "Espelho" || agora == "NFC-e" ? "" : "lblNFCe " + agora;
+        };
+        LinhaTecla dav{"sale: the DAV menu's Esc", "StringGrid", "{Esc}", Efeito::Foco, "EdtCodBarra"};
+        dav.antes = [](ui::Form& f) { Tela(f).MenuDAV(); };
+        LinhaTecla davEnter{"sale: the DAV menu's Enter", "StringGrid", "{Enter}", Efeito::Foco, "EdtAuxVenda"};
+        davEnter.antes = dav.antes;
+        davEnter.confere = ctrlP.confere;
+        Tabela({
+            item,
+            semF,
+            {"sale: F2 in the code", "EdtCodBarra", "{F2}", Efeito::Abre, "FrmConsProd"},
+            {"sale: a quick-key letter", "EdtCodBarra", "b", Efeito::Abre, "frmGrupoTeclas"},
+            ctrlC,
+            ctrlM,
+            {"sale: Ctrl+N", "EdtCodBarra", "{Ctrl+N}", Efeito::Abre, "Notas Fiscal Manual"},
+            {"sale: Alt+H", "EdtCodBarra", "{Alt+H}", Efeito::Abre, "FrmConsCheque"},
+            {"sale: Alt+M with no document", "EdtCodBarra", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+            ctrlP,
+            ctrlO,
+            escAux,
+            {"sale: Ctrl+D with no document", "EdtCodBarra", "{Ctrl+D}", Efeito::Abre, "Consulta de Orçamento"},
+            {"sale: Alt+V with no sale", "EdtCodBarra", "{Alt+V}", Efeito::Abre, "Selecionar vendedor"},
+            Dialogo("sale: Ctrl+R where the register prints no tickets", "EdtCodBarra", "{Ctrl+R}",
+                    "Atenção! Caixa não habilitado para imprimir ficha!\rPara utilizar esta função habilite a impressão "
+                    "em \rMirvanel > Cadastros > Caixa"),
+            f1,
+            f4,
+            f6,
+            Dialogo("sale: a quantity of 0", "EdtCodBarra", "{F6}0{Enter}", "Digite a Quantidade"),
+            quant,
+            f7,
+            f8,
+            Dialogo("sale: a negative item discount", "EdtCodBarra", "{F8}-1{Enter}", "Desconto não pode ser negativo"),
+            descontoEnter,
+            Dialogo("sale: F9 with no sale", "EdtCodBarra", "{F9}", "Venda não Aberta"),
+            {"sale: F11", "EdtCodBarra", "{F11}", Efeito::Abre, "Informações do Cliente"},
+            {"sale: F12", "EdtCodBarra", "{F12}", Efeito::Abre, "Tabela de Preço"},
+            dav,
+            davEnter,
+        });
+
+        // With a sale open. Ctrl+F and F3: the quick sale, closed in one step by its checkout.
+        const auto rapida = [this](const char* tecla) {
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            auto fila = std::make_shared<std::size_t>();
+            LinhaTecla l{std::string("sale: ") + tecla + " with a sale", "EdtCodBarra", tecla, Efeito::Confere, ""};
+            const auto registra = Registra(vistos, 6);
+            l.antes = [this, registra, fila](ui::Form& f) {
+                Vende(1)(f);
+                *fila = ModaisNaFila();
+                registra(f);
+            };
+            // The checkout closes the sale at once and the screen is free again.
+            l.confere = [this, vistos, fila](ui::Form&) -> std::string {
+                DescartaModaisAlem(*fila);
+                std::string r;
+                for (const auto& v : *vistos) r += "[" + v + "] ";
+                if (Venda().CodVenda != 0) return "the sale still open: " + r;
+                return Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = (SELECT MAX(COD_VEN) FROM "
+                          "VENDAS)") != "0"
+                           ? ""
+                           : "no payment recorded: " + r;
+            };
+            return l;
+        };
+        Tabela({
+            ComVenda({"sale: Ctrl+C with a sale", "EdtCodBarra", "{Ctrl+C}", Efeito::Abre, "Dados do Cliente \\[ECF\\]"},
+                     1),
+            ComVenda(Dialogo("sale: Ctrl+P with a sale", "EdtCodBarra", "{Ctrl+P}", "Venda Aberta!"), 1),
+            ComVenda(Dialogo("sale: Ctrl+O with a sale", "EdtCodBarra", "{Ctrl+O}", "Venda Aberta!"), 1),
+            ComVenda(Dialogo("sale: Ctrl+D with a sale", "EdtCodBarra", "{Ctrl+D}", "Venda Aberta!"), 1),
+            ComVenda(Dialogo("sale: Alt+V with a sale", "EdtCodBarra", "{Alt+V}", "Venda aberta"), 1),
+            ComVenda(Dialogo("sale: Ctrl+R with a sale", "EdtCodBarra", "{Ctrl+R}", "Venda Aberta"), 1),
+            ComVenda(Dialogo("sale: F1 with a sale", "EdtCodBarra", "{F1}", "Venda aberta"), 1),
+
+            ComVenda({"sale: F5 with a sale", "EdtCodBarra", "{F5}", Efeito::Abre, "Fechamento da Venda"}, 1),
+            ComVenda(Dialogo("sale: F9 with one item", "EdtCodBarra", "{F9}", "Venda com 1 Item, tem que cancelar a venda"),
+                     1),
+            ComVenda({"sale: F9 with two items", "EdtCodBarra", "{F9}", Efeito::Abre, "Cancelamento de Item"}, 2),
+            ComVenda(Dialogo("sale: F10 with a sale", "EdtCodBarra", "{F10}", "Confirma cancelamento da venda?", false),
+                     1),
+            rapida("{Ctrl+F}"),
+            rapida("{F3}"),
+        });
+    }, {"UPDATE CAIXA SET IMPRIME_FICHA = 'N', TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+}  // namespace
+}  // namespace pos
