@@ -140,9 +140,10 @@ protected:
     }
     // A window another window's key opens: `abre` opens the opener, whose
     // `teclas` (with the focus on `foco`) open the window itself.
+    // `desfaz` undoes on the opener what must be undone before it closes.
     AbreJanela PelaTecla(AbreJanela abre, std::string foco, std::string teclas,
-                         std::function<void(ui::Form&)> antes = {}) {
-        return [this, abre, foco, teclas, antes](const std::function<void(ui::Form&)>& naJanela) {
+                         std::function<void(ui::Form&)> antes = {}, std::function<void(ui::Form&)> desfaz = {}) {
+        return [this, abre, foco, teclas, antes, desfaz](const std::function<void(ui::Form&)>& naJanela) {
             abre([&](ui::Form& opener) {
                 if (antes) antes(opener);
                 if (!foco.empty()) {
@@ -166,6 +167,7 @@ protected:
                     DescartaModaisAlem(fila);
                     ADD_FAILURE() << opener.Name() << ": " << teclas << " opened no window";
                 }
+                if (desfaz && opener.Showing()) desfaz(opener);
                 Fecha(opener);
             });
         };

@@ -4,6 +4,7 @@
 #include "pos/tests/forms/teclas.h"
 
 #include "pos/forms/produto_forms.h"
+#include "pos/forms/venda_campo_forms.h"
 #include "pos/forms/venda_item_forms.h"
 #include "pos/forms/vendas_caixa.h"
 
@@ -179,6 +180,149 @@ TEST_F(TeclasVenda, TelaDeVendas) {
             rapida("{F3}"),
         });
     }, {"UPDATE CAIXA SET IMPRIME_FICHA = 'N', TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+}  // namespace
+}  // namespace pos
+
+namespace pos {
+namespace {
+
+// The windows the sale screen's keys open: item cancellation (F9), the
+// product lookup (F2) and its barcode check, the unknown code's notice, the
+// quick-key group (a letter), the price and quantity prompt ("P"), the
+// manual invoice (Ctrl+N), the IMEI (Ctrl+M and an item).
+TEST_F(TeclasVenda, JanelasDaTela) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto tela = [this](const char* teclas, std::function<void(ui::Form&)> antes = {}) {
+            return PelaTecla(Vendas(), "EdtCodBarra", teclas, std::move(antes), Desfaz);
+        };
+        // Item cancellation, the sale with two items.
+        LinhaTecla cancela{"item cancellation: Enter on an item", "EdtItem", "1{Enter}", Efeito::Fecha, ""};
+        cancela.confere = [this](ui::Form&) {
+            return Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE CANCELADO = 1 AND COD_VEN = (SELECT MAX(COD_VEN) FROM "
+                      "VENDAS)") == "1"
+                       ? ""
+                       : "the item not cancelled";
+        };
+        RodaTabela(
+            {
+                {"item cancellation: shown on the item", "", "", Efeito::Foco, "EdtItem"},
+                {"item cancellation: digits only", "EdtItem", "a1b", Efeito::Valor, "1", "EdtItem"},
+                {"item cancellation: three digits", "EdtItem", "1234", Efeito::Valor, "123", "EdtItem"},
+                Dialogo("item cancellation: Enter with no item", "EdtItem", "{Enter}",
+                        "Digite a Ordem do Item no Cupom Fiscal"),
+                cancela,
+                {"item cancellation: Esc", "EdtItem", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{F9}", Vende(2)));
+
+        // The product lookup.
+        LinhaTecla busca{"product lookup: Enter in the search", "EdtConsulta", "REFRIGERANTE{Enter}", Efeito::Foco,
+                         "Grade"};
+        LinhaTecla escolhe{"product lookup: Enter in the grid sells the row", "EdtConsulta",
+                           "REFRIGERANTE{Enter}{Enter}", Efeito::Fecha, ""};
+        escolhe.confere = [](ui::Form&) { return Venda().CodVenda > 0 ? "" : "nothing sold"; };
+        LinhaTecla f3{"product lookup: F3 in the grid", "EdtConsulta", "REFRIGERANTE{Enter}{F3}", Efeito::Foco,
+                      "EdtConsulta"};
+        LinhaTecla f2{"product lookup: F2", "EdtConsulta", "{F2}", Efeito::Abre, "Consulta por Código de Barras"};
+        f2.confere = [](ui::Form& f) {
+            return dynamic_cast<TFrmConsProd&>(f).EdtConsulta->Focused() ? "" : "not back on the search";
+        };
+        RodaTabela(
+            {
+                {"product lookup: shown on the search", "", "", Efeito::Foco, "EdtConsulta"},
+                {"product lookup: the search in upper case", "EdtConsulta", "ref", Efeito::Valor, "REF", "EdtConsulta"},
+                busca,
+                escolhe,
+                f3,
+                f2,
+                {"product lookup: Alt+M", "EdtConsulta", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                {"product lookup: Esc", "EdtConsulta", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{F2}"));
+
+        // The barcode check its F2 opens.
+        // The station pads codes to 6 digits: a 13-digit barcode is looked up whole.
+        LinhaTecla preco{"barcode check: Enter with a barcode", "EdtCodBarra", "7896006711117{Enter}", Efeito::Confere,
+                         ""};
+        auto vistosPreco = std::make_shared<std::vector<std::string>>();
+        preco.antes = Registra(vistosPreco, 1);
+        preco.confere = [this, vistosPreco](ui::Form& f) {
+            DescartaModaisAlem(0);
+            const std::string n = dynamic_cast<TFrmConsProdCodBarra&>(f).EdtNome->Caption();
+            return n.empty() ? "no product shown " + (vistosPreco->empty() ? std::string() : (*vistosPreco)[0]) : "";
+        };
+        RodaTabela(
+            {
+                preco,
+                Dialogo("barcode check: an unknown barcode", "EdtCodBarra", "1{Enter}", "Produto não Cadastrado"),
+                {"barcode check: Alt+M", "EdtCodBarra", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                {"barcode check: Esc", "EdtCodBarra", "{Esc}", Efeito::Fecha, ""},
+            },
+            PelaTecla(tela("{F2}"), "EdtConsulta", "{F2}"));
+
+        // The notice of a code no product has.
+        RodaTabela(
+            {
+                {"unknown code notice: Alt+M", "", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                {"unknown code notice: Esc", "", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("999999999{Enter}"));
+
+        // The quick-key group of "B": a digit ticks its slot and opens its
+        // quantity, Enter ends it, the group's letter sells.
+        LinhaTecla vende{"quick keys: the group's letter sells", "", "1{Enter}b", Efeito::Fecha, ""};
+        vende.confere = [](ui::Form& f) {
+            return f.ModalResult() == ui::mrOk ? "" : "not confirmed";
+        };
+        LinhaTecla digito{"quick keys: a digit ticks its slot", "", "1", Efeito::Confere, ""};
+        digito.confere = [](ui::Form& f) {
+            const std::string c = dynamic_cast<TfrmGrupoTeclas&>(f).Slots[1]->Caption();
+            return c.find("[X]") != std::string::npos ? "" : "slot 1 shows " + c;
+        };
+        RodaTabela(
+            {
+                digito,
+                vende,
+                {"quick keys: Esc", "", "{Esc}", Efeito::Fecha, ""},
+                {"quick keys: Esc with a slot ticked", "", "1{Enter}{Esc}", Efeito::Fecha, ""},
+            },
+            tela("b"));
+
+        // "P" before the code asks the price: Enter moves on, Esc cancels.
+        RodaTabela(
+            {
+                {"price prompt: Enter in the price", "EdtValorUnitario", "{Enter}", Efeito::Foco, "BtnOk"},
+                {"price prompt: Esc", "EdtValorUnitario", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("P7896006711117{Enter}"));
+
+        // The manual invoice: digits only, its OK opens the sale.
+        LinhaTecla nota{"manual invoice: Enter with a number", "edtNumNota", "123{Enter}", Efeito::Fecha, ""};
+        nota.confere = [](ui::Form& f) {
+            return dynamic_cast<TfrmNotaFiscalComcomitante&>(f).NumeroNF == 123 ? "" : "no invoice number";
+        };
+        RodaTabela(
+            {
+                {"manual invoice: digits only", "edtNumNota", "a1b", Efeito::Valor, "1", "edtNumNota"},
+                {"manual invoice: Enter with none", "edtNumNota", "{Enter}", Efeito::Foco, "edtNumNota"},
+                nota,
+                {"manual invoice: Esc", "edtNumNota", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{Ctrl+N}"));
+
+        // The IMEI of the item sold in IMEI mode.
+        LinhaTecla imei{"IMEI: Enter with the IMEI", "edtImei", "123456789012345{Enter}", Efeito::Fecha, ""};
+        RodaTabela(
+            {
+                {"IMEI: Enter with none", "edtImei", "{Enter}", Efeito::Foco, "edtImei"},
+                imei,
+                {"IMEI: Esc", "edtImei", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{Ctrl+M}7896006711117{Enter}"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
 }  // namespace
