@@ -1,0 +1,189 @@
+// Key tables of the checkout and the windows it opens (change, split
+// payment, currencies, the products' totals), opened by the sale screen's F5
+// on a register of mirror sales without TEF, where a checkout closes with no
+// service outside.
+#include "pos/tests/forms/teclas.h"
+
+#include "pos/forms/fecha_venda.h"
+#include "pos/forms/troco_forms.h"
+#include "pos/forms/vendas_caixa.h"
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+using testing::Efeito;
+using testing::LinhaTecla;
+
+const std::vector<std::string> kEspelhoSemTEF = {
+    "UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
+    "UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10, DESCONTO_TOTAL_VENDA = 'S'"};
+
+class TeclasFechamento : public testing::TeclasPDV {
+protected:
+    static TFrmVendasCaixa& Tela(ui::Form& f) { return dynamic_cast<TFrmVendasCaixa&>(f); }
+    static fechamento::TFrmFechaVenda& Checkout(ui::Form& f) { return dynamic_cast<fechamento::TFrmFechaVenda&>(f); }
+    static void Desfaz(ui::Form& f) {
+        auto& v = Tela(f);
+        if (Venda().CodVenda > 0) v.Venda_.CancelaTudo(false);
+        v.SetTag(4);
+    }
+    // The sale screen with one item, its F5 (or `teclas`) opening the checkout.
+    testing::AbreJanela Fechamento(const char* teclas = "{F5}") {
+        const auto vendas = [this](const std::function<void(ui::Form&)>& naJanela) {
+            PeloMenu("M001")(naJanela);
+            VoltaAoMenu();
+        };
+        return PelaTecla(
+            vendas, "EdtCodBarra", teclas,
+            [](ui::Form& f) {
+                Tela(f).EdtCodBarra->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+            },
+            Desfaz);
+    }
+    // The grid's first row (the default form, with the whole amount) emptied by its editor.
+    static void SemValor(ui::Form& f) {
+        Checkout(f).EntraGrade(0);
+        EXPECT_TRUE(ui::automation::SendKeys("0{Enter}"));
+    }
+};
+
+// The checkout's key table; F5 confirms, and the change window follows.
+TEST_F(TeclasFechamento, Checkout) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            LinhaTecla f3{"checkout: F3", "EdtValorForma", "{F3}", Efeito::Valor, "10,00", "EdtPercentualDesconto"};
+            LinhaTecla f4{"checkout: F4", "EdtValorForma", "{F4}", Efeito::Foco, "EdtPercentualDesconto"};
+            LinhaTecla enterPerc{"checkout: Enter in the percentage", "EdtPercentualDesconto", "{F4}{Enter}",
+                                 Efeito::Confere, ""};
+            enterPerc.confere = [](ui::Form& f) {
+                return Checkout(f).EdtPercentualDesconto->Focused() ? "the focus stayed" : "";
+            };
+            LinhaTecla f9{"checkout: F9", "EdtValorForma", "{F9}", Efeito::Confere, ""};
+            f9.confere = [](ui::Form& f) { return Checkout(f).Fechamento.opVale ? "" : "no exchange voucher"; };
+            LinhaTecla f6{"checkout: F6 in the grid", "", "{F6}", Efeito::Confere, ""};
+            f6.antes = SemValor;
+            f6.confere = [](ui::Form& f) {
+                return Checkout(f).Fechamento.FaltaPagar == Currency() ? "" : "the rest not paid in the row";
+            };
+            LinhaTecla f8{"checkout: F8", "", "{F8}", Efeito::Abre, "frmDivide"};
+            f8.antes = SemValor;
+            LinhaTecla pgdn{"checkout: Page Down after F5", "EdtValorForma", "{PgDn}", Efeito::Confere, ""};
+            pgdn.confere = [](ui::Form& f) {
+                return f.Showing() && Venda().CodVenda > 0 ? "" : "confirmed by Page Down";
+            };
+            LinhaTecla del{"checkout: Delete in the grid", "EdtValorForma", "{Delete}", Efeito::Confere, ""};
+            del.confere = [](ui::Form& f) {
+                return Checkout(f).DBGridFormas->RowCount() > 1 ? "" : "a row deleted";
+            };
+            LinhaTecla enter{"checkout: Enter in the grid", "", "{Enter}", Efeito::Confere, ""};
+            enter.antes = [](ui::Form& f) { Checkout(f).EntraGrade(0); };
+            enter.confere = [](ui::Form& f) {
+                return Checkout(f).LinhaEditor() == 1 ? "" : "on row " + std::to_string(Checkout(f).LinhaEditor());
+            };
+            // F5: the sale closed, then the change window with the change of 30,00 for 27,90.
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            LinhaTecla f5{"checkout: F5 confirms", "", "{F5}", Efeito::Fecha, ""};
+            // The mirror sale's receipt message, then the change window once the checkout closed.
+            const auto registra = Registra(vistos, 2);
+            f5.antes = [registra](ui::Form& f) {
+                Checkout(f).EntraGrade(0);
+                EXPECT_TRUE(ui::automation::SendKeys("30{Enter}"));
+                registra(f);
+            };
+            f5.confere = [](ui::Form&) -> std::string {
+                return Venda().CodVenda == 0 ? "" : "the sale still open";
+            };
+            RodaTabela(
+                {
+                    {"checkout: Ctrl+G", "EdtValorForma", "{Ctrl+G}", Efeito::Confere, ""},
+                    {"checkout: F2", "EdtValorForma", "{F2}", Efeito::Abre, "FrmTotalProdutos"},
+                    f3,
+                    f4,
+                    enterPerc,
+                    {"checkout: Up in the value discount", "EdtValorDesconto", "{F4}{Up}", Efeito::Foco,
+                     "EdtPercentualDesconto"},
+                    f6,
+                    f8,
+                    f9,
+                    {"checkout: F10", "EdtValorForma", "{F10}", Efeito::Abre, "pnlMoedas"},
+                    pgdn,
+                    del,
+                    enter,
+                    f5,
+                    {"checkout: Esc", "EdtValorForma", "{Esc}", Efeito::Fecha, ""},
+                },
+                Fechamento());
+            EXPECT_EQ(vistos->size(), 2u);
+            EXPECT_EQ(vistos->empty() ? "" : vistos->back(), "(Troco | frmTroco)");
+        },
+        kEspelhoSemTEF);
+}
+
+// The windows the checkout opens: the change window after F5 (Esc or Enter
+// close it, F10 the other currencies, Alt+M the fiscal menu once the sale
+// closed), the split payment (F8) and the payment in another currency (F10).
+TEST_F(TeclasFechamento, JanelasDoCheckout) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            // F5 with 30,00 for 27,90; the mirror sale's receipt message answered first.
+            auto visto = std::make_shared<std::string>();
+            // The change window opens once the checkout closed, as the sale screen's F5 returns.
+            const auto troco = [this, visto](const std::function<void(ui::Form&)>& naJanela) {
+                Fechamento()([&](ui::Form& f) {
+                    Checkout(f).EntraGrade(0);
+                    EXPECT_TRUE(ui::automation::SendKeys("30{Enter}"));
+                    Responde(visto, true)(f);
+                    OnNextModal([&](ui::Form& t) { naJanela(t); });
+                    EXPECT_TRUE(ui::automation::SendKeys("{F5}"));
+                });
+            };
+            LinhaTecla moedas{"change: F10", "", "{F10}", Efeito::Confere, ""};
+            moedas.confere = [](ui::Form& f) {
+                return ui::testing::ControleDe(f, "lblOutrasMoedas") ? "" : "no other currencies";
+            };
+            RodaTabela(
+                {
+                    {"change: Esc", "", "{Esc}", Efeito::Fecha, ""},
+                    {"change: Enter", "", "{Enter}", Efeito::Fecha, ""},
+                    moedas,
+                    {"change: Alt+M", "", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                },
+                troco);
+
+            // Split payment: Enter in the people, Enter in the amount received.
+            const auto divide = PelaTecla(Fechamento(), "", "{F8}", SemValor);
+            LinhaTecla pessoas{"split: Enter in the people", "edtNumPessoas", "{Enter}", Efeito::Foco, "edtRecebido"};
+            LinhaTecla menor{"split: an amount below the share", "edtNumPessoas", "{Enter}1{Enter}", Efeito::Confere,
+                             ""};
+            auto aviso = std::make_shared<std::string>();
+            menor.antes = Responde(aviso, true);
+            menor.confere = [aviso](ui::Form&) {
+                return *aviso == "Valor menor do que o Total" ? "" : "said \"" + *aviso + "\"";
+            };
+            LinhaTecla recebe{"split: Enter with the whole share closes", "edtNumPessoas", "{Enter}27,90{Enter}",
+                              Efeito::Fecha, ""};
+            RodaTabela({pessoas, menor, recebe, {"split: Esc", "edtNumPessoas", "{Esc}", Efeito::Fecha, ""}}, divide);
+
+            // Another currency: shown on the currency, Enter proposes the amount in it.
+            LinhaTecla propoe{"currency: Enter in the currency", "cbbMoedas", "{Enter}", Efeito::Confere, ""};
+            propoe.confere = [](ui::Form& f) {
+                auto* v = dynamic_cast<ui::CurrencyEdit*>(ui::testing::ControleDe(f, "edtValor"));
+                return v && v->Value() > 0 ? "" : "no amount proposed";
+            };
+            RodaTabela(
+                {
+                    {"currency: shown on the currency", "", "", Efeito::Foco, "cbbMoedas"},
+                    propoe,
+                    {"currency: Esc", "cbbMoedas", "{Esc}", Efeito::Fecha, ""},
+                },
+                PelaTecla(Fechamento(), "EdtValorForma", "{F10}"));
+        },
+        kEspelhoSemTEF);
+}
+
+}  // namespace
+}  // namespace pos
