@@ -24,7 +24,7 @@ TfrmDadosPOS::TfrmDadosPOS(ui::Component* owner) : TForm(owner) {
     Sim = Cria<ui::Button>(this, this, "Sim", 230, 128, 110, 30);
     Sim->SetCaption("&Confirmar");
     Sim->SetModalResult(ui::mrOk);
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     OnShow = [this](ui::Component&) {
         cbBandeira->SetItemIndex(0);
         edtCodigo->Clear();
@@ -59,6 +59,7 @@ TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkou
     TeclasDeNavegacao(false, true);
     ComMenuFiscalAltM(*this);
     Criado();
+    TeclasDaGrade(*this, Grid, EdtCons, BtnLocalizar);
 }
 
 void TFrmConsAdmCartaoCredito::Pesquisa() {
@@ -157,7 +158,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Adm.Fecha(Numero(EdtCodCli)); };
     OnShow = [this](ui::Component&) { Recarrega(); };
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 

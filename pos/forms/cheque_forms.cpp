@@ -18,6 +18,7 @@ TFrmConsBanco::TFrmConsBanco(ui::Component* owner, checkout::TLancCheques& lanc)
     TeclasDeNavegacao(false, true);
     ComMenuFiscalAltM(*this);
     Criado();
+    TeclasDaGrade(*this, Grid, EdtCons, BtnLocalizar);
 }
 
 void TFrmConsBanco::Pesquisa() {
@@ -140,7 +141,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int 
         Recarrega();
         EdtDias->SetFocus();
     };
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 
@@ -339,7 +340,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, ContextoJanelas& dm, TVenda
         };
         campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d));
     }
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     // F2 anywhere brings the focus to the customer code (the code's own F2 opens the lookup).
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();

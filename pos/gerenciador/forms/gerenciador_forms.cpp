@@ -991,7 +991,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
             .WriteString("PosicaoCombobox", "FrmConsVendas.ComboCons", std::to_string(ComboCons->ItemIndex()));
     };
     // Enter goes on to the next control; Esc is "&Sair".
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 

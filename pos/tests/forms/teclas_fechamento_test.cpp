@@ -185,5 +185,105 @@ TEST_F(TeclasFechamento, JanelasDoCheckout) {
         kEspelhoSemTEF);
 }
 
+// The customer and payment windows of the sale screen's keys: the coupon's
+// consumer (Ctrl+C), the customer and sale type (F11), the price tables
+// (F12), the cheque consult (Alt+H) and the customer lookup its F2 opens.
+TEST_F(TeclasFechamento, ClienteEFormas) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            const auto vendas = [this](const std::function<void(ui::Form&)>& naJanela) {
+                PeloMenu("M001")(naJanela);
+                VoltaAoMenu();
+            };
+            const auto tela = [&](const char* teclas, std::function<void(ui::Form&)> antes = {}) {
+                return PelaTecla(vendas, "EdtCodBarra", teclas, std::move(antes), Desfaz);
+            };
+            const auto comItem = [](ui::Form& f) {
+                Tela(f).EdtCodBarra->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+            };
+
+            // The coupon's consumer: Enter on through its fields, "Gravar" checks the document.
+            LinhaTecla grava{"consumer: Enter on Gravar", "EdtNome", "ANA{Enter}{Enter}{Enter}{Enter}", Efeito::Fecha,
+                             ""};
+            grava.confere = [](ui::Form&) { return Venda().DadosConsumidor.Nome == "ANA" ? "" : "no consumer"; };
+            auto invalido = std::make_shared<std::string>();
+            LinhaTecla documento{"consumer: a wrong document", "EdtCNPJ", "123{Enter}{Enter}", Efeito::Confere, ""};
+            documento.antes = Responde(invalido, true);
+            documento.confere = [this, invalido](ui::Form& f) {
+                DescartaModaisAlem(0);
+                if (*invalido != "CPF/CNPJ inválido") return "said \"" + *invalido + "\"";
+                return f.Showing() ? std::string() : std::string("closed");
+            };
+            RodaTabela(
+                {
+                    {"consumer: Enter in the name", "EdtNome", "{Enter}", Efeito::Foco, "EdtEnd"},
+                    {"consumer: Enter in the address", "EdtEnd", "{Enter}", Efeito::Foco, "EdtCNPJ"},
+                    grava,
+                    documento,
+                },
+                tela("{Ctrl+C}", comItem));
+
+            // The customer and sale type (F11).
+            LinhaTecla autorizado{"customer: Enter in the authorised runs OK", "EdtAutorizado", "{Enter}", Efeito::Confere,
+                                  ""};
+            auto aviso = std::make_shared<std::string>();
+            autorizado.antes = Responde(aviso, true);
+            autorizado.confere = [this, aviso](ui::Form&) {
+                DescartaModaisAlem(0);
+                return aviso->empty() ? "OK ran nothing" : "";
+            };
+            RodaTabela(
+                {
+                    {"customer: Enter in the sale type", "EdtCodTPV", "1{Enter}", Efeito::Foco, "EdtCodCli"},
+                    {"customer: F2 in the sale type", "EdtCodTPV", "{F2}", Efeito::Abre, "FrmConsTipoVenda"},
+                    {"customer: F2 in the customer", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"},
+                    {"customer: Alt+M", "EdtCodTPV", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                    autorizado,
+                    {"customer: Esc", "EdtCodTPV", "{Esc}", Efeito::Fecha, ""},
+                },
+                tela("{F11}"));
+
+            // The price tables (F12): Enter on a row takes it.
+            RodaTabela(
+                {
+                    {"price tables: Enter on a row", "Grid", "{Enter}", Efeito::Fecha, ""},
+                    {"price tables: Esc", "Grid", "{Esc}", Efeito::Fecha, ""},
+                },
+                tela("{F12}"));
+
+            // The cheque consult (Alt+H): F2 anywhere goes to the customer, F2 there looks him up.
+            RodaTabela(
+                {
+                    {"cheque consult: F2 anywhere", "BtnSair", "{F2}", Efeito::Foco, "EdtCodCli"},
+                    {"cheque consult: F2 in the customer", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"},
+                    {"cheque consult: Alt+M", "EdtCodCli", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                    {"cheque consult: Esc", "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
+                },
+                tela("{Alt+H}"));
+
+            // The customer lookup the cheque consult's F2 opens: Enter searches, F2 in the
+            // grid returns to the text, Enter in the grid goes to "&Localizar", which chooses.
+            // The cheque consult's lookup lists customers of cheques.
+            Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI, TIPO_CREDITO_CLI) VALUES "
+                 "(960, 'CARLOS CHEQUE', 'S', 'N', 'CH') MATCHING (COD_CLI)"});
+            const auto consulta = PelaTecla(tela("{Alt+H}"), "EdtCodCli", "{F2}");
+            LinhaTecla escolhe{"customer lookup: Localizar chooses", "EdtCons", "C{Enter}{Enter}{Enter}", Efeito::Fecha,
+                               ""};
+            RodaTabela(
+                {
+                    {"customer lookup: Enter searches", "EdtCons", "C{Enter}", Efeito::Foco, "Grid"},
+                    {"customer lookup: F2 in the grid", "EdtCons", "C{Enter}{F2}", Efeito::Foco, "EdtCons"},
+                    {"customer lookup: Enter in the grid", "EdtCons", "C{Enter}{Enter}", Efeito::Foco, "BtnLocalizar"},
+                    escolhe,
+                    {"customer lookup: Alt+M", "EdtCons", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                    {"customer lookup: Esc", "EdtCons", "{Esc}", Efeito::Fecha, ""},
+                },
+                consulta);
+        },
+        kEspelhoSemTEF);
+}
+
 }  // namespace
 }  // namespace pos
