@@ -3,6 +3,9 @@
 // opener on the started program.
 #include "pos/tests/forms/teclas.h"
 
+#include "pos/forms/dav_orcamento.h"
+#include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/pre_venda.h"
 #include "pos/gerenciador/forms/ped_forms.h"
 
 #include <platform/sys/ini.h>
@@ -226,6 +229,158 @@ TEST_F(TeclasDocumentos, ConsVendasPED) {
         RodaTabela({ok, enter, cancelada, duplo, sim, vazia,
                     {"PED consult: Esc", "EdtCons", "{Esc}", Efeito::Fecha, ""}},
                    PeloMenu("M004"));
+    });
+}
+
+// The DAV entries (pre-sale, budget, service order) and their consults as
+// the main window's rows open them: Enter on, F2 in the codes, Ctrl+P's
+// price lookup, F9's join panel, F10 the fiscal menu, Esc.
+TEST_F(TeclasDocumentos, EntradasDAV) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto entrada = [](ui::Form& f) -> TFrmEntradaDAV& { return dynamic_cast<TFrmEntradaDAV&>(f); };
+        // The header typed code by code, and saved by leaving its last one.
+        // A service order's header is its customer, sale type, brand and model (its seller is the line's).
+        const auto codigos = [entrada](ui::Form& f, bool tipo) {
+            auto& e = entrada(f);
+            std::vector<common::TEdit*> antes{e.EdtCodcli, e.EdtCodVend};
+            common::TEdit* ultimo = e.EdtCodTPV;
+            if (auto* os = dynamic_cast<TFrmDAVOrdemServico*>(&f)) {
+                antes = {e.EdtCodcli, e.EdtCodTPV, os->EdtCodMarca};
+                ultimo = os->EdtCodModelo;
+            }
+            for (common::TEdit* c : antes) {
+                c->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("1{Tab}"));
+            }
+            ultimo->SetFocus();
+            if (!tipo) return;
+            EXPECT_TRUE(ui::automation::SendKeys("1{Enter}"));
+            // The service order's header is saved by its Gravar alone.
+            if (auto* b = dynamic_cast<ui::Button*>(ui::testing::ControleDe(f, "BtnGravar")); b && ultimo != e.EdtCodTPV) {
+                b->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("{Enter}"));
+            }
+        };
+        const auto cabecalho = [codigos](ui::Form& f) { codigos(f, true); };
+        // A budget or order whose header was saved closes only once closed itself (F5):
+        // a line and F5, what they ask answered.
+        const auto desfaz = [this, entrada](ui::Form& f) {
+            auto& e = entrada(f);
+            if (!e.EdtCodPro->Enabled()) return;
+            const std::size_t fila = ModaisNaFila();
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            Registra(vistos, 6)(f);
+            // A pre-sale without lines: "Sair" deletes its header.
+            if (f.Name() == "FrmPreVenda") {
+                e.BotaoSair->Click();
+                DescartaModaisAlem(fila);
+                return;
+            }
+            e.EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("2701{Tab}"));
+            // A service order's line has its seller.
+            if (f.Name() == "FrmDAVOrdemServico") {
+                e.EdtCodVend->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("1{Tab}"));
+            }
+            e.BtnGrava->Click();
+            e.EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("{F5}"));
+            DescartaModaisAlem(fila);
+            if (e.EdtCodPro->Enabled()) {
+                std::string r;
+                for (const auto& v : *vistos) r += "[" + v + "] ";
+                ADD_FAILURE() << f.Name() << " still open after a line and F5: " << r;
+                e.SetTag(0);
+            }
+        };
+        struct Dav {
+            const char *item, *nome, *juntar, *semCabecalho;
+            int tagCli;
+        };
+        for (const Dav& d : {Dav{"M006", "pre-sale", "EdtSenhaPreVenda", "Primeiro gravar o cabeçalho da nova pre-venda", 1},
+                             Dav{"M012", "budget", "EdtSeqOrcamento", nullptr, 6},
+                             Dav{"M009", "service order", "EdtNumeroOS", "Primeiro gravar o cabeçalho da OS", 8}}) {
+            const std::string n = d.nome;
+            const bool os = std::string(d.item) == "M009";
+            LinhaTecla salva{os ? n + ": Enter on Gravar saves the header" : n + ": leaving the sale type saves the header",
+                             os ? "BtnGravar" : "EdtCodTPV", os ? "{Enter}" : "1{Enter}", Efeito::Foco, "EdtCodPro"};
+            salva.antes = [codigos, os](ui::Form& f) {
+                codigos(f, false);
+                if (os) {
+                    EXPECT_TRUE(ui::automation::SendKeys("1{Tab}"));
+                }
+            };
+            LinhaTecla juntar{n + ": F9 with the header saved", "EdtCodPro", "{F9}", Efeito::Foco, d.juntar};
+            juntar.antes = cabecalho;
+            LinhaTecla esc{n + ": Esc with the join panel", "EdtCodPro", "{F9}{Esc}", Efeito::Foco, "EdtCodPro"};
+            esc.antes = cabecalho;
+            LinhaTecla produto{n + ": F2 in the product", "EdtCodPro", "{F2}", Efeito::Abre, "FrmConsProd"};
+            produto.antes = cabecalho;
+            // A barcode in the product names its product on leaving.
+            LinhaTecla barra{n + ": Enter in the product by its barcode", "EdtCodPro", "7896006711117{Enter}",
+                             Efeito::Confere, ""};
+            barra.antes = cabecalho;
+            barra.confere = [entrada](ui::Form& f) {
+                return entrada(f).EdtNomePro->Text().empty() ? "no product named" : "";
+            };
+            // The service order's seller is the line's.
+            const bool vendNaLinha = std::string(d.item) == "M009";
+            LinhaTecla vend{n + ": F2 in the seller", "EdtCodVend", "{F2}", Efeito::Abre, "FrmConsVend"};
+            vend.antes = [entrada, vendNaLinha, cabecalho](ui::Form& f) {
+                if (vendNaLinha) cabecalho(f);
+                else entrada(f).EdtCodcli->SetText("1");
+            };
+            LinhaTecla tpv{n + ": F2 in the sale type", "EdtCodTPV", "{F2}", Efeito::Abre, "FrmConsTipoVenda"};
+            tpv.antes = [entrada, os, codigos](ui::Form& f) {
+                if (os) entrada(f).EdtCodcli->SetText("1");
+                else codigos(f, false);
+            };
+            std::vector<LinhaTecla> linhas{
+                {n + ": Ctrl+P", "EdtCodcli", "{Ctrl+P}", Efeito::Abre, "FrmConsProd"},
+                {n + ": F10", "EdtCodcli", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
+                {n + ": F2 in the customer", "EdtCodcli", "{F2}", Efeito::Abre, "FrmConsCli"},
+                vend,
+                tpv,
+                {n + ": the codes take digits", "EdtCodcli", "a1b", Efeito::Valor, "1", "EdtCodcli"},
+                salva,
+                juntar,
+                esc,
+                produto,
+                barra,
+            };
+            if (d.semCabecalho) linhas.push_back(Dialogo(n + ": F9 before the header", "EdtCodcli", "{F9}", d.semCabecalho));
+            if (os) {
+                LinhaTecla marca{n + ": F2 in the brand", "EdtCodMarca", "{F2}", Efeito::Abre, "FrmConsMarcas"};
+                marca.antes = [entrada](ui::Form& f) {
+                    entrada(f).EdtCodcli->SetText("1");
+                    entrada(f).EdtCodTPV->SetText("1");
+                };
+                LinhaTecla modelo{n + ": F2 in the model", "EdtCodModelo", "{F2}", Efeito::Abre, "FrmConsModelos"};
+                modelo.antes = [entrada](ui::Form& f) {
+                    auto& o = dynamic_cast<TFrmDAVOrdemServico&>(f);
+                    entrada(f).EdtCodcli->SetText("1");
+                    entrada(f).EdtCodTPV->SetText("1");
+                    o.EdtCodMarca->SetText("1");
+                };
+                linhas.push_back(marca);
+                linhas.push_back(modelo);
+            }
+            RodaTabela(linhas, PeloMenu(d.item), desfaz);
+        }
+
+        // The consults: Enter on, F10, Esc.
+        for (const auto& [item, nome] : {std::pair{"M007", "pre-sale consult"}, std::pair{"M013", "budget consult"},
+                                        std::pair{"M010", "service-order consult"}}) {
+            const std::string n = nome;
+            RodaTabela(
+                {
+                    {n + ": F10", "ComboCons", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
+                    {n + ": Esc", "ComboCons", "{Esc}", Efeito::Fecha, ""},
+                },
+                PeloMenu(item));
+        }
     });
 }
 
