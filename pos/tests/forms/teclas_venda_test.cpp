@@ -8,6 +8,8 @@
 #include "pos/forms/venda_item_forms.h"
 #include "pos/forms/vendas_caixa.h"
 
+#include <platform/sys/ini.h>
+
 namespace pos {
 namespace {
 
@@ -322,6 +324,82 @@ TEST_F(TeclasVenda, JanelasDaTela) {
                 {"IMEI: Esc", "edtImei", "{Esc}", Efeito::Fecha, ""},
             },
             tela("{Ctrl+M}7896006711117{Enter}"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The sale screen's other windows: the seller choice (Alt+V), the sale
+// file's import (Ctrl+I), the items of the sale (the coupon's menu row),
+// the scale (a weighed product), the DAV panel's Enter loading a pre-sale,
+// and the main window's sales consult.
+TEST_F(TeclasVenda, OutrasJanelas) {
+    // The station's folder of sale files, read at start.
+    platform::sys::TIniFile(platform::sys::FindFileNoCase(home.Path(), "PafEcf.ini"))
+        .WriteString("ConfiguracaoLocal", "PastaArqVendas", home.Path() + "vendas/");
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto tela = [this](const char* teclas, std::function<void(ui::Form&)> antes = {}) {
+            return PelaTecla(Vendas(), "EdtCodBarra", teclas, std::move(antes), Desfaz);
+        };
+        // The seller choice: Esc keeps the caller's seller, Alt+M the fiscal menu.
+        RodaTabela(
+            {
+                {"seller choice: shown on the code", "", "", Efeito::Foco, "cod_vend"},
+                {"seller choice: Alt+M", "cod_vend", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                {"seller choice: Esc", "cod_vend", "2{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{Alt+V}"));
+        // The import: Esc closes.
+        RodaTabela({{"import: Esc", "", "{Esc}", Efeito::Fecha, ""}}, tela("{Ctrl+I}"));
+        // The items of the open sale from the coupon's menu row; "Gravar e fechar" keeps the key.
+        const auto itens = [this](const std::function<void(ui::Form&)>& naJanela) {
+            Vendas()([&](ui::Form& f) {
+                Vende(1)(f);
+                OnNextModal([&](ui::Form& i) { naJanela(i); });
+                Tela(f).ItensdaVendaNFCe1->Click();
+                Desfaz(f);
+                Fecha(f);
+            });
+        };
+        // With no key typed, as the edge case: the sale's key and protocol written empty.
+        LinhaTecla grava{"sale items: Enter on Gravar e fechar", "btnGravar", "{Enter}", Efeito::Fecha, ""};
+        grava.confere = [this](ui::Form&) -> std::string {
+            return Um("SELECT COALESCE(CHAVE_NFCE, 'null') || '/' || COALESCE(NFCE_PROTOCOLO, 'null') FROM VENDAS WHERE "
+                      "COD_VEN = " + std::to_string(Venda().CodVenda)) == "/"
+                       ? ""
+                       : "the key and protocol not written";
+        };
+        RodaTabela({grava, {"sale items: Esc", "edtchave", "{Esc}", Efeito::Fecha, ""}}, itens);
+        // The scale of a weighed product: Esc, Alt+M (no sale opened before the weight).
+        RodaTabela(
+            {
+                {"scale: Esc", "", "{Esc}", Efeito::Fecha, ""},
+                {"scale: Alt+M", "", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+            },
+            tela("000123{Enter}"));
+
+        // A pre-sale typed into the DAV panel (Ctrl+P) is loaded into the sale.
+        Sql({"INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, DATA_PRE, COD_CLI, COD_VEND, COD_TPV, STATUS_PRE, "
+             "SENHA_FECHAR_VENDA, SEQUENCIA_PAF, TOTAL_PRE) VALUES (901, 1, CURRENT_DATE, 1, 1, 1, 0, '901', 901, 27.90)",
+             "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+             "(901, 1, 2701, 1, 27.90, 0, 0)"});
+        LinhaTecla carrega{"sale: Enter in the DAV panel loads the pre-sale", "EdtCodBarra", "{Ctrl+P}901{Enter}",
+                           Efeito::Confere, ""};
+        carrega.confere = [](ui::Form&) { return Venda().CodPreVenda == 901 ? "" : "the pre-sale not loaded"; };
+        RodaTabela({carrega}, Vendas(), Desfaz);
+
+        // The sales consult of the main window: shown on the period, F2 in the customer, Esc.
+        LinhaTecla f2{"sales consult: F2 in the customer", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"};
+        f2.antes = [](ui::Form& f) {
+            auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
+            c->SetItemIndex(c->Items().IndexOf("CLIENTE"));
+            c->OnChange(*c);
+        };
+        RodaTabela(
+            {
+                {"sales consult: Esc", "ComboCons", "{Esc}", Efeito::Fecha, ""},
+                f2,
+            },
+            PeloMenu("C1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
