@@ -6,6 +6,9 @@
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/menu_fiscal.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+
+#include <filesystem>
 
 namespace pos {
 namespace {
@@ -95,6 +98,68 @@ TEST_F(TeclasFiscal, LeiturasEProgramacao) {
                 {"coupon cancellation: F10", "", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
             },
             PeloMenu("L006"));
+    });
+}
+
+// The NFC-e manager from its menu row: the number takes digits, "Filtrar"
+// lists, "Fechar o Gerenciador" closes; the accounting console and the XML
+// synchronisation it opens; the pending sends' "Fechar".
+TEST_F(TeclasFiscal, GerenciadorNFCe) {
+    NoPrograma([&](Programa&) {
+        const auto gerenciador = [](ui::Form& f) -> TfrmGerenciador& { return dynamic_cast<TfrmGerenciador&>(f); };
+        LinhaTecla sincroniza{"manager: its menu's XML synchronisation", "", "", Efeito::Abre, "^Sincronização de XMLs emitidos"};
+        sincroniza.mouse = [gerenciador](ui::Form& f) { gerenciador(f).E1->Click(); };
+        LinhaTecla filtra{"manager: Enter on Filtrar", "BtnOk", "{Enter}", Efeito::Valor, "0", "edtNota"};
+        RodaTabela(
+            {
+                {"manager: the number takes digits", "edtNota", "a1b", Efeito::Valor, "1", "edtNota"},
+                filtra,
+                {"manager: Enter on Gereciador Contábil", "BtnGerOnvio", "{Enter}", Efeito::Abre, "FrmGerOnvio"},
+                sincroniza,
+                {"manager: Enter on Fechar o Gerenciador", "AdvGlowButton9", "{Enter}", Efeito::Fecha, ""},
+            },
+            PeloMenu("G1"));
+
+        // The synchronisation's folder list: Space ticks the current folder, the arrows leave the boxes alone.
+        const auto copia = [this, gerenciador](const std::function<void(ui::Form&)>& naJanela) {
+            PeloMenu("G1")([&](ui::Form& g) {
+                OnNextModal([&](ui::Form& c) { naJanela(c); });
+                gerenciador(g).E1->Click();
+                Fecha(g);
+            });
+        };
+        LinhaTecla espaco{"XML synchronisation: Space ticks the folder", "CheckListBox1", " ", Efeito::Confere, ""};
+        auto marcado = std::make_shared<std::string>();
+        // A folder added by "Adicionar Caminho" (the folder dialog answered) to have a box.
+        espaco.antes = [this, marcado](ui::Form& f) {
+            auto& c = dynamic_cast<gerenciador::TfCopiaXML&>(f);
+            std::filesystem::create_directories(home.Path() + "xmls/NFCe");
+            OnNextFileDialog(home.Path() + "xmls");
+            c.Button2->Click();
+            c.CheckListBox1->SetRow(1);
+            *marcado = c.CheckListBox1->Cells(0, 1);
+        };
+        espaco.confere = [marcado](ui::Form& f) {
+            const std::string agora = dynamic_cast<gerenciador::TfCopiaXML&>(f).CheckListBox1->Cells(0, 1);
+            return agora != *marcado ? "" : "the box did not change";
+        };
+        RodaTabela({espaco}, copia);
+
+        // The pending sends, shown by the data module's check when a sale is pending.
+        Sql({"UPDATE CAIXA SET NFCE_SERIE = 1",
+             "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, "
+             "INUTILIZADA, CANCELADA_VEN, OFFLINE) VALUES (9101, 1, 1, CURRENT_DATE, 1, 1, '', 'N', 0, 0, 1)"});
+        // As the check opens it once the station is online (the guard is the system's connection state).
+        const auto pendentes = Modal([] {
+            gerenciador::TfEnvioPendentes f;
+            f.VerificaPendentes(platform::sys::Date());
+        });
+        RodaTabela(
+            {
+                {"pending sends: Esc does nothing", "AdvGlowButton9", "{Esc}", Efeito::Confere, ""},
+                {"pending sends: Enter on Fechar", "AdvGlowButton9", "{Enter}", Efeito::Fecha, ""},
+            },
+            pendentes);
     });
 }
 
