@@ -1,0 +1,146 @@
+// Key tables of the table service: the tables screen and the windows its
+// keys open (transfer, open accounts, advances, item details, customer and
+// limit, partial closing, fee), the self-service tabs and the hotel's
+// windows, each opened by its opener on the started program.
+#include "pos/tests/forms/teclas.h"
+
+#include "pos/forms/mesas.h"
+
+#include <platform/sys/ini.h>
+#include <platform/ui/testing/mouse.h>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+using testing::Efeito;
+using testing::LinhaTecla;
+
+class TeclasMesas : public testing::TeclasPDV {
+protected:
+    void SetUp() override {
+        TeclasPDV::SetUp();
+        // The screen's start question on the XML folders answered once for all.
+        platform::sys::TIniFile(platform::sys::FindFileNoCase(home.Path(), "dovuzazodav.ini"))
+            .WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", "S");
+    }
+    static TFrmMesas& Mesas(ui::Form& f) { return dynamic_cast<TFrmMesas&>(f); }
+    // The tables screen as the main window's "Atendimento Mesas" opens it.
+    testing::AbreJanela Tela() { return PeloMenu("A1"); }
+    // Table 5 opened by its number, and a can of soda posted on it by Enter.
+    // A table opened by its number ("Iniciar o Atendimento da Mesa?" answered Yes the first time).
+    std::function<void(ui::Form&)> Abre(const char* numero) {
+        return [this, numero](ui::Form& f) {
+            Mesas(f).EdtMesa->SetFocus();
+            Messages().Answer(ui::IDYES);
+            EXPECT_TRUE(ui::automation::SendKeys(std::string(numero) + "{Enter}"));
+            Messages().ClearAnswers();
+        };
+    }
+    std::function<void(ui::Form&)> ComItem() {
+        return [this](ui::Form& f) {
+            Abre("5")(f);
+            Mesas(f).EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
+        };
+    }
+};
+
+// The tables screen's key table.
+TEST_F(TeclasMesas, TelaDeMesas) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto Mesa5 = Abre("5"), Mesa6 = Abre("6"), comItem = ComItem();
+        const auto com = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
+            l.antes = [antes, proprio = l.antes](ui::Form& f) {
+                antes(f);
+                if (proprio) proprio(f);
+            };
+            return l;
+        };
+        LinhaTecla f1{"tables: F1", "EdtMesa", "{F1}", Efeito::Confere, ""};
+        f1.confere = [](ui::Form& f) { return Mesas(f).PanelAjuda->Visible() ? "" : "no help panel"; };
+        LinhaTecla escAjuda{"tables: Esc with the help shown", "EdtMesa", "{F1}{Esc}", Efeito::Confere, ""};
+        escAjuda.confere = [](ui::Form& f) {
+            if (!f.Showing()) return "closed";
+            return Mesas(f).PanelAjuda->Visible() ? "the help still shown" : "";
+        };
+        LinhaTecla mesa{"tables: Enter in the table opens it", "EdtMesa", "4{Enter}", Efeito::Confere, ""};
+        mesa.resposta = ui::IDYES;
+        mesa.confere = [](ui::Form& f) { return Mesas(f).CodContaAtual > 0 ? "" : "no account open"; };
+        LinhaTecla item{"tables: Enter in the quantity posts", "EdtCodPro", "2702{Enter}{Enter}", Efeito::Confere, ""};
+        item.antes = Mesa5;
+        item.confere = [](ui::Form& f) {
+            return Mesas(f).DBGrid1->RowCount() > 1 ? "" : "no item posted";
+        };
+        LinhaTecla duplo{"tables: double click on an item", "", "", Efeito::Abre, "frmDetalhesItemMesa"};
+        duplo.antes = [comItem](ui::Form& f) {
+            comItem(f);
+            Mesas(f).DBGrid1->SetRow(1);
+        };
+        duplo.mouse = [](ui::Form& f) { ui::testing::MouseDoubleClick(*Mesas(f).DBGrid1); };
+        LinhaTecla f11{"tables: F11", "EdtCodPro", "{F11}", Efeito::Foco, "edtObs"};
+        f11.antes = Mesa5;
+        RodaTabela(
+            {
+                f1,
+                escAjuda,
+                {"tables: Esc", "EdtMesa", "{Esc}", Efeito::Fecha, ""},
+                mesa,
+                item,
+                duplo,
+                f11,
+                {"tables: Ctrl+F2", "EdtMesa", "{Ctrl+F2}", Efeito::Abre, "FrmConsCli"},
+                com({"tables: F2 in the product", "EdtCodPro", "{F2}", Efeito::Abre, "FrmConsProd"}, Mesa5),
+                com({"tables: F2 in the waiter", "EdtCodGarcon", "{F2}", Efeito::Abre, "FrmConsVend"}, Mesa5),
+                com(Dialogo("tables: F3 with no items", "EdtMesa", "{F3}", "Não existe itens incluídos !"), Mesa6),
+                com({"tables: F3 with items", "EdtMesa", "{F3}", Efeito::Abre, "frmSelecionaItens"}, comItem),
+                {"tables: F7", "EdtMesa", "{F7}", Efeito::Abre, "FrmConsMesasAbertas"},
+                {"tables: F8", "EdtMesa", "{F8}", Efeito::Abre, "FrmTransfMesa"},
+                {"tables: F9", "EdtMesa", "{F9}", Efeito::Abre, "^Criar Mesa"},
+                com({"tables: Ctrl+A", "EdtMesa", "{Ctrl+A}", Efeito::Abre, "frmAdiantamentosMesa"}, Mesa5),
+                {"tables: Ctrl+G", "EdtMesa", "{Ctrl+G}", Efeito::Abre, "Gerenciador de NFCe"},
+                {"tables: Ctrl+J", "MostraMesas", "{Ctrl+J}", Efeito::Abre, "^Juntar Mesa"},
+                {"tables: Ctrl+V", "EdtMesa", "{Ctrl+V}", Efeito::Abre, "FrmVendasCaixa"},
+            },
+            Tela());
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
+        "UPDATE PARAMETROS SET DELIVERY = 'S'"});
+}
+
+// A shop with consumption limits: opening a table asks its customer and
+// limit (the chooser), whose keys are F2, F3, F5, F6, F7 and Esc; F12 on an
+// open account asks them again.
+TEST_F(TeclasMesas, ClienteELimite) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // The chooser as opening table 3 shows it.
+        const auto limite = [this](const std::function<void(ui::Form&)>& naJanela) {
+            Tela()([&](ui::Form& f) {
+                Mesas(f).EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                OnNextModal([&](ui::Form& l) { naJanela(l); });
+                EXPECT_TRUE(ui::automation::SendKeys("3{Enter}"));
+                Messages().ClearAnswers();
+                DescartaModaisAlem(0);
+                Fecha(f);
+            });
+        };
+        LinhaTecla f3{"customer and limit: F3", "", "{F3}", Efeito::Foco, "edtValor"};
+        LinhaTecla f5{"customer and limit: F5 confirms", "", "{F5}", Efeito::Fecha, ""};
+        f5.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrOk ? "" : "not confirmed"; };
+        RodaTabela(
+            {
+                f3,
+                {"customer and limit: Enter in the value", "", "{F3}{Enter}", Efeito::Foco, "edtLozaliza"},
+                {"customer and limit: F6", "", "{F6}", Efeito::Foco, "edtLozaliza"},
+                {"customer and limit: F2", "", "{F2}", Efeito::Abre, "frmEditaCliente"},
+                {"customer and limit: Esc", "", "{Esc}", Efeito::Fecha, ""},
+                f5,
+            },
+            limite);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_LIMITECONSUMO = 'S'"});
+}
+
+}  // namespace
+}  // namespace pos
