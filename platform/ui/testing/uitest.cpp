@@ -236,7 +236,6 @@ bool Casa(const std::string& texto, const std::string& regex) {
 
 void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas;
-    fprintf(stderr, "ROW %s on %s\n", onde.c_str(), janela.Name().c_str());
     QPointer<QWidget> viva(janela.Widget());
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {

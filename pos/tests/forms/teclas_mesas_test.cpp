@@ -5,6 +5,7 @@
 #include "pos/tests/forms/teclas.h"
 
 #include "pos/forms/mesas.h"
+#include "pos/forms/vendas_caixa.h"
 
 #include <platform/sys/ini.h>
 #include <platform/ui/testing/mouse.h>
@@ -140,6 +141,123 @@ TEST_F(TeclasMesas, ClienteELimite) {
             },
             limite);
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_LIMITECONSUMO = 'S'"});
+}
+
+// The windows the tables screen's keys open: transfer (F8), open accounts
+// (F7), advances (Ctrl+A), item selection (F3), item details (a double click).
+TEST_F(TeclasMesas, JanelasDaTela) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto Mesa5 = Abre("5"), comItem = ComItem();
+        const auto tela = [this](const char* teclas, std::function<void(ui::Form&)> antes = {}, const char* foco = "EdtMesa") {
+            return PelaTecla(Tela(), foco, teclas, std::move(antes));
+        };
+        // Transfer: Enter on, F10 the fiscal menu, Esc.
+        RodaTabela(
+            {
+                {"transfer: Enter in the origin", "EdtOrigem", "5{Enter}", Efeito::Foco, "EdtDestino"},
+                {"transfer: F10", "EdtOrigem", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
+                {"transfer: Esc", "EdtOrigem", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{F8}"));
+        // Open accounts: F3 clears and focuses the find field, F10, Esc.
+        LinhaTecla f3{"open accounts: F3", "DBGrid1", "{F3}", Efeito::Foco, "edtLozaliza"};
+        f3.antes = [](ui::Form& f) { dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "edtLozaliza"))->SetText("X"); };
+        RodaTabela(
+            {
+                f3,
+                {"open accounts: F10", "edtLozaliza", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
+                {"open accounts: Esc", "edtLozaliza", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{F7}"));
+        // Advances of the open account: F2 new, F4 the list, Enter on, Esc.
+        RodaTabela(
+            {
+                {"advances: shown on the currency", "", "", Efeito::Foco, "cbbMoedas"},
+                {"advances: F4", "cbbMoedas", "{F4}", Efeito::Foco, "DBGrid1"},
+                {"advances: F2", "DBGrid1", "{F2}", Efeito::Foco, "cbbMoedas"},
+                {"advances: Enter in the currency", "cbbMoedas", "{Enter}", Efeito::Foco, "edtDescricao"},
+                {"advances: Esc", "cbbMoedas", "{Esc}", Efeito::Fecha, ""},
+            },
+            tela("{Ctrl+A}", Mesa5));
+        // Item selection: F6 with nothing ticked, F3 all, F6 confirms, Esc.
+        // It opens with nothing chosen; F3 ticks them all; F6's confirmation sells them on the sale screen (Tag 3).
+        LinhaTecla nenhum = Dialogo("item selection: F6 with none ticked", "", "{F6}", "Nenhum Item Selecionado");
+        LinhaTecla confirma{"item selection: F3 then F6 confirms", "", "{F3}{F6}", Efeito::Fecha, ""};
+        confirma.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrOk ? "" : "not confirmed"; };
+        auto venda = std::make_shared<int>(-1);
+        confirma.antes = [this, venda](ui::Form&) {
+            OnNextModal([venda](ui::Form& v) {
+                auto& tela = dynamic_cast<TFrmVendasCaixa&>(v);
+                *venda = tela.Tag();
+                if (Venda().CodVenda > 0) tela.Venda_.CancelaTudo(false);
+                tela.SetModalResult(ui::mrCancel);
+            });
+        };
+        RodaTabela({nenhum, confirma, {"item selection: Esc", "", "{Esc}", Efeito::Fecha, ""}},
+                   tela("{F3}", comItem), [](ui::Form&) {});
+        EXPECT_EQ(*venda, 3) << "the sale screen of the items chosen";
+        // Item details: Esc.
+        const auto detalhes = [this, comItem](const std::function<void(ui::Form&)>& naJanela) {
+            Tela()([&](ui::Form& f) {
+                comItem(f);
+                Mesas(f).DBGrid1->SetRow(1);
+                OnNextModal([&](ui::Form& d) { naJanela(d); });
+                ui::testing::MouseDoubleClick(*Mesas(f).DBGrid1);
+                Fecha(f);
+            });
+        };
+        RodaTabela({{"item details: Esc", "", "{Esc}", Efeito::Fecha, ""}}, detalhes);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The self-service tabs from the main window: Enter in the tab opens it,
+// F2 in the product looks it up, F4 with nothing served, F10, Enter on.
+TEST_F(TeclasMesas, SelfService) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto comanda = [](ui::Form& f) {
+            auto* c = dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "EdtConta"));
+            c->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("{Enter}"));
+        };
+        LinhaTecla digitos{"self-service: the tab takes digits", "EdtConta", "a", Efeito::Confere, ""};
+        digitos.confere = [](ui::Form& f) {
+            const std::string t = dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "EdtConta"))->Text();
+            return t.find_first_not_of("0123456789") == std::string::npos ? "" : "the tab shows " + t;
+        };
+        LinhaTecla abre{"self-service: Enter in the tab", "EdtConta", "{Enter}", Efeito::Foco, "EdtCodPro"};
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        abre.antes = Registra(vistos, 1);
+        abre.confere = [this, vistos](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            return vistos->empty() ? "" : "said " + (*vistos)[0];
+        };
+        LinhaTecla f2{"self-service: F2 in the product", "EdtCodPro", "{F2}", Efeito::Abre, "FrmConsProd"};
+        f2.antes = comanda;
+        LinhaTecla f4 = Dialogo("self-service: F4 with nothing served", "EdtCodPro", "{F4}", "Comanda com o valor total zerado");
+        f4.antes = [comanda, proprio = f4.antes](ui::Form& f) {
+            comanda(f);
+            proprio(f);
+        };
+        RodaTabela(
+            {
+                digitos,
+                abre,
+                f2,
+                f4,
+                {"self-service: F10", "EdtConta", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
+            },
+            PeloMenu("SelfService1"), [this](ui::Form& f) {
+                // What closing asks, kept to see it.
+                auto fecho = std::make_shared<std::vector<std::string>>();
+                Registra(fecho, 2)(f);
+                f.Close();
+                ProcessEvents();
+                DescartaModaisAlem(0);
+                for (const auto& v : *fecho) ADD_FAILURE() << "closing said " << v;
+            });
+    });
 }
 
 }  // namespace
