@@ -384,5 +384,39 @@ TEST_F(TeclasDocumentos, EntradasDAV) {
     });
 }
 
+// The till's windows the PED screens open: the customer's situation (another
+// customer than the default one), the products' totals (F2 of the closing),
+// the supervisor's release (F4 of the closing).
+TEST_F(TeclasDocumentos, JanelasDoCaixaNoPED) {
+    NoPrograma([&](Programa&) {
+        DadosPED();
+        const auto situacao = PelaTecla(VendasPED(), "EdtCodcli", "950{Enter}");
+        RodaTabela(
+            {
+                {"customer situation: Esc", "", "{Esc}", Efeito::Fecha, ""},
+                {"customer situation: Enter", "", "{Enter}", Efeito::Fecha, ""},
+                {"customer situation: Alt+M", "", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+            },
+            situacao);
+        const auto fechamento = PelaTecla(VendasPED(), "EdtCodPro", "{F5}", [this](ui::Form& f) { ComItem(f); });
+        RodaTabela(
+            {
+                {"products' totals: Esc", "", "{Esc}", Efeito::Fecha, ""},
+                {"products' totals: Alt+M", "", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+            },
+            PelaTecla(fechamento, "DBGridFormas", "{F2}"));
+        LinhaTecla libera{"release: Enter in the password", "EdtSenha", "1234{Enter}", Efeito::Fecha, ""};
+        libera.antes = [](ui::Form& f) { dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "EdtUsuario"))->SetText("ADM"); };
+        RodaTabela(
+            {
+                {"release: Enter in the user", "EdtUsuario", "ADM{Enter}", Efeito::Foco, "EdtSenha"},
+                libera,
+                {"release: Alt+M", "EdtUsuario", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                {"release: Esc", "EdtUsuario", "{Esc}", Efeito::Fecha, ""},
+            },
+            PelaTecla(fechamento, "DBGridFormas", "{F4}"));
+    });
+}
+
 }  // namespace
 }  // namespace pos
