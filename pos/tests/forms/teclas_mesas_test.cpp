@@ -260,5 +260,50 @@ TEST_F(TeclasMesas, SelfService) {
     });
 }
 
+// Hotel mode: the rooms' screen's Ctrl+R, Ctrl+Q; opening a room asks its
+// check-in (Esc, F2, F3, F5), then its guests; the reservations' keys.
+TEST_F(TeclasMesas, Hotel) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        LinhaTecla quarto{"rooms: Enter in a room asks its check-in", "EdtMesa", "101{Enter}", Efeito::Abre,
+                          "^Verifica Disponibilidade"};
+        quarto.resposta = ui::IDYES;
+        RodaTabela(
+            {
+                {"rooms: Ctrl+R", "EdtMesa", "{Ctrl+R}", Efeito::Abre, "^Reservas"},
+                {"rooms: Ctrl+Q", "EdtMesa", "{Ctrl+Q}", Efeito::Abre, "^Configuração Hotel"},
+                quarto,
+            },
+            Tela());
+        // The check-in as opening room 101 shows it.
+        const auto checkin = [this](const std::function<void(ui::Form&)>& naJanela) {
+            Tela()([&](ui::Form& f) {
+                Mesas(f).EdtMesa->SetFocus();
+                OnNextModal([&](ui::Form& c) { naJanela(c); });
+                Messages().Answer(ui::IDYES);
+                EXPECT_TRUE(ui::automation::SendKeys("101{Enter}"));
+                Messages().ClearAnswers();
+                DescartaModaisAlem(0);
+                Fecha(f);
+            });
+        };
+        RodaTabela(
+            {
+                {"check-in: shown on the exit date", "", "", Efeito::Foco, "edtSaida"},
+                {"check-in: F3", "edtSaida", "{F3}", Efeito::Foco, "edtLocaliza"},
+                {"check-in: F2", "edtLocaliza", "{F2}", Efeito::Foco, "edtSaida"},
+                {"check-in: Esc", "edtSaida", "{Esc}", Efeito::Fecha, ""},
+            },
+            checkin);
+        // The reservations: F3 the name filter, Esc.
+        RodaTabela(
+            {
+                {"reservations: F3", "", "{F3}", Efeito::Foco, "edtLocaliza"},
+                {"reservations: Esc", "", "{Esc}", Efeito::Fecha, ""},
+            },
+            PelaTecla(Tela(), "EdtMesa", "{Ctrl+R}"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL'"});
+}
+
 }  // namespace
 }  // namespace pos
