@@ -4,6 +4,7 @@
 #include "pos/tests/forms/teclas.h"
 
 #include "pos/forms/ecf_programacao.h"
+#include "pos/forms/tef_forms.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -160,6 +161,51 @@ TEST_F(TeclasFiscal, GerenciadorNFCe) {
                 {"pending sends: Enter on Fechar", "AdvGlowButton9", "{Enter}", Efeito::Fecha, ""},
             },
             pendentes);
+    });
+}
+
+// The card-payment client's dialogs as the host's handlers show them: the
+// menu (Enter chooses, Esc cancels), the field (Enter confirms the visible
+// edit, Esc cancels, a month/year refused), the message window (Esc asks to
+// interrupt the wait).
+TEST_F(TeclasFiscal, DialogosTEF) {
+    NoPrograma([&](Programa& p) {
+        auto item = std::make_shared<int>(-1);
+        const auto menu = Modal([&p, item] {
+            fechamento::TFrmMenuTEF::Mostra(nullptr, *p.DM, "Escolha uma opção", {"CREDITO", "DEBITO"}, {}, *item);
+        });
+        LinhaTecla escolhe{"TEF menu: Enter chooses", "ListBox1", "{Down}{Enter}", Efeito::Fecha, ""};
+        escolhe.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrOk ? "" : "not chosen"; };
+        RodaTabela(
+            {
+                {"TEF menu: shown on the list", "", "", Efeito::Foco, "ListBox1"},
+                escolhe,
+                {"TEF menu: Esc", "ListBox1", "{Esc}", Efeito::Fecha, ""},
+            },
+            menu);
+        EXPECT_EQ(*item, 1) << "the second option chosen by the keys";
+
+        const auto campo = [&p, this](checkout::TCampoTEF tipo) {
+            return Modal([&p, tipo] {
+                std::string resposta;
+                fechamento::TFrmCampoTEF::Mostra(nullptr, *p.DM, "Informe", tipo, resposta);
+            });
+        };
+        LinhaTecla texto{"TEF field: Enter confirms the text", "Edit2", "ABC{Enter}", Efeito::Fecha, ""};
+        texto.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrOk ? "" : "not confirmed"; };
+        RodaTabela(
+            {
+                {"TEF field: shown on the text", "", "", Efeito::Foco, "Edit2"},
+                texto,
+                {"TEF field: Esc", "Edit2", "{Esc}", Efeito::Fecha, ""},
+            },
+            campo(checkout::TCampoTEF::Texto));
+        RodaTabela(
+            {
+                {"TEF field: shown on the month/year", "", "", Efeito::Foco, "EdtData"},
+                Dialogo("TEF field: a month past 12", "EdtData", "1325{Enter}", "Data Inválida! "),
+            },
+            campo(checkout::TCampoTEF::MesAno));
     });
 }
 
