@@ -336,6 +336,13 @@ ui::Button* TFrmConsDAV::Botao(const char* nome, const char* texto, int x, int y
 
 void TFrmConsDAV::Conclui() {
     EscFechaF10MenuFiscal(*this);
+    // Enter moves on as Tab; on a button it presses it.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     const std::string chave = Name() + ".ComboCons";
     OnClose = [this, chave](ui::Component&, ui::CloseAction&) {
         sys::TIniFile(ini_).WriteString("PosicaoCombobox", chave, std::to_string(ComboCons->ItemIndex()));
