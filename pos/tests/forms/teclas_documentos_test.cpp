@@ -370,16 +370,38 @@ TEST_F(TeclasDocumentos, EntradasDAV) {
             RodaTabela(linhas, PeloMenu(d.item), desfaz);
         }
 
-        // The consults: Enter on, F10, Esc.
-        for (const auto& [item, nome] : {std::pair{"M007", "pre-sale consult"}, std::pair{"M013", "budget consult"},
-                                        std::pair{"M010", "service-order consult"}}) {
-            const std::string n = nome;
+        // The consults: Enter on, F10, Esc, and the search kind kept from
+        // the last closing.
+        const std::string ini = sys::FindFileNoCase(home.Path(), "dovuzazodav.ini");
+        for (const auto& [item, form] : {std::pair{"M007", "FrmConsPreVenda"}, std::pair{"M013", "FrmConsOrcamento"},
+                                        std::pair{"M010", "FrmConsOrdemServico"}}) {
+            const std::string n = form, chave = n + ".ComboCons";
+            sys::TIniFile(ini).WriteString("PosicaoCombobox", chave, "0");
+            LinhaTecla vazio{n + ": Enter on Ok with no number", "BtnOk", "{Enter}", Efeito::Foco, "EdtCons"};
+            LinhaTecla muda{n + ": the kind at closing kept", "ComboCons", "{Esc}", Efeito::Fecha, ""};
+            muda.antes = [](ui::Form& f) {
+                auto& c = dynamic_cast<TFrmConsDAV&>(f);
+                c.ComboCons->SetItemIndex(1);
+                c.ComboConsChange();
+            };
             RodaTabela(
                 {
+                    {n + ": Enter in the number", "EdtCons", "{Enter}", Efeito::Foco, "BtnOk"},
+                    {n + ": Enter in the kind", "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
+                    vazio,
                     {n + ": F10", "ComboCons", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
                     {n + ": Esc", "ComboCons", "{Esc}", Efeito::Fecha, ""},
+                    muda,
                 },
                 PeloMenu(item));
+            EXPECT_EQ(sys::TIniFile(ini).ReadString("PosicaoCombobox", chave), "1") << n;
+            LinhaTecla lido{n + ": the kept kind at show", "", "", Efeito::Confere, ""};
+            lido.confere = [](ui::Form& f) -> std::string {
+                const int tipo = dynamic_cast<TFrmConsDAV&>(f).ComboCons->ItemIndex();
+                if (tipo != 1) return "the kind " + std::to_string(tipo);
+                return ui::testing::NomeDoFoco() == "EdtDataIni" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+            };
+            RodaTabela({lido}, PeloMenu(item));
         }
     });
 }
