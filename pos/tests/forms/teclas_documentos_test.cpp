@@ -406,6 +406,60 @@ TEST_F(TeclasDocumentos, EntradasDAV) {
     });
 }
 
+// The pre-sale's closing (F5 of a pre-sale with a line): its fields by the
+// keys, F10, Esc back to the entry, Ok by the password.
+TEST_F(TeclasDocumentos, FechaPreVenda) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto linha = [](ui::Form& f) {
+            auto& e = dynamic_cast<TFrmEntradaDAV&>(f);
+            for (auto [c, t] : {std::pair{e.EdtCodcli, "1{Tab}"}, std::pair{e.EdtCodVend, "1{Tab}"},
+                                std::pair{e.EdtCodTPV, "1{Enter}"}, std::pair{e.EdtCodPro, "2701{Tab}"}}) {
+                c->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys(t));
+            }
+            e.BtnGrava->Click();
+        };
+        // An entry left with its pre-sale open is closed through its closing.
+        auto senhas = std::make_shared<int>(900);
+        const auto desfaz = [this, senhas](ui::Form& f) {
+            auto& p = dynamic_cast<TFrmPreVenda&>(f);
+            if (!p.bPreVendaAberta()) return;
+            const std::string senha = std::to_string(++*senhas);
+            OnNextModal([senha](ui::Form& c) {
+                auto& fc = dynamic_cast<TFrmFechaPreVenda&>(c);
+                fc.EdtSenha->SetText(senha);
+                fc.BtnOKClick();
+            });
+            p.BtnFecharClick();
+        };
+        const auto fechamento = PelaTecla(PeloMenu("M006"), "EdtCodPro", "{F5}", linha, desfaz);
+        LinhaTecla foco{"pre-sale closing: opens on the discount", "", "", Efeito::Foco, "EdtDescPerc"};
+        LinhaTecla perc{"pre-sale closing: the percent gives the discount", "EdtDescPerc", "10{Tab}", Efeito::Confere,
+                        ""};
+        perc.confere = [](ui::Form& f) -> std::string {
+            auto& c = dynamic_cast<TFrmFechaPreVenda&>(f);
+            if (c.cDescontoFechamento <= Currency()) return "no discount from 10%";
+            return c.EdtTotalLiquido->Text() != c.EdtSubTotal->Text() ? "" : "the net total not changed";
+        };
+        LinhaTecla ok{"pre-sale closing: Enter on Ok with the password", "BtnOK", "{Enter}", Efeito::Fecha, ""};
+        ok.antes = [](ui::Form& f) { dynamic_cast<TFrmFechaPreVenda&>(f).EdtSenha->SetText("4321"); };
+        RodaTabela(
+            {
+                foco,
+                perc,
+                Dialogo("pre-sale closing: a negative discount", "EdtDescValor", "-1{Tab}",
+                        "Valor do Desconto não pode ser negativo"),
+                Dialogo("pre-sale closing: Ok with no password", "BtnOK", "{Enter}", "Digite a Senha"),
+                ok,
+                {"pre-sale closing: F10", "EdtDescPerc", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
+                {"pre-sale closing: Esc", "EdtDescPerc", "{Esc}", Efeito::Fecha, ""},
+            },
+            fechamento);
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM PRE_VENDA WHERE SENHA_FECHAR_VENDA = '4321' AND STATUS_PRE = 0"), "1");
+    });
+}
+
 // The till's windows the PED screens open: the customer's situation (another
 // customer than the default one), the products' totals (F2 of the closing),
 // the supervisor's release (F4 of the closing).
