@@ -112,6 +112,8 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     EdtNomeCLi = Cria<ui::Edit>(this, this, "EdtNomeCLi", 200, 132, 260);
     EdtTipo->SetReadOnly(true);
     EdtNomeCLi->SetReadOnly(true);
+    // What the codes name is shown, not typed: Enter goes from code to value.
+    for (auto* e : {EdtNomeBandeira, EdtTipo, EdtNomeCLi}) e->SetTabStop(false);
     GridParcelas = Cria<ui::StringGrid>(this, this, "GridParcelas", 12, 166, 456, 150);
     GridParcelas->SetColCount(6);
     GridParcelas->SetFixedRows(0);

@@ -71,6 +71,8 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int 
         *c.edit = Cria<ui::Edit>(this, this, c.nome, c.x, c.y, c.w);
     }
     common::SoDigitos(*EdtDias);
+    // The names the codes give are shown, not typed.
+    for (auto* e : {EdtNomeCliente, EdtNomeEmitente, EdtNomeBanco}) e->SetTabStop(false);
     for (auto* e : {EdtAgencia, EdtConta, EdtNumero}) e->SetMaxLength(10);
     EdtObs->SetMaxLength(50);
     const auto data = [this](const char* nome, const char* rotulo, int x) {

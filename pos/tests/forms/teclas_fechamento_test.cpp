@@ -8,6 +8,8 @@
 #include "pos/forms/troco_forms.h"
 #include "pos/forms/vendas_caixa.h"
 
+#include <algorithm>
+
 namespace pos {
 namespace {
 
@@ -46,6 +48,52 @@ protected:
     static void SemValor(ui::Form& f) {
         Checkout(f).EntraGrade(0);
         EXPECT_TRUE(ui::automation::SendKeys("0{Enter}"));
+    }
+    // The window `nome` the checkout's F5 opens when the first form of type
+    // `tipo` outside the card client pays the whole sale: the boxes before it answered No, the windows after
+    // it answered by default.
+    testing::AbreJanela NaConfirmacao(std::string tipo, std::string nome) {
+        return [this, tipo, nome](const std::function<void(ui::Form&)>& naJanela) {
+            Fechamento()([&](ui::Form& f) {
+                auto& c = Checkout(f);
+                SemValor(f);
+                const auto& g = c.Fechamento.Grade;
+                const auto linha = std::find_if(g.begin(), g.end(), [&tipo](const checkout::TFormaGrade& r) {
+                    return r.TIPO == tipo && r.USA_TEF != "S";
+                });
+                if (linha == g.end()) {
+                    std::string formas;
+                    for (const auto& r : g) formas += " " + r.DESCRICAO + "/" + r.TIPO + "/" + r.USA_TEF;
+                    FAIL() << "no form " << tipo << " in the checkout:" << formas;
+                }
+                c.EntraGrade(static_cast<int>(linha - g.begin()));
+                EXPECT_TRUE(ui::automation::SendKeys("27,90{Enter}"));
+                const std::size_t fila = ModaisNaFila();
+                auto vistos = std::make_shared<std::vector<std::string>>();
+                bool abriu = false;
+                std::function<void(ui::Form&)> espera = [&](ui::Form& j) {
+                    if (j.Name() != nome) {
+                        vistos->push_back(TextoDe(j));
+                        if (auto* d = dynamic_cast<common::TfrmDialog*>(&j)) d->NaoClick();
+                        else j.SetModalResult(ui::mrCancel);
+                        OnNextModal(espera);
+                        return;
+                    }
+                    abriu = true;
+                    naJanela(j);
+                    Registra(vistos, 4)(j);
+                };
+                OnNextModal(espera);
+                EXPECT_TRUE(ui::automation::SendKeys("{F5}"));
+                ProcessEvents();
+                DescartaModaisAlem(fila);
+                if (!abriu) {
+                    std::string r;
+                    for (const auto& v : *vistos) r += "[" + v + "] ";
+                    ADD_FAILURE() << "F5 did not open " << nome << ": " << r;
+                }
+            });
+        };
     }
 };
 
@@ -281,6 +329,58 @@ TEST_F(TeclasFechamento, ClienteEFormas) {
                     {"customer lookup: Esc", "EdtCons", "{Esc}", Efeito::Fecha, ""},
                 },
                 consulta);
+
+            // The cheque consult's "&Localizar" (the cheque chosen) and "&Cliente" windows: Esc closes them.
+            Sql({"INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, COD_EMP, VALOR_CHE, EMISSAO_CHE, "
+                 "VENCTO_CHE, NUMERO_CHE) VALUES (9601, 960, 960, 1, 1, 50, CURRENT_DATE, CURRENT_DATE + 30, '123')"});
+            const auto doCliente = [](ui::Form& f) {
+                ui::testing::ControleDe(f, "EdtCodCli")->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("960{Enter}"));
+            };
+            for (const char* botao : {"BtnLocalizar", "BtnCliente"})
+                RodaTabela({{std::string(botao) + ": Esc", "", "{Esc}", Efeito::Fecha, ""}},
+                           PelaTecla(tela("{Alt+H}"), botao, "{Enter}", doCliente));
+        },
+        kEspelhoSemTEF);
+}
+
+// The windows the checkout's confirmation opens on a register without TEF:
+// the cheques' record (a cheque form, cheques recorded at the till) and the
+// card's data (a card form, the closing windows on).
+TEST_F(TeclasFechamento, ChequesECartao) {
+    NoPrograma(
+        [&](Programa& p) {
+            AbreODia();
+            // The sale's customer pays by cheque.
+            Sql({"UPDATE PARAMETROS SET LANCAR_CHEQUE_CAIXA = 'S'",
+                 "UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'CH' WHERE COD_CLI = 1"});
+            p.DM->config.MostraTelaFechamento = true;
+            LinhaTecla dias{"cheques: the days give the due date", "EdtDias", "30{Enter}", Efeito::Confere, ""};
+            dias.confere = [](ui::Form& f) -> std::string {
+                auto* v = dynamic_cast<ui::MaskEdit*>(ui::testing::ControleDe(f, "EdtDataVenc"));
+                if (!v || v->Text().find_first_of("123456789") == std::string::npos) return "no due date";
+                return ui::testing::NomeDoFoco() != "EdtDias" ? "" : "the focus stayed on the days";
+            };
+            RodaTabela(
+                {
+                    {"cheques: opens on the days", "", "", Efeito::Foco, "EdtDias"},
+                    dias,
+                    {"cheques: Enter in the customer", "EdtCodCliente", "{Enter}", Efeito::Foco, "EdtCodEmitente"},
+                    {"cheques: Enter in the bank", "EdtCodBanco", "{Enter}", Efeito::Foco, "EdtAgencia"},
+                    {"cheques: F2 in the customer", "EdtCodCliente", "{F2}", Efeito::Abre, "FrmConsCli"},
+                    {"cheques: F2 in the bank", "EdtCodBanco", "{F2}", Efeito::Abre, "FrmConsBanco"},
+                    {"cheques: Esc", "EdtDias", "{Esc}", Efeito::Fecha, ""},
+                },
+                NaConfirmacao("CH", "FrmLancCheques"));
+
+            RodaTabela(
+                {
+                    {"card data: Enter in the brand", "EdtCodBandeira", "{Enter}", Efeito::Foco, "EdtValor"},
+                    {"card data: F2 in the brand", "EdtCodBandeira", "{F2}", Efeito::Abre, "FrmConsAdmCartaoCredito"},
+                    {"card data: F2 in the customer", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"},
+                    {"card data: Esc", "EdtCodBandeira", "{Esc}", Efeito::Fecha, ""},
+                },
+                NaConfirmacao("CA", "FrmDadosAdm"));
         },
         kEspelhoSemTEF);
 }
