@@ -87,6 +87,8 @@ protected:
                 EXPECT_TRUE(ui::automation::SendKeys("{F5}"));
                 ProcessEvents();
                 DescartaModaisAlem(fila);
+                // A window that goes back to the checkout (Esc) leaves it open: closed here.
+                Fecha(f);
                 if (!abriu) {
                     std::string r;
                     for (const auto& v : *vistos) r += "[" + v + "] ";
@@ -381,6 +383,57 @@ TEST_F(TeclasFechamento, ChequesECartao) {
                     {"card data: Esc", "EdtCodBandeira", "{Esc}", Efeito::Fecha, ""},
                 },
                 NaConfirmacao("CA", "FrmDadosAdm"));
+        },
+        kEspelhoSemTEF);
+}
+
+// The instalments of a sale on credit: the customer window the
+// confirmation opens, and the change of one instalment ("&Alterar").
+TEST_F(TeclasFechamento, Parcelas) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            Sql({"UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PR', LIMITE_CLI = 1000, CONTROLAR_LIMITE = 'N' "
+                 "WHERE COD_CLI = 1",
+                 "UPDATE PARAMETROS SET ALTERAR_PARCELAS = 'S'"});
+            const auto cliente = NaConfirmacao("PR", "FrmDadosCliente");
+            // The sale type of three instalments, then OK.
+            const auto prazo = [](ui::Form& f) {
+                auto* tpv = dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "EdtCodTPV"));
+                tpv->SetText("3");
+                tpv->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("{Enter}"));
+            };
+            const auto gera = [prazo](ui::Form& f) {
+                prazo(f);
+                dynamic_cast<ui::Button*>(ui::testing::ControleDe(f, "BtnOk"))->Click();
+            };
+            LinhaTecla ok{"instalments' customer: Enter on OK makes the instalments", "BtnOk", "{Enter}", Efeito::Confere,
+                          ""};
+            ok.confere = [](ui::Form& f) -> std::string {
+                auto* g = dynamic_cast<ui::StringGrid*>(ui::testing::ControleDe(f, "GridParcelas"));
+                if (!g || g->Cells(0, 1).empty()) return "no instalment";
+                return ui::testing::NomeDoFoco() == "BtnSair" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+            };
+            ok.antes = prazo;
+            LinhaTecla sair{"instalments' customer: Enter on sair", "BtnSair", "{Enter}", Efeito::Fecha, ""};
+            sair.antes = gera;
+            RodaTabela({ok, sair, {"instalments' customer: Esc", "", "{Esc}", Efeito::Fecha, ""}}, cliente);
+
+            const auto altera = PelaTecla(cliente, "BtnAlterar", "{Enter}", [gera](ui::Form& f) {
+                gera(f);
+                dynamic_cast<ui::StringGrid*>(ui::testing::ControleDe(f, "GridParcelas"))->SetRow(1);
+            });
+            RodaTabela(
+                {
+                    {"instalment: opens on the issue date", "", "", Efeito::Foco, "EdtEmissao"},
+                    {"instalment: Enter in the issue date", "EdtEmissao", "{Enter}", Efeito::Foco, "EdtVencimento"},
+                    {"instalment: Enter in the value", "EdtValor", "{Enter}", Efeito::Foco, "BtnOk"},
+                    Dialogo("instalment: a wrong date", "EdtVencimento", "99/99/9999{Enter}", "Data Inválida"),
+                    Dialogo("instalment: Ok with no value", "EdtValor", "0{Enter}{Enter}", "Digite o valor"),
+                    {"instalment: Esc", "EdtEmissao", "{Esc}", Efeito::Fecha, ""},
+                },
+                altera);
         },
         kEspelhoSemTEF);
 }
