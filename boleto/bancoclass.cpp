@@ -371,6 +371,8 @@ void TOrviBancoClass::GerarRegistroTransacao400(TOrviTitulo&, TStringList&) {}
 std::string TOrviBancoClass::GerarRegistroTransacao240(TOrviTitulo&) { return {}; }
 void TOrviBancoClass::LerRetorno400Transacao4(TOrviTitulo*, std::string_view) {}
 
+detail::Retorno400DoBanco TOrviBancoClass::Retorno400DoArquivo(std::string_view) const { return {fpTiposRetorno400}; }
+
 double TOrviBancoClass::CalcularPadraoJuros(const TOrviTitulo& t) {
     if (t.CodigoMoraJuros == cjTaxaMensal || t.CodigoMoraJuros == cjValorMensal || t.CodigoMora() == "2" ||
         t.CodigoMora() == "B")

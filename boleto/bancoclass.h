@@ -153,6 +153,10 @@ public:
     virtual bool Retorno240SemTrailerDoArquivo() const { return false; }
     // The record types of the bank's CNAB 400 return (its row's).
     std::string_view TiposRetorno400() const { return fpTiposRetorno400; }
+    // What the CNAB 400 return of header `header` has: the row's record types
+    // (a layout of variants, the variant's) and the form of its records other
+    // than the detail.
+    virtual detail::Retorno400DoBanco Retorno400DoArquivo(std::string_view header) const;
     virtual void LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha);  // 81
     virtual double CalcularPadraoJuros(const TOrviTitulo& t);                      // 82
     virtual double CalcularPadraoMulta(const TOrviTitulo& t);                      // 83

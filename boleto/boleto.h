@@ -86,6 +86,13 @@ public:
     void LerRetorno(std::istream* in = nullptr);
     // The lines the last LerRetorno could not read, in file order.
     const std::vector<TOrviLinhaNaoLida>& LinhasNaoLidas() const { return linhasNaoLidas_; }
+    // The file's line (from 1) the title of place `i` of the list was read from
+    // by the last LerRetorno (its CNAB 400 detail, its CNAB 240 segment T); 0
+    // for a title the read did not make.
+    int LinhaDoTitulo(int i) const {
+        const auto k = static_cast<std::size_t>(i);
+        return i >= 0 && k < linhasDosTitulosLidos_.size() ? linhasDosTitulosLidos_[k] : 0;
+    }
     // During a read: notes a field of the file that is kept as sent instead of
     // refusing the file (the line is the first holding `trecho`, else 1).
     void AnotarCampoNaoLido(std::string_view trecho, std::string motivo);
@@ -212,6 +219,10 @@ private:
     std::vector<TOrviLinhaNaoLida> camposNaoLidos_;
     // During a read: the line each title was made at (the last pass's line).
     std::vector<std::size_t> linhasDosTitulos_;
+    std::vector<int> linhasDosTitulosLidos_;
+    std::string nomeLido_;       // the file being read, as the frame's messages name it
+    std::string contaDosT_;      // the agency and account of its segments T
+    bool dataRecusada_ = false;  // its header's date refused it
 };
 
 }  // namespace boleto

@@ -439,10 +439,10 @@ struct GruposDoRetorno {
     std::vector<bool> moldura;
 };
 
-GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, std::string_view tipos400) {
+GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, const detail::Retorno400DoBanco& r400) {
     GruposDoRetorno g;
     g.moldura.assign(linhas.size(), true);
-    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas, tipos400);
+    const char tipoDetalhe = c240 ? '1' : detail::TipoDetalhe400(linhas, r400.tipos);
     bool aberto = false;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const std::string_view l = linhas[i];
@@ -453,7 +453,7 @@ GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, std::string_vie
             aberto = false;
             continue;
         }
-        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe, tipos400);
+        const bool inicia = !aberto || detail::IniciaGrupo(linhas, i, c240, tipoDetalhe, r400);
         if (inicia) g.grupos.emplace_back(i, i + 1);
         else g.grupos.back().second = i + 1;
         // A second header inside a CNAB 400 file is a group of its own.
@@ -463,19 +463,26 @@ GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240, std::string_vie
     return g;
 }
 
-// "Linha N" in a part's message names the part's line: the file's number
-// instead (`linha` is left as it was when the message names none).
+// Every "Linha N" / "linha N" in a part's message names the part's line: the
+// file's numbers instead. `linha` gets the first one named (left as it was
+// when the message names none).
 std::string LinhaDoArquivo(const std::string& motivo, const std::vector<std::size_t>& origem, int* linha) {
-    for (const char* marca : {"Linha ", "linha "}) {
-        const std::size_t p = motivo.find(marca);
-        if (p == std::string::npos) continue;
+    std::string r;
+    bool primeira = true;
+    std::size_t de = 0;
+    for (std::size_t p = 0; p + 6 <= motivo.size(); ++p) {
+        if (motivo.compare(p + 1, 5, "inha ") != 0 || (motivo[p] != 'L' && motivo[p] != 'l')) continue;
         std::size_t q = p + 6, n = 0;
         while (q < motivo.size() && motivo[q] >= '0' && motivo[q] <= '9' && q - p < 16) n = n * 10 + (motivo[q++] - '0');
         if (q == p + 6 || n == 0 || n > origem.size()) continue;
-        *linha = static_cast<int>(origem[n - 1] + 1);
-        return motivo.substr(0, p + 6) + std::to_string(*linha) + motivo.substr(q);
+        const int doArquivo = static_cast<int>(origem[n - 1] + 1);
+        if (primeira) *linha = doArquivo;
+        primeira = false;
+        r.append(motivo, de, p + 6 - de).append(std::to_string(doArquivo));
+        de = q;
+        p = q - 1;
     }
-    return motivo;
+    return r.append(motivo, de, std::string::npos);
 }
 
 }  // namespace
@@ -583,7 +590,8 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     // (another payee, its header).
     std::exception_ptr foraDoLugar;
     try {
-        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().TiposRetorno400());
+        detail::VerificarRegistrosRetorno(linhas, em240, banco_->BancoClass().Retorno400DoArquivo(linhas.front()),
+                                          contaDosT_);
     } catch (const EOrviBoleto&) {
         foraDoLugar = std::current_exception();
     }
@@ -598,13 +606,24 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     else
         banco_->LerRetorno400Linhas(linhas);
     if (foraDoLugar) std::rethrow_exception(foraDoLugar);
+    // A header dated where no return can be refuses the file before any title is judged by it.
+    try {
+        detail::VerificarDataDoArquivo(DataArquivo, processamentoLeitura_, nomeLido_);
+    } catch (...) {
+        dataRecusada_ = true;
+        throw;
+    }
     // Each title's settling values, named by the line it was read from.
     const std::size_t n = static_cast<std::size_t>(lista_.Count());
     const std::size_t de = linhasDosTitulos_.size() > n ? linhasDosTitulos_.size() - n : 0;
+    linhasDosTitulosLidos_.assign(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t linha = de + k < linhasDosTitulos_.size() ? linhasDosTitulos_[de + k] : 0;
         const bool sozinho = std::binary_search(tSemU.begin(), tSemU.end(), linha);
-        detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho);
+        detail::VerificarTituloLido(lista_[static_cast<int>(k)], linha, em240 && !sozinho ? linha + 1 : linha, sozinho,
+                                    DataArquivo > 0 ? DataArquivo : processamentoLeitura_);
+        if (de + k < linhasDosTitulos_.size())
+            linhasDosTitulosLidos_[k] = static_cast<int>((origem && linha < origem->size() ? (*origem)[linha] : linha) + 1);
     }
 }
 
@@ -612,7 +631,12 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
     // The titles are read into a new list: a refused file leaves the previous
     // titles as they were, never a half-filled list.
     TListadeBoletos anterior = std::move(lista_);
+    std::vector<int> linhasAnteriores = std::move(linhasDosTitulosLidos_);
+    // The file's date is this file's or none: an earlier read's would judge its payments.
+    const TDateTime dataAnterior = DataArquivo;
+    DataArquivo = 0;
     lista_.Clear();
+    linhasDosTitulosLidos_.clear();
     linhasNaoLidas_.clear();
     try {
         std::string nome;
@@ -637,7 +661,11 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             }
         } leitura{*this};
         processamentoLeitura_ = sys::Now();
+        nomeLido_ = nome;
+        dataRecusada_ = false;
         ValidarBancoRetorno(linhas, nome);
+        // The issuer's agency and account of the whole file's segments T, against which each part is checked.
+        contaDosT_ = LayoutRemessa == c240 ? detail::ContaDosSegmentosT(linhas) : std::string();
         // A file cut short, a title left out of it or a frame of another bank
         // is refused whole: it settles nothing (a header alone is the layout's to refuse).
         if (linhas.size() > 1)
@@ -655,6 +683,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             LerLinhasRetorno(in, nome, ascii, texto, linhas);
             ValidarBancoRetorno(linhas, nome);
         };
+        bool lido = false;
         try {
             // Lines are given back only where they can be read in again (a
             // file, a stream that seeks).
@@ -666,9 +695,10 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
                 reler();
                 LerLinhasPeloLayout(linhas, nullptr, ascii);
             }
-            linhasNaoLidas_ = camposNaoLidos_;
-            return;
+            lido = true;
         } catch (const std::exception&) {
+            // The file's own date refuses it whole: no part of it reads otherwise.
+            if (dataRecusada_) throw;
             const std::exception_ptr recusa = std::current_exception();
             try {
                 reler();
@@ -677,7 +707,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             }
             // The whole file was refused: read it again without the details the
             // layout refuses, each found by halving the details still in doubt.
-            const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240, banco_->BancoClass().TiposRetorno400());
+            const GruposDoRetorno g =
+                Agrupar(linhas, LayoutRemessa == c240, banco_->BancoClass().Retorno400DoArquivo(linhas.front()));
             std::vector<char> incluido(g.grupos.size(), 0);
             TLinhasRetorno parte;
             std::vector<std::size_t> origem;
@@ -738,8 +769,11 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             std::sort(linhasNaoLidas_.begin(), linhasNaoLidas_.end(),
                       [](const TOrviLinhaNaoLida& a, const TOrviLinhaNaoLida& b) { return a.linha < b.linha; });
         }
+        if (lido) linhasNaoLidas_ = camposNaoLidos_;
     } catch (...) {
         lista_ = std::move(anterior);
+        linhasDosTitulosLidos_ = std::move(linhasAnteriores);
+        DataArquivo = dataAnterior;
         linhasNaoLidas_.clear();
         throw;
     }

@@ -4,6 +4,7 @@
 #include <platform/util/validators.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -18,6 +19,14 @@ std::string Mascara(const std::string& digits, const char* mask) {
     std::size_t i = 0;
     for (const char* m = mask; *m; ++m) out += (*m == '9' && i < digits.size()) ? digits[i++] : *m;
     return out;
+}
+
+// A return's agency or account: digits (blanks around them), else the line is
+// refused naming it; read as a number, what is left would pass for another account.
+void ConferirNumeroDoRetorno(const TOrviBoleto& b, const std::string& value, const char* oque) {
+    if (b.ProcessamentoLeitura() == 0 || !LendoRetorno()) return;
+    const std::string_view v = TrimView(value);
+    if (!v.empty() && !SoAlgarismos(v)) RecusarTrecho(v, oque, "não é numérico");
 }
 
 }  // namespace
@@ -44,6 +53,7 @@ void TOrviCedente::SetCNPJCPF(const std::string& value) {
 
 void TOrviCedente::SetAgencia(const std::string& value) {
     if (value == agencia_) return;
+    ConferirNumeroDoRetorno(*owner_, value, "agência");
     agencia_ = value;
     const std::int64_t n = ToInt(value, 0);
     if (n != 0) agencia_ = IntDigits(n, static_cast<std::size_t>(owner_->Banco().TamanhoAgencia()));
@@ -51,6 +61,7 @@ void TOrviCedente::SetAgencia(const std::string& value) {
 
 void TOrviCedente::SetConta(const std::string& value) {
     if (value == conta_) return;
+    ConferirNumeroDoRetorno(*owner_, value, "conta");
     conta_ = value;
     const std::int64_t n = ToInt(value, 0);
     if (n != 0) conta_ = IntDigits(n, static_cast<std::size_t>(owner_->Banco().TamanhoConta()));

@@ -74,11 +74,13 @@ void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
     c.TipoInscricao = Copy(header, 18, 1) == "1" ? pFisica : pJuridica;
     c.SetCNPJCPF(DefinerCnpjCPFRetorno240(header));
     c.Convenio = TrimDe(header, 33, 20);
+    ConferirNumeroDoCedente(header, DefinePosicaoAgenciaRetorno(), 5, "agência");
     c.SetAgencia(util::Trim(Copy(header, DefinePosicaoAgenciaRetorno(), 5)));
     c.AgenciaDigito = util::Trim(Copy(header, DefinePosicaoAgenciaDigiretorno(), 1));
     if (!util::Trim(DefineCodigoCedenteHeader240()).empty()) {
         c.CodigoCedente = TrimDe(header, 59, 14);
     } else {
+        ConferirNumeroDoCedente(header, DefinePosicaoContaRetorno(), 12, "conta");
         c.SetConta(util::Trim(Copy(header, DefinePosicaoContaRetorno(), 12)));
         c.ContaDigito = util::Trim(Copy(header, DefinePosicaoContaDigitoRetorno(), 1));
     }

@@ -68,6 +68,8 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
     if (retorno.size() < 2) throw EOrviBoleto("Arquivo de retorno sem registro de detalhe: " + b.NomeArqRetorno);
     const std::string_view detalhe = retorno[1];
     const std::string codCedente = util::Trim(Campo400(header, Pos(kRetornoHeader, "código da empresa")));
+    ConferirNumeroDoCedente(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia(), "agência");
+    ConferirNumeroDoCedente(detalhe, DefinePosicaoContaRetorno(), DefineTamanhoConta(), "conta");
     const std::string agencia = util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(detalhe, DefinePosicaoContaRetorno(), DefineTamanhoConta()));
 

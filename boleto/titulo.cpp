@@ -32,6 +32,34 @@ TDateTime ProximoDiaUtil(TDateTime d) {
     return d;
 }
 
+// A return's nosso número as its layout allows it: digits, blanks before them
+// and after them; with the check digit read, a letter as that last character
+// (Bradesco's "P", Banco do Brasil's "X"). In a CNAB 400 field of the number's
+// width (`largura`) a zero-filled number followed by a blank lost its last
+// digit (what is left would name another title), unless the blank is the
+// check digit a reader asks for and the file leaves out; CNAB 240's field is
+// alphanumeric, a shorter number left-aligned and blank-filled.
+bool NossoNumeroDoRetorno(std::string_view v, bool comDigito, int largura, bool c400) {
+    const std::size_t ini = v.find_first_not_of(' ');
+    if (ini == std::string_view::npos) return false;
+    const std::size_t fim = v.find_last_not_of(' '), depois = v.size() - fim - 1;
+    if (c400 && depois > 0 && v[ini] == '0' && static_cast<int>(v.size()) <= largura && !(comDigito && depois == 1))
+        return false;
+    v = v.substr(ini, fim - ini + 1);
+    if (comDigito && v.size() > 1 && v.back() >= 'A' && v.back() <= 'Z') v.remove_suffix(1);
+    return SoAlgarismos(v);
+}
+
+// A payer's document as a return carries it: digits, or the letters of a CNPJ
+// of letters and digits before its two check digits; blanks only around it.
+bool DocumentoDoRetorno(std::string_view v) {
+    v = TrimView(v);
+    if (v.empty()) return true;
+    for (const char ch : v)
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'))) return false;
+    return v.size() >= 2 && SoAlgarismos(v.substr(v.size() - 2));
+}
+
 }  // namespace
 
 void TOrviTextoCurto::assign(std::string_view texto) {
@@ -100,8 +128,13 @@ void TOrviTitulo::SetNossoNumero(std::string_view value) {
     const bool soDigitos = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
     // A return's blank number (trimmed by some readers to nothing) would be padded into a number of
     // zeros and match whatever title carries it.
-    if ((value.empty() || !soDigitos) && detail::LendoRetorno() && detail::SoBrancos(value))
-        detail::RecusarCampo(value, "nosso número", "em branco");
+    if ((value.empty() || !soDigitos) && detail::LendoRetorno()) {
+        if (detail::SoBrancos(value)) detail::RecusarCampo(value, "nosso número", "em branco");
+        // A letter or a blank among its digits is no number: what is left of them would name another title.
+        if (!NossoNumeroDoRetorno(value, boleto_->LerNossoNumeroCompleto, boleto_->Banco().TamanhoMaximoNossoNum(),
+                                  boleto_->LayoutRemessa == c400))
+            detail::RecusarTrecho(value, "nosso número", "não é numérico");
+    }
     std::string digits = soDigitos ? std::string(value) : DigitsOnly(value);
     int n = 0;
     if (carteira_.empty()) {
@@ -278,6 +311,8 @@ const TOrviSacado& TOrviTitulo::Sacado() const {
 }
 
 void TOrviTitulo::SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, std::string_view nome) {
+    if (detail::LendoRetorno() && !DocumentoDoRetorno(cnpjcpf))
+        detail::RecusarTrecho(TrimView(cnpjcpf), "documento do pagador", "não é um CPF ou CNPJ");
     if (sacado_ || cnpjcpf.size() > 255 || nome.size() > 255) {
         TOrviSacado& s = Sacado();
         s.Pessoa = pessoa;

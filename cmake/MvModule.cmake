@@ -64,8 +64,9 @@ function(mv_test_flags target)
 endfunction()
 
 # mv_test(<target> SOURCES ... [DEPS ...] [ENV ...] [SUITES ...])
-# Builds one GoogleTest executable and registers it with CTest; with SUITES,
-# one CTest entry per suite (<target>_<suite>), so no entry runs them all.
+# Builds one GoogleTest executable and registers it with CTest: whole, or
+# with SUITES one CTest entry per test suite ("<target>.<suite>"), so a long
+# program runs in parts side by side.
 function(mv_test target)
   if(NOT MV_BUILD_TESTS)
     return()
@@ -77,21 +78,21 @@ function(mv_test target)
   # Our main ends the engine before exit; GoogleTest's where platform/db is not built.
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock
                         $<IF:$<TARGET_EXISTS:platform_db_test_main>,platform_db_test_main,GTest::gtest_main>)
+  set(names ${target})
+  if(ARG_SUITES)
+    set(names "")
+    foreach(suite ${ARG_SUITES})
+      add_test(NAME ${target}.${suite} COMMAND ${target} --gtest_filter=${suite}.*
+               WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      list(APPEND names ${target}.${suite})
+    endforeach()
+  else()
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  if(ARG_SUITES)
-    foreach(suite IN LISTS ARG_SUITES)
-      add_test(NAME ${target}_${suite} COMMAND ${target} --gtest_filter=${suite}.*
-               WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-      set_tests_properties(${target}_${suite} PROPERTIES
-        ENVIRONMENT "${MV_TEST_ENV};${ARG_ENV}"
-        TIMEOUT ${ARG_TIMEOUT})
-    endforeach()
-    return()
-  endif()
-  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${target} PROPERTIES
+  set_tests_properties(${names} PROPERTIES
     ENVIRONMENT "${MV_TEST_ENV};${ARG_ENV}"
     TIMEOUT ${ARG_TIMEOUT})
 endfunction()

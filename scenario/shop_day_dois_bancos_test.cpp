@@ -166,13 +166,15 @@ TEST_F(ShopDay, RetaguardaDoisBancos) {
         for (const auto& p : r240) {
             if (p.size() < 100 || p[7] != '3' || p[13] != 'P') continue;
             const std::string nosso = p.substr(37, 20), valor = p.substr(85, 15);
+            // Numbered in the lot as the bank writes them: the T, then its U.
+            const std::string t = Poe(std::string(240, ' '), {{1, "00100013"}, {9, num()}, {14, "T"}, {16, "06"},
+                                                              {18, "03456"}, {24, "000000011223"}, {38, nosso}, {58, "1"},
+                                                              {74, p.substr(77, 8)}, {82, valor}});
             std::string u = Poe(std::string(240, ' '), {{1, "00100013"}, {9, num()}, {14, "U"}, {16, "06"},
                                                         {18, std::string(60, '0')}, {78, valor}, {93, valor},
                                                         {138, hoje8}, {146, hoje8}});
             if (std::stoi(nosso.substr(7, 10)) == 3) u = Poe(u, {{78, "00000000000027X"}});
-            brasil += Poe(std::string(240, ' '), {{1, "00100013"}, {9, num()}, {14, "T"}, {16, "06"}, {18, "03456"},
-                                                  {24, "000000011223"}, {38, nosso}, {58, "1"}, {74, p.substr(77, 8)},
-                                                  {82, valor}}) + "\r\n" + u + "\r\n";
+            brasil += t + "\r\n" + u + "\r\n";
         }
         brasil += Poe(std::string(240, ' '), {{1, "00100015"}}) + "\r\n" + Poe(std::string(240, ' '), {{1, "00199999"}}) + "\r\n";
     });

@@ -70,9 +70,9 @@ TEST_F(ShopDay, Retaguarda) {
         // Its taxes: ICMS group and CFOP inside and outside the state, for companies and consumers.
         ret->Click("Fiscal");
         for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
-                 {"EdtICMSContEst", "1"}, {"EdtCFOPVContEst", "5102"}, {"EdtICMSCFEst", "1"},
-                 {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
-                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
+                 {"EdtICMSContEst", "1"}, {"EdtCFOPVEstCont", "5102"}, {"EdtICMSCFEst", "1"},
+                 {"EdtCFOPVEstCF", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVForaCont", "6102"},
+                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVForaCF", "6102"}, {"EdtNCM", "09012100"}}) {
             Digita(*ret, campo, valor + "{Tab}");
             const std::string m = Junta(MensagensAgora(*ret));
             Expect(m.empty(), campo + " " + valor + ":\n" + m);
@@ -675,10 +675,12 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         // The bank's CNAB 400 return: the issuer's payee, boleto 1 settled (occurrence 06) for 100,00.
         const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
         std::filesystem::create_directories(pasta);
+        // Of today: a payment cannot precede its title, nor lie years from its file.
+        const std::string hoje6 = platform::sys::FormatDateTime("ddmmyy", platform::sys::Date());
         std::ofstream(pasta + "CB281201.RET", std::ios::binary)
-            << Linha400({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+            << Linha400({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, hoje6},
                          {395, "000001"}})
-            << Linha400({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06281226"}, {153, "0000000010000"},
+            << Linha400({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06" + hoje6}, {153, "0000000010000"},
                          {254, "0000000010000"}, {395, "000002"}})
             << Linha400({{1, "9"}, {395, "000003"}});
         AbreGerenciadorDeRemessas(*ret);
@@ -707,7 +709,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         Expect(!arquivo.empty() && arquivo.substr(0, 9) == "01REMESSA" && arquivo.find("\r\n") == 400,
                "a CNAB 400 file in the company's remittance folder");
         const Rows pago = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE NOSSO_NUMERO = '1' AND VALOR_RECEBIDO = 100"
-                                  " AND DATA_PAGAMENTO = '2026-12-28'");
+                                  " AND DATA_PAGAMENTO = CURRENT_DATE");
         Expect(pago.size() == 1 && pago[0][0] == "1", "the settled boleto's payment recorded");
     });
     if (ret) ret->Stop();

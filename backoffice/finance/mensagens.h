@@ -151,8 +151,8 @@ inline constexpr auto kLinhaNaoBaixada = "Não baixado (ver linhas não lidas)";
 inline constexpr auto kTituloImportadorRetornos = "Importador de retornos";
 inline constexpr auto kImportadoComExito = "Importado com exito";
 inline constexpr auto kRetornoLidoEmParte =
-    "Importado em parte: o arquivo tem linhas que não foram lidas e nada baixaram; ele ficou na pasta de retornos "
-    "(não foi para backups). Linhas não lidas:";
+    "Importado em parte: o arquivo tem linhas que não foram lidas ou nada baixaram; ele ficou na pasta de retornos "
+    "(não foi para backups). Linhas que nada baixaram:";
 inline constexpr auto kErroImportarRetorno = "Erro ao importar ( ABORTADO ):";
 
 // sacados

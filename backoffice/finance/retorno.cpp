@@ -14,6 +14,8 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace backoffice::finance {
@@ -242,13 +244,14 @@ std::string RetornoService::PastaRetornos() {
 
 RetornoService::Boletos RetornoService::BoletosDoCedente(db::Transaction& t, int codCedente) {
     db::Query q(db_, t);
-    q.SetSQL("SELECT COD, NOSSO_NUMERO, DATA_PAGAMENTO FROM BOLETOS WHERE COD_CEDENTE = :C AND COD_EMP = :E");
+    q.SetSQL("SELECT COD, NOSSO_NUMERO, DATA_PAGAMENTO, DATA_DOCUMENTO FROM BOLETOS WHERE COD_CEDENTE = :C AND COD_EMP = :E");
     q.ParamByName("C").SetAsInteger(codCedente);
     q.ParamByName("E").SetAsInteger(codEmp_);
     Boletos r;
     for (q.Open(); !q.Eof(); q.Next())
         if (auto n = NossoNumeroInteiro(q.FieldByName("NOSSO_NUMERO").AsString()))
-            r.emplace(*n, BoletoDoCedente{q.FieldByName("COD").AsInteger(), !q.FieldByName("DATA_PAGAMENTO").IsNull()});
+            r.emplace(*n, BoletoDoCedente{q.FieldByName("COD").AsInteger(), !q.FieldByName("DATA_PAGAMENTO").IsNull(),
+                                          q.FieldByName("DATA_DOCUMENTO").IsNull() ? 0 : q.FieldByName("DATA_DOCUMENTO").AsDateTime()});
     q.Close();
     return r;
 }
@@ -293,6 +296,18 @@ std::string RetornoService::RecusaDoTitulo(db::Transaction& t, int codCedente, c
         return linha + "corresponde a boletos de " + std::to_string(cedentes.size()) +
                " cedentes da mesma conta (" + nomes + "), nenhum foi baixado";
     }
+    // Paid before the title existed: a damaged date, or another title's payment.
+    for (auto it = ini; it != fim; ++it) {
+        if (it->second.pago) continue;
+        TDateTime emissao = it->second.emissao;
+        if (emissao <= 0)
+            if (const auto p = ParcelaDoBoleto(t, it->second.cod); p && !p->At(4).IsNull()) emissao = p->At(4).AsDateTime();
+        if (emissao <= 0) continue;
+        for (const auto& [nome, data] : {std::pair{"data da ocorrência", ti.DataOcorrencia}, std::pair{"data do crédito", ti.DataCredito}})
+            if (data >= sys::EncodeDate(1900, 1, 1) && sys::DateOf(data) < sys::DateOf(emissao))
+                return linha + nome + " " + sys::FormatDateTime("dd/mm/yyyy", data) + " anterior à emissão do título em " +
+                       sys::FormatDateTime("dd/mm/yyyy", emissao) + ", nenhum boleto foi baixado";
+    }
     // Far more than the title and the line's own additions: a damaged amount, not a payment.
     const LiquidacaoBanco l = LiquidacaoDoTitulo(ti);
     const Currency adicionais = l.acrescimo + ti.ValorOutrosCreditos + ti.ValorIOF - l.desconto;
@@ -304,6 +319,46 @@ std::string RetornoService::RecusaDoTitulo(db::Transaction& t, int codCedente, c
                    sys::FormatCurr("R$ #,##0.00", devido) + ", nenhum boleto foi baixado";
     }
     return {};
+}
+
+std::string LinhaDaRecusa(const TituloRetorno& t) {
+    return (t.linha > 0 ? "Linha " + std::to_string(t.linha) + ": " : std::string()) + t.recusa;
+}
+
+std::string LinhaNaoLida(int linha, const std::string& motivo) {
+    const std::string prefixo = "Linha " + std::to_string(linha);
+    const std::string doLeitor = prefixo + " do retorno: ";
+    if (motivo.rfind(doLeitor, 0) == 0) return prefixo + ": " + motivo.substr(doLeitor.size());
+    return prefixo + ": " + motivo;
+}
+
+std::vector<std::string> RetornoService::RecusasDoArquivo(db::Transaction& t, int codCedente, boleto::TOrviBoleto& b,
+                                                          const Boletos& boletos,
+                                                          const std::multimap<long long, int>& daConta) {
+    const auto& lista = b.ListadeBoletos();
+    std::vector<std::string> r(static_cast<std::size_t>(std::max(lista.Count(), 0)));
+    // The line of the file that settles each number: a later liquidation of it would settle nothing.
+    std::map<long long, int> baixadoPela;
+    for (int i = 0; i < lista.Count(); ++i) {
+        const boleto::TOrviTitulo& ti = lista[i];
+        if (ti.OcorrenciaOriginal.Tipo != boleto::toRetornoLiquidado) continue;
+        const auto n = NossoNumeroInteiro(ti.NossoNumero());
+        if (!n) continue;
+        auto [ini, fim] = boletos.equal_range(*n);
+        if (ini == fim) continue;
+        std::string& recusa = r[static_cast<std::size_t>(i)];
+        recusa = RecusaDoTitulo(t, codCedente, ti, *n, boletos, daConta);
+        if (!recusa.empty()) continue;
+        // The same title paid twice: the payer's second payment is the shop's to see, not to settle.
+        if (const auto antes = baixadoPela.find(*n); antes != baixadoPela.end()) {
+            recusa = "Nosso número " + Trim(ti.NossoNumero()) + ": pago outra vez no mesmo arquivo (a linha " +
+                     std::to_string(antes->second) + " baixa o título), o pagamento de " +
+                     sys::FormatCurr("R$ #,##0.00", ti.ValorRecebido) + " desta linha não baixa nada";
+            continue;
+        }
+        if (Abertos(ini, fim) > 0) baixadoPela.emplace(*n, b.LinhaDoTitulo(i));
+    }
+    return r;
 }
 
 std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo) {
@@ -393,9 +448,14 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
     const auto daConta = BoletosDaMesmaConta(t, codCedente);
     std::vector<TituloRetorno> r;
     auto& lista = b.ListadeBoletos();
+    for (int i = 0; i < lista.Count(); ++i)
+        if (!NossoNumeroInteiro(lista[i].NossoNumero()))
+            throw ErroFinanceiro("Nosso número inválido no retorno: " + lista[i].NossoNumero());
+    const std::vector<std::string> recusas = RecusasDoArquivo(t, codCedente, b, boletos, daConta);
     for (int i = 0; i < lista.Count(); ++i) {
         const boleto::TOrviTitulo& ti = lista[i];
         TituloRetorno x;
+        x.linha = b.LinhaDoTitulo(i);
         x.nossoNumero = ti.NossoNumero();
         const auto n = NossoNumeroInteiro(x.nossoNumero);
         if (!n) throw ErroFinanceiro("Nosso número inválido no retorno: " + x.nossoNumero);
@@ -407,7 +467,7 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
         x.liquidado = ti.OcorrenciaOriginal.Tipo == boleto::toRetornoLiquidado;
         if (x.liquidado) {
             auto [ini, fim] = boletos.equal_range(*n);
-            x.recusa = RecusaDoTitulo(t, codCedente, ti, *n, boletos, daConta);
+            x.recusa = recusas[static_cast<std::size_t>(i)];
             for (auto it = ini; x.recusa.empty() && it != fim; ++it) {
                 const std::string baixa = LiquidaParcelaDoBoleto(t, it->second.cod, LiquidacaoDoTitulo(ti), false);
                 if (!baixa.empty()) x.baixa += (x.baixa.empty() ? "" : "; ") + baixa;
@@ -420,9 +480,10 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
 }
 
 int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo,
-                            std::vector<std::string>* baixas) {
+                            std::vector<std::string>* baixas, std::vector<std::pair<int, std::string>>* recusas) {
     int atualizados = 0;
     std::vector<std::string> feitas;
+    std::vector<std::pair<int, std::string>> recusadas;
     {
         db::Transaction t(db_);
         db::TransactionScope s(t);
@@ -432,14 +493,24 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
         // A boleto paid by an earlier import stays as it was, and so does its instalment.
         q.SetSQL("UPDATE BOLETOS SET VALOR_RECEBIDO = :V, DATA_PAGAMENTO = :D WHERE COD = :C AND DATA_PAGAMENTO IS NULL");
         auto& lista = b.ListadeBoletos();
+        for (int i = 0; i < lista.Count(); ++i)
+            if (lista[i].OcorrenciaOriginal.Tipo == boleto::toRetornoLiquidado && !NossoNumeroInteiro(lista[i].NossoNumero()))
+                throw ErroFinanceiro("Nosso número inválido no retorno: " + lista[i].NossoNumero());
+        const std::vector<std::string> motivos = RecusasDoArquivo(t, codCedente, b, boletos, daConta);
         for (int i = 0; i < lista.Count(); ++i) {
             const boleto::TOrviTitulo& ti = lista[i];
             if (ti.OcorrenciaOriginal.Tipo != boleto::toRetornoLiquidado) continue;
             const auto n = NossoNumeroInteiro(ti.NossoNumero());
-            if (!n) throw ErroFinanceiro("Nosso número inválido no retorno: " + ti.NossoNumero());
             auto [ini, fim] = boletos.equal_range(*n);
             // The lines the list showed refused settle nothing here either.
-            if (ini == fim || !RecusaDoTitulo(t, codCedente, ti, *n, boletos, daConta).empty()) continue;
+            if (const std::string& motivo = motivos[static_cast<std::size_t>(i)]; !motivo.empty()) {
+                TituloRetorno x;
+                x.linha = b.LinhaDoTitulo(i);
+                x.recusa = motivo;
+                recusadas.emplace_back(x.linha, LinhaDaRecusa(x));
+                continue;
+            }
+            if (ini == fim) continue;
             for (auto it = ini; it != fim; ++it) {
                 q.ParamByName("V").SetAsCurrency(ti.ValorRecebido);
                 q.ParamByName("D").SetAsDate(sys::DateOf(ti.DataOcorrencia));
@@ -454,7 +525,9 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
         s.Commit();
     }
     if (baixas) *baixas = std::move(feitas);
-    if (!b.LinhasNaoLidas().empty()) return atualizados;
+    const bool emParte = !b.LinhasNaoLidas().empty() || !recusadas.empty();
+    if (recusas) *recusas = std::move(recusadas);
+    if (emParte) return atualizados;
     try {
         MoveParaBackups(arquivo, sys::Now());
     } catch (const std::exception& e) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace backoffice::finance {
@@ -35,15 +36,23 @@ std::string MensagemOutroCedente(const std::string& cnpjArquivo, const std::stri
 std::string MoveParaBackups(const std::string& arquivo, TDateTime agora);
 
 struct TituloRetorno {
+    int linha = 0;  // the file's line the title was read from
     std::string nossoNumero, ocorrencia;
     TDateTime dataOcorrencia = 0;
     Currency valorDocumento, valorRecebido;
     bool encontrado = false, liquidado = false;
     std::string baixa;  // what the import settles of the receivable ("" nothing)
     // Why the import settles nothing from this line ("" none): no real
-    // occurrence date, no paid amount, or more than one open boleto matched.
+    // occurrence date, no paid amount, more than one open boleto matched, a
+    // payment dated before the title's issue, or a title an earlier line of
+    // the same file settles.
     std::string recusa;
 };
+// "Linha N: <recusa>", the refusal as the lists name it.
+std::string LinhaDaRecusa(const TituloRetorno& t);
+// "Linha N: <motivo>" for a line the reader could not give; the reader's own
+// "Linha N do retorno: " before its text is not written twice.
+std::string LinhaNaoLida(int linha, const std::string& motivo);
 
 // The refusal text of a liquidation line the back office will not settle,
 // "Nosso número 7: ..." ("" when it may settle). `abertos` is how many of the
@@ -109,15 +118,19 @@ public:
     // A boleto already paid is left as it is. A database failure rolls back
     // and leaves the file; a failed move after the commit throws
     // RetornoNaoMovido (the payments stay recorded: importing again is harmless).
-    // A file with lines the component could not read (LinhasNaoLidas) is not
-    // moved: it stays in the returns folder, where it shows it was not wholly read.
+    // A file with lines the component could not read (LinhasNaoLidas) or
+    // liquidations the import refuses is not moved: it stays in the returns
+    // folder, where it shows it was not wholly imported; `recusas` (when
+    // given) gets each refused liquidation (its line and "Linha N: reason").
     int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo,
-                std::vector<std::string>* baixas = nullptr);
+                std::vector<std::string>* baixas = nullptr,
+                std::vector<std::pair<int, std::string>>* recusas = nullptr);
 
 private:
     struct BoletoDoCedente {
         int cod = 0;
         bool pago = false;
+        TDateTime emissao = 0;  // the boleto's document date (0: none)
     };
     using Boletos = std::multimap<long long, BoletoDoCedente>;
     // The issuer's boletos of the company, by nosso número.
@@ -126,10 +139,16 @@ private:
     // número: the bank knows one title of each number there.
     std::multimap<long long, int> BoletosDaMesmaConta(platform::db::Transaction& t, int codCedente);
     // Why a liquidation of number `n`, found among the issuer's `boletos`, settles nothing ("" it
-    // may): RecusaDaLiquidacao, boletos of another issuer on the same account, or a paid amount
-    // above what the open instalment (else the boleto) and the line's own additions come to.
+    // may): RecusaDaLiquidacao, boletos of another issuer on the same account, a payment dated
+    // before the title was issued, or a paid amount above what the open instalment (else the
+    // boleto) and the line's own additions come to.
     std::string RecusaDoTitulo(platform::db::Transaction& t, int codCedente, const boleto::TOrviTitulo& ti,
                                long long n, const Boletos& boletos, const std::multimap<long long, int>& daConta);
+    // The refusal of each title of `b`'s list, in file order (RecusaDoTitulo, and a liquidation of
+    // a number an earlier line of the file settles), "" for a title that may settle or is no
+    // liquidation of a known boleto.
+    std::vector<std::string> RecusasDoArquivo(platform::db::Transaction& t, int codCedente, boleto::TOrviBoleto& b,
+                                              const Boletos& boletos, const std::multimap<long long, int>& daConta);
     // The open instalment of boleto `codBoleto` settled in `t` by the liquidation; "" when the
     // boleto has no open instalment, else the text of TextoBaixaDoBoleto.
     std::string LiquidaParcelaDoBoleto(platform::db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,

@@ -50,7 +50,7 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
                                 {"VALOR_DOC", " Valor Doc. ", 80, kReais},
                                 {"VALOR_RECEBIDO", " Valor Recebido ", 90, kReais},
                                 {"BAIXA", " Baixa no Contas a Receber ", 200}});
-    CriaRotulo(this, this, "Linhas não lidas do arquivo :", 256, 302, 300);
+    CriaRotulo(this, this, "Linhas não lidas ou que nada baixam :", 256, 302, 300);
     LstLinhasNaoLidas = Cria<ui::ListBox>(this, this, "LstLinhasNaoLidas", 256, 320, 796, 68);
     BtnImportar = form_ui::Botao(this, this, "BtnImportar", "Importar", 952, 396, 100, 32);
     BtnImportar->SetEnabled(false);
@@ -121,11 +121,14 @@ void TfrmImportaRetorno::BtnAbrirClick() {
                       {"BAIXA", db::Value(t.recusa.empty() ? t.baixa : std::string(kLinhaNaoBaixada))}});
     }
     linhas_.First();
-    // The readable titles are listed and imported; the lines the file could not give are named.
-    for (const auto& l : boleto_->LinhasNaoLidas())
-        LstLinhasNaoLidas->Items().Add("Linha " + std::to_string(l.linha) + ": " + l.motivo);
+    // The readable titles are listed and imported; the lines the file could not give and the
+    // liquidations the import will refuse are named, in file order.
+    std::vector<std::pair<int, std::string>> nomeadas;
+    for (const auto& l : boleto_->LinhasNaoLidas()) nomeadas.emplace_back(l.linha, LinhaNaoLida(l.linha, l.motivo));
     for (const auto& t : titulos_)
-        if (!t.recusa.empty()) LstLinhasNaoLidas->Items().Add(t.recusa);
+        if (!t.recusa.empty()) nomeadas.emplace_back(t.linha, LinhaDaRecusa(t));
+    std::stable_sort(nomeadas.begin(), nomeadas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [linha, texto] : nomeadas) LstLinhasNaoLidas->Items().Add(texto);
     ArquivoCarregado = arquivo;
     BtnImportar->SetEnabled(true);
 }
@@ -133,8 +136,9 @@ void TfrmImportaRetorno::BtnAbrirClick() {
 void TfrmImportaRetorno::BtnImportarClick() {
     if (!boleto_ || ArquivoCarregado.empty()) return;
     std::vector<std::string> baixas;
+    std::vector<std::pair<int, std::string>> recusas;
     try {
-        servico_.Importa(CodCedente, *boleto_, ArquivoCarregado, &baixas);
+        servico_.Importa(CodCedente, *boleto_, ArquivoCarregado, &baixas, &recusas);
     } catch (const RetornoNaoMovido& e) {
         // Recorded, not aborted: the list closes, the file stays to be moved by hand or imported again.
         common::MensagemDialogo(e.what(), kTituloImportadorRetornos, "ERRO");
@@ -146,13 +150,16 @@ void TfrmImportaRetorno::BtnImportarClick() {
         common::MensagemDialogo(std::string(kErroImportarRetorno) + e.what(), kTituloImportadorRetornos, "ERRO");
         return;
     }
-    // A file not wholly read is never reported a success: its lines are named
-    // and it stayed in the returns folder.
-    const auto& naoLidas = boleto_->LinhasNaoLidas();
-    std::string texto = naoLidas.empty() ? kImportadoComExito : kRetornoLidoEmParte;
-    for (const auto& l : naoLidas) texto += "\nLinha " + std::to_string(l.linha) + ": " + l.motivo;
+    // A file not wholly read or with liquidations refused is never reported a
+    // success: its lines are named in file order and it stayed in the returns folder.
+    std::vector<std::pair<int, std::string>> nomeadas;
+    for (const auto& l : boleto_->LinhasNaoLidas()) nomeadas.emplace_back(l.linha, LinhaNaoLida(l.linha, l.motivo));
+    nomeadas.insert(nomeadas.end(), recusas.begin(), recusas.end());
+    std::stable_sort(nomeadas.begin(), nomeadas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string texto = nomeadas.empty() ? kImportadoComExito : kRetornoLidoEmParte;
+    for (const auto& [linha, l] : nomeadas) texto += "\n" + l;
     for (const auto& b : baixas) texto += "\n" + b;
-    common::MensagemDialogo(texto, kTituloImportadorRetornos, naoLidas.empty() ? "INFO" : "ERRO");
+    common::MensagemDialogo(texto, kTituloImportadorRetornos, nomeadas.empty() ? "INFO" : "ERRO");
     boleto_->ListadeBoletos().Clear();
     Fecha();
     LeArquivos();

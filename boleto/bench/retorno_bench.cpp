@@ -121,7 +121,7 @@ std::string Retorno240(int titulos = kTitulos, const std::string& banco = "999")
     out += l + "\r\n";
     for (int i = 0; i < titulos; ++i) {
         std::string t(240, ' ');
-        Put(t, 1, banco + "0001300001T 06");
+        Put(t, 1, banco + "00013" + Num((2 * i + 1) % 100000, 5) + "T 06");
         Put(t, 39, "009");
         Put(t, 46, Num(i + 1, 10));
         Put(t, 58, "1" + Num(i, 15));
@@ -130,7 +130,7 @@ std::string Retorno240(int titulos = kTitulos, const std::string& banco = "999")
         Put(t, 199, Num(250, 15));
         out += t + "\r\n";
         std::string u(240, ' ');
-        Put(u, 1, banco + "0001300002U 06");
+        Put(u, 1, banco + "00013" + Num((2 * i + 2) % 100000, 5) + "U 06");
         Put(u, 18, Num(12, 15 * 4) + Num(15000 + i, 15) + Num(0, 15 * 4));
         Put(u, 138, "1512202616122026");
         out += u + "\r\n";

@@ -93,6 +93,35 @@ void RecusarCampo(std::string_view valor, std::string_view oque, std::string_vie
                       std::string(valor) + "\" " + std::string(problema));
 }
 
+void RecusarTrecho(std::string_view valor, std::string_view oque, std::string_view problema) {
+    // The value as a field of its own: no letter joined to it (a letter of a
+    // name or a word is no field of that letter).
+    const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto procurar = [&](std::string_view l) {
+        for (std::size_t p = l.find(valor); p != std::string_view::npos; p = l.find(valor, p + 1))
+            if ((p == 0 || !letra(l[p - 1])) && (p + valor.size() >= l.size() || !letra(l[p + valor.size()])))
+                RecusarCampo(l.substr(p, valor.size()), oque, problema);
+    };
+    // A view into its line names its own columns.
+    std::size_t i = 0;
+    if (!valor.empty() && LinhaDe(valor.data(), i)) RecusarCampo(valor, oque, problema);
+    // The line being read first: a value a reader copied out of it.
+    if (tlLeitura.linhas && !valor.empty()) {
+        if (tlLeitura.atual < tlLeitura.linhas->size()) procurar((*tlLeitura.linhas)[tlLeitura.atual]);
+        for (const std::string_view l : *tlLeitura.linhas) procurar(l);
+    }
+    RecusarCampo(valor, oque, problema);
+}
+
+void ConferirNumeroDoCedente(std::string_view linha, long pos, long n, std::string_view oque) {
+    if (!LendoRetorno() || pos < 1) return;
+    std::string tmp;
+    const std::string_view v = CopyView(linha, pos, n, tmp);
+    const std::size_t ini = v.find_first_not_of(' ');
+    if (ini == std::string_view::npos || SoAlgarismos(v.substr(ini, v.find_last_not_of(' ') - ini + 1))) return;
+    RecusarCampoEm(linha, pos, n, v, oque, "não é numérico");
+}
+
 sys::TDateTime DataRecusada(std::string_view digits) {
     if (SoBrancos(digits) || !LendoRetorno() || !DeDetalhe(digits)) return 0;
     RecusarCampo(digits, "data", "não é uma data válida");

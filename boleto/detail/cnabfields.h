@@ -55,6 +55,13 @@ private:
 // The same for a field known by its columns (a copy of a line that is not ASCII).
 [[noreturn]] void RecusarCampoEm(std::string_view linha, long pos, long n, std::string_view valor,
                                  std::string_view oque, std::string_view problema);
+// The same for a value copied out of its line (trimmed): named by the first
+// line of the read that holds it, with its columns there.
+[[noreturn]] void RecusarTrecho(std::string_view valor, std::string_view oque, std::string_view problema);
+// A return's payee number (agency, account) at its columns: blank (none), or
+// digits with blanks around them; a letter or a blank among its digits
+// refuses its line during a read, naming it.
+void ConferirNumeroDoCedente(std::string_view linha, long pos, long n, std::string_view oque);
 // "Linha N do retorno: " for the line `linha` is a view of (else the last pass's line).
 std::string LinhaDoCampo(std::string_view linha);
 

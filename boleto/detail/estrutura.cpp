@@ -1,6 +1,9 @@
 #include "boleto/detail/estrutura.h"
 
+#include <algorithm>
+
 #include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
 
 #include "boleto/detail/strings.h"
 #include "boleto/titulo.h"
@@ -70,6 +73,16 @@ bool Digitos(std::string_view l, std::size_t pos, std::size_t n) {
     return true;
 }
 
+// The one sequence rule of both layouts: a record whose number is not the
+// one after the record before it (a record lost, added or moved) refuses the file.
+std::string ForaDeSequencia(std::size_t i, const std::string& lido, const char* colunas, std::size_t esperado,
+                            std::size_t largura) {
+    std::string e = std::to_string(esperado);
+    if (e.size() < largura) e.insert(0, largura - e.size(), '0');
+    return "o registro da linha " + Numero(i) + " tem o número sequencial \"" + lido + "\" (colunas " + colunas +
+           "), esperado " + e;
+}
+
 void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoArquivo) {
     const std::size_t ultima = Ultima(linhas);
     const std::string_view banco = linhas[0].substr(0, 3);
@@ -84,6 +97,10 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
     for (std::size_t i = 0; i <= ultima && semLotes; ++i) semLotes = Tipo(linhas[i], true) != '1' && Tipo(linhas[i], true) != '5';
     std::string lido, contadoSoDetalhes;
     const std::size_t fim = semArquivo ? ultima + 1 : ultima;
+    // Details are numbered in 9-13 from 1 in each lot (or on from the lot
+    // before, as some banks number them); blanks are numbered by none.
+    std::size_t sequencia = 0, doLoteAnterior = 0;
+    bool primeiroDoLote = true;
     // A batch header first (no file header) opens the batch.
     if (Tipo(linhas[0], true) == '1') {
         aberto = true;
@@ -109,6 +126,9 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
                 inicio = i;
                 registros = 1;
                 ++lotes;
+                doLoteAnterior = sequencia;
+                sequencia = 0;
+                primeiroDoLote = true;
                 break;
             case '5':
                 if (!aberto) Recusar(nome, "o trailer de lote da linha " + Numero(i) + " não fecha um lote (registro 1)");
@@ -125,10 +145,24 @@ void Quadro240(const Linhas& linhas, const std::string& nome, bool semTrailerDoA
                 }
                 aberto = false;
                 break;
-            default:
+            default: {
                 if (!aberto && !semLotes) Recusar(nome, "o registro da linha " + Numero(i) + " está fora de um lote");
                 ++registros;
+                if (tipo != '3') break;
+                const std::string_view n = l.size() >= 13 ? l.substr(8, 5) : std::string_view();
+                if (n == "     ") break;
+                const bool digitos = Digitos(l, 9, 5);
+                const std::size_t v = digitos ? static_cast<std::size_t>(ToInt(std::string(n), -1)) : 0;
+                // The lot's first detail: 1, or the number after the last of the lot before; five
+                // digits go on from 00000 after 99999 (a lot of more records than they hold).
+                const auto seguinte = [](std::size_t x) { return (x + 1) % 100000; };
+                const bool certo = digitos && (v == seguinte(sequencia) ||
+                                               (primeiroDoLote && doLoteAnterior > 0 && v == seguinte(doLoteAnterior)));
+                if (!certo) Recusar(nome, ForaDeSequencia(i, std::string(n), "9-13", seguinte(sequencia), 5));
+                sequencia = v;
+                primeiroDoLote = false;
                 break;
+            }
         }
     }
     if (aberto)
@@ -167,7 +201,7 @@ void Quadro400(const Linhas& linhas, const std::string& nome) {
         // without their sequence (blanks) are numbered by none.
         if (l.size() != 400) continue;
         if (!ContaConfere(l, 395, 6, i + 1, lido))
-            Recusar(nome, "o registro da linha " + Numero(i) + " tem o número sequencial \"" + lido + "\"");
+            Recusar(nome, ForaDeSequencia(i, lido, "395-400", i + 1, 6));
     }
 }
 
@@ -203,9 +237,45 @@ char TipoDetalhe400(const Linhas& linhas, std::string_view tipos) {
     return static_cast<char>('0' + melhor);
 }
 
-bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe, std::string_view tipos) {
+std::string ProblemaDaForma400(std::string_view l, std::span<const CampoDeRegistro400> formas) {
+    const char tipo = Tipo(l, false);
+    for (const CampoDeRegistro400& c : formas) {
+        if (c.tipo != tipo) continue;
+        const std::string_view bruto = c.inicio - 1 < static_cast<long>(l.size()) ? l.substr(c.inicio - 1, c.tamanho) : std::string_view();
+        const std::size_t ini = bruto.find_first_not_of(' ');
+        if (ini == std::string_view::npos) continue;  // blank: no value
+        const std::string_view v = bruto.substr(ini, bruto.find_last_not_of(' ') - ini + 1);
+        bool ok = true;
+        const char* oque = "";
+        switch (c.conteudo) {
+            case ConteudoDoCampo::Localizacao:
+                oque = "um endereço de QR code PIX";
+                ok = v.find('.') != std::string_view::npos && v.find('/') != std::string_view::npos;
+                for (const char ch : v) ok = ok && ch > ' ' && ch < 0x7F;
+                break;
+            case ConteudoDoCampo::TxId:
+                oque = "um identificador de transação PIX (26 a 35 letras e algarismos)";
+                ok = v.size() >= 26 && v.size() <= 35;
+                for (const char ch : v) ok = ok && ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'));
+                break;
+            case ConteudoDoCampo::BrCode:
+                oque = "um código PIX (começa por \"000201\")";
+                ok = v.substr(0, 6) == "000201";
+                break;
+        }
+        if (!ok)
+            return std::string(c.nome) + " (colunas " + std::to_string(c.inicio) + "-" + std::to_string(c.inicio + c.tamanho - 1) +
+                   ") \"" + std::string(bruto) + "\" não é " + oque;
+    }
+    return {};
+}
+
+bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalhe, const Retorno400DoBanco& r400) {
     const std::string_view l = linhas[i];
-    if (!c240) return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false), tipos);
+    // A record without its type's form (a damaged detail) is no record of the title before it.
+    if (!c240)
+        return Tipo(l, false) == tipoDetalhe || !Tipo400(Tipo(l, false), r400.tipos) ||
+               !ProblemaDaForma400(l, r400.formas).empty();
     // A record after a T that is no T is that title's (its U, or one out of place).
     const bool aposT = i > 1 && Tipo(linhas[i - 1], true) == '3' && Segmento(linhas[i - 1]) == 'T';
     const bool t = Tipo(l, true) == '3' && Segmento(l) == 'T';
@@ -215,7 +285,28 @@ bool IniciaGrupo(const Linhas& linhas, std::size_t i, bool c240, char tipoDetalh
     return s != 'U' && s != 'W' && s != 'Y';
 }
 
-void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view tipos) {
+std::string ContaDosSegmentosT(const Linhas& linhas) {
+    std::vector<std::pair<std::string_view, std::size_t>> contas;
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+        const std::string_view l = linhas[i];
+        if (Tipo(l, true) != '3' || Segmento(l) != 'T' || l.size() < 37) continue;
+        const std::string_view c = l.substr(17, 20);
+        const auto it = std::find_if(contas.begin(), contas.end(), [&](const auto& p) { return p.first == c; });
+        if (it == contas.end()) contas.emplace_back(c, 1);
+        else ++it->second;
+    }
+    std::string_view melhor;
+    std::size_t n = 0;
+    for (const auto& [c, k] : contas)
+        if (k > n) {
+            melhor = c;
+            n = k;
+        }
+    return std::string(melhor);
+}
+
+void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, const Retorno400DoBanco& r400, std::string_view contaDosT) {
+    const std::string_view tipos = r400.tipos;
     if (linhas.size() < 2) return;
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
@@ -237,6 +328,8 @@ void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view
             else if (!detalhe)
                 recusar(i, "o registro de tipo " + std::string(1, tipo) + " não segue um detalhe (tipo " +
                                std::string(1, principal) + ")");
+            if (const std::string forma = ProblemaDaForma400(linhas[i], r400.formas); !forma.empty())
+                recusar(i, "o registro de tipo " + std::string(1, tipo) + " não tem a forma do seu tipo: " + forma);
         }
         return;
     }
@@ -266,9 +359,11 @@ void VerificarRegistrosRetorno(const Linhas& linhas, bool c240, std::string_view
                            Numero(primeiroLote) + ")");
         if (tipo == '3' && Segmento(l) == 'T') {
             if (primeiroT == linhas.size()) primeiroT = i;
-            else if (trecho(l, 18, 20) != trecho(linhas[primeiroT], 18, 20))
+            if (!contaDosT.empty() ? trecho(l, 18, 20) != contaDosT
+                                   : i != primeiroT && trecho(l, 18, 20) != trecho(linhas[primeiroT], 18, 20))
                 recusar(i, "o segmento T é de outra agência e conta (colunas 18-37: \"" + std::string(trecho(l, 18, 20)) +
-                               "\") que o da linha " + Numero(primeiroT));
+                               "\") que " + (!contaDosT.empty() ? "a dos segmentos T do arquivo (\"" + std::string(contaDosT) + "\")"
+                                                                 : "o da linha " + Numero(primeiroT)));
         }
         if (l.size() < 14)
             recusar(i, "o registro tem " + std::to_string(l.size()) + " posições em vez de 240");
@@ -333,7 +428,20 @@ std::vector<std::size_t> SegmentosTSemU(const Linhas& linhas) {
     return r;
 }
 
-void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU) {
+void VerificarDataDoArquivo(double dataDoArquivo, double hoje, const std::string& nome) {
+    if (dataDoArquivo <= 0) return;
+    const sys::TDateTime dia = sys::DateOf(dataDoArquivo), hojeDia = sys::DateOf(hoje);
+    const std::string data = sys::FormatDateTime("dd/mm/yyyy", dia);
+    if (dia > sys::IncDay(hojeDia, kDiasDepoisDeHoje))
+        Recusar(nome, "a data do arquivo " + data + " está mais de " + std::to_string(kDiasDepoisDeHoje) +
+                          " dias depois de hoje");
+    if (dia < sys::IncMonth(hojeDia, -12 * kAnosAntesDeHoje))
+        Recusar(nome, "a data do arquivo " + data + " está mais de " + std::to_string(kAnosAntesDeHoje) +
+                          " anos antes de hoje");
+}
+
+void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t linhaValor, bool tSemU,
+                         double dataDoArquivo) {
     const auto recusar = [](std::size_t i, const std::string& motivo) {
         throw EOrviBoleto("Linha " + Numero(i) + " do retorno: " + motivo);
     };
@@ -348,6 +456,19 @@ void VerificarTituloLido(const TOrviTitulo& t, std::size_t linha, std::size_t li
     // Nor may it settle on no day: the date is the payment's.
     if (Liquidacao(t.OcorrenciaOriginal.Tipo) && t.DataOcorrencia <= 0)
         recusar(linhaU, "data da ocorrência em branco ou zero numa liquidação");
+    // A payment the file could not report: long before its own date, or after it.
+    if (Liquidacao(t.OcorrenciaOriginal.Tipo) && dataDoArquivo > 0) {
+        const sys::TDateTime arquivo = sys::DateOf(dataDoArquivo);
+        const sys::TDateTime ate = sys::IncDay(arquivo, kDiasDaDataDoArquivo), desde = sys::IncDay(arquivo, -kDiasDaDataDoArquivo);
+        const auto fora = [&](const char* nome, sys::TDateTime d) {
+            if (d <= 0 || (sys::DateOf(d) <= ate && sys::DateOf(d) >= desde)) return;
+            recusar(linhaU, std::string(nome) + " " + sys::FormatDateTime("dd/mm/yyyy", d) + " numa liquidação, mais de " +
+                                std::to_string(kDiasDaDataDoArquivo) + (sys::DateOf(d) > ate ? " dias depois" : " dias antes") +
+                                " da data do arquivo " + sys::FormatDateTime("dd/mm/yyyy", arquivo));
+        };
+        fora("data da ocorrência", t.DataOcorrencia);
+        fora("data do crédito", t.DataCredito);
+    }
     // What the payer may pay: the value with the interest, fine, IOF and other
     // credits the line declares, less its discount and rebate.
     if (t.ValorDocumento() <= sys::Currency() || pago <= sys::Currency()) return;

@@ -48,9 +48,10 @@ protected:
                 " CONTA, NOSSO_NUMERO, NUMERO_REMESSA, TIPO_REMESSA, CARTEIRA) VALUES (:C, 1, 237, '4567', 'LOJA',"
                 " '11222333000181', '1234', '98765', 0, 0, 1, '09')",
                 {{"C", ced}});
+        // Issued before the returns' payments below (16/01/2027): a payment cannot precede its title.
         for (int i = 0; i < 2; ++i)
             Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, ESPECIE_DOC,"
-                " ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, STATUS) VALUES (1, 1234, 1, 20, CURRENT_DATE,"
+                " ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, STATUS) VALUES (1, 1234, 1, 20, DATE '2026-12-01',"
                 " CURRENT_DATE + 30, 'DM', 'N', CURRENT_DATE, '09', 150, 'RR')");
     }
     // The import window of issuer 1234 shown, the first file of its list opened.
@@ -318,6 +319,50 @@ TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO = 150 AND COD_CEDENTE = 1234"), 1);
     EXPECT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 0);
     EXPECT_EQ(imp.FileListBoxEx1->Items().Count(), 1);
+    EXPECT_FALSE(sys::DirectoryExists(pasta.Path() + "retornos/backups"));
+    imp.Close();
+}
+
+// The same title paid twice in one Bradesco file (150,00, then 90,00), and a
+// liquidation whose nosso número holds a letter ("000000000A1"): the list says
+// the first settles the boleto and names the other two lines by their numbers;
+// the import settles the boleto once, says "Importado em parte" naming them,
+// and the file stays in the list.
+TEST_F(CobrancaForms, AReturnPayingATitleTwiceOrWithALetterInItsNumberIsImportedInPartNamingTheLines) {
+    Cedentes();
+    sys::ForceDirectories(pasta.Path() + "retornos");
+    std::ofstream(pasta.Path() + "retornos/CB0104.RET", std::ios::binary)
+        << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "160127"},
+                  {395, "000001"}})
+        << linha({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06160127"}, {153, "0000000015000"},
+                  {254, "0000000015000"}, {395, "000002"}})
+        << linha({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06160127"}, {153, "0000000015000"},
+                  {254, "0000000009000"}, {395, "000003"}})
+        << linha({{1, "10211222333000181"}, {71, "000000000A2"}, {109, "06160127"}, {153, "0000000015000"},
+                  {254, "0000000015000"}, {395, "000004"}})
+        << linha({{1, "9"}, {395, "000005"}});
+    f::TfrmImportaRetorno imp(nullptr, tdb.Db(), 1, Carrega());
+    AbrePrimeiroRetorno(imp);
+    ASSERT_EQ(imp.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(imp.DBGrid1->CellText(6, 1), f::kLinhaNaoBaixada) << "the preview says the second payment settles nothing";
+    ASSERT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 2);
+    EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[0].rfind("Linha 3: Nosso número 00000000001: pago outra vez no mesmo arquivo "
+                                                      "(a linha 2 baixa o título), o pagamento de R$ 90,00",
+                                                      0),
+              0u)
+        << imp.LstLinhasNaoLidas->Items()[0];
+    EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[1].rfind("Linha 4: nosso número (colunas 71-81) \"000000000A2\"", 0),
+              0u)
+        << imp.LstLinhasNaoLidas->Items()[1];
+    Caixa();
+    imp.BtnImportar->Click();
+    EXPECT_EQ(caixas.back().rfind(f::kRetornoLidoEmParte, 0), 0u) << caixas.back();
+    EXPECT_EQ(caixas.back().find("Importado com exito"), std::string::npos) << caixas.back();
+    EXPECT_LT(caixas.back().find("\nLinha 3: Nosso número 00000000001: pago outra vez"), caixas.back().find("\nLinha 4: "))
+        << "in file order: " << caixas.back();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO = 150 AND COD_CEDENTE = 1234"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL"), 1) << "boleto 2 untouched";
+    EXPECT_EQ(imp.FileListBoxEx1->Items().Count(), 1) << "the file kept in the returns folder";
     EXPECT_FALSE(sys::DirectoryExists(pasta.Path() + "retornos/backups"));
     imp.Close();
 }

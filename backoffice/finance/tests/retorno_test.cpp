@@ -116,6 +116,7 @@ protected:
     // Issuers 1 and 2 made one account by `mesmaConta`: a line of number 123, which both issued,
     // settles neither, read as each of `lidoComo`; the line of number 124 (issuer 1's alone) settles.
     void DoisCedentesNumaConta(const std::string& mesmaConta, std::initializer_list<int> lidoComo);
+    void Parcelas100();
     void Cedente(boleto::TOrviBoleto& b) {
         b.Banco().SetTipoCobranca(boleto::cobBradesco);
         b.Banco().SetTamanhoMaximoNossoNum(10);
@@ -494,4 +495,134 @@ TEST_F(Retorno, APaidAmountAboveTheInstalmentAndItsDeclaredAdditionsSettlesNothi
     // The customer's "Total Recebido": the two good lines only.
     EXPECT_EQ(Str("SELECT SUM(VLRPAGO_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 20"), "76,41");
     EXPECT_EQ(Str("SELECT LIST(COD) FROM (SELECT COD FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL ORDER BY COD)"), "4,5");
+}
+
+// The instalments 901.. of boletos 1 ("123") and 4 ("124"), of 100,00 each.
+void Retorno::Parcelas100() {
+    for (auto [cod, boleto] : {std::pair{901, 1}, std::pair{902, 4}}) {
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, COD_BOLETO) VALUES (:C, 1, 7, '2026-12-01', 20, "
+            "'2027-01-15', 100, 1, 1, 0, 1, :B)",
+            {{"C", cod}, {"B", boleto}});
+        Sql("UPDATE BOLETOS SET COD_CTR = :C, VALOR_DOCUMENTO = 100 WHERE COD = :B", {{"C", cod}, {"B", boleto}});
+    }
+}
+
+// A nosso número with a letter or a blank among its digits ("000000000A1" for
+// instalment 1, "00000000 02", "000000001A3" read as 13 or 123 before): its line
+// is named, nothing of it is listed or settled, and the file stays where it was.
+TEST_F(Retorno, ANossoNumeroWithALetterOrABlankSettlesNothing) {
+    Parcelas100();
+    for (const char* nosso : {"00000000A23", "0000000012A", "00000000 23", "000000001A3"}) {
+        SCOPED_TRACE(nosso);
+        std::string r = Retorno400("11222333000181", {{"123", "06"}, {"124", "06"}});
+        r.replace(402 + 70, 11, nosso);
+        r.replace(402 + 253, 13, "0000000010000");
+        r.replace(2 * 402 + 253, 13, "0000000010000");
+        const auto arq = Arquivo(r);
+        boleto::TOrviBoleto b;
+        Cedente(b);
+        const auto titulos = ret.Le(1, b, arq);
+        ASSERT_EQ(titulos.size(), 1u);
+        EXPECT_EQ(f::NossoNumeroInteiro(titulos[0].nossoNumero), 124);
+        ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+        EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 2);
+        EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("nosso número (colunas 71-81) \"" + std::string(nosso) + "\" não é numérico"),
+                  std::string::npos)
+            << b.LinhasNaoLidas()[0].motivo;
+        EXPECT_EQ(ret.Importa(1, b, arq), 1);
+        EXPECT_TRUE(sys::FileExists(arq)) << "not wholly read: kept in the returns folder";
+        EXPECT_EQ(Str("SELECT LIST(COD_CTR) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), "902");
+        EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL AND COD <> 4"), 0);
+        Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL WHERE COD_CTR = 902");
+        Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = 902 AND SEQUENCIA_CTR > 1");
+        Sql("UPDATE BOLETOS SET DATA_PAGAMENTO = NULL, VALOR_RECEBIDO = NULL");
+    }
+}
+
+// A payment dated before its title was issued (the boleto's document date, else
+// its instalment's), or years from the file's own date (16/12/2016 in a file of
+// 16/01/2027): named with its line, settling nothing; the file stays.
+TEST_F(Retorno, APaymentDatedBeforeItsTitleOrFarFromItsFileSettlesNothing) {
+    Parcelas100();
+    Sql("UPDATE BOLETOS SET DATA_DOCUMENTO = '2027-01-12' WHERE COD = 1");
+    Sql("UPDATE CONTAS_RECEBER SET DATA_CTR = '2027-01-13' WHERE COD_CTR = 902");
+    // "123" paid on 10/01, "124" credited on 11/01, "12" paid in 2016.
+    std::string r = Retorno400("11222333000181", {{"123", "06"}, {"124", "06"}, {"12", "06"}});
+    r.replace(402 + 110, 6, "100127");
+    r.replace(2 * 402 + 110, 6, "140127");
+    r.replace(2 * 402 + 295, 6, "110127");
+    r.replace(3 * 402 + 110, 6, "161216");
+    r.replace(3 * 402 + 295, 6, "171216");
+    const auto arq = Arquivo(r);
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto titulos = ret.Le(1, b, arq);
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_EQ(f::LinhaDaRecusa(titulos[0]),
+              "Linha 2: Nosso número 00000000123: data da ocorrência 10/01/2027 anterior à emissão do título em 12/01/2027, "
+              "nenhum boleto foi baixado");
+    EXPECT_EQ(f::LinhaDaRecusa(titulos[1]),
+              "Linha 3: Nosso número 00000000124: data do crédito 11/01/2027 anterior à emissão do título em 13/01/2027, "
+              "nenhum boleto foi baixado");
+    for (const auto& t : titulos) EXPECT_EQ(t.baixa, "") << t.nossoNumero;
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 4);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("16/12/2016 numa liquidação, mais de 366 dias antes da data do arquivo 16/01/2027"),
+              std::string::npos)
+        << b.LinhasNaoLidas()[0].motivo;
+    std::vector<std::pair<int, std::string>> recusas;
+    EXPECT_EQ(ret.Importa(1, b, arq, nullptr, &recusas), 0);
+    ASSERT_EQ(recusas.size(), 2u);
+    EXPECT_EQ(recusas[0].first, 2);
+    EXPECT_EQ(recusas[1].first, 3);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), 0);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE DATA_PAGAMENTO IS NOT NULL"), 0);
+    EXPECT_TRUE(sys::FileExists(arq));
+}
+
+// The same title paid twice in one file (100,00 and 90,00): the list says the first
+// line settles the instalment and the second nothing, naming it; the import
+// settles 100,00 once, names the second line and keeps the file. A number paid
+// once beside it settles as ever; the same file again settles nothing more.
+TEST_F(Retorno, TheSameTitlePaidTwiceInOneFileNamesItsSecondLineAndKeepsTheFile) {
+    Parcelas100();
+    std::string r = Retorno400("11222333000181", {{"123", "06"}, {"123", "06"}, {"124", "06"}});
+    r.replace(402 + 253, 13, "0000000010000");
+    r.replace(2 * 402 + 253, 13, "0000000009000");
+    r.replace(3 * 402 + 253, 13, "0000000010000");
+    const auto arq = Arquivo(r);
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto titulos = ret.Le(1, b, arq);
+    ASSERT_EQ(titulos.size(), 3u);
+    EXPECT_EQ(titulos[0].linha, 2);
+    EXPECT_EQ(titulos[0].baixa, "Parcela 901/1 baixada");
+    EXPECT_EQ(titulos[0].recusa, "");
+    EXPECT_EQ(titulos[1].baixa, "") << "the preview says the second line settles nothing";
+    EXPECT_EQ(f::LinhaDaRecusa(titulos[1]),
+              "Linha 3: Nosso número 00000000123: pago outra vez no mesmo arquivo (a linha 2 baixa o título), o pagamento "
+              "de R$ 90,00 desta linha não baixa nada");
+    EXPECT_EQ(titulos[2].baixa, "Parcela 902/1 baixada");
+    EXPECT_TRUE(b.LinhasNaoLidas().empty());
+
+    std::vector<std::string> baixas;
+    std::vector<std::pair<int, std::string>> recusas;
+    EXPECT_EQ(ret.Importa(1, b, arq, &baixas, &recusas), 2);
+    EXPECT_EQ(baixas, (std::vector<std::string>{"Parcela 901/1 baixada", "Parcela 902/1 baixada"}));
+    ASSERT_EQ(recusas.size(), 1u);
+    EXPECT_EQ(recusas[0], (std::pair<int, std::string>{3, f::LinhaDaRecusa(titulos[1])}));
+    EXPECT_EQ(Str("SELECT VLRPAGO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = 901"), "100");
+    EXPECT_EQ(Str("SELECT VALOR_RECEBIDO FROM BOLETOS WHERE COD = 1"), "100");
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = 901"), 1) << "no rest made of it";
+    EXPECT_TRUE(sys::FileExists(arq)) << "a line that settled nothing keeps the file in the returns folder";
+    EXPECT_FALSE(sys::DirectoryExists(pasta.Path() + "backups"));
+
+    boleto::TOrviBoleto b2;
+    Cedente(b2);
+    const auto denovo = ret.Le(1, b2, arq);
+    ASSERT_EQ(denovo.size(), 3u);
+    EXPECT_EQ(denovo[0].baixa, "Boleto já baixado");
+    EXPECT_EQ(ret.Importa(1, b2, arq), 0);
+    EXPECT_EQ(Str("SELECT SUM(VLRPAGO_CTR) FROM CONTAS_RECEBER"), "200");
 }

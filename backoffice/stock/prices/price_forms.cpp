@@ -1,5 +1,7 @@
 #include "backoffice/stock/prices/price_forms.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/stock/prices/controles_precos.h"
 #include "backoffice/stock/prices/bulk_forms.h"
 #include "backoffice/stock/prices/composition_form.h"
@@ -206,6 +208,16 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) { Teclas(key); };
     OnShow = [this](ui::Component&) { Abrir(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Fechar(); };
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {ComboCons, "ComboCons"},   {GroupCons, "GroupCons"},     {EdtCons, "EdtCons"},
+             {EdtCodSec, "EdtCodSec"},   {EdtNomeSec, "EdtNomeSec"},   {EdtCodGrupo, "EdtCodGrupo"},
+             {EdtNomeGrupo, "EdtNomeGrupo"}, {EdtCodSub, "EdtCodSub"}, {EdtNomeSub, "EdtNomeSub"},
+             {EdtCodigo, "EdtCodigo"},   {EdtNomeCodigo, "EdtNomeCodigo"}, {RdgAtivo, "RdgAtivo"},
+             {BtnOk, "BtnOk"},           {BtnSair, "BtnSair"},         {DBGrid1, "DBGrid1"},
+             {StatusBar1, "StatusBar1"}, {PnlEstMinimo, "PnlEstMinimo"}, {EdtEstMinimo, "EdtEstMinimo"},
+             {BtnConfirma, "BtnConfirma"}, {BtnCancela, "BtnCancela"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -385,6 +397,7 @@ void TFrmAlteraPreco::MostraEstMinimo() {
 }
 
 void TFrmAlteraPreco::BtnConfirmaClick() {
+    if (!common::CamposValidos({EdtEstMinimo})) return;
     const LinhaPreco* l = Atual();
     if (l && PermiteAlterar()) {
         Lembra(l->CODPRO);
@@ -612,6 +625,14 @@ TFrmAltPreco::TFrmAltPreco(ui::Component* owner, platform::db::Database& db) : T
     BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     TeclasDeNavegacao(true, true);
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {LProduto, "LProduto"}, {EdtCusto, "EdtCusto"}, {EdtValor, "EdtValor"}, {EdtPromocao, "EdtPromocao"},
+             {EdtProgramado, "EdtProgramado"}, {EdtMLVarejoNormal, "EdtMLVarejoNormal"}, {EdtMLVarejoPro, "EdtMLVarejoPro"},
+             {EdtMLProgramado, "EdtMLProgramado"}, {EdtMLVarejoNormalReal, "EdtMLVarejoNormalReal"},
+             {EdtMLVarejoPromoReal, "EdtMLVarejoPromoReal"}, {EdtMLVarejoProgReal, "EdtMLVarejoProgReal"},
+             {EdtLucroVarejoNormal, "EdtLucroVarejoNormal"}, {EdtLucroPromo, "EdtLucroPromo"},
+             {EdtLucroProg, "EdtLucroProg"}, {BtnOK, "BtnOK"}, {BtnCancelar, "BtnCancelar"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -645,10 +666,14 @@ void TFrmAltPreco::Mostra() {
     }
 }
 
-void TFrmAltPreco::SaiCusto() { m_.Custo = LeValor(mostrado_, *EdtCusto); }
+void TFrmAltPreco::SaiCusto() {
+    if (common::CampoErrado(*EdtCusto)) return;  // refused at the save, not read as 0 meanwhile
+    m_.Custo = LeValor(mostrado_, *EdtCusto);
+}
 
 void TFrmAltPreco::SaiPreco(Linha l) {
     common::TCurrencyEdit* precos[] = {EdtValor, EdtPromocao, EdtProgramado};
+    if (common::CampoErrado(*EdtCusto) || common::CampoErrado(*precos[l])) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     m_.Preco[l] = LeValor(mostrado_, *precos[l]);
     m_.SaiPreco(l);
@@ -657,6 +682,7 @@ void TFrmAltPreco::SaiPreco(Linha l) {
 
 void TFrmAltPreco::SaiMarkup(Linha l) {
     common::TCurrencyEdit* markups[] = {EdtMLVarejoNormal, EdtMLVarejoPro, EdtMLProgramado};
+    if (common::CampoErrado(*EdtCusto) || common::CampoErrado(*markups[l])) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     m_.SaiMarkup(l, LeValor(mostrado_, *markups[l]));
     Mostra();
@@ -664,6 +690,7 @@ void TFrmAltPreco::SaiMarkup(Linha l) {
 
 void TFrmAltPreco::SaiMargem(Linha l) {
     common::TCurrencyEdit* margens[] = {EdtMLVarejoNormalReal, EdtMLVarejoPromoReal, EdtMLVarejoProgReal};
+    if (common::CampoErrado(*EdtCusto) || common::CampoErrado(*margens[l])) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     const auto msg = m_.SaiMargemReal(l, LeValor(mostrado_, *margens[l]));
     Mostra();
@@ -671,6 +698,8 @@ void TFrmAltPreco::SaiMargem(Linha l) {
 }
 
 void TFrmAltPreco::BtnOKClick() {
+    // An amount it cannot read is refused with its field, never saved as 0.
+    if (!common::CamposDaJanelaValidos(*this)) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     m_.Preco[lnVenda] = LeValor(mostrado_, *EdtValor);
     m_.Preco[lnPromocao] = LeValor(mostrado_, *EdtPromocao);
@@ -798,6 +827,11 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
         key = 0;
     };
     OnShow = [this](ui::Component&) { FormShow(); };
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {EdtCodProd, "EdtCodProd"}, {EdtNomeProd, "EdtNomeProd"}, {RdgPreco, "RdgPreco"},
+             {PnlCredito, "PnlCredito"}, {EdtCredito, "EdtCredito"}, {BtnGravar, "BtnGravar"},
+             {StatusBar1, "StatusBar1"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -895,6 +929,7 @@ void TFrmFormacaoPreco::MostraCredito() {
 }
 
 void TFrmFormacaoPreco::BtnGravarClick() {
+    if (!common::CamposValidos({EdtCredito})) return;
     if (ui::MessageBox(kMsgConfirmaCredito, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     if (PermiteAlterar()) {
         const Currency novo = Valor(*EdtCredito);
@@ -908,6 +943,8 @@ void TFrmFormacaoPreco::BtnGravarClick() {
 }
 
 void TFrmFormacaoPreco::BtnGravaClick() {
+    if (!common::CamposValidos({EdtCusto, EdtMargemLucro, EdtPrecoVenda, EdtPrecoOFF, EdtPromocao, EdtPrazo, EdtPrazoOFF}))
+        return;
     if (ui::MessageBox(kMsgConfirmaProduto, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     if (!PermiteAlterar()) return;
     PrecosFormacao p{Valor(*EdtCusto),  Valor(*EdtMargemLucro), Valor(*EdtPrecoVenda), Valor(*EdtPrecoOFF),

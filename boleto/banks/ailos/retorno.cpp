@@ -142,8 +142,11 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
-        c.SetConta(DigitsOnly(Copy(h, 60, 11)));
-        c.SetAgencia(DigitsOnly(Copy(h, 53, 5)));
+        // The numbers as the file has them: a letter in one names the header, never drops out.
+        ConferirNumeroDoCedente(h, 60, 11, "conta");
+        ConferirNumeroDoCedente(h, 53, 5, "agência");
+        c.SetConta(TrimDe(h, 60, 11));
+        c.SetAgencia(TrimDe(h, 53, 5));
         c.Convenio = DigitsOnly(TrimDe(h, 33, 20));
         c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
@@ -163,7 +166,7 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
             if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             // The 17-digit composite in a 20-column field: zeros beyond it are no digits of it.
-            std::string nosso = DigitsOnly(Copy(l, 38, 20));
+            std::string nosso = TrimDe(l, 38, 20);
             while (nosso.size() > 17 && nosso.front() == '0') nosso.erase(0, 1);
             t->SetNossoNumero(nosso);
             t->ValorDespesaCobranca = Valor(l, 199, 15);

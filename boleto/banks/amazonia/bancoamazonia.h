@@ -29,6 +29,7 @@ public:
     std::string GerarRegistroTrailler240(TStringList& remessa) override;
     std::string CalcularNomeArquivoRemessa() override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    detail::Retorno400DoBanco Retorno400DoArquivo(std::string_view header) const override;
     void LerRetorno240(const TLinhasRetorno& retorno) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;

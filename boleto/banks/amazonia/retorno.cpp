@@ -124,6 +124,11 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
     }
 }
 
+// A convênio of fewer than 7 characters has details "1" only; of 7, "1" or "7" (both read alike).
+Retorno400DoBanco TOrviBancoAmazonia::Retorno400DoArquivo(std::string_view) const {
+    return {util::Trim(Cedente().Convenio).size() < 7 ? "1" : "17"};
+}
+
 void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();

@@ -39,6 +39,7 @@ public:
     void GerarRegistroTrailler400(TStringList& remessa) override;
     std::string GerarRegistroTrailler240(TStringList& remessa) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    detail::Retorno400DoBanco Retorno400DoArquivo(std::string_view header) const override;
     void LerRetorno240(const TLinhasRetorno& retorno) override;
 
     // Convênio prefix plus number, without check digit.

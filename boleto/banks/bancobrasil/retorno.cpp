@@ -306,6 +306,17 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     }
 }
 
+// A convênio of up to 6 digits has details "1" only; of 7, "7" or "1" (both read alike).
+Retorno400DoBanco TOrviBancoBrasil::Retorno400DoArquivo(std::string_view header) const {
+    std::string convenio = Cedente().Convenio;
+    if (Boleto().LeCedenteRetorno) {
+        std::int64_t v = 0;
+        if (!sys::TryStrToInt64(Copy(header, 41, 6), v)) v = 0;
+        convenio = v != 0 ? TrimDe(header, 41, 6) : Copy(header, 150, 7);
+    }
+    return {Length(util::Trim(convenio)) < 7 ? "1" : "71"};
+}
+
 void TOrviBancoBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
@@ -335,6 +346,10 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
     if (ToInt(doHeader("número do banco"), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string nome = util::Trim(doHeader("nome da empresa"));
+    for (const char* nome : {"agência", "conta"}) {
+        const Posicao p = PosicaoDe(kRetornoHeader, nome);
+        ConferirNumeroDoCedente(header, p.inicio, p.tamanho, nome);
+    }
     const std::string agencia = util::Trim(doHeader("agência"));
     const std::string agenciaDigito = doHeader("dígito da agência");
     const std::string conta = util::Trim(doHeader("conta"));

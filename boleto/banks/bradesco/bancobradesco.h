@@ -24,6 +24,7 @@ public:
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
     void LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha) override;
+    detail::Retorno400DoBanco Retorno400DoArquivo(std::string_view header) const override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     std::string CodOcorrenciaToDescricao(int codigo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;

@@ -31,6 +31,20 @@ void TOrviBancoBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBancoClass::LerRetorno400(retorno);
 }
 
+namespace {
+
+// The type-4 PIX line: its location and transaction id, as the layout has them.
+constexpr Posicao kUrlPix = Pos(bradesco400::kRetornoPix, "URL do QR code");
+constexpr Posicao kTxIdPix = Pos(bradesco400::kRetornoPix, "identificador da transação");
+constexpr CampoDeRegistro400 kFormas400[] = {
+    {'4', kUrlPix.inicio, kUrlPix.tamanho, ConteudoDoCampo::Localizacao, "URL do QR code"},
+    {'4', kTxIdPix.inicio, kTxIdPix.tamanho, ConteudoDoCampo::TxId, "identificador da transação"},
+};
+
+}  // namespace
+
+Retorno400DoBanco TOrviBancoBradesco::Retorno400DoArquivo(std::string_view) const { return {fpTiposRetorno400, kFormas400}; }
+
 void TOrviBancoBradesco::LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha) {
     if (!t) return;  // a PIX line before any title has nothing to attach to
     using bradesco400::kRetornoPix;

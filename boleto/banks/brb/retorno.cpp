@@ -70,7 +70,7 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 284);
         t.ValorRecebido = Valor(l, 258);
         t.ValorPago = t.ValorRecebido;
-        t.SetNossoNumero(TrimDe(l, 71, 12));
+        t.SetNossoNumero(CampoDe(l, 71, 12));
         t.ValorDespesaCobranca = Valor(l, 180);
         t.DataBaixa = DataSeHouver(l, 300);
     }

@@ -28,6 +28,9 @@ TDateTime Data(std::string_view l, long pos, bool quatro) {
 
 }  // namespace
 
+// A convênio of up to 6 characters has details "1" only; of 7, "1" or "7" (both read alike).
+Retorno400DoBanco TOrviBancoCredisis::Retorno400DoArquivo(std::string_view) const { return {ConvenioLongo() ? "17" : "1"}; }
+
 void TOrviBancoCredisis::LerRetorno400(const TLinhasRetorno& retorno) { LerRetorno400Convenio(retorno, ConvenioLongo()); }
 
 void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool longo) {

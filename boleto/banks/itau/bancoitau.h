@@ -45,6 +45,7 @@ public:
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    detail::Retorno400DoBanco Retorno400DoArquivo(std::string_view header) const override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;

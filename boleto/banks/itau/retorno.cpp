@@ -14,6 +14,15 @@ namespace boleto {
 namespace util = platform::util;
 using namespace detail;
 
+namespace {
+
+// The type-3 line: the PIX code of the title before it.
+constexpr CampoDeRegistro400 kFormas400[] = {{'3', 2, 390, ConteudoDoCampo::BrCode, "código PIX"}};
+
+}  // namespace
+
+Retorno400DoBanco TOrviBancoItau::Retorno400DoArquivo(std::string_view) const { return {fpTiposRetorno400, kFormas400}; }
+
 void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
     using itau400::kRetornoDetalhe;
     using itau400::kRetornoHeader;

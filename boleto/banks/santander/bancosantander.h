@@ -40,6 +40,7 @@ public:
     std::string DefineNossoNumeroRetorno(std::string_view linha) override;
     int DefinePosicaoNossoNumeroRetorno() override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    detail::Retorno400DoBanco Retorno400DoArquivo(std::string_view header) const override;
     void LerRetorno240(const TLinhasRetorno& retorno) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;

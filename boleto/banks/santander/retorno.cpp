@@ -89,6 +89,9 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do banco\n" + fpNome);
     const bool fisica = CampoIgual(h, 17, 1, "1");
     const std::string documento = fisica ? Copy(h, 22, 11) : Copy(h, 19, 14);
+    // The payee's numbers as the file has them: a letter in one names the header, never drops out.
+    ConferirNumeroDoCedente(h, 33, 4, "agência");
+    ConferirNumeroDoCedente(h, 38, 9, "conta");
     const std::string agencia = Copy(h, 33, 4);
     const std::string agenciaDigito = Copy(h, 37, 1);
     const std::string conta = ZeroLeft(DigitsOnly(Copy(h, 38, 9)), static_cast<std::size_t>(fpTamanhoConta));
@@ -156,6 +159,18 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     }
 }
 
+namespace {
+
+// The type-2 line: the title's PIX location and transaction id.
+constexpr CampoDeRegistro400 kFormas400[] = {
+    {'2', 3, 77, ConteudoDoCampo::Localizacao, "URL do QR code"},
+    {'2', 80, 35, ConteudoDoCampo::TxId, "identificador da transação"},
+};
+
+}  // namespace
+
+Retorno400DoBanco TOrviBancoSantander::Retorno400DoArquivo(std::string_view) const { return {fpTiposRetorno400, kFormas400}; }
+
 void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
@@ -167,6 +182,8 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const bool fisica = ToIntDe(d, 2, 2, 0) == 1;
     const std::string documento = fisica ? Copy(d, 7, 11) : Copy(d, 4, 14);
+    ConferirNumeroDoCedente(d, 18, 4, "agência");
+    ConferirNumeroDoCedente(d, 22, 8, "conta");
     const std::string agencia = TrimDe(d, 18, 4);
     const std::string conta =
         ZeroLeft(DigitsOnly(TrimDe(d, 22, 8) + Copy(d, 384, 1)), static_cast<std::size_t>(fpTamanhoConta));

@@ -39,6 +39,7 @@ public:
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     void GerarRegistroTrailler400(TStringList& remessa) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    detail::Retorno400DoBanco Retorno400DoArquivo(std::string_view header) const override;
     std::string GerarRegistroHeader240(int numeroRemessa) override;
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
     std::string GerarRegistroTrailler240(TStringList& remessa) override;

@@ -46,6 +46,19 @@ void Especie(TOrviTitulo& t, char letra) {
 
 }  // namespace
 
+namespace {
+
+// The type-8 line: the title's PIX transaction id, location and code.
+constexpr CampoDeRegistro400 kFormas400[] = {
+    {'8', 21, 35, ConteudoDoCampo::TxId, "identificador da transação"},
+    {'8', 57, 77, ConteudoDoCampo::Localizacao, "URL do QR code"},
+    {'8', 135, 256, ConteudoDoCampo::BrCode, "código PIX"},
+};
+
+}  // namespace
+
+Retorno400DoBanco TOrviBancoSicredi::Retorno400DoArquivo(std::string_view) const { return {fpTiposRetorno400, kFormas400}; }
+
 void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();

@@ -633,12 +633,12 @@ std::string Header240() {
 }
 
 TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
-    const std::string t = Linha(240).at(1, "0010001300001T 03").at(38, "12345670000001001").at(58, "7")
+    const std::string t = Linha(240).at(1, "0010001300002T 03").at(38, "12345670000001001").at(58, "7")
                               .at(59, "NF-1001").at(74, "15012027").at(82, "000000000015000").at(106, "SEU-1001")
                               .at(199, "000000000000250").at(214, "A312  ");
-    const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000015000")
+    const std::string u = Linha(240).at(1, "0010001300003U 06").at(18, "000000000000010").at(78, "000000000015000")
                               .at(93, "000000000014750").at(138, "1801202719012027");
-    Ler(Arquivo({Header240(), Linha(240).at(1, "00100011T"), Linha(240).at(1, "0010001300000U"), t, u,
+    Ler(Arquivo({Header240(), Linha(240).at(1, "00100011T"), Linha(240).at(1, "0010001300001U"), t, u,
                  Linha(240).at(1, "00100015"), Linha(240).at(1, "00199999")}));
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     const TOrviTitulo& ti = b.ListadeBoletos()[0];
@@ -720,6 +720,19 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: motivo de rejeição 'AB' não é numérico"});
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00013");
+
+    // A convênio of 6 has records "1" only: a liquidation whose type was damaged into "7"
+    // (the other convênio's record, which this reader would pass over) is named, not lost.
+    std::vector<std::string> sete = dois;
+    sete[2] = detalhe("06", "00", "12345600014");
+    sete[2].replace(394, 6, "000003");
+    sete[1][0] = '7';
+    Ler(Arquivo(sete));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00014");
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 2);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("registro de tipo \"7\""), std::string::npos) << b.LinhasNaoLidas()[0].motivo;
 }
 
 // Every code 01-99 a bank may send reads back as itself, with the text of the
@@ -746,10 +759,11 @@ TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn240) {
     std::vector<std::string> linhas = {Header240(), Linha(240).at(1, "00100011T")};
     for (int c = 1; c <= 99; ++c) {
         const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
-        linhas.push_back(Linha(240).at(1, "0010001300001T ").at(16, codigo).at(38, "12345670000001001").at(58, "7")
-                             .at(74, "15012027").at(82, "000000000015000"));
-        linhas.push_back(Linha(240).at(1, "0010001300002U ").at(16, codigo).at(78, "000000000015000")
-                             .at(138, "16012027"));
+        const std::string t = std::to_string(2 * c - 1), u = std::to_string(2 * c);
+        linhas.push_back(Linha(240).at(1, "00100013" + std::string(5 - t.size(), '0') + t + "T ").at(16, codigo)
+                             .at(38, "12345670000001001").at(58, "7").at(74, "15012027").at(82, "000000000015000"));
+        linhas.push_back(Linha(240).at(1, "00100013" + std::string(5 - u.size(), '0') + u + "U ").at(16, codigo)
+                             .at(78, "000000000015000").at(138, "16012027"));
     }
     linhas.push_back(Linha(240).at(1, "00100015"));
     linhas.push_back(Linha(240).at(1, "00199999"));

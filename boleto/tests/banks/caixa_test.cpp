@@ -262,19 +262,23 @@ TEST_F(Caixa, Remessa400InterestCode) {
 // A CNAB 240 return: a paid title (T and U), a refused one with a T reason
 // and a W reason, a title paid at bank "000".
 std::vector<std::string> Retorno240(const char* versao = "050", const char* motivoW = "07") {
-    const std::string c = "1040001300001";
+    int n = 0;
+    const auto c = [&n] {
+        const std::string s = std::to_string(++n);
+        return "104000130000" + s;
+    };
     return {
         Linha(240).at(1, "10400000").at(18, "2").at(53, "01234").at(59, "0045675").at(73, "PADARIA DO ARQUIVO")
             .at(143, "2").at(158, "000042").at(164, versao),
         Linha(240).at(1, "10400011T01").at(18, "2").at(19, "011222333000181").at(192, "18122026").at(200, "19122026"),
-        Linha(240).at(1, c + "T 06").at(40, "14").at(42, "000000000000123").at(59, "NF-1").at(74, "10032027")
+        Linha(240).at(1, c() + "T 06").at(40, "14").at(42, "000000000000123").at(59, "NF-1").at(74, "10032027")
             .at(82, "000000000015000").at(97, "10401234").at(106, "NF-1").at(133, "1").at(134, "000052998224725")
             .at(149, "MARIA").at(199, "000000000000250").at(214, "0302"),
-        Linha(240).at(1, c + "U 06").at(18, "000000000000010").at(78, "000000000015000").at(93, "000000000014750")
+        Linha(240).at(1, c() + "U 06").at(18, "000000000000010").at(78, "000000000015000").at(93, "000000000014750")
             .at(138, "16122026").at(146, "17122026"),
-        Linha(240).at(1, c + "T 03").at(40, "24").at(42, "000000000000124").at(97, "000").at(214, "07"),
-        Linha(240).at(1, c + "W 03").at(29, motivoW),
-        Linha(240).at(1, c + "T 02").at(40, "11").at(42, "000000000000125"),
+        Linha(240).at(1, c() + "T 03").at(40, "24").at(42, "000000000000124").at(97, "000").at(214, "07"),
+        Linha(240).at(1, c() + "W 03").at(29, motivoW),
+        Linha(240).at(1, c() + "T 02").at(40, "11").at(42, "000000000000125"),
         Linha(240).at(1, "10400015"),
         Linha(240).at(1, "10499999"),
     };

@@ -246,7 +246,11 @@ TEST_F(Pefisa, Retorno400) {
     std::istringstream in(Arquivo(linhas));
     f.LerRetorno(&in);
     EXPECT_EQ(f.Banco().TipoCobranca(), cobBancoPefisa);
-    EXPECT_EQ(f.ListadeBoletos().Count(), 5);
+    // The liquidation of 2070, decades after the file's date, is named and settles nothing.
+    EXPECT_EQ(f.ListadeBoletos().Count(), 4);
+    ASSERT_EQ(f.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(f.LinhasNaoLidas()[0].linha, 4);
+    EXPECT_NE(f.LinhasNaoLidas()[0].motivo.find("01/01/2070"), std::string::npos) << f.LinhasNaoLidas()[0].motivo;
     EXPECT_EQ(f.Cedente().CodigoCedente, "000000004567");
     EXPECT_EQ(f.Cedente().CodigoTransmissao, "000000123456");
     EXPECT_EQ(f.Cedente().ContaDigito, "6");

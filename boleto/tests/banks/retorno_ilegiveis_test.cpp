@@ -132,6 +132,7 @@ protected:
         // BRB writes its details' dates in eight digits, the due date at 149, the amounts at 157 and 258.
         if (GetParam().tipo == cobBRB)
             for (std::size_t i = 1; i + 1 < l.size(); ++i) {
+                l[i].replace(70, 12, Zeros(100 + static_cast<long>(i), 12));  // its printed number of 12
                 l[i].replace(110, 8, "16012027");
                 l[i].replace(146, 24, "  15012027" "0000000015000" " ");
                 l[i].replace(253, 17, "    0000000015000");
@@ -145,9 +146,12 @@ protected:
         std::string& linha = l[static_cast<std::size_t>(c.linha - 1)];
         linha.replace(static_cast<std::size_t>(c.coluna - 1), std::string(c.texto).size(), c.texto);
         if (c.layout == c240 && linha[7] == '9') {
-            // The line itself gone, the trailers counting what is left (a count
+            // The line itself gone, the records after it numbered on and the
+            // trailers counting what is left (a gap in the numbers or a count
             // that disagrees refuses the file whole).
             l.erase(l.begin() + (c.linha - 1));
+            for (std::size_t i = static_cast<std::size_t>(c.linha - 1); i + 2 < l.size(); ++i)
+                l[i].replace(8, 5, Zeros(static_cast<long>(i - 1), 5));
             l[l.size() - 2].replace(17, 6, Zeros(static_cast<long>(l.size() - 2), 6));
             l.back().replace(23, 6, Zeros(static_cast<long>(l.size()), 6));
         }

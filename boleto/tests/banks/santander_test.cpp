@@ -414,7 +414,7 @@ std::vector<std::string> Retorno400(const char* banco) {
             .at(137, "001022   ").at(147, "150127").at(153, "0000000015000").at(174, "07")
             .at(202, "0000000000150").at(254, "0000000014750").at(267, "0000000000050").at(294, "N")
             .at(296, "170127").at(302, "MARIA DA CONCEICAO").at(384, "56").at(395, "000002"),
-        Linha(400).at(1, "2").at(3, "pix.example.com/qr/v2/abc").at(80, "TxIdSantander0001").at(395, "000003"),
+        Linha(400).at(1, "2").at(3, "pix.example.com/qr/v2/abc").at(80, "TxIdSantander000000000000001").at(395, "000003"),
         Linha(400).at(1, "102").at(4, "11222333000181").at(63, "0000006").at(109, "17").at(111, "161226").at(135, "00")
             .at(137, "001").at(174, "04").at(254, "0000000010000").at(395, "000004"),
         Linha(400).at(1, "9").at(395, "000005"),
@@ -439,7 +439,7 @@ TEST_F(Santander, Retorno400) {
         EXPECT_EQ(t.ValorRecebido, Money("147,50"));
         EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
         EXPECT_EQ(t.Aceite, atNao);
-        EXPECT_EQ(t.QrCode().txId, "TxIdSantander0001");
+        EXPECT_EQ(t.QrCode().txId, "TxIdSantander000000000000001");
         const TOrviTitulo& u = b.ListadeBoletos()[1];
         EXPECT_EQ(u.OcorrenciaOriginal.Tipo, toRetornoLiquidadoEmCartorio);
         EXPECT_EQ(u.MotivoRejeicaoComando.size(), 0u) << "135-136 of 00: no reasons";

@@ -259,7 +259,7 @@ protected:
             Linha(400).at(1, "1").at(14, "A").at(48, "262001018").at(109, "06181226").at(117, "NF-1")
                 .at(147, "150127").at(153, "0000000015000").at(175, "C").at(176, "0000000000250")
                 .at(254, "0000000014500").at(319, "00A8H50000").at(329, "20261220").at(395, "000002"),
-            Linha(400).at(1, "8").at(21, "TX0001").at(57, "pix.example/qr/1").at(135, "00020101021226").at(395, "000003"),
+            Linha(400).at(1, "8").at(21, "TX0001SICREDI0000000000000001").at(57, "pix.example/qr/1").at(135, "00020101021226").at(395, "000003"),
             Linha(400).at(1, "1").at(14, "3").at(48, "262001026").at(109, "03181226").at(117, "NF-2")
                 .at(153, "0000000002000").at(319, "0405").at(395, "000004"),
             Linha(400).at(1, "1").at(14, "A").at(48, "262001034").at(109, "19181226").at(295, "D").at(395, "000005"),
@@ -294,7 +294,7 @@ TEST_F(SicrediRetorno, ReadsDetailsPixLinesAndMotives) {
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[1],
               "A8-Recebimento da liquidação fora da rede Sicredi - via compensação eletrônica");
     TOrviTitulo& comPix = b.ListadeBoletos()[0];
-    EXPECT_EQ(comPix.QrCode().txId, "TX0001");
+    EXPECT_EQ(comPix.QrCode().txId, "TX0001SICREDI0000000000000001");
     EXPECT_EQ(comPix.QrCode().url, "pix.example/qr/1");
     EXPECT_EQ(comPix.QrCode().emv, "00020101021226");
     const TOrviTitulo& recusado = b.ListadeBoletos()[1];
@@ -316,6 +316,33 @@ TEST_F(SicrediRetorno, ReadsDetailsPixLinesAndMotives) {
     b.LerNossoNumeroCompleto = false;
     Ler(Fixture());
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "026200101");  // 48-55 without the digit
+}
+
+// A detail damaged into the PIX line's type "8" has not that line's form (its
+// transaction id, location and code): named, settling nothing; the titles
+// around it read as before. A real PIX line with a damaged id is named too.
+TEST_F(SicrediRetorno, ARecordWithoutItsTypesFormIsNamed) {
+    b.LerNossoNumeroCompleto = true;
+    std::vector<std::string> linhas = Fixture();
+    linhas[3][0] = '8';  // the refused title's detail, after the first title's PIX line
+    Ler(linhas);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "262001018");
+    EXPECT_EQ(b.ListadeBoletos()[0].QrCode().txId, "TX0001SICREDI0000000000000001");
+    EXPECT_EQ(b.ListadeBoletos()[1].NossoNumero(), "262001034");
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 4);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("o registro de tipo 8 não tem a forma do seu tipo"), std::string::npos)
+        << b.LinhasNaoLidas()[0].motivo;
+
+    linhas = Fixture();
+    linhas[2].replace(20, 6, "TX-001");
+    Ler(linhas);
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 3);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("identificador da transação (colunas 21-55)"), std::string::npos)
+        << b.LinhasNaoLidas()[0].motivo;
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3) << "the PIX line is no title: the title before it still reads";
 }
 
 TEST_F(SicrediRetorno, PayeeFromTheFileOnlyWithLeCedenteRetorno) {

@@ -288,6 +288,12 @@ protected:
         if (r.marcaCredito) linhas[1].replace(static_cast<std::size_t>(r.marcaCredito - 1), 6, "000001");
         return linhas;
     }
+    // The return of two titles of a layout (SegundoTitulo), its payee taken from the file.
+    std::vector<std::string> DoisTitulos(bool c240);
+    void Ler(const std::vector<std::string>& linhas) {
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    }
     RelogioFixo relogio;
     TOrviBoleto b;
 };
@@ -541,6 +547,13 @@ void SegundoTitulo(std::vector<std::string>& l, bool c240, const Completo& k) {
         l.insert(l.begin() + 2, d);
         l[3].replace(394, 6, "000004");
     }
+}
+
+std::vector<std::string> BancoCompleto::DoisTitulos(bool c240) {
+    std::vector<std::string> l = c240 ? Retorno240Lido() : Retorno400Lido();
+    SegundoTitulo(l, c240, GetParam());
+    b.LeCedenteRetorno = true;
+    return l;
 }
 
 // Every numeric and date field of a paid title's detail damaged in turn
@@ -944,8 +957,28 @@ TEST_P(BancoCompleto, Retorno240LotsAreCheckedAgainstTheFilesIssuerAndCounts) {
         ASSERT_EQ(b.ListadeBoletos().Count(), 1) << Leitura(b);
         EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), primeiro);
         const std::vector<std::string> notas = NaoLidas(b);
-        EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [](const std::string& n) { return n.rfind("7: ", 0) == 0; }))
-            << Leitura(b);
+        // The message names the other lot's header where it is (line 6), and the first lot's (line 2).
+        EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [](const std::string& n) {
+            return n.rfind("7: Linha 7 do retorno: o lote da linha 6 é de outro cedente", 0) == 0 &&
+                   n.find("das do lote da linha 2)") != std::string::npos;
+        })) << Leitura(b);
+        // With three titles in the first lot the other lot's header is line 10, and so named.
+        std::vector<std::string> longo = duasLotes(true);
+        for (int n = 2; n <= 3; ++n) {
+            std::string t = longo[2], u = longo[3];
+            t.replace(8, 5, Zeros(static_cast<std::size_t>(2 * n - 1), 5));
+            u.replace(8, 5, Zeros(static_cast<std::size_t>(2 * n), 5));
+            t.replace(37, 20, Zeros(static_cast<std::size_t>(200 + n), 20));
+            longo.insert(longo.begin() + 2 * n, {t, u});
+        }
+        longo[8].replace(17, 6, "000008");
+        longo.back().replace(17, 12, "000002000014");
+        ASSERT_NO_THROW(ler(longo));
+        const std::vector<std::string> outras = NaoLidas(b);
+        EXPECT_TRUE(std::any_of(outras.begin(), outras.end(), [](const std::string& n) {
+            return n.rfind("11: Linha 11 do retorno: o lote da linha 10 é de outro cedente", 0) == 0;
+        })) << Leitura(b);
+        EXPECT_EQ(b.ListadeBoletos().Count(), 3);
     }
 
     // Lot counts: every record (6), the details only (4), neither.
@@ -1016,6 +1049,280 @@ TEST_P(BancoCompleto, ARemittanceAfterAReturnCarriesTheDayItIsWritten) {
 
 // Values that would shift the columns after them are refused by field name
 // (an NF-e key of another width, a layout version too long).
+// A title as a read gives it: its nosso número as the number it is (titles
+// are matched by it) and every value.
+std::string Inteiro(const TOrviTitulo& t) {
+    const std::string n = t.NossoNumero();
+    const std::size_t p = n.find_first_not_of('0');
+    return (p == std::string::npos ? "0" : n.substr(p)) + ": " + Lido(t);
+}
+
+// The layouts of a kind this suite reads at the common columns (CNAB 400, then 240).
+std::vector<bool> LayoutsLidos(const Completo& k) {
+    std::vector<bool> r;
+    if (k.c400 && k.retorno400Comum) r.push_back(false);
+    if (k.retorno240Febraban && (k.c240 || k.le240)) r.push_back(true);
+    return r;
+}
+
+// A letter or a blank put in turn at every column of an identifying field of
+// the second title's line (its nosso número, the payee's inscription, agency
+// and account, the payer's document) or of the header's payee fields: the
+// line is named and settles nothing, the file is refused, or (a column the
+// kind does not read) everything reads as before; never another title's
+// number, as "000000001A2" read as 12 or "00000000A02" as 2 would be.
+TEST_P(BancoCompleto, AnIdentifyingFieldWithALetterOrABlankIsNamedAndSettlesNothing) {
+    const Completo& k = GetParam();
+    const std::vector<bool> layouts = LayoutsLidos(k);
+    if (layouts.empty()) GTEST_SKIP() << "its returns are read in the bank's own test";
+    for (const bool c240 : layouts) {
+        SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
+        ASSERT_NO_THROW(ler(bom));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+        const std::size_t notasBoas = b.LinhasNaoLidas().size();
+        const std::string primeiro = Inteiro(b.ListadeBoletos()[0]), segundo = Inteiro(b.ListadeBoletos()[1]);
+        // The payee's numbers (a payee code is a code, kept as the file has it).
+        const auto cedente = [&] {
+            const TOrviCedente& c = b.Cedente();
+            return c.CNPJCPF() + "|" + c.Agencia() + "|" + c.Conta();
+        };
+        const std::string cedenteBom = cedente();
+        struct Campo {
+            const char* nome;
+            int linha;  // from 1: the second title's (its T in CNAB 240), or the header
+            long coluna, largura;
+        };
+        const std::vector<Campo> campos =
+            c240 ? std::vector<Campo>{{"nosso número", 5, 38, 20}, {"agência e conta", 5, 18, 20},
+                                      {"documento do pagador", 5, 133, 16}, {"inscrição do cedente", 1, 19, 14},
+                                      {"agência e conta do cedente", 1, 53, 20}}
+                 : std::vector<Campo>{{"nosso número", 3, k.r400.nosso, k.r400.larguraNosso},
+                                      {"inscrição do cedente", 3, 2, 16}, {"agência e conta", 3, 18, 20},
+                                      {"inscrição, agência e conta do primeiro detalhe", 2, 2, 36},
+                                      {"empresa do header", 1, 27, 20}};
+        int nossoNomeado = 0;
+        for (const Campo& c : campos)
+            for (long col = c.coluna; col < c.coluna + c.largura; ++col)
+                for (const char ch : {'A', ' '}) {
+                    std::vector<std::string> linhas = bom;
+                    char& alvo = linhas[static_cast<std::size_t>(c.linha - 1)][static_cast<std::size_t>(col - 1)];
+                    if (alvo == ch) continue;
+                    alvo = ch;
+                    SCOPED_TRACE(std::string(c.nome) + " @" + std::to_string(col) + " '" + ch + "': " +
+                                 linhas[static_cast<std::size_t>(c.linha - 1)].substr(static_cast<std::size_t>(c.coluna - 1),
+                                                                                      static_cast<std::size_t>(c.largura)));
+                    try {
+                        ler(linhas);
+                    } catch (const std::exception& e) {
+                        // The payee's fields (the header's, or the first detail's where a kind takes them) name the file's issuer.
+                        EXPECT_LE(c.linha, 2) << "only the payee's field refuses the file: " << e.what();
+                        continue;
+                    }
+                    const std::vector<std::string> notas = NaoLidas(b);
+                    // CNAB 240's field is alphanumeric, a shorter number left-aligned and
+                    // blank-filled: a blank after digits ends the number there, and a
+                    // digit lost so cannot be told from it (the digits before the blank).
+                    const auto cortado = [&] {
+                        const std::string antes = bom[4].substr(static_cast<std::size_t>(c.coluna - 1),
+                                                                static_cast<std::size_t>(col - c.coluna));
+                        const std::size_t p = antes.find_first_not_of('0');
+                        return p == std::string::npos ? std::string("0") : antes.substr(p);
+                    };
+                    const bool fimDoNumero240 = c240 && ch == ' ' && std::string(c.nome) == "nosso número" &&
+                                                b.ListadeBoletos().Count() == 2 &&
+                                                Inteiro(b.ListadeBoletos()[1]).rfind(cortado() + ": ", 0) == 0;
+                    if (b.ListadeBoletos().Count() == 2) {
+                        EXPECT_EQ(Inteiro(b.ListadeBoletos()[0]), primeiro);
+                        if (!fimDoNumero240) {
+                            EXPECT_EQ(Inteiro(b.ListadeBoletos()[1]), segundo) << "read as another title";
+                        }
+                        // The payee's numbers read as before, or named where kept as sent. A
+                        // kind's own reader that trims a number cut at its end reads another
+                        // account, which every issuer check (the layout's, the back office's) refuses.
+                        if (notas.size() == notasBoas && ch != ' ') {
+                            EXPECT_EQ(cedente(), cedenteBom);
+                        }
+                        continue;
+                    }
+                    ASSERT_EQ(b.ListadeBoletos().Count(), 1) << Leitura(b);
+                    EXPECT_EQ(Inteiro(b.ListadeBoletos()[0]), c.linha == 2 ? segundo : primeiro) << "the other title reads as it was";
+                    const std::string prefixo = std::to_string(c.linha) + ": ";
+                    EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [&](const std::string& n) { return n.rfind(prefixo, 0) == 0; }))
+                        << Leitura(b);
+                    if (std::string(c.nome) == "nosso número") ++nossoNomeado;
+                }
+        EXPECT_GT(nossoNomeado, 0) << "no damaged nosso número named: the fixture's columns are not the kind's";
+    }
+}
+
+// A record of the title damaged into each other record type its layout has
+// (CNAB 400: the PIX lines' "4", "3", "2", the other detail type; CNAB 240:
+// the segment letters T, U, W, Y): named with its line, refused, or (a type
+// its layout reads alike) read as the title it was; never a title vanishing
+// without a word.
+TEST_P(BancoCompleto, ARecordDamagedIntoAnotherTypeItsLayoutHasIsNamed) {
+    const Completo& k = GetParam();
+    const std::vector<bool> layouts = LayoutsLidos(k);
+    if (layouts.empty()) GTEST_SKIP() << "its returns are read in the bank's own test";
+    int tentados = 0;
+    for (const bool c240 : layouts) {
+        SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
+        ASSERT_NO_THROW(ler(bom));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+        const std::string lidos[] = {Inteiro(b.ListadeBoletos()[0]), Inteiro(b.ListadeBoletos()[1])};
+        const std::size_t notasBoas = b.LinhasNaoLidas().size();
+        const std::string tipos = c240 ? "TUWY" : IdentidadeDoBanco(k.tipo).tiposRetorno400;
+        // The records damaged: each detail (CNAB 400), each segment of the second title (CNAB 240).
+        const std::vector<std::size_t> registros = c240 ? std::vector<std::size_t>{4, 5} : std::vector<std::size_t>{1, 2};
+        for (const std::size_t r : registros)
+            for (const char t : tipos) {
+                std::vector<std::string> linhas = bom;
+                char& tipo = linhas[r][c240 ? 13 : 0];
+                if (tipo == t) continue;
+                tipo = t;
+                SCOPED_TRACE("line " + std::to_string(r + 1) + " as " + std::string(1, t));
+                ++tentados;
+                try {
+                    ler(linhas);
+                } catch (const std::exception&) {
+                    continue;  // refused whole
+                }
+                const int n = b.ListadeBoletos().Count();
+                if (n == 2 && b.LinhasNaoLidas().size() == notasBoas) {
+                    EXPECT_EQ(Inteiro(b.ListadeBoletos()[0]), lidos[0]);
+                    EXPECT_EQ(Inteiro(b.ListadeBoletos()[1]), lidos[1]) << "a type read alike reads the title as it was";
+                    continue;
+                }
+                const std::vector<std::string> notas = NaoLidas(b);
+                EXPECT_GT(notas.size(), notasBoas) << "vanished without a word\n" << Leitura(b);
+                EXPECT_EQ(n, 1) << Leitura(b);
+                const std::size_t outro = c240 ? 0 : (r == 1 ? 1 : 0);
+                if (n >= 1) {
+                    EXPECT_EQ(Inteiro(b.ListadeBoletos()[0]), lidos[outro]) << "the other title reads as it was";
+                }
+                EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [&](const std::string& x) {
+                    return x.rfind(std::to_string(r + 1) + ": ", 0) == 0 || (c240 && x.rfind(std::to_string(r) + ": ", 0) == 0);
+                })) << Leitura(b);
+            }
+    }
+    if (tentados == 0) GTEST_SKIP() << "its CNAB 400 return has the detail alone, and no CNAB 240 is read here";
+}
+
+// One sequence rule for both layouts: a detail numbered after a gap, again,
+// out of order or with a letter refuses the file naming its line and the
+// number expected; a blank number is none (banks that leave it out).
+TEST_P(BancoCompleto, OneSequenceRuleForBothLayouts) {
+    const Completo& k = GetParam();
+    const std::vector<bool> layouts = LayoutsLidos(k);
+    if (layouts.empty()) GTEST_SKIP() << "its returns are read in the bank's own test";
+    for (const bool c240 : layouts) {
+        SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
+        ASSERT_NO_THROW(ler(bom));
+        // The second title's record (line 5 of 240, line 3 of 400) and its number's columns.
+        const std::size_t linha = c240 ? 4 : 2, coluna = c240 ? 8 : 394, largura = c240 ? 5 : 6;
+        const auto numero = [&](int v) { return Zeros(static_cast<std::size_t>(v), largura); };
+        const std::pair<const char*, std::string> casos[] = {
+            {"a gap", numero(c240 ? 4 : 4)}, {"again", numero(c240 ? 2 : 2)}, {"a letter", numero(3).replace(largura - 2, 1, "X")}};
+        for (const auto& [nome, valor] : casos) {
+            SCOPED_TRACE(nome);
+            std::vector<std::string> linhas = bom;
+            linhas[linha].replace(coluna, largura, valor);
+            try {
+                ler(linhas);
+                ADD_FAILURE() << "read:\n" << Leitura(b);
+            } catch (const EOrviBoleto& e) {
+                EXPECT_NE(std::string(e.what()).find("o registro da linha " + std::to_string(linha + 1) +
+                                                     " tem o número sequencial \"" + valor + "\""),
+                          std::string::npos)
+                    << e.what();
+                EXPECT_NE(std::string(e.what()).find("esperado " + numero(3)), std::string::npos) << e.what();
+            }
+        }
+        // The two titles swapped, each keeping its numbers: out of order.
+        std::vector<std::string> trocados = bom;
+        if (c240) {
+            std::swap(trocados[2], trocados[4]);
+            std::swap(trocados[3], trocados[5]);
+        } else {
+            std::swap(trocados[1], trocados[2]);
+        }
+        EXPECT_THROW(ler(trocados), EOrviBoleto) << "out of order";
+        // Numbers left blank are checked by none.
+        std::vector<std::string> brancos = bom;
+        for (std::size_t i = 1; i + 1 < brancos.size(); ++i)
+            if (c240 ? brancos[i][7] == '3' : true) brancos[i].replace(coluna, largura, std::string(largura, ' '));
+        ASSERT_NO_THROW(ler(brancos));
+        EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    }
+}
+
+// Dates no return can carry: a liquidation paid more than a year from the
+// file's own date (the payment of 2016 in a file of 2026, one of 2029) is
+// named with its line and settles nothing; a header dated ten years ahead or
+// eleven back refuses the file; a header of next month reads.
+TEST_P(BancoCompleto, ALiquidationOrAHeaderDatedWhereNoReturnCanBeIsNamed) {
+    const Completo& k = GetParam();
+    const std::vector<bool> layouts = LayoutsLidos(k);
+    if (layouts.empty()) GTEST_SKIP() << "its returns are read in the bank's own test";
+    for (const bool c240 : layouts) {
+        SCOPED_TRACE(c240 ? "CNAB 240" : "CNAB 400");
+        const std::vector<std::string> bom = DoisTitulos(c240);
+        const auto ler = [&](const std::vector<std::string>& linhas) { Ler(linhas); };
+        ASSERT_NO_THROW(ler(bom));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+        const bool liquidacao = b.ListadeBoletos()[1].OcorrenciaOriginal.Tipo == toRetornoLiquidado;
+        const bool dataDoArquivo = b.DataArquivo > 0;
+        const std::string primeiro = Inteiro(b.ListadeBoletos()[0]);
+        const bool oito = c240 || k.r400.larguraData == 8;
+        const auto data = [&](const char* ddmm, const char* ano) { return std::string(ddmm) + (oito ? "20" : "") + ano; };
+        // The second title's liquidation date (and its credit date): its U in CNAB 240.
+        const std::size_t linha = c240 ? 5 : 2;
+        const std::size_t ocorrencia = c240 ? 137 : 110, credito = c240 ? 145 : static_cast<std::size_t>(k.r400.credito - 1);
+        if (liquidacao && dataDoArquivo)
+            for (const auto& [nome, coluna, valor] : {std::tuple{"paid in 2016", ocorrencia, data("1612", "16")},
+                                                      std::tuple{"paid in 2029", ocorrencia, data("1601", "29")},
+                                                      std::tuple{"credited in 2016", credito, data("1712", "16")}}) {
+                SCOPED_TRACE(nome);
+                // BRB's column is its write-off date, no credit date.
+                if (!c240 && coluna == credito && k.r400.dataCredito != &TOrviTitulo::DataCredito) continue;
+                std::vector<std::string> linhas = bom;
+                linhas[linha].replace(coluna, valor.size(), valor);
+                ASSERT_NO_THROW(ler(linhas));
+                ASSERT_EQ(b.ListadeBoletos().Count(), 1) << Leitura(b);
+                EXPECT_EQ(Inteiro(b.ListadeBoletos()[0]), primeiro);
+                const std::vector<std::string> notas = NaoLidas(b);
+                EXPECT_TRUE(std::any_of(notas.begin(), notas.end(), [&](const std::string& n) {
+                    return n.rfind(std::to_string(linha + 1) + ": ", 0) == 0 && n.find("numa liquidação") != std::string::npos;
+                })) << Leitura(b);
+            }
+        if (!dataDoArquivo) continue;  // a kind that reads no date from its header
+        // The header's date (fixed clock: 19/12/2026).
+        const std::size_t cabecalho = c240 ? 143 : 94;
+        const auto comData = [&](const std::string& d) {
+            std::vector<std::string> linhas = bom;
+            linhas[0].replace(cabecalho, d.size(), d);
+            return linhas;
+        };
+        for (const std::string& longe : {data("1812", "36"), data("1812", "15")}) {
+            SCOPED_TRACE(longe);
+            try {
+                ler(comData(longe));
+                ADD_FAILURE() << "read:\n" << Leitura(b);
+            } catch (const EOrviBoleto& e) {
+                EXPECT_NE(std::string(e.what()).find("a data do arquivo "), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_NO_THROW(ler(comData(data("0801", "27")))) << "a header of next month";
+        EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    }
+}
+
 TEST(CamposDoRegistro, AValueOfTheWrongWidthIsRefusedNotWritten) {
     RelogioFixo relogio;
     struct Caso {

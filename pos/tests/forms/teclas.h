@@ -158,6 +158,8 @@ protected:
                 bool abriu = false;
                 OnNextModal([naJanela, &abriu](ui::Form& f) {
                     abriu = true;
+                    // What the window's show posted (the checkout's editor on its row) comes before the keys.
+                    ProcessEvents();
                     naJanela(f);
                 });
                 std::string why;
