@@ -260,6 +260,83 @@ TEST_F(TeclasMesas, SelfService) {
     });
 }
 
+// The consults and the quick register the tables screen reaches: the delivery
+// orders (F7 on the delivery grid), the transfers' history ("Histórico" of the
+// transfer), the new customer of the customer and limit chooser (its F2).
+TEST_F(TeclasMesas, ConsultasECadastro) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // Delivery orders: shown on "&Abertas", F3 the find field, F10, Esc.
+        LinhaTecla f3{"delivery orders: F3", "DBGrid1", "{F3}", Efeito::Foco, "edtLozaliza"};
+        f3.antes = [](ui::Form& f) { dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "edtLozaliza"))->SetText("X"); };
+        f3.confere = [](ui::Form& f) -> std::string {
+            const std::string t = dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "edtLozaliza"))->Text();
+            return t.empty() ? "" : "the find field kept " + t;
+        };
+        RodaTabela(
+            {
+                {"delivery orders: shown on Abertas", "", "", Efeito::Foco, "BtnAbertas"},
+                f3,
+                {"delivery orders: F10", "edtLozaliza", "{F10}", Efeito::Abre, "FrmMenuFiscal"},
+                {"delivery orders: Esc", "edtLozaliza", "{Esc}", Efeito::Fecha, ""},
+            },
+            PelaTecla(Tela(), "MostraDelivery", "{F7}"));
+
+        // The transfers' history: the transfer's "Histórico" opens it, Esc closes it.
+        const auto transfere = PelaTecla(Tela(), "EdtMesa", "{F8}");
+        RodaTabela({{"transfer: Enter on Histórico", "btnConsultar", "{Enter}", Efeito::Abre, "FrmConsTransferencia"}},
+                   transfere);
+        RodaTabela({{"transfers' history: Esc", "", "{Esc}", Efeito::Fecha, ""}},
+                   PelaTecla(transfere, "btnConsultar", "{Enter}"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET DELIVERY = 'S'"});
+}
+
+// The quick register of a new customer, from the chooser's F2: Esc cancels,
+// F5 refuses a short CPF and saves a good one, the chooser then on the new row.
+TEST_F(TeclasMesas, CadastroRapido) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto limite = [this](const std::function<void(ui::Form&)>& naJanela) {
+            Tela()([&](ui::Form& f) {
+                Mesas(f).EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                OnNextModal([&](ui::Form& l) { naJanela(l); });
+                EXPECT_TRUE(ui::automation::SendKeys("3{Enter}"));
+                Messages().ClearAnswers();
+                DescartaModaisAlem(0);
+                Fecha(f);
+            });
+        };
+        const auto preenche = [](const char* cpf) {
+            return [cpf](ui::Form& f) {
+                dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "edtNome"))->SetText("CLIENTE DA MESA");
+                dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "dbedtCNPJ_CLI"))->SetText(cpf);
+            };
+        };
+        LinhaTecla curto = Dialogo("quick customer: F5 with a short CPF", "edtNome", "{F5}",
+                                   "CPF Inválido! Deve possuir 11 dígitos.");
+        curto.antes = [preenche, proprio = curto.antes](ui::Form& f) {
+            preenche("123")(f);
+            proprio(f);
+        };
+        LinhaTecla grava{"quick customer: F5 saves", "edtNome", "{F5}", Efeito::Fecha, ""};
+        grava.antes = preenche("52998224725");
+        grava.confere = [this](ui::Form& f) -> std::string {
+            if (f.ModalResult() != ui::mrOk) return "not confirmed";
+            return Um("SELECT COUNT(*) FROM CLIENTE WHERE NOME_CLI = 'CLIENTE DA MESA' AND TIPO_CREDITO_CLI = 'PR'") == "1"
+                       ? ""
+                       : "no customer saved";
+        };
+        RodaTabela(
+            {
+                {"quick customer: Esc", "edtNome", "{Esc}", Efeito::Fecha, ""},
+                curto,
+                grava,
+            },
+            PelaTecla(limite, "", "{F2}"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_LIMITECONSUMO = 'S'"});
+}
+
 // Hotel mode: the rooms' screen's Ctrl+R, Ctrl+Q; opening a room asks its
 // check-in (Esc, F2, F3, F5), then its guests; the reservations' keys.
 TEST_F(TeclasMesas, Hotel) {
