@@ -9,6 +9,8 @@
 #include "pos/forms/menu_fiscal.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
+#include <platform/sys/paths.h>
+
 #include <filesystem>
 
 namespace pos {
@@ -64,6 +66,32 @@ TEST_F(TeclasFiscal, MenuFiscal) {
                 adicionar,
             },
             PeloMenuFiscal("btnRegistrosPafEcf"));
+    });
+}
+
+// The fiscal menu's other buttons: the production table's file ends with its
+// notice, the payment means and the movement per printer open their forms;
+// the payment means' keys (shown on the first date, Esc, "&Sair").
+TEST_F(TeclasFiscal, MenuFiscalArquivosEMeios) {
+    NoPrograma([&](Programa& p) {
+        p.DM->config.PastaPAF = dados.Path() + "paf/";
+        const std::string arquivo = platform::sys::IncludeTrailingPathDelimiter(dados.Path() + "paf") + "TabelaProducao.TXT";
+        RodaTabela(
+            {
+                Dialogo("fiscal menu: Tab.Índice Técnico Produção", "BtnProducao", "{Enter}",
+                        "Arquivo " + arquivo + " gerado com sucesso!"),
+                {"fiscal menu: Meios de Pagamento", "btnMeiosPagamento", "{Enter}", Efeito::Abre, "FrmMeiosPagamento"},
+                {"fiscal menu: Movimento por ECF", "btnMovimentoPorECF", "{Enter}", Efeito::Abre, "FrmMovimentoPorECF"},
+            },
+            MenuFiscal());
+        EXPECT_TRUE(platform::sys::FileExists(arquivo)) << arquivo;
+        RodaTabela(
+            {
+                {"payment means: shown on the first date", "", "", Efeito::Foco, "EdtInicio"},
+                {"payment means: Esc", "EdtInicio", "{Esc}", Efeito::Fecha, ""},
+                {"payment means: Enter on Sair", "BtnSair", "{Enter}", Efeito::Fecha, ""},
+            },
+            PeloMenuFiscal("btnMeiosPagamento"));
     });
 }
 

@@ -4,6 +4,7 @@
 // windows, each opened by its opener on the started program.
 #include "pos/tests/forms/teclas.h"
 
+#include "pos/forms/hotel.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/vendas_caixa.h"
 
@@ -379,6 +380,85 @@ TEST_F(TeclasMesas, Hotel) {
                 {"reservations: Esc", "", "{Esc}", Efeito::Fecha, ""},
             },
             PelaTecla(Tela(), "EdtMesa", "{Ctrl+R}"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL'"});
+}
+
+// The room closing the conference (F5) of an occupied room opens: shown on the
+// courtesy days; Enter in the discount stores it on the account at once, Esc
+// leaves it there, "[ESC] Sair" clears it; F6 finalizes.
+TEST_F(TeclasMesas, FechamentoDoQuarto) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // Room 101 checked in through its window (F5), the guests' window closed.
+        int conta = 0;
+        Tela()([&](ui::Form& f) {
+            OnNextModal([](ui::Form&) { EXPECT_TRUE(ui::automation::SendKeys("{F5}")); });
+            OnNextModal([](ui::Form& g) { g.Close(); });
+            Mesas(f).EdtMesa->SetFocus();
+            Messages().Answer(ui::IDYES);
+            EXPECT_TRUE(ui::automation::SendKeys("101{Enter}"));
+            Messages().ClearAnswers();
+            DescartaModaisAlem(0);
+            conta = Mesas(f).CodContaAtual;
+            Fecha(f);
+        });
+        ASSERT_GT(conta, 0) << "room 101 not checked in";
+        const auto quarto = [](ui::Form& f) {
+            Mesas(f).EdtMesa->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("101{Enter}"));
+        };
+        const auto desconto = [this, conta]() {
+            return std::stod(Um("SELECT COALESCE(DESCONTO, 0) FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)));
+        };
+        const auto comDesconto = [](ui::Form& f) {
+            auto& h = dynamic_cast<TfrmFechamentoHotel&>(f);
+            h.edtDesconto->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("5{Enter}"));
+        };
+        LinhaTecla grava{"room closing: Enter in the discount stores it", "edtDesconto", "5{Enter}", Efeito::Confere, ""};
+        grava.confere = [desconto](ui::Form&) { return desconto() == 5 ? "" : "the account's discount is not 5"; };
+        LinhaTecla esc{"room closing: Esc keeps the discount", "", "{Esc}", Efeito::Fecha, ""};
+        esc.antes = comDesconto;
+        esc.confere = [desconto](ui::Form&) { return desconto() == 5 ? "" : "the discount lost by Esc"; };
+        LinhaTecla sair{"room closing: Enter on Sair clears the discount", "btnSair", "{Enter}", Efeito::Fecha, ""};
+        sair.antes = comDesconto;
+        sair.confere = [desconto](ui::Form& f) -> std::string {
+            if (f.ModalResult() != ui::mrCancel) return "not left with Cancel";
+            return desconto() == 0 ? "" : "the discount kept by Sair";
+        };
+        // F6 finalizes; the conference goes on to the receipt on the sale screen.
+        LinhaTecla f6{"room closing: F6 finalizes", "", "{F6}", Efeito::Fecha, ""};
+        f6.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrOk ? "" : "not finalized"; };
+        auto recebe = std::make_shared<int>(-1);
+        auto antes = std::make_shared<std::vector<std::string>>();
+        f6.antes = [this, recebe, antes](ui::Form&) {
+            auto espera = std::make_shared<std::function<void(ui::Form&)>>();
+            *espera = [this, recebe, antes, espera](ui::Form& v) {
+                auto* tela = dynamic_cast<TFrmVendasCaixa*>(&v);
+                if (!tela) {
+                    antes->push_back(TextoDe(v));
+                    v.SetModalResult(ui::mrCancel);
+                    if (antes->size() < 3) OnNextModal(*espera);
+                    return;
+                }
+                *recebe = tela->Tag();
+                if (Venda().CodVenda > 0) tela->Venda_.CancelaTudo(false);
+                tela->SetModalResult(ui::mrCancel);
+            };
+            OnNextModal(*espera);
+        };
+        RodaTabela(
+            {
+                {"room closing: shown on the courtesy days", "", "", Efeito::Foco, "edtCortesia"},
+                grava,
+                esc,
+                sair,
+                f6,
+            },
+            PelaTecla(Tela(), "EdtMesa", "{F5}", quarto), [](ui::Form&) {});
+        std::string vistos;
+        for (const auto& v : *antes) vistos += " [" + v + "]";
+        EXPECT_GE(*recebe, 0) << "no sale screen for the room's receipt:" << vistos;
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL'"});
 }
 
