@@ -95,6 +95,53 @@ TEST_F(TeclasFiscal, MenuFiscalArquivosEMeios) {
     });
 }
 
+// The readings' forms to the end of their checks: by reduction and by date
+// (shown on the first field, OK's refusals, "&Sair"), the MFD file (shown on
+// the first date, the COO range takes digits, "&Sair").
+TEST_F(TeclasFiscal, LeiturasAteOFim) {
+    NoPrograma([&](Programa&) {
+        LinhaTecla menor = Dialogo("readings by reduction: a final below the initial", "BtnOk", "{Enter}",
+                                   "A redução final não pode ser menor que a inicial");
+        menor.antes = [proprio = menor.antes](ui::Form& f) {
+            auto& r = dynamic_cast<TFrmLMFRed&>(f);
+            r.EdtRedIni->SetText("5");
+            r.EdtRedFin->SetText("3");
+            proprio(f);
+        };
+        RodaTabela(
+            {
+                {"readings by reduction: shown on the initial", "", "", Efeito::Foco, "EdtRedIni"},
+                Dialogo("readings by reduction: OK with none", "BtnOk", "{Enter}", "Digite a Redução Inicial e a Final"),
+                menor,
+                {"readings by reduction: Enter on Sair", "BtnCancelar", "{Enter}", Efeito::Fecha, ""},
+            },
+            PeloMenu("L003"));
+        LinhaTecla datas = Dialogo("readings by date: the last date before the first", "BtnOk", "{Enter}",
+                                   "A data final não pode ser menor que a data inicial");
+        datas.antes = [proprio = datas.antes](ui::Form& f) {
+            auto& d = dynamic_cast<TFrmLMFData&>(f);
+            d.EdtDataFin->SetDate(d.EdtDataIni->Date() - 1);
+            proprio(f);
+        };
+        RodaTabela(
+            {
+                {"readings by date: shown on the first date", "", "", Efeito::Foco, "EdtDataIni"},
+                datas,
+                {"readings by date: Enter on Sair", "BtnCancelar", "{Enter}", Efeito::Fecha, ""},
+            },
+            PeloMenu("L004"));
+        LinhaTecla coo{"MFD file: the COO range takes digits", "EdtCOOInicial", "a1b", Efeito::Valor, "1", "EdtCOOInicial"};
+        coo.antes = [](ui::Form& f) { dynamic_cast<TFrmEspelhoMFD&>(f).RdgCRZ->SetChecked(true); };
+        RodaTabela(
+            {
+                {"MFD file: shown on the first date", "", "", Efeito::Foco, "EdtDataIni"},
+                coo,
+                {"MFD file: Enter on Sair", "BtnSair", "{Enter}", Efeito::Fecha, ""},
+            },
+            PeloMenuFiscal("BtnArquivoMFD"));
+    });
+}
+
 // The main window's readings and the printer's programming forms: Esc
 // closes all but the daylight-saving form, "&Menu Fiscal" or F10 the menu.
 TEST_F(TeclasFiscal, LeiturasEProgramacao) {
