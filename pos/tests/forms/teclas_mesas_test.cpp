@@ -39,6 +39,20 @@ protected:
             Messages().ClearAnswers();
         };
     }
+    // The customer and limit chooser as opening table 3 shows it.
+    testing::AbreJanela Limite() {
+        return [this](const std::function<void(ui::Form&)>& naJanela) {
+            Tela()([&](ui::Form& f) {
+                Mesas(f).EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                OnNextModal([&](ui::Form& l) { naJanela(l); });
+                EXPECT_TRUE(ui::automation::SendKeys("3{Enter}"));
+                Messages().ClearAnswers();
+                DescartaModaisAlem(0);
+                Fecha(f);
+            });
+        };
+    }
     std::function<void(ui::Form&)> ComItem() {
         return [this](ui::Form& f) {
             Abre("5")(f);
@@ -116,18 +130,7 @@ TEST_F(TeclasMesas, TelaDeMesas) {
 TEST_F(TeclasMesas, ClienteELimite) {
     NoPrograma([&](Programa&) {
         AbreODia();
-        // The chooser as opening table 3 shows it.
-        const auto limite = [this](const std::function<void(ui::Form&)>& naJanela) {
-            Tela()([&](ui::Form& f) {
-                Mesas(f).EdtMesa->SetFocus();
-                Messages().Answer(ui::IDYES);
-                OnNextModal([&](ui::Form& l) { naJanela(l); });
-                EXPECT_TRUE(ui::automation::SendKeys("3{Enter}"));
-                Messages().ClearAnswers();
-                DescartaModaisAlem(0);
-                Fecha(f);
-            });
-        };
+        const auto limite = Limite();
         LinhaTecla f3{"customer and limit: F3", "", "{F3}", Efeito::Foco, "edtValor"};
         LinhaTecla f5{"customer and limit: F5 confirms", "", "{F5}", Efeito::Fecha, ""};
         f5.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrOk ? "" : "not confirmed"; };
@@ -293,21 +296,11 @@ TEST_F(TeclasMesas, ConsultasECadastro) {
 }
 
 // The quick register of a new customer, from the chooser's F2: Esc cancels,
-// F5 refuses a short CPF and saves a good one, the chooser then on the new row.
+// F5 refuses a short CPF and saves a good one as a customer on credit.
 TEST_F(TeclasMesas, CadastroRapido) {
     NoPrograma([&](Programa&) {
         AbreODia();
-        const auto limite = [this](const std::function<void(ui::Form&)>& naJanela) {
-            Tela()([&](ui::Form& f) {
-                Mesas(f).EdtMesa->SetFocus();
-                Messages().Answer(ui::IDYES);
-                OnNextModal([&](ui::Form& l) { naJanela(l); });
-                EXPECT_TRUE(ui::automation::SendKeys("3{Enter}"));
-                Messages().ClearAnswers();
-                DescartaModaisAlem(0);
-                Fecha(f);
-            });
-        };
+        const auto limite = Limite();
         const auto preenche = [](const char* cpf) {
             return [cpf](ui::Form& f) {
                 dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "edtNome"))->SetText("CLIENTE DA MESA");
