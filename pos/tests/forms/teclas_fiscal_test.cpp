@@ -71,7 +71,8 @@ TEST_F(TeclasFiscal, MenuFiscal) {
 
 // The fiscal menu's other buttons: the production table's file ends with its
 // notice, the payment means and the movement per printer open their forms;
-// the payment means' keys (shown on the first date, Esc, "&Sair").
+// the payment means' keys (shown on the first date, Esc, "&Sair"); the sales of
+// the period's (shown on the first date, OK's refusal, "&Sair").
 TEST_F(TeclasFiscal, MenuFiscalArquivosEMeios) {
     NoPrograma([&](Programa& p) {
         p.DM->config.PastaPAF = dados.Path() + "paf/";
@@ -92,6 +93,26 @@ TEST_F(TeclasFiscal, MenuFiscalArquivosEMeios) {
                 {"payment means: Enter on Sair", "BtnSair", "{Enter}", Efeito::Fecha, ""},
             },
             PeloMenuFiscal("btnMeiosPagamento"));
+        // The sales of the period: shown on the first date; OK refuses a last date before it, the focus on the last.
+        LinhaTecla datas = Dialogo("sales of the period: the last date before the first", "BtnOK", "{Enter}",
+                                   "A data final não pode ser menor que a data inicial");
+        datas.antes = [proprio = datas.antes](ui::Form& f) {
+            auto* ini = dynamic_cast<ui::DateTimePicker*>(ui::testing::ControleDe(f, "EdtDataIni"));
+            dynamic_cast<ui::DateTimePicker*>(ui::testing::ControleDe(f, "EdtDataFin"))->SetDate(ini->Date() - 1);
+            proprio(f);
+        };
+        datas.confere = [proprio = datas.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return ui::testing::NomeDoFoco() == "EdtDataFin" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        RodaTabela(
+            {
+                {"sales of the period: shown on the first date", "", "", Efeito::Foco, "EdtDataIni"},
+                datas,
+                {"sales of the period: Enter on Sair", "BtnSair", "{Enter}", Efeito::Fecha, ""},
+            },
+            PeloMenuFiscal("BtnVendasPeriodo"));
     });
 }
 
