@@ -60,10 +60,44 @@ TEST_F(TeclasFiscal, MenuFiscal) {
         };
         RodaTabela({{"MFD file: Esc", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenuFiscal("BtnArquivoMFD"));
         RodaTabela({{"sales of the period: Esc", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenuFiscal("BtnVendasPeriodo"));
+        // ...and the product chosen there by Enter joins the partial list; Deletar takes it out again.
+        const auto escolhe = [this](ui::Form& f) {
+            dynamic_cast<TfrmRegistrosDoPafEcf&>(f).PageControl1->SetActivePageIndex(1);
+            OnNextModal([](ui::Form&) { EXPECT_TRUE(ui::automation::SendKeys("REFRIGERANTE{Enter}{Enter}")); });
+        };
+        const auto linhas = [](ui::Form& f) {
+            return dynamic_cast<TfrmRegistrosDoPafEcf&>(f).DBGrid1->RowCount() - 1;  // below the titles
+        };
+        LinhaTecla junta{"registers file: the product chosen joins the list", "Button1", "{Enter}", Efeito::Confere, ""};
+        junta.antes = escolhe;
+        junta.confere = [linhas](ui::Form& f) -> std::string {
+            auto& r = dynamic_cast<TfrmRegistrosDoPafEcf&>(f);
+            if (linhas(f) != 1) return std::to_string(linhas(f)) + " rows in the list";
+            return r.DBGrid1->Cells(1, 1).find("REFRIGERANTE") != std::string::npos ? "" : "another product listed";
+        };
+        LinhaTecla deleta{"registers file: Deletar takes it out", "Button2", "{Enter}", Efeito::Confere, ""};
+        deleta.antes = [escolhe](ui::Form& f) {
+            escolhe(f);
+            auto& r = dynamic_cast<TfrmRegistrosDoPafEcf&>(f);
+            r.Button1->Click();
+            r.DBGrid1->SetRow(1);
+        };
+        LinhaTecla vazia = Dialogo("registers file: Gerar Arquivo with no product", "Button3", "{Enter}",
+                                   "Você precisa selecionar ao menos um produto!");
+        vazia.antes = [proprio = vazia.antes](ui::Form& f) {
+            dynamic_cast<TfrmRegistrosDoPafEcf&>(f).PageControl1->SetActivePageIndex(1);
+            proprio(f);
+        };
+        deleta.confere = [linhas](ui::Form& f) {
+            return linhas(f) == 0 ? std::string() : std::to_string(linhas(f)) + " rows left";
+        };
         RodaTabela(
             {
                 {"registers file: Esc", "", "{Esc}", Efeito::Fecha, ""},
                 adicionar,
+                junta,
+                deleta,
+                vazia,
             },
             PeloMenuFiscal("btnRegistrosPafEcf"));
     });
