@@ -174,16 +174,42 @@ TEST_F(TeclasMesas, JanelasDaTela) {
                 {"open accounts: Esc", "edtLozaliza", "{Esc}", Efeito::Fecha, ""},
             },
             tela("{F7}"));
-        // Advances of the open account: F2 new, F4 the list, Enter on, Esc.
+        // Advances of the open account: F2 new, F3 adds, F4 the list, Del in it deletes, Enter on, Esc.
+        const auto adiantamentos = [](ui::Form& f) {
+            return dynamic_cast<ui::StringGrid*>(ui::testing::ControleDe(f, "DBGrid1"))->RowCount() - 1;
+        };
+        auto antes = std::make_shared<int>(0);
+        LinhaTecla adiciona{"advances: F3 adds the advance", "edtValor", "{F3}", Efeito::Foco, "cbbMoedas"};
+        adiciona.antes = [antes, adiantamentos](ui::Form& f) {
+            *antes = adiantamentos(f);
+            dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "edtDescricao"))->SetText("SINAL");
+            dynamic_cast<common::TEdit*>(ui::testing::ControleDe(f, "edtValor"))->SetText("10,00");
+        };
+        adiciona.confere = [antes, adiantamentos](ui::Form& f) {
+            return adiantamentos(f) == *antes + 1 ? std::string() : "no advance added";
+        };
+        LinhaTecla apaga{"advances: Del in the list deletes the advance", "DBGrid1", "{Delete}", Efeito::Confere, ""};
+        apaga.antes = [antes, adiantamentos](ui::Form& f) {
+            *antes = adiantamentos(f);
+            dynamic_cast<ui::StringGrid*>(ui::testing::ControleDe(f, "DBGrid1"))->SetRow(1);
+        };
+        apaga.confere = [antes, adiantamentos](ui::Form& f) {
+            return adiantamentos(f) == *antes - 1 ? std::string() : "the advance not deleted";
+        };
         RodaTabela(
             {
                 {"advances: shown on the currency", "", "", Efeito::Foco, "cbbMoedas"},
                 {"advances: F4", "cbbMoedas", "{F4}", Efeito::Foco, "DBGrid1"},
                 {"advances: F2", "DBGrid1", "{F2}", Efeito::Foco, "cbbMoedas"},
                 {"advances: Enter in the currency", "cbbMoedas", "{Enter}", Efeito::Foco, "edtDescricao"},
+                Dialogo("advances: F3 with no description", "cbbMoedas", "{F3}", "Digite a descrição!"),
+                adiciona,
+                apaga,
                 {"advances: Esc", "cbbMoedas", "{Esc}", Efeito::Fecha, ""},
             },
             tela("{Ctrl+A}", Mesa5));
+        // Open accounts: shown on "&Abertas".
+        RodaTabela({{"open accounts: shown on Abertas", "", "", Efeito::Foco, "BtnAbertas"}}, tela("{F7}"));
         // Item selection: F6 with nothing ticked, F3 all, F6 confirms, Esc.
         // It opens with nothing chosen; F3 ticks them all; F6's confirmation sells them on the sale screen (Tag 3).
         LinhaTecla nenhum = Dialogo("item selection: F6 with none ticked", "", "{F6}", "Nenhum Item Selecionado");
