@@ -140,6 +140,7 @@ TEST_F(TeclasMesas, ClienteELimite) {
                 {"customer and limit: Enter in the value", "", "{F3}{Enter}", Efeito::Foco, "edtLozaliza"},
                 {"customer and limit: F6", "", "{F6}", Efeito::Foco, "edtLozaliza"},
                 {"customer and limit: F2", "", "{F2}", Efeito::Abre, "frmEditaCliente"},
+                {"customer and limit: F7", "", "{F7}", Efeito::Abre, "frmEditaCliente"},
                 {"customer and limit: Esc", "", "{Esc}", Efeito::Fecha, ""},
                 f5,
             },
@@ -208,8 +209,14 @@ TEST_F(TeclasMesas, JanelasDaTela) {
                 {"advances: Esc", "cbbMoedas", "{Esc}", Efeito::Fecha, ""},
             },
             tela("{Ctrl+A}", Mesa5));
-        // Open accounts: shown on "&Abertas".
-        RodaTabela({{"open accounts: shown on Abertas", "", "", Efeito::Foco, "BtnAbertas"}}, tela("{F7}"));
+        // Open accounts: shown on "&Abertas"; Enter in the find field searches again (table 5 is open).
+        LinhaTecla procura{"open accounts: Enter in the find field searches", "edtLozaliza", "{Enter}", Efeito::Confere, ""};
+        procura.confere = [](ui::Form& f) {
+            return dynamic_cast<ui::StringGrid*>(ui::testing::ControleDe(f, "DBGrid1"))->RowCount() > 1
+                       ? std::string()
+                       : "no open account listed";
+        };
+        RodaTabela({{"open accounts: shown on Abertas", "", "", Efeito::Foco, "BtnAbertas"}, procura}, tela("{F7}"));
         // Item selection: F6 with nothing ticked, F3 all, F6 confirms, Esc.
         // It opens with nothing chosen; F3 ticks them all; F6's confirmation sells them on the sale screen (Tag 3).
         LinhaTecla nenhum = Dialogo("item selection: F6 with none ticked", "", "{F6}", "Nenhum Item Selecionado");
