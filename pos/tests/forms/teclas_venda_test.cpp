@@ -327,6 +327,48 @@ TEST_F(TeclasVenda, JanelasDaTela) {
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
+// A register that prints tickets: Ctrl+R on the sale screen opens the reprint
+// of its last sales, where Esc and "&Sair" close and Enter in the sales asks
+// to print the chosen one's ticket (answered No, the list stays).
+TEST_F(TeclasVenda, ReimpressaoDeFicha) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // One sale of the day closed by the keys: the code, F5, the checkout's F5.
+        Vendas()([&](ui::Form& f) {
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            OnNextModal([this, vistos](ui::Form& c) {
+                Registra(vistos, 2)(c);
+                EXPECT_TRUE(ui::automation::SendKeys("{F5}"));
+            });
+            Tela(f).EdtCodBarra->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}{F5}"));
+            DescartaModaisAlem(0);
+            EXPECT_EQ(Venda().CodVenda, 0) << "the sale not closed";
+            Desfaz(f);
+            Fecha(f);
+        });
+        RodaTabela({{"sale: Ctrl+R", "EdtCodBarra", "{Ctrl+R}", Efeito::Abre, "^Reimpressão de Ficha - Últimas Vendas"}},
+                   Vendas(), Desfaz);
+        const auto reimpressao = PelaTecla(Vendas(), "EdtCodBarra", "{Ctrl+R}", {}, Desfaz);
+        // Shown on the last sale, its item listed: Enter there needs no move first.
+        LinhaTecla ultima{"ticket reprint: shown on the last sale and its items", "", "", Efeito::Confere, ""};
+        ultima.confere = [](ui::Form& f) -> std::string {
+            auto* vendas = dynamic_cast<ui::StringGrid*>(ui::testing::ControleDe(f, "DBGrid1"));
+            auto* itens = dynamic_cast<ui::StringGrid*>(ui::testing::ControleDe(f, "DBGrid2"));
+            if (vendas->Row() != 1) return "the current row is " + std::to_string(vendas->Row());
+            return itens->Cells(0, 1).empty() ? "no item of the sale listed" : "";
+        };
+        RodaTabela(
+            {
+                ultima,
+                {"ticket reprint: Esc", "DBGrid1", "{Esc}", Efeito::Fecha, ""},
+                {"ticket reprint: Enter on Sair", "BtnSair", "{Enter}", Efeito::Fecha, ""},
+                Dialogo("ticket reprint: Enter in the sales asks", "DBGrid1", "{Enter}", "Deseja imprimir a ficha?", false),
+            },
+            reimpressao);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2, IMPRIME_FICHA = 'S'"});
+}
+
 // The sale screen's other windows: the seller choice (Alt+V), the sale
 // file's import (Ctrl+I), the items of the sale (the coupon's menu row),
 // the scale (a weighed product), the DAV panel's Enter loading a pre-sale,
