@@ -32,10 +32,12 @@ TFrmAlterarSenha::TFrmAlterarSenha(ui::Component* owner, Alterar alterar) : TFor
     campo(EdtNovaSenha, "EdtNovaSenha", "Nova Senha:", true);
     campo(EdtNovaSenha1, "EdtNovaSenha1", "Confirme a Senha:", true);
     BtnOK = new ui::Button(this);
+    BtnOK->SetName("BtnOK");
     BtnOK->SetParent(this);
     BtnOK->SetCaption("&OK");
     BtnOK->SetBounds(110, y + 6, 85, 28);
     BtnCancelar = new ui::Button(this);
+    BtnCancelar->SetName("BtnCancelar");
     BtnCancelar->SetParent(this);
     BtnCancelar->SetCaption("&Cancelar");
     BtnCancelar->SetBounds(200, y + 6, 85, 28);
@@ -53,7 +55,13 @@ TFrmAlterarSenha::TFrmAlterarSenha(ui::Component* owner, Alterar alterar) : TFor
             SelectNext(ActiveControl());
         }
     };
+    if (AoCriar()) AoCriar()(*this);
     Criado();
+}
+
+std::function<void(TFrmAlterarSenha&)>& TFrmAlterarSenha::AoCriar() {
+    static std::function<void(TFrmAlterarSenha&)> f;
+    return f;
 }
 
 void TFrmAlterarSenha::BtnOKClick() {

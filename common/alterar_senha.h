@@ -20,6 +20,9 @@ public:
     platform::ui::Button *BtnOK, *BtnCancelar;
 
     void BtnOKClick();
+    // What every password change window runs as it is created: the point of
+    // sale scales it and adds Alt+M; unset (the other programs) nothing.
+    static std::function<void(TFrmAlterarSenha&)>& AoCriar();
 
 private:
     Alterar alterar_;

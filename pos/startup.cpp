@@ -7,6 +7,7 @@
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/configurador.h"
 #include "pos/forms/escala.h"
+#include "pos/forms/fechamento_comum.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
@@ -17,6 +18,7 @@
 #include "pos/forms/janelas.h"
 #include "pos/paf/movimento.h"
 
+#include <common/alterar_senha.h>
 #include <common/conta_banco.h>
 #include <common/dialog.h>
 #include <common/direito_usuario.h>
@@ -520,7 +522,16 @@ public:
         // The title is set once the station is known to be configured.
         ui::Application::SetTitle(kTituloPrograma);
         // The lookups are scaled to the screen as they are made, as the program's other windows.
-        common::TFrmConsNovo::AoCriar() = [](common::TFrmConsNovo& f) { ScaleForm(f, false); };
+        // They and the password change also take Alt+M, the fiscal menu, while no
+        // document is open at the sale screen.
+        common::TFrmConsNovo::AoCriar() = [](common::TFrmConsNovo& f) {
+            ScaleForm(f, false);
+            fechamento::comum::ComMenuFiscalAltM(f);
+        };
+        common::TFrmAlterarSenha::AoCriar() = [](common::TFrmAlterarSenha& f) {
+            ScaleForm(f, false);
+            fechamento::comum::ComMenuFiscalAltM(f);
+        };
         // The engine loads and the database opens while the windows are made;
         // the data module takes the connection (or its error) where it opened it.
         p.DM = antecipado_ ? std::move(antecipado_) : std::make_unique<TDM>();
@@ -573,6 +584,7 @@ public:
     void Stop() override {
         ui::Application::SetExceptionFilter(nullptr);
         common::TFrmConsNovo::AoCriar() = nullptr;
+        common::TFrmAlterarSenha::AoCriar() = nullptr;
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
         gerenciador::ItensVendaNFCe() = nullptr;

@@ -1,6 +1,7 @@
 // A delivery sale with a fee, through the real programs on a fresh demo station: delivery
 // switched on with a fee of 5,00 in the back office's settings, a delivery slot added at the
-// point of sale's table screen, its account opened for a customer with one item, received
+// point of sale's table screen, its account opened for a customer with one item and found in
+// the delivery consult (F7 on the delivery grid, then Esc), received
 // and paid in cash at the checkout; the NFC-e authorised with its payments equal to its vNF
 // (the fee its vOutro), and the month's EFD ICMS/IPI declaring the fee as the document does.
 
@@ -85,6 +86,19 @@ TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
         Espera(*pdv, "EdtNomePro: REFRIGERANTE COLA LATA 350ML", "the product");
         pdv->Keys("{Enter}");
         Espera(*pdv, R"(EdtTotal: 8,99)", "the account's total with the fee (3,99 + 5,00)");
+    });
+    steps.Run("entrega: o pedido na consulta de delivery (F7 na grade de delivery)", [&] {
+        pdv->Click("MostraDelivery");
+        pdv->Keys("{F7}");
+        Espera(*pdv, R"(\| TFrmConsDelivery[^\n]*\[active\])", "the delivery consult");
+        pdv->Keys("{F3}MARIA{Enter}");
+        Espera(*pdv, "DBGrid1 \\[\\d+\\*?\\]: " + conta + " \\|[^\\n]*MARIA APARECIDA", "the open order of the account");
+        Espera(*pdv, R"(grdItens \[\d+\*?\]: 1 \| 2702 \| [^\n]*\| 1,000 \|[^\n]*\| 3,99)", "the order's item");
+        pdv->Shot("entrega-taxa-00-consulta");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TFrmConsDelivery)", "the delivery consult");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen again");
+        pdv->Click("EdtCodPro");
     });
     steps.Run("entrega: recebida e paga em dinheiro, a NFC-e autorizada", [&] {
         pdv->Keys("{F6}");

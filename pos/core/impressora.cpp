@@ -112,7 +112,9 @@ int TFiscalECF::VendeItemECF(const std::string& codigo, const std::string& descr
     const bool acrescimo = desconto < Currency();
     const double valor = std::fabs(desconto.ToDouble());
     const int r = Executa(false, [&](auto& d) {
-        d.VendeItem(util::PadLeft(codigo, 13, '0'), descricao, aliquota, quantidade.ToDouble(),
+        // Padded to 13, never cut: a 14-digit packaging barcode keeps its last digit.
+        d.VendeItem(util::Length(codigo) >= 13 ? codigo : util::PadLeft(codigo, 13, '0'), descricao, aliquota,
+                    quantidade.ToDouble(),
                     valorUnitario.ToDouble(), valor, unidade, "$", acrescimo ? "A" : "D", -1);
     });
     if (PosComandoECF) PosComandoECF(dm_.sessao.ModeloECF);

@@ -76,7 +76,8 @@ TFrmAberturaCaixa::TFrmAberturaCaixa(ui::Component* owner, ContextoJanelas& dm, 
         if (key == ui::VK_ESCAPE) {
             key = 0;
             Close();
-        } else if (key == ui::VK_RETURN && ActiveControl() != BtnOk) {
+        } else if (key == ui::VK_RETURN && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            // A focused button keeps Enter to be pressed.
             key = 0;
             SelectNext(ActiveControl());
         }

@@ -42,7 +42,10 @@ TfrmAdiantamentosMesa::TfrmAdiantamentosMesa(ui::Component* owner, mesas::TServi
                     {ui::VK_F4, [this] { DBGrid1->SetFocus(); }},
                     {ui::VK_DELETE, [this] { ApagaAtual(); }, [this] { return DBGrid1->Focused(); }},
                     {ui::VK_RETURN, [this] { Adiciona(false); }, [this] { return edtDescricao->Focused(); }}});
+    // Enter moves on (in the description it adds the advance, above).
+    TeclasDeNavegacao(true, false, true);
     OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
 }
 
 void TfrmAdiantamentosMesa::FormShow() {

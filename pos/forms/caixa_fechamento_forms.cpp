@@ -19,6 +19,7 @@ TfrmConfereCaixa::TfrmConfereCaixa(ui::Component* owner, ContextoJanelas& dm) : 
     common::CriaRotulo(this, this, "Acrescenta :", 210, 0, 140, 18);
     edtValor = Campo<ui::CurrencyEdit>(this, "edtValor", 210, 16, 190);
     tvConfere = new ui::ListBox(this);
+    tvConfere->SetName("tvConfere");
     tvConfere->SetParent(this);
     tvConfere->SetBounds(16, 56, 388, 220);
     common::CriaRotulo(this, this, "Caixa :", 16, 290, 60, 18);

@@ -24,7 +24,7 @@ TfrmDadosPOS::TfrmDadosPOS(ui::Component* owner) : TForm(owner) {
     Sim = Cria<ui::Button>(this, this, "Sim", 230, 128, 110, 30);
     Sim->SetCaption("&Confirmar");
     Sim->SetModalResult(ui::mrOk);
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     OnShow = [this](ui::Component&) {
         cbBandeira->SetItemIndex(0);
         edtCodigo->Clear();
@@ -59,6 +59,7 @@ TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkou
     TeclasDeNavegacao(false, true);
     ComMenuFiscalAltM(*this);
     Criado();
+    TeclasDaGrade(*this, Grid, EdtCons, BtnLocalizar);
 }
 
 void TFrmConsAdmCartaoCredito::Pesquisa() {
@@ -111,6 +112,8 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     EdtNomeCLi = Cria<ui::Edit>(this, this, "EdtNomeCLi", 200, 132, 260);
     EdtTipo->SetReadOnly(true);
     EdtNomeCLi->SetReadOnly(true);
+    // What the codes name is shown, not typed: Enter goes from code to value.
+    for (auto* e : {EdtNomeBandeira, EdtTipo, EdtNomeCLi}) e->SetTabStop(false);
     GridParcelas = Cria<ui::StringGrid>(this, this, "GridParcelas", 12, 166, 456, 150);
     GridParcelas->SetColCount(6);
     GridParcelas->SetFixedRows(0);
@@ -157,7 +160,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Adm.Fecha(Numero(EdtCodCli)); };
     OnShow = [this](ui::Component&) { Recarrega(); };
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 

@@ -18,6 +18,7 @@ TFrmConsBanco::TFrmConsBanco(ui::Component* owner, checkout::TLancCheques& lanc)
     TeclasDeNavegacao(false, true);
     ComMenuFiscalAltM(*this);
     Criado();
+    TeclasDaGrade(*this, Grid, EdtCons, BtnLocalizar);
 }
 
 void TFrmConsBanco::Pesquisa() {
@@ -70,6 +71,8 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int 
         *c.edit = Cria<ui::Edit>(this, this, c.nome, c.x, c.y, c.w);
     }
     common::SoDigitos(*EdtDias);
+    // The names the codes give are shown, not typed.
+    for (auto* e : {EdtNomeCliente, EdtNomeEmitente, EdtNomeBanco}) e->SetTabStop(false);
     for (auto* e : {EdtAgencia, EdtConta, EdtNumero}) e->SetMaxLength(10);
     EdtObs->SetMaxLength(50);
     const auto data = [this](const char* nome, const char* rotulo, int x) {
@@ -140,7 +143,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, ContextoJanelas& dm, int 
         Recarrega();
         EdtDias->SetFocus();
     };
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 
@@ -339,7 +342,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, ContextoJanelas& dm, TVenda
         };
         campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d));
     }
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     // F2 anywhere brings the focus to the customer code (the code's own F2 opens the lookup).
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();

@@ -27,6 +27,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag)
     TeclasDeNavegacao(false, true);
     ComMenuFiscalAltM(*this);
     Criado();
+    TeclasDaGrade(*this, Grid, EdtCons, BtnLocalizar);
 }
 
 void TFrmConsCli::Pesquisa() {
@@ -109,7 +110,7 @@ TFrmDadosClienteECF::TFrmDadosClienteECF(ui::Component* owner, ContextoJanelas& 
                                               : util::Trim(dm.RetornaStringTabela("CNPJ_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
     if (documento == kSemDocumento) documento.clear();
     EdtCNPJ->SetText(documento);
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 

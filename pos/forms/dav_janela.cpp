@@ -100,6 +100,13 @@ TFrmEntradaDAV::TFrmEntradaDAV(ui::Component* owner, ContextoJanelas& dm, TFisca
             pode = false;
         }
     };
+    // Enter moves on as Tab in all three entries; on a button it presses it.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
 }
 
 void TFrmEntradaDAV::Barra(std::initializer_list<BotaoDaBarra> botoes) {
@@ -138,7 +145,11 @@ void TFrmEntradaDAV::Campos(ui::Control* pai, std::initializer_list<DefinicaoCam
 template <class Campo> Campo* TFrmEntradaDAV::CampoComRotulo(ui::Control* pai, const DefinicaoCampo& c) {
     if (*c.rotulo) Rotulo(this, pai, c.rotulo, c.x, c.y, def_.larguraRotulo ? def_.larguraRotulo : std::max(c.w, 90));
     auto* e = Novo<Campo>(this, pai, c.nome, c.x, c.y + 18, c.w);
-    if (c.soLeitura) e->SetReadOnly(true);
+    // A field shown, not typed: Enter passes it by.
+    if (c.soLeitura) {
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+    }
     return e;
 }
 
@@ -325,6 +336,13 @@ ui::Button* TFrmConsDAV::Botao(const char* nome, const char* texto, int x, int y
 
 void TFrmConsDAV::Conclui() {
     EscFechaF10MenuFiscal(*this);
+    // Enter moves on as Tab; on a button it presses it.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     const std::string chave = Name() + ".ComboCons";
     OnClose = [this, chave](ui::Component&, ui::CloseAction&) {
         sys::TIniFile(ini_).WriteString("PosicaoCombobox", chave, std::to_string(ComboCons->ItemIndex()));

@@ -169,13 +169,6 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, ContextoJanelas& dm, TF
                 (q * dav_campos::Valor(EdtValorUnit) * perc / Currency(100)).RoundHalfEven(4)));
         CalculaLinha();
     };
-    // Enter moves on as Tab; on a button it presses it.
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
     Criado();
     ScaleForm(*this, false);
     LimpaNovoOrcamento();

@@ -105,8 +105,11 @@ inline common::LayoutConsulta LayoutDeConsulta(const char* nome, const char* cap
                                    [indice](ui::ComboBox& c) { c.SetItemIndex(indice); }),
                       B::Peca(texto, "EdtCons", {20 + comboW, 12, w - 132 - comboW}, {},
                               [pesquisa](ui::Edit& e) {
+                                  // Taken here: the window's Enter would then choose on the grid the search focused.
                                   e.OnKeyDown = [pesquisa](ui::Component&, ui::Word& k, ui::ShiftState) {
-                                      if (k == ui::VK_RETURN) pesquisa();
+                                      if (k != ui::VK_RETURN) return;
+                                      k = 0;
+                                      pesquisa();
                                   };
                               }),
                       B::Peca<ui::Button>(nullptr, "BtnOk", {w - 112, 10, 100, 26}, "&OK", clique(pesquisa)),
@@ -124,6 +127,24 @@ inline common::LayoutConsulta LayoutDeConsulta(const char* nome, const char* cap
                               }),
                       B::Peca<ui::Button>(nullptr, "BtnSair", {w - 122, h - 44, 110, 32}, "&Sair",
                                           [](ui::Button& b) { b.SetModalResult(ui::mrCancel); })}};
+}
+
+// The grid of a LayoutDeConsulta lookup, once it is created: Enter moves on
+// to "&Localizar" (which chooses), F2 goes back to the search text.
+inline void TeclasDaGrade(ui::Form& f, ui::StringGrid* grid, ui::Edit* texto, ui::Button* localizar) {
+    f.OnKeyDown = [grid, texto, localizar, anterior = f.OnKeyDown](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+        if (grid->Focused() && k == ui::VK_F2) {
+            k = 0;
+            texto->SetFocus();
+            return;
+        }
+        if (grid->Focused() && k == ui::VK_RETURN) {
+            k = 0;
+            if (localizar->Visible() && localizar->Enabled()) localizar->SetFocus();
+            return;
+        }
+        if (anterior) anterior(c, k, s);
+    };
 }
 
 inline std::string Valor(const Campos& campos, const std::string& titulo) {

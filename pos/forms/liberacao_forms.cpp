@@ -28,6 +28,12 @@ TFrmSenhaLiberaVenda::TFrmSenhaLiberaVenda(ui::Component* owner, checkout::TLibe
     ok->SetDefault(true);
     Status = Rotulo(this, status, 12, 122, 310);
     TeclasDeNavegacao(false, true);
+    // Enter in the supervisor goes on to his password; in the password it is OK.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k != 13 || ActiveControl() != EdtUsuario) return;
+        k = 0;
+        EdtSenha->SetFocus();
+    };
     ComMenuFiscalAltM(*this);
     Criado();
 }

@@ -99,6 +99,26 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, ContextoJanelas& 
         c->Codigo().OnExit = [this, c](ui::Component&) {
             if (!BotaoSair->Focused() && !c->Texto().empty()) c->Verifica();
         };
+    // Leaving the product shows its name and price; a barcode becomes its product's code.
+    EdtCodPro->OnExit = [this](ui::Component&) {
+        const std::string t = util::Trim(EdtCodPro->Text());
+        if (t.empty() || editando_ != 0 || EdtCodPro->Focused() || GradeLinhas->Focused() || BotaoSair->Focused() ||
+            EdtNumeroOS->Focused())
+            return;
+        if (const int porBarra = dm_.BuscaCodigoProduto(t); porBarra > 0) EdtCodPro->SetText(std::to_string(porBarra));
+        std::string nome;
+        Currency valor;
+        const std::string erro =
+            os_.PrecoProduto(dav_campos::Codigo(EdtCodPro), dav_campos::Codigo(EdtCodTPV), nome, valor, promocao_);
+        if (!erro.empty()) {
+            Aviso(erro);
+            EdtNomePro->SetText("");
+            EdtCodPro->SetFocus();
+            return;
+        }
+        EdtNomePro->SetText(nome);
+        EdtValorUnit->SetText(Dinheiro(valor));
+    };
     Criado();
     try {
         const paf::TParametrosPreVenda p = paf::ParametrosDAV(dm_.IBDatabaseServer(), dm_.sessao.CodEmp);

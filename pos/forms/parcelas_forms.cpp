@@ -2,6 +2,7 @@
 
 #include "pos/forms/fechamento_comum.h"
 #include "pos/forms/liberacao_forms.h"
+#include "pos/consultas/consultas_dav.h"
 
 #include <platform/sys/format.h>
 
@@ -64,6 +65,10 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, ContextoJanelas& dm) : 
         d.vazioSemMensagem = false;
         d.mensagemVazio = "Digite o código do do Tipo de Venda";
         d.mostra = AvisoDoCampo(dm);
+        // F2: the sale types' lookup, Tag 0.
+        d.consulta = "FrmConsTipoVenda";
+        d.tag = 0;
+        d.criaConsulta = [this, &dm] { return consultas::CriaTFrmConsTipoVenda(this, dm.IBDatabaseServer()); };
         campoTpv_ = std::make_unique<common::CampoCodigo>(*EdtCodTPV, *EdtNomeTPV, std::move(d));
     }
     {
@@ -96,7 +101,24 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, ContextoJanelas& dm) : 
         EdtAutorizado->SetText(dm_.sessao.NomeUsu);
         if (Ok()) BtnSair->Click();
     };
-    TeclasDeNavegacao(true, false);
+    // Enter passes the names and the figures by; in the authorised person it is "&OK".
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtNomeTPV, EdtNomeCli, EdtLimite, EdtDev, EdtSaldo})
+        c->SetTabStop(false);
+    TeclasDeNavegacao(true, false, true);
+    OnKeyPress = [this, enter = OnKeyPress](ui::Component& c, char32_t& k) {
+        if (k == 13 && ActiveControl() == EdtAutorizado) {
+            k = 0;
+            Ok();
+            return;
+        }
+        if (enter) enter(c, k);
+    };
+    // Esc is "&Cancelar".
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE) return;
+        k = 0;
+        Cancela();
+    };
     ComMenuFiscalAltM(*this);
     Criado();
 }
@@ -235,7 +257,7 @@ TFrmAlteraParcela::TFrmAlteraParcela(ui::Component* owner, ContextoJanelas& dm, 
     BtnSair = Cria<ui::Button>(this, this, "BtnSair", 196, 116, 110, 30);
     BtnSair->SetCaption("&Sair");
     BtnSair->SetModalResult(ui::mrCancel);
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     ComMenuFiscalAltM(*this);
     OnShow = [this](ui::Component&) { EdtEmissao->SetFocus(); };
     Criado();

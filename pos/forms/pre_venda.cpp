@@ -4,6 +4,7 @@
 #include "pos/forms/cliente_forms.h"
 #include "pos/forms/controles.h"
 #include "pos/forms/dav_campos.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/paf/dav.h"
 
 #include <common/dialog.h>
@@ -338,12 +339,11 @@ TFrmFechaPreVenda::TFrmFechaPreVenda(ui::Component* owner, ContextoJanelas& dm, 
     EdtTotalLiquido->SetText(Dinheiro(total));
     EdtDescPerc->OnExit = [this](ui::Component&) { EdtDescPercExit(); };
     EdtDescValor->OnExit = [this](ui::Component&) { EdtDescValorExit(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            SetModalResult(ui::mrCancel);
-        }
-    };
+    // The totals are shown, not typed: the keys skip them.
+    EdtSubTotal->SetTabStop(false);
+    EdtTotalLiquido->SetTabStop(false);
+    EscFechaF10MenuFiscal(*this);
+    OnShow = [this](ui::Component&) { EdtDescPerc->SetFocus(); };
     Criado();
     try {
         MemoOBS->SetText(paf::ObservacaoPreVenda(dm_.IBDatabaseServer(), codPre_, dm_.sessao.CodEmp));

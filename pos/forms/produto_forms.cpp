@@ -2,6 +2,7 @@
 
 #include "pos/forms/consulta_produtos.h"
 #include "pos/forms/venda_comum.h"
+#include "pos/sale/regras.h"
 
 namespace pos {
 
@@ -171,8 +172,8 @@ void TFrmConsProdCodBarra::Limpa() {
 void TFrmConsProdCodBarra::Consulta() {
     std::string texto = EdtCodBarra->Text();
     if (util::Trim(texto).empty()) return;
-    if (dm_.config.ColocaZeros && dm_.config.NumZeros > 0)
-        texto = util::PadLeft(texto, static_cast<std::size_t>(dm_.config.NumZeros), '0');
+    // Padded, never cut: a barcode longer than the station's length stays whole.
+    if (dm_.config.ColocaZeros) texto = venda::CompletaZeros(texto, dm_.config.NumZeros);
     std::string codigo = util::Trim(texto);
     // A scale label: the product code sits after the first digit.
     if (texto.size() == 13 && texto[0] == '2' && tamanhoBalanca_ > 0)

@@ -81,8 +81,11 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
     };
     // Leaving for "Sair", the items or the tab number looks nothing up: the
     // attendant is going elsewhere, and "&Gravar" looks the code up anyway.
+    // The window going, or another window (a lookup, a message) taking the
+    // focus, is no exit from the product: nothing to look up then.
     EdtCodPro->OnExit = [this](ui::Component&) {
-        if (BtnSair->Focused() || DBGrid1->Focused() || EdtConta->Focused()) return;
+        if (BtnSair->Focused() || DBGrid1->Focused() || EdtConta->Focused() || fechando_ || ActiveControl() == EdtCodPro)
+            return;
         EdtCodProExit();
     };
     EdtQuant->OnExit = [this](ui::Component&) {
@@ -94,6 +97,7 @@ TFrmSelfService::TFrmSelfService(ui::Component* owner, ContextoJanelas& dm, TFis
         }
         EdtTotalItem->SetText(sys::FormatCurr(",#0.00", mesas::TotalItem(q, Valor(EdtValor->Text()))));
     };
+    OnCloseQuery = [this](ui::Component&, bool&) { fechando_ = true; };
     BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
     Atalhos(*this, {{ui::VK_ESCAPE, [this] { Close(); }},

@@ -53,6 +53,7 @@ public:
     mesas::TServicoMesas Servico;
 
 private:
+    bool fechando_ = false;  // closing: the fields left look nothing up
     void Mostra(const std::string& t) {
         if (Aviso) Aviso(t, "", "INFO");
     }

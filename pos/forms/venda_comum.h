@@ -27,9 +27,11 @@ inline std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 inline void Mostra(const std::string& t) { common::MensagemDialogo(t, "MVPDV - Aviso", "INFO"); }
 
-// Alt+M of the lookup windows: the fiscal menu, unless a document is open.
-inline void MenuFiscalAltM(ui::Word k, ui::ShiftState s) {
+// Alt+M of the lookup windows: the fiscal menu, unless a document is open;
+// the key is taken either way.
+inline void MenuFiscalAltM(ui::Word& k, ui::ShiftState s) {
     if (k != 'M' || !s.Has(ui::ssAlt)) return;
+    k = 0;
     if (Venda().NenhumDocumentoAberto()) MostraModal<TFrmMenuFiscal>();
 }
 

@@ -339,8 +339,11 @@ TEST_F(Caixa, FechamentoParaQuandoORegistroFalha) {
 TEST_F(Caixa, FachadaPulaSemImpressoraEAnotaOsDocumentos) {
     EXPECT_EQ(fiscal.VendeItemECF("1", "A", "T01", "UN", Currency(1), Currency(10), -Currency::FromRaw(15000)), 0);
     EXPECT_EQ(fiscal.VendeItemECF("2", "B", "T01", "UN", Currency(1), Currency(10), Currency()), 0);
+    // A packaging's 14-digit barcode is padded to nothing and not cut.
+    EXPECT_EQ(fiscal.VendeItemECF("17894900011514", "C", "T01", "UN", Currency(1), Currency(10), Currency()), 0);
     EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"VendeItem 0000000000001 T01 10,00 A1,50",
-                                                           "VendeItem 0000000000002 T01 10,00"}));
+                                                           "VendeItem 0000000000002 T01 10,00",
+                                                           "VendeItem 17894900011514 T01 10,00"}));
     EXPECT_EQ(fiscal.SangriaECF(Currency(5)), 0);
     dm.sessao.ModeloECF = 2;  // the model whose COO runs one ahead
     EXPECT_EQ(fiscal.SuprimentoECF(Currency(5)), 0);

@@ -1,5 +1,6 @@
 #include "platform/ui/testing/mouse.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -16,6 +17,26 @@ void MouseClick(Control& c, MouseButton button) {
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, b, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+}
+
+void MouseDoubleClick(Control& c) {
+    QWidget* w = c.Widget();
+    QWidget* alvo = w;
+    QPoint p = w->rect().center();
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        alvo = view->viewport();
+        const QModelIndex atual = view->currentIndex();
+        const QModelIndex i = atual.isValid() ? view->model()->index(atual.row(), 0) : view->model()->index(0, 0);
+        if (i.isValid()) p = view->visualRect(i).center();
+    }
+    const QPointF local(p), global(alvo->mapToGlobal(p));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons agora = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, local, global, Qt::LeftButton, agora, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &e);
+    }
     QApplication::processEvents();
 }
 

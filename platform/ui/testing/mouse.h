@@ -7,5 +7,8 @@
 namespace platform::ui::testing {
 
 void MouseClick(Control& c, MouseButton button);
+// A double click with the left button: on a grid, on its current row's first
+// cell (as a user double-clicks a row); elsewhere in the middle of the control.
+void MouseDoubleClick(Control& c);
 
 }  // namespace platform::ui::testing

@@ -342,7 +342,12 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (disabled or hidden)";
             return;
         }
-        Focus(*c);
+        try {
+            Focus(*c);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (" << e.what() << ")";
+            return;
+        }
         if (!c->Focused()) {
             ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (it is on " << NomeDoFoco() << ")";
             return;
@@ -391,7 +396,7 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
         });
     const std::set<QWidget*> antes = JanelasVisiveis();
     std::string why;
-    if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    if (!l.teclas.empty() && !automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
     const std::string& cliques = l.mouse.cliques;
     for (std::size_t ini = 0; !cliques.empty() && ini <= cliques.size();) {
         std::size_t fim = cliques.find(" ; ", ini);
@@ -488,13 +493,18 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     ProcessEvents();
 }
 
-void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre) {
+void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre) { RodaTabela(linhas, abre, {}); }
+
+void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre,
+                        const std::function<void(Form&)>& desfaz) {
     for (const LinhaTecla& l : linhas) {
         bool aberta = false;
         abre([&](Form& f) {
             aberta = true;
             QPointer<QWidget> viva(f.Widget());
             RodaLinha(f, l);
+            if (!viva || !f.Showing()) return;
+            if (desfaz) desfaz(f);
             if (!viva || !f.Showing()) return;
             // What closing asks is not the row's business: its default answer.
             auto antes = messages_.onUnanswered;

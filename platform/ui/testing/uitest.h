@@ -72,6 +72,16 @@ protected:
     // Every row, each on a window `abre` opens afresh; a modal window left open
     // by a row is cancelled, a modeless one closed.
     void RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre);
+    // The same, a window left open by a row first handed to `desfaz` (what
+    // must be undone before it may close: an open sale, a record in edit).
+    void RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre,
+                    const std::function<void(Form&)>& desfaz);
+    // The modal steps queued and not yet taken; a row's own step its keys did
+    // not take is dropped with DescartaModaisAlem(count before the row).
+    std::size_t ModaisNaFila() const { return modal_.size(); }
+    void DescartaModaisAlem(std::size_t n) {
+        while (modal_.size() > n) modal_.pop_back();
+    }
     // A program's own message window (a modal form of its own, not the
     // platform's box): given a modal form, its text when it is one, answered
     // with `resposta` (0, IDYES, IDOK: its yes or OK button; otherwise the

@@ -2,6 +2,7 @@
 #include "sample_form.h"
 
 #include <platform/ui/automation.h>
+#include <platform/ui/testing/mouse.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest-spi.h>
@@ -60,6 +61,7 @@ public:
             }
             anterior(c, key, s);
         };
+        Grid->OnDblClick = [this](Component&) { EdtNome->SetText("LINHA " + std::to_string(Grid->Row())); };
     }
 };
 
@@ -102,6 +104,19 @@ TEST_F(TabelaTeclasTest, EachEffectIsCheckedOnTheRealWindow) {
             {"amostra", "", "", Efeito::Valor, "DUPLO", "EdtNome", 0, {}, {}, "2x EdtCPF"},
         },
         Abre());
+}
+
+// A row's mouse part comes after its keys: a double click on the grid's current row.
+TEST_F(TabelaTeclasTest, ARowsDoubleClickComesAfterItsKeys) {
+    LinhaTecla duplo{"amostra", "Grade", "{Down}", Efeito::Valor, "LINHA 2", "EdtNome"};
+    duplo.antes = [](Form& f) {
+        auto& g = *static_cast<JanelaDeTeclas&>(f).Grid;
+        g.SetName("Grade");
+        g.SetRowCount(4);
+        g.SetRow(1);
+    };
+    duplo.mouse = [](Form& f) { MouseDoubleClick(*static_cast<JanelaDeTeclas&>(f).Grid); };
+    RodaTabela({duplo}, Abre());
 }
 
 // A window whose buttons, list and pop-up answer the mouse.

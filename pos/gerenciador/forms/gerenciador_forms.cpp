@@ -991,7 +991,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
             .WriteString("PosicaoCombobox", "FrmConsVendas.ComboCons", std::to_string(ComboCons->ItemIndex()));
     };
     // Enter goes on to the next control; Esc is "&Sair".
-    TeclasDeNavegacao(true, true);
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 
@@ -1228,6 +1228,8 @@ TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TFrmConsNovo(owne
             linhas.push_back({{std::to_string(v.COD_VEN), sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", v.DATA_HORA_VEN),
                                sys::FormatFloat(",0.00", v.TOTAL_VEN.ToDouble())}});
         Lista(*QVendas, linhas);
+        // The last sale current, its items shown: Enter prints it without a move first.
+        if (!vendas.empty()) QVendas->SetRow(1);
         MostraItens(0);
     };
     Criado();

@@ -63,24 +63,32 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(860, 560);
     SetKeyPreview(true);
+    // The note's own data first and the sale type last: Enter through the
+    // header ends on the sale type, whose exit saves it.
     Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 40, 860, 100);
+    Rotulo(this, Panel3, "lblEdtData", "Data", 8, 4, 110, 16);
     EdtData = Novo<ui::DateTimePicker>(this, Panel3, "EdtData", 8, 22, 110, 24);
-    EdtCodcli = CampoRotulado(this, Panel3, "EdtCodcli", "Cliente", 126, 4, 60);
-    EdtNomecli = Novo<ui::Edit>(this, Panel3, "EdtNomecli", 190, 22, 200, 24);
-    EdtCodVend = CampoRotulado(this, Panel3, "EdtCodVend", "Vendedor", 398, 4, 60);
-    EdtNomeVend = Novo<ui::Edit>(this, Panel3, "EdtNomeVend", 462, 22, 150, 24);
-    EdtCodTPV = CampoRotulado(this, Panel3, "EdtCodTPV", "Tipo de Venda", 620, 4, 60);
-    EdtNomeTPV = Novo<ui::Edit>(this, Panel3, "EdtNomeTPV", 684, 22, 168, 24);
-    EdtNumero = CampoRotulado(this, Panel3, "EdtNumero", "Número", 8, 50, 90);
-    EdtModelo = CampoRotulado(this, Panel3, "EdtModelo", "Modelo", 106, 50, 50);
-    EdtSerie = CampoRotulado(this, Panel3, "EdtSerie", "Série", 164, 50, 50);
-    EdtCodigo = CampoRotulado(this, Panel3, "EdtCodigo", "Código", 222, 50, 90);
-    for (ui::Edit* e : {EdtNomecli, EdtNomeVend, EdtNomeTPV, EdtCodigo}) e->SetReadOnly(true);
+    EdtNumero = CampoRotulado(this, Panel3, "EdtNumero", "Número", 126, 4, 90);
+    EdtModelo = CampoRotulado(this, Panel3, "EdtModelo", "Modelo", 224, 4, 50);
+    EdtSerie = CampoRotulado(this, Panel3, "EdtSerie", "Série", 282, 4, 50);
+    EdtCodigo = CampoRotulado(this, Panel3, "EdtCodigo", "Código", 340, 4, 90);
+    EdtCodcli = CampoRotulado(this, Panel3, "EdtCodcli", "Cliente", 8, 50, 60);
+    EdtNomecli = Novo<ui::Edit>(this, Panel3, "EdtNomecli", 72, 68, 200, 24);
+    EdtCodVend = CampoRotulado(this, Panel3, "EdtCodVend", "Vendedor", 280, 50, 60);
+    EdtNomeVend = Novo<ui::Edit>(this, Panel3, "EdtNomeVend", 344, 68, 150, 24);
+    EdtCodTPV = CampoRotulado(this, Panel3, "EdtCodTPV", "Tipo de Venda", 502, 50, 60);
+    EdtNomeTPV = Novo<ui::Edit>(this, Panel3, "EdtNomeTPV", 566, 68, 286, 24);
+    // The names and the sale's code are shown, not typed: Enter passes them by.
+    for (ui::Edit* e : {EdtNomecli, EdtNomeVend, EdtNomeTPV, EdtCodigo}) {
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+    }
     for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV, EdtNumero}) SoDigitos(e);
     Panel4 = Novo<ui::Panel>(this, this, "Panel4", 0, 144, 860, 56);
     EdtCodPro = CampoRotulado(this, Panel4, "EdtCodPro", "Produto", 8, 4, 120);
     EdtNomePro = Novo<ui::Edit>(this, Panel4, "EdtNomePro", 132, 22, 250, 24);
     EdtNomePro->SetReadOnly(true);
+    EdtNomePro->SetTabStop(false);
     EdtQuant = CampoRotulado(this, Panel4, "EdtQuant", "Quantidade", 390, 4, 80);
     // The quantity shows the register's decimals once left, as the sale screen's does.
     EdtQuant->OnExit = [this](ui::Component&) {
@@ -170,6 +178,8 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
         ped_->LeParametros();
         LimpaNovaVenda();
     };
+    // Enter moves to the next control (on a focused button, presses it).
+    TeclasDeNavegacao(true, false, true);
     Criado();
     common::EscalaFormulario(*this, false, common::FatoresDaTela(ui::Screen::Width(), ui::Screen::Height()));
 }
@@ -225,6 +235,7 @@ void TFrmVendasPED::LimpaNovaVenda() {
     EdtQuant->SetText(ped_->TextoQuantidade(Currency(1)));
     AbrePaineis(true, false);
     BuscaItens();
+    if (Visible()) EdtData->SetFocus();
 }
 
 bool TFrmVendasPED::BtnGravarClick() {
@@ -254,6 +265,7 @@ bool TFrmVendasPED::BtnGravarClick() {
     AbrePaineis(false, true);
     Botoes('G');
     BuscaItens();
+    if (Visible()) EdtCodPro->SetFocus();
     return true;
 }
 
@@ -324,7 +336,6 @@ void TFrmVendasPED::BtnFecharClick() {
     if (ped_->EdtCodigo == 0) return;
     TFrmFechaVendaPED f(this, *this);
     f.ShowModal();
-    if (ped_->EdtCodigo == 0) LimpaNovaVenda();
 }
 
 TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) : TForm(owner), tela_(tela) {
@@ -469,6 +480,8 @@ void TFrmFechaVendaPED::BtnOkClick() {
     BtnOk->SetEnabled(false);
     LeGrade();
     if (fecha_->BtnOkClick()) {
+        // The next sale starts on the entry screen as the closing goes.
+        tela_.LimpaNovaVenda();
         SetModalResult(ui::mrOk);
         return;
     }
@@ -483,7 +496,7 @@ TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TFrmConsNovo(owner,
     cons_ = std::make_unique<TConsVendasPED>(*AmbientePronto().dm, *AmbientePronto().fiscal);
     MontaLayout(
         {.nome = "FrmConsVendasPED", .titulo = "Consulta Vendas [PED]", .largura = 760, .altura = 460,
-         .posicao = ui::Position::ScreenCenter,
+         .posicao = ui::Position::ScreenCenter, .teclasPrimeiro = true,
          .pecas = {Peca(ComboCons, "ComboCons", {8, 8, 200, 24}, {},
                         [](common::TComboBox& c) {
                             for (const char* s : {"CÓDIGO", "PERÍODO", "NÚMERO DA NOTA FISCAL"}) c.Items().Add(s);
@@ -516,8 +529,9 @@ TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TFrmConsNovo(owner,
         if (k == ui::VK_ESCAPE) Close();
         else if (k == ui::VK_RETURN && DBGrid1->Focused()) Cancela();
     };
+    // The kind kept by the station is shown; this window never writes it.
     OnShow = [this](ui::Component&) {
-        ComboCons->SetItemIndex(0);
+        ComboCons->SetItemIndex(LePosicaoCombo());
         ComboCons->OnChange(*ComboCons);
     };
     Criado();
@@ -526,8 +540,14 @@ TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TFrmConsNovo(owner,
 void TFrmConsVendasPED::BtnOkClick() {
     const int i = ComboCons->ItemIndex() < 0 ? 0 : ComboCons->ItemIndex();
     const std::string m = cons_->Busca(ComboCons->Items()[i], EdtCons->Text(), EdtDataInicio->Date(), EdtDataFinal->Date());
-    if (!m.empty()) ui::ShowMessage(m);
     Mostra();
+    if (!m.empty()) {
+        ui::ShowMessage(m);
+        if (EdtCons->CanFocus()) EdtCons->SetFocus();
+        return;
+    }
+    // Enter there cancels the note found.
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
 }
 
 void TFrmConsVendasPED::Cancela() {
