@@ -1,0 +1,116 @@
+// The purchase, invoice, book, sale, customer and station windows read
+// again against their keys: each row presses what a user presses on the
+// running back office and checks what the window's key list promises.
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <platform/ui/automation.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/messages.h>
+
+namespace backoffice::testing {
+namespace {
+
+namespace ui = platform::ui;
+using ui::testing::Efeito;
+using ui::testing::LinhaTecla;
+
+class LeituraComprasVendas : public EstacaoTeclas {
+protected:
+    // Keys typed into a field, as the user types them there.
+    static std::function<void(ui::Form&)> Em(std::string campo, std::string teclas) {
+        return [campo, teclas](ui::Form& f) {
+            Focus(Controle(f, campo));
+            Teclas("{Ctrl+A}" + teclas)(f);
+        };
+    }
+    std::string ClientePadrao() { return Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1"); }
+    // A sale header typed and saved (the default customer: no credit checks).
+    std::function<void(ui::Form&)> Cabecalho(int tipo = 0) {
+        const std::string cli = ClientePadrao();
+        return [cli, tipo](ui::Form& f) {
+            Em("EdtCodcli", cli)(f);
+            Em("EdtCodTPV", "1")(f);
+            Em("EdtCodVend", "1")(f);
+            if (tipo) {
+                auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "OPConsignada"));
+                c.SetItemIndex(tipo);
+                if (c.OnChange) c.OnChange(c);
+            }
+            Focus(Controle(f, "edtobs"));
+            Controle(f, "BtnGravar").Click();
+            ProcessEvents();
+        };
+    }
+    std::function<void(ui::Form&)> ComUmItem(int tipo = 0) {
+        return Depois(Cabecalho(tipo), Depois(Em("EdtCodPro", "2704{Tab}"), [](ui::Form& f) {
+                          Em("EdtQuant", "1")(f);
+                          Controle(f, "BtnGrava").Click();
+                          ProcessEvents();
+                      }));
+    }
+    static std::function<std::string(ui::Form&)> TextoDaBarra(int painel, std::string texto) {
+        return [painel, texto](ui::Form& f) -> std::string {
+            auto* sb = dynamic_cast<ui::StatusBar*>(ui::testing::ControleDe(f, "SB"));
+            if (!sb) return "no status bar";
+            const std::string t = sb->PanelText(painel);
+            return t == texto ? "" : "the status bar says \"" + t + "\"";
+        };
+    }
+};
+
+// The sale entry (M002): the keys of its list the builder's table leaves out.
+TEST_F(LeituraComprasVendas, VendaTeclasDaLista) {
+    const char* J = "Vendas";
+    const auto cab = Cabecalho();
+    RodaTabela(
+        {
+            // The four code fields take digits only, and select their text on entry.
+            {J, "", "", Efeito::Valor, "12", "EdtCodcli", 0, Em("EdtCodcli", "a1-b2")},
+            {J, "", "", Efeito::Valor, "3", "EdtCodTPV", 0, Em("EdtCodTPV", "x3")},
+            {J, "", "", Efeito::Valor, "4", "EdtCodVend", 0, Em("EdtCodVend", ",4")},
+            {J, "", "", Efeito::Valor, "27", "EdtCodPro", 0, Depois(cab, Em("EdtCodPro", "2a7"))},
+            {J, "EdtCodcli", "9", Efeito::Valor, "9", "EdtCodcli", 0, Poe("EdtCodcli", "12")},
+            // Codes that are not there.
+            {J, "EdtCodcli", "999999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
+            {J, "EdtCodTPV", "999{Tab}", Efeito::Mensagem, "Tipo de Venda não Cadastrado", {}, 0,
+             [this](ui::Form& f) { Em("EdtCodcli", ClientePadrao())(f); }},
+            {J, "EdtCodVend", "{Tab}", Efeito::Mensagem, "digite o código do vendedor", {}, 0,
+             [this](ui::Form& f) { Em("EdtCodcli", ClientePadrao() + "{Tab}1")(f); }},
+            {J, "EdtCodVend", "999{Tab}", Efeito::Mensagem, "Vendedor não cadastrado ou desativado", {}, 0,
+             [this](ui::Form& f) { Em("EdtCodcli", ClientePadrao() + "{Tab}1")(f); }},
+            {J, "EdtCodPro", "999999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, cab},
+            // The item fields: a product found moves to the quantity, Enter moves on, a zero quantity is refused.
+            {J, "EdtCodPro", "2704{Enter}", Efeito::Foco, "EdtQuant", {}, 0, cab},
+            {J, "EdtQuant", "{Enter}", Efeito::Foco, "EdtValorUnit", {}, 0, Depois(cab, Em("EdtCodPro", "2704{Tab}"))},
+            {J, "EdtQuant", "{Ctrl+A}0{Tab}", Efeito::Mensagem, "Digite a Quantidade", {}, 0,
+             Depois(cab, Em("EdtCodPro", "2704{Tab}"))},
+            // The status bar names Ctrl+P and Ctrl+Z; the pre-sale panel says how to close it.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string a = TextoDaBarra(0, "CTRL + P [Consulta Produtos]")(f);
+                 return a.empty() ? TextoDaBarra(1, "CTRL + Z [Busca Pre-Venda]")(f) : a;
+             }},
+            {J, "EdtData", "{Ctrl+Z}", Efeito::Confere, "", {}, 0, {}, TextoDaBarra(0, "ESC p/fechar")},
+            // Items: a double click brings the item back to its fields; Exclui asks.
+            {J, "", "", Efeito::Valor, "2704", "EdtCodPro", 0, ComUmItem(), {}, DuploClique("DBGrid1")},
+            {J, "", "", Efeito::Mensagem, "Confirma a Exclusão do Item?", {}, ui::IDNO, ComUmItem(), {}, "BtnExclui"},
+            // Yes takes the item just saved (the grid's current row) out of the sale.
+            {J, "", "", Efeito::Mensagem, "Confirma a Exclusão do Item?", {}, ui::IDYES, ComUmItem(),
+             [this](ui::Form& f) -> std::string {
+                 const std::string n = Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = " + Texto(f, "EdtCod"));
+                 return n == "0" ? "" : "the sale still has " + n + " item(s)";
+             },
+             "BtnExclui"},
+            // The sale itself: Excluir by the mouse asks.
+            {J, "", "", Efeito::Mensagem, "Confirma a Exclusão da Venda?", {}, ui::IDNO, cab, {}, "BtnExcluir"},
+            // F12 on a consigned sale: no closing, the notice, and the window is free to close.
+            {J, "EdtCodPro", "{F12}", Efeito::Mensagem,
+             "Fenda finalizada como consignada... Finalizar venda posteriormente como normal!", {}, 0, ComUmItem(1)},
+            {J, "EdtCodPro", "{F12}{Esc}", Efeito::Fecha, "", {}, 0, ComUmItem(2)},
+        },
+        DoMenu("M002"));
+}
+
+}  // namespace
+}  // namespace backoffice::testing
