@@ -5,6 +5,7 @@
 
 #include <platform/ui/automation.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/messages.h>
 
@@ -110,6 +111,36 @@ TEST_F(LeituraComprasVendas, VendaTeclasDaLista) {
             {J, "EdtCodPro", "{F12}{Esc}", Efeito::Fecha, "", {}, 0, ComUmItem(2)},
         },
         DoMenu("M002"));
+}
+
+// The sale closing: Enter moves on through the discount and the payment
+// amounts; the discount and the payments are checked as its list says.
+TEST_F(LeituraComprasVendas, FechamentoDaVenda) {
+    const char* J = "Fechamento da Venda";
+    const auto fechamento = DeOutra(DoMenu("M002"), Depois(ComUmItem(), Teclas("{F12}")));
+    const auto NaGrade = [](ui::Form& f) { Focus(Controle(f, "DBGridFormas")); };
+    RodaTabela(
+        {
+            {J, "EdtPercentualDesconto", "{Enter}", Efeito::Foco, "EdtValorDesconto"},
+            {J, "EdtPercentualDesconto", "{Ctrl+A}-1{Tab}", Efeito::Mensagem, "Valor do Desconto não pode ser negativo"},
+            {J, "EdtValorDesconto", "{Ctrl+A}-1{Tab}", Efeito::Mensagem, "Valor do Desconto não pode ser negativo"},
+            // No listed form grants the discount: said, and the total back to the subtotal.
+            {J, "EdtPercentualDesconto", "10{Tab}", Efeito::Mensagem, "Formas de Pagamento não concedem desconto", {}, 0,
+             {},
+             [](ui::Form& f) {
+                 return Texto(f, "EdtTotalLiquido") == Texto(f, "EdtSubTotal") ? "" : "the total is " + Texto(f, "EdtTotalLiquido");
+             }},
+            // The payment grid: its amount takes the focus, Enter goes down and from the last row to "&OK".
+            {J, "", "", Efeito::Foco, "EdtValorForma", {}, 0, NaGrade},
+            {J, "", "{Enter}", Efeito::Foco, "BtnOk", {}, 0, NaGrade},
+            // Enter on "&OK" presses it: the payment recorded.
+            {J, "BtnOk", "{Enter}", Efeito::Mensagem, "Deseja imprimir comprovante não fiscal?", {}, ui::IDNO,
+             [this](ui::Form&) { Messages().Answer(ui::IDOK); }},  // "Venda atualizada com sucesso." first
+            // Nothing left to cover the sale: refused, the grid's amount focused.
+            {J, "", "{Ctrl+A}0{Enter}{Alt+o}", Efeito::Mensagem, "Verifique as formas de pagamento", {}, 0, NaGrade},
+            {J, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        fechamento);
 }
 
 }  // namespace
