@@ -143,5 +143,40 @@ TEST_F(LeituraComprasVendas, FechamentoDaVenda) {
         fechamento);
 }
 
+// The sale and customer reports and consults: Enter moves on, the code
+// fields take digits only, the customer lookup's choice puts the focus where
+// each window's list says.
+TEST_F(LeituraComprasVendas, RelatoriosEConsultasDeVendas) {
+    struct Caso {
+        const char *item, *janela, *de, *para;  // Enter from `de` to `para`
+        const char *codigo, *aposEscolha;      // digits only; F2 and a choice: the focus then ("" = no lookup row)
+        const char* todos = "";                // the box "Todos ..." unticked before the code is typed
+    };
+    const Caso casos[] = {
+        {"R103", "Relatório de Vendas", "EdtDataIni", "EdtDataFin", "EdtCodCli", "BtnVis"},
+        {"R401", "Relatório de Conferência", "EdtDataIni", "EdtDataFim", "EdtCodCli", "BtnVis"},
+        {"R108", "Relatório de Extrato de Cliente", "EdtDataIni", "EdtDataFin", "EdtCodCli", "EdtDataIni"},
+        {"R400", "Relatório de Estadia", "EdtDataIni", "EdtDataFin", "EdtCodCli", "", "chkTodosClientes"},
+        {"C203", "Consulta de Vendas", "EdtDataIni", "EdtDataFin", "", ""},
+        {"C211", "Produtos Vendidos", "EdtDataIni", "EdtDataFin", "EdtCodCli", ""},
+        {"F1", "Relatório de Reabastecimento do Frigobar", "", "", "EdtQuarto", ""},
+        {"R028", "Impressão Envelope", "", "", "EdtCod", ""},
+    };
+    for (const Caso& c : casos) {
+        std::vector<LinhaTecla> linhas;
+        if (*c.de) linhas.push_back({c.janela, c.de, "{Enter}", Efeito::Foco, c.para});
+        auto solta = [todos = std::string(c.todos)](ui::Form& f) {
+            if (todos.empty()) return;
+            Focus(Controle(f, todos));
+            PressKey(ui::VK_SPACE);
+        };
+        if (*c.codigo)
+            linhas.push_back({c.janela, "", "", Efeito::Valor, "12", c.codigo, 0, Depois(solta, Em(c.codigo, "1a-2"))});
+        if (*c.aposEscolha)
+            linhas.push_back({c.janela, c.codigo, "{F2}", Efeito::Foco, c.aposEscolha, {}, 0, EscolheNaConsulta()});
+        RodaTabela(linhas, DoMenu(c.item));
+    }
+}
+
 }  // namespace
 }  // namespace backoffice::testing
