@@ -178,5 +178,45 @@ TEST_F(LeituraComprasVendas, RelatoriosEConsultasDeVendas) {
     }
 }
 
+// The purchase entry (M001): the toolbar keys on a saved header, the code
+// fields' digits, F12 left to the item grid.
+TEST_F(LeituraComprasVendas, EntradaTeclasDaLista) {
+    const char* J = "Entradas";
+    const auto tipo = Em("EdtCodTipo", "1");
+    const auto cab = [](ui::Form& f) {
+        Em("EdtCodTipo", "1")(f);
+        Em("EdtCodFor", "1")(f);
+        Em("EdtTotalNF", "100")(f);
+        Teclas("{F6}")(f);
+    };
+    const auto item = Depois(cab, [](ui::Form& f) {
+        for (const auto& [campo, texto] : std::vector<std::pair<const char*, const char*>>{
+                 {"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}, {"EdtCodGRP", "1"}, {"EdtCST", "000"},
+                 {"EdtUnidade", "1"}, {"EdtQuantidade", "10"}, {"EdtValorUnidade", "10"}})
+            Em(campo, texto)(f);
+        Controle(f, "BtnGrava").Click();
+        ProcessEvents();
+        Controle(f, "BtnItens").Click();
+        ProcessEvents();
+    });
+    RodaTabela(
+        {
+            // Digits only in the type and supplier codes, and in the item's group, CFOP and CST.
+            {J, "", "", Efeito::Valor, "1", "EdtCodTipo", 0, Em("EdtCodTipo", "a1-")},
+            {J, "", "", Efeito::Valor, "12", "EdtCodFor", 0, Depois(tipo, Em("EdtCodFor", "1/2"))},
+            {J, "", "", Efeito::Valor, "1", "EdtCodGRP", 0, Depois(cab, Em("EdtCodGRP", "x1"))},
+            {J, "", "", Efeito::Valor, "1102", "EdtCFOP", 0, Depois(cab, Em("EdtCFOP", "1.102"))},
+            {J, "", "", Efeito::Valor, "60", "EdtCST", 0, Depois(cab, Em("EdtCST", "6a0"))},
+            // A wrong date, a supplier left out.
+            {J, "EdtEmissao", "3102{Tab}", Efeito::Mensagem, "Data Inválida", {}, 0, tipo},
+            {J, "EdtTotalNF", "{Ctrl+A}100{F6}", Efeito::Mensagem, "Digite o Código do Fornecedor", {}, 0, tipo},
+            // A saved header: F9 asks.
+            {J, "EdtCodPro", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Entrada?", {}, ui::IDNO, cab},
+            // F12 is not the item grid's: nothing opens, the grid keeps the focus.
+            {J, "DBGrid1", "{F12}", Efeito::Foco, "DBGrid1", {}, 0, item},
+        },
+        DoMenu("M001"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
