@@ -330,7 +330,7 @@ TEST_F(TeclasEntradas, ConsultaDasEntradas) {
     PeloMenu("M001")([this](ui::Form& f) {
         ComUmItem()(f);
         OnNextModal([](ui::Form& m) { m.SetModalResult(ui::mrCancel); });
-        PressKey(ui::VK_F12);
+        Clica("BtnFinalizar");  // from the item list: F12 is not its key
         f.Close();
     });
     RodaTabela(
@@ -589,7 +589,7 @@ TEST_F(TeclasImportacao, ContasAPagarDaCompraImportada) {
              [&](ui::Form&) -> std::string { return contas() == "3" ? "" : contas() + " payables stored"; },
              "BtnGravar"},
         },
-        DeDentro(entrada, [](ui::Form&) { PressKey(ui::VK_F12); }, true));
+        DeDentro(entrada, [](ui::Form&) { Clica("BtnFinalizar"); }, true));
 }
 
 class TeclasNotas : public TeclasCompras {
