@@ -3,6 +3,7 @@
 // running back office and checks what the window's key list promises.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <platform/sys/ini.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -216,6 +217,45 @@ TEST_F(LeituraComprasVendas, EntradaTeclasDaLista) {
             {J, "DBGrid1", "{F12}", Efeito::Foco, "DBGrid1", {}, 0, item},
         },
         DoMenu("M001"));
+}
+
+// The purchase consult (C201): the kept search kind, the search's focus,
+// the supplier field, the letters of its buttons.
+TEST_F(LeituraComprasVendas, ConsultaDasEntradas) {
+    const char* J = "Consulta das Entradas";
+    auto tipo = [](const char* t) {
+        return [t](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(c.Items().IndexOf(t));
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    };
+    const std::string ini = Home() + "dovuzazodav.ini";
+    auto guardado = [ini](const char* v) {
+        return [ini, v] { platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsEntrada.ComboCons", v); };
+    };
+    // The kind kept from the last closing is chosen at show; a kept text that is no number is "CÓDIGO".
+    for (const auto& [v, texto] : std::vector<std::pair<const char*, const char*>>{{"2", "DATA ENTRADA"}, {"x", "CÓDIGO"}}) {
+        guardado(v)();
+        RodaTabela({{J, "", "", Efeito::Valor, texto, "ComboCons"}}, DoMenu("C201"));
+    }
+    guardado("0")();
+    std::vector<LinhaTecla> linhas = {
+        // "&OK": the rows found, the grid focused; nothing found totals 0.
+        {J, "", "{Alt+o}", Efeito::Foco, "DBGrid1", {}, 0, tipo("DATA ENTRADA")},
+        {J, "", "{Alt+o}", Efeito::Valor, "0,00", "EdtTotal", 0, Depois(tipo("CÓDIGO"), Poe("EdtCons", "999999"))},
+        // The supplier: digits only, one not there refused with the focus back.
+        {J, "", "", Efeito::Valor, "12", "EdtCodFor", 0, Depois(tipo("FORNECEDOR"), Em("EdtCodFor", "1a2"))},
+        {J, "EdtCodFor", "999999{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado", {}, 0, tipo("FORNECEDOR")},
+        {J, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin", {}, 0, tipo("DATA EMISSÃO")},
+        {J, "", "{Alt+s}", Efeito::Fecha, ""},
+    };
+    for (auto& l : Atalhos(J, {{"BtnLocalizar", 'l'}, {"BtnItens", 'i'}})) linhas.push_back(std::move(l));
+    RodaTabela(linhas, DoMenu("C201"));
+    // The kind chosen is kept at the closing.
+    RodaTabela({{J, "", "{Esc}", Efeito::Fecha, "", {}, 0, tipo("FORNECEDOR")}}, DoMenu("C201"));
+    EXPECT_EQ(platform::sys::TIniFile(ini).ReadString("PosicaoCombobox", "FrmConsEntrada.ComboCons", ""), "3");
 }
 
 }  // namespace
