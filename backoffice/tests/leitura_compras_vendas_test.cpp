@@ -258,5 +258,46 @@ TEST_F(LeituraComprasVendas, ConsultaDasEntradas) {
     EXPECT_EQ(platform::sys::TIniFile(ini).ReadString("PosicaoCombobox", "FrmConsEntrada.ComboCons", ""), "3");
 }
 
+// The manual invoice (M019): the digits of its code fields, the names not
+// found, the delete question, the seven lines of the complementary text.
+TEST_F(LeituraComprasVendas, NotaFiscalTeclasDaLista) {
+    const char* J = "Emissão de Nota Fiscal";
+    const auto gravado = [](ui::Form& f) {
+        Em("EdtModelo", "01")(f);
+        Em("EdtCliFor", "2")(f);
+        Em("EdtCodTPV", "1")(f);
+        Em("cod_tra", "1{Tab}")(f);
+        Teclas("{F6}")(f);
+    };
+    const auto fornecedor = [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCliFor"));
+        c.SetItemIndex(c.Items().IndexOf("FORNECEDOR"));
+        if (c.OnChange) c.OnChange(c);
+        ProcessEvents();
+    };
+    std::vector<LinhaTecla> linhas = {
+        {J, "EdtCodTPV", "999{Tab}", Efeito::Mensagem, "Tipo de Venda não Cadastrado", {}, 0, Em("EdtCliFor", "2")},
+        {J, "cod_tra", "999{Tab}", Efeito::Mensagem, "Transportadora não Cadastrada", {}, 0, Em("EdtCliFor", "2")},
+        {J, "EdtCliFor", "999{Tab}", Efeito::Mensagem, "Forncedor não Cadastrado", {}, 0, fornecedor},
+        // F9 on a saved note asks.
+        {J, "EdtCodPro", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDNO, gravado},
+        // More than seven lines of complementary text: said, the typing goes on.
+        {J, "MemoObs", "1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}7{Enter}8", Efeito::Mensagem,
+         "não ultrapasse 7 linhas", {}, 0, Depois(gravado, [](ui::Form&) {
+             std::string why;
+             if (!ui::automation::Click("Dados Complementares", &why)) ADD_FAILURE() << why;
+         })},
+    };
+    // Digits only in the addressee, carrier, sale type and volumes' quantity.
+    for (const char* campo : {"EdtCliFor", "cod_tra", "EdtCodTPV"})
+        linhas.push_back({J, "", "", Efeito::Valor, "12", campo, 0, Em(campo, "1a,2")});
+    linhas.push_back({J, "", "", Efeito::Valor, "12", "EdtQuantidade", 0, Depois(gravado, [](ui::Form& f) {
+                          std::string why;
+                          if (!ui::automation::Click("Dados Complementares", &why)) ADD_FAILURE() << why;
+                          Em("EdtQuantidade", "1a,2")(f);
+                      })});
+    RodaTabela(linhas, DoMenu("M019"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
