@@ -299,5 +299,36 @@ TEST_F(LeituraComprasVendas, NotaFiscalTeclasDaLista) {
     RodaTabela(linhas, DoMenu("M019"));
 }
 
+// The summary map (M021): the counters and the totalisers' group.
+TEST_F(LeituraComprasVendas, MapaResumo) {
+    const char* J = "Mapa Resumo";
+    const auto inclui = [](ui::Form& f) {
+        Controle(f, "BtnIncluir").Click();
+        ProcessEvents();
+    };
+    const auto mapa = Depois(inclui, [](ui::Form& f) {
+        for (const auto& [campo, texto] : std::vector<std::pair<const char*, const char*>>{
+                 {"EdtCheck", "1"}, {"EdtCOOIni", "1"}, {"EdtCOOFin", "9"}, {"EdtGTIni", "0"}, {"EdtGTFin", "100"},
+                 {"EdtCRZ", "1"}, {"EdtCRO", "1"}, {"EdtHoraEmissao", "100000"}})
+            Em(campo, texto)(f);
+        Controle(f, "BtnGravar").Click();
+        ProcessEvents();
+    });
+    RodaTabela(
+        {
+            // Enter moves on through the counters; a counter's text is selected on entry.
+            {J, "EdtCOOIni", "{Enter}", Efeito::Foco, "EdtCOOFin", {}, 0, inclui},
+            {J, "EdtCOOFin", "7", Efeito::Valor, "7", "EdtCOOFin", 0, Depois(inclui, Poe("EdtCOOFin", "55"))},
+            // The group: digits only, one not there refused, the lookup's choice on to "Valor".
+            {J, "", "", Efeito::Valor, "12", "EdtGrupo", 0, Depois(mapa, Em("EdtGrupo", "1a2"))},
+            {J, "EdtGrupo", "999{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0, mapa},
+            {J, "EdtGrupo", "{F2}", Efeito::Foco, "EdtValor", {}, 0, Depois(mapa, EscolheNaConsulta())},
+            // A totaliser without its group.
+            {J, "", "", Efeito::Mensagem, "Digite o código do grupo", {}, 0, mapa, {}, "BtnGravaTot"},
+            {J, "EdtDataMov", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("M021"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
