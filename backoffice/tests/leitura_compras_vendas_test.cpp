@@ -61,6 +61,66 @@ protected:
     }
 };
 
+// The CFOP register (C024): its toolbar keys, "Tributações" only while a
+// code is altered, the taxations' boxes and refused save; the lookup's kind kept.
+TEST_F(LeituraComprasVendas, CFOPETributacoes) {
+    const char* J = "Cadastro de CFOP";
+    auto linhas = LinhasDoRegistro({J, "cod_cfo", "FrmConsCFOP", "Digite o Nome da Conta", "Confirma a Exclusão do CFOP?",
+                                    true, "COMPRA P/ COMERCIALIZACAO", "EdtNome"});
+    const auto mostrado = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta("COMPRA P/ COMERCIALIZACAO"), Teclas("{F2}")));
+    auto tributacoes = [](bool on) {
+        return [on](ui::Form& f) -> std::string {
+            return Controle(f, "BtnTributacoes").Enabled() == on ? "" : std::string("Tributações ") + (on ? "off" : "on");
+        };
+    };
+    linhas.push_back({J, "", "{F7}{F5}", Efeito::Confere, "", {}, 0, {}, tributacoes(false)});
+    linhas.push_back({J, "", "", Efeito::Confere, "", {}, 0, mostrado, tributacoes(false)});
+    linhas.push_back({J, "", "{F8}", Efeito::Confere, "", {}, 0, mostrado, tributacoes(true)});
+    RodaTabela(linhas, DoMenu("C024"));
+
+    const char* T = "Tributações CFOP";
+    // The register showing a code (chosen in its lookup), then F8 and "Tributações".
+    const ui::testing::AbreJanela comCodigo = [this, mostrado](const std::function<void(ui::Form&)>& naJanela) {
+        DoMenu("C024")([&](ui::Form& f) {
+            mostrado(f);
+            naJanela(f);
+        });
+    };
+    const auto tributacao = DeOutra(comCodigo, [](ui::Form& f) {
+        Teclas("{F8}")(f);
+        Controle(f, "BtnTributacoes").Click();
+    });
+    RodaTabela(
+        {
+            // "ST" enables the margin (at 0), unticked disables it.
+            {T, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 auto& st = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckST"));
+                 if (st.Checked()) st.SetChecked(false);
+             },
+             [](ui::Form& f) { return Controle(f, "EdtAgreg").Enabled() ? "" : "Agreg. off with ST ticked"; }, "CheckST"},
+            // "Isento Pis/Confins" hides the rates.
+            {T, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 auto& i = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckIsento"));
+                 if (i.Checked()) i.SetChecked(false);
+             },
+             [](ui::Form& f) { return Controle(f, "PanelPisCofins").Visible() ? "the rates still shown" : ""; },
+             "CheckIsento"},
+            // No group: not saved, the window stays.
+            {T, "", "", Efeito::Mensagem, "Erro ao Gravar tributações", {}, 0, Poe("edtCodICMS", ""),
+             [](ui::Form& f) { return f.Showing() ? "" : "closed"; }, "BtnSalvar"},
+            {T, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelar"},
+        },
+        tributacao);
+
+    // The lookup's kind is kept between openings.
+    const std::string ini = Home() + "dovuzazodav.ini";
+    platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsCFOP.ComboCons", "2");
+    RodaTabela({{"Consulta de CFOP", "", "", Efeito::Valor, "Código", "ComboCons"}},
+               DeOutra(DoMenu("C024"), Teclas("{F7}{F2}")));
+}
+
 // The sale entry (M002): the keys of its list the builder's table leaves out.
 TEST_F(LeituraComprasVendas, VendaTeclasDaLista) {
     const char* J = "Vendas";
@@ -328,66 +388,6 @@ TEST_F(LeituraComprasVendas, MapaResumo) {
             {J, "EdtDataMov", "{Alt+s}", Efeito::Fecha, ""},
         },
         DoMenu("M021"));
-}
-
-// The CFOP register (C024): its toolbar keys, "Tributações" only while a
-// code is altered, the taxations' boxes and refused save; the lookup's kind kept.
-TEST_F(LeituraComprasVendas, CFOPETributacoes) {
-    const char* J = "Cadastro de CFOP";
-    auto linhas = LinhasDoRegistro({J, "cod_cfo", "FrmConsCFOP", "Digite o Nome da Conta", "Confirma a Exclusão do CFOP?",
-                                    true, "COMPRA P/ COMERCIALIZACAO", "EdtNome"});
-    const auto mostrado = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta("COMPRA P/ COMERCIALIZACAO"), Teclas("{F2}")));
-    auto tributacoes = [](bool on) {
-        return [on](ui::Form& f) -> std::string {
-            return Controle(f, "BtnTributacoes").Enabled() == on ? "" : std::string("Tributações ") + (on ? "off" : "on");
-        };
-    };
-    linhas.push_back({J, "", "{F7}{F5}", Efeito::Confere, "", {}, 0, {}, tributacoes(false)});
-    linhas.push_back({J, "", "", Efeito::Confere, "", {}, 0, mostrado, tributacoes(false)});
-    linhas.push_back({J, "", "{F8}", Efeito::Confere, "", {}, 0, mostrado, tributacoes(true)});
-    RodaTabela(linhas, DoMenu("C024"));
-
-    const char* T = "Tributações CFOP";
-    // The register showing a code (chosen in its lookup), then F8 and "Tributações".
-    const ui::testing::AbreJanela comCodigo = [this, mostrado](const std::function<void(ui::Form&)>& naJanela) {
-        DoMenu("C024")([&](ui::Form& f) {
-            mostrado(f);
-            naJanela(f);
-        });
-    };
-    const auto tributacao = DeOutra(comCodigo, [](ui::Form& f) {
-        Teclas("{F8}")(f);
-        Controle(f, "BtnTributacoes").Click();
-    });
-    RodaTabela(
-        {
-            // "ST" enables the margin (at 0), unticked disables it.
-            {T, "", "", Efeito::Confere, "", {}, 0,
-             [](ui::Form& f) {
-                 auto& st = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckST"));
-                 if (st.Checked()) st.SetChecked(false);
-             },
-             [](ui::Form& f) { return Controle(f, "EdtAgreg").Enabled() ? "" : "Agreg. off with ST ticked"; }, "CheckST"},
-            // "Isento Pis/Confins" hides the rates.
-            {T, "", "", Efeito::Confere, "", {}, 0,
-             [](ui::Form& f) {
-                 auto& i = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckIsento"));
-                 if (i.Checked()) i.SetChecked(false);
-             },
-             [](ui::Form& f) { return Controle(f, "PanelPisCofins").Visible() ? "the rates still shown" : ""; },
-             "CheckIsento"},
-            // No group: not saved, the window stays.
-            {T, "", "", Efeito::Mensagem, "Erro ao Gravar tributações", {}, 0, Poe("edtCodICMS", ""),
-             [](ui::Form& f) { return f.Showing() ? "" : "closed"; }, "BtnSalvar"},
-            {T, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelar"},
-        },
-        tributacao);
-
-    // The lookup's kind is kept between openings.
-    const std::string ini = Home() + "dovuzazodav.ini";
-    platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsCFOP.ComboCons", "2");
-    RodaTabela({{"Consulta de CFOP", "", "", Efeito::Valor, "Código", "ComboCons"}},
-               DeOutra(DoMenu("C024"), Teclas("{F7}{F2}")));
 }
 
 }  // namespace
