@@ -390,5 +390,45 @@ TEST_F(LeituraComprasVendas, MapaResumo) {
         DoMenu("M021"));
 }
 
+// The customer lookup (C109): a letter in the grid goes to the first name
+// with it, F2 back to the search, the kind kept, the agreement and class codes.
+TEST_F(LeituraComprasVendas, ConsultaDeCliente) {
+    const char* J = "Consulta de Cliente";
+    auto tipo = [](const char* t) {
+        return [t](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(c.Items().IndexOf(t));
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    };
+    const auto buscado = Depois(tipo("NOME"), [](ui::Form& f) {
+        Poe("EdtCons", "")(f);
+        std::string why;
+        if (!ui::automation::Click("OK", &why)) ADD_FAILURE() << why;
+        ProcessEvents();
+    });
+    const std::string ini = Home() + "dovuzazodav.ini";
+    platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsCli.ComboCons", "x");
+    RodaTabela({{J, "", "", Efeito::Valor, "NOME", "ComboCons"}}, DoMenu("C109"));
+    RodaTabela(
+        {
+            {J, "DBGrid1", "m", Efeito::Confere, "", {}, 0, buscado,
+             [](ui::Form& f) -> std::string {
+                 auto& g = Grade(f, "DBGrid1");
+                 const std::string nome = g.Source()->DataSet()->FieldByName("NOME_CLI").AsString();
+                 return !nome.empty() && (nome[0] == 'M' || nome[0] == 'm') ? "" : "the row is " + nome;
+             }},
+            {J, "DBGrid1", "{F2}", Efeito::Foco, "EdtCons", {}, 0, buscado},
+            // Agreement and class: the code field, digits only, a code not there refused.
+            {J, "", "", Efeito::Valor, "12", "edtcod", 0, Depois(tipo("CONVÊNIO"), Em("edtcod", "1a2"))},
+            {J, "edtcod", "999{Tab}", Efeito::Mensagem, "Convênio não Cadastrado", {}, 0, tipo("CONVÊNIO")},
+            {J, "edtcod", "999{Tab}", Efeito::Mensagem, "Classificação não Cadastrada", {}, 0, tipo("CLASSIFICAÇÃO")},
+            {J, "ComboCons", "{Enter}", Efeito::Foco, "EdtCons", {}, 0, tipo("CIDADE")},
+            {J, "EdtCons", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C109"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
