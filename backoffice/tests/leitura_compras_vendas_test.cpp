@@ -430,5 +430,22 @@ TEST_F(LeituraComprasVendas, ConsultaDeCliente) {
         DoMenu("C109"));
 }
 
+// The customer register (C009): its code fields, names not found, the two
+// notes in capitals with Enter a new line.
+TEST_F(LeituraComprasVendas, CadastroDeCliente) {
+    const char* J = "Cadastro de Cliente";
+    std::vector<LinhaTecla> linhas = {
+        {J, "cod_cla", "999{Tab}", Efeito::Mensagem, "Classificação não Cadastrada"},
+        {J, "EdtCodConvenio", "999{Tab}", Efeito::Mensagem, "Convênio não Cadastrado"},
+        {J, "cod_cla", "7", Efeito::Valor, "7", "cod_cla", 0, Poe("cod_cla", "12")},
+        {J, "EdtCodConvenio", "7", Efeito::Valor, "7", "EdtCodConvenio", 0, Poe("EdtCodConvenio", "12")},
+    };
+    for (const char* campo : {"cod_cla", "EdtCodConvenio", "edtCodVend", "EdtAtraso"})
+        linhas.push_back({J, campo, "1a,2", Efeito::Valor, "12", campo});
+    for (const char* memo : {"MemoObs", "MemoObsVenda"})
+        linhas.push_back({J, memo, "ab{Enter}c", Efeito::Valor, "AB\nC", memo});
+    RodaTabela(linhas, DoMenu("C009"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
