@@ -447,5 +447,54 @@ TEST_F(LeituraComprasVendas, CadastroDeCliente) {
     RodaTabela(linhas, DoMenu("C009"));
 }
 
+// The stations register (C016): its toolbar keys, the scale and TEF boxes,
+// the ECF indices of a station shown.
+TEST_F(LeituraComprasVendas, CadastroDeCaixa) {
+    const char* J = "Cadastro de Caixa";
+    Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP, CST, ECF) "
+        "VALUES (901, 'TECLAS FORA DO ECF', 'N', 0, 'F', '040', 'N') MATCHING (COD_GRP)");
+    // The demo's station has sales: its delete is refused before the question, as every register's in use.
+    auto linhas = LinhasDoRegistro(
+        {J, "cod_cai", "FrmConsCaixa", "", "Registro em uso: não pode ser excluído.", true, "", "EdtDescricao"});
+    const auto mostrado = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta(), Teclas("{F2}")));
+    auto escolhe = [](const char* combo, const char* item) {
+        return [combo, item](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, combo));
+            c.SetItemIndex(c.Items().IndexOf(item));
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    };
+    const std::vector<LinhaTecla> mais = {
+        // No scale: its port and speed off.
+        {J, "", "", Efeito::Confere, "", {}, 0, escolhe("ComboBalanca", "SEM BALANÇA"),
+         [](ui::Form& f) {
+             return Controle(f, "ComboPortaBalanca").Enabled() || Controle(f, "ComboBaud").Enabled() ? "the scale's port on"
+                                                                                                       : "";
+         }},
+        // "Habilita TEF" ticked: its fields on.
+        {J, "", "", Efeito::Confere, "", {}, 0,
+         [](ui::Form& f) {
+             auto& t = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckTEF"));
+             if (t.Checked()) t.SetChecked(false);
+         },
+         [](ui::Form& f) { return Controle(f, "EdtIPTEF").Enabled() ? "" : "the TEF address off"; }, "CheckTEF"},
+        // A station shown: its group and payment-form indices.
+        {J, "EdtCodGrp", "999{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0, mostrado},
+        {J, "EdtCodGrp", "901{Tab}", Efeito::Mensagem, "Grupo não usado em ECF", {}, 0, mostrado},
+        {J, "EdtCodGrp", "1{Tab}", Efeito::Foco, "EdtIndiceECF", {}, 0, mostrado},
+        {J, "EdtCodGrp", "{F2}", Efeito::Foco, "EdtIndiceECF", {}, 0, Depois(mostrado, EscolheNaConsulta("TRIBUTADO"))},
+        {J, "EdtCodGrp", "1{Tab}", Efeito::Mensagem, "Digite o Índice ECF", {}, 0, mostrado, {}, "BtnGravaGrp"},
+        {J, "EdtCodForma", "999{Tab}", Efeito::Mensagem, "Forma de Pagamento não Cadastrada", {}, 0, mostrado},
+        {J, "EdtCodGrp", "1a2", Efeito::Valor, "12", "EdtCodGrp", 0, mostrado},
+        {J, "EdtCodForma", "1a2", Efeito::Valor, "12", "EdtCodForma", 0, mostrado},
+    };
+    linhas.insert(linhas.end(), mais.begin(), mais.end());
+    RodaTabela(linhas, DoMenu("C016"));
+    // The lookup's kind is kept between openings.
+    platform::sys::TIniFile(Home() + "dovuzazodav.ini").WriteString("PosicaoCombobox", "FrmConsCaixa.ComboCons", "2");
+    RodaTabela({{"Consulta de Caixa", "", "", Efeito::Valor, "Código", "ComboCons"}}, DoMenu("C116"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
