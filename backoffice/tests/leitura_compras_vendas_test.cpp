@@ -496,5 +496,39 @@ TEST_F(LeituraComprasVendas, CadastroDeCaixa) {
     RodaTabela({{"Consulta de Caixa", "", "", Efeito::Valor, "Código", "ComboCons"}}, DoMenu("C116"));
 }
 
+
+// F2 is a register's Consultar while another open window (a sale, a
+// purchase, a note) keeps its focus in a code field of its own.
+TEST_F(LeituraComprasVendas, ConsultarComOutraJanelaNumCampoDeCodigo) {
+    struct Caso {
+        const char* item;
+        std::function<void(ui::Form&)> abre;
+    };
+    const Caso casos[] = {
+        {"M002", ComUmItem()},
+        {"M019", [](ui::Form& f) {
+             Em("EdtModelo", "01")(f);
+             Em("EdtCliFor", "2")(f);
+             Em("EdtCodTPV", "1")(f);
+             Em("cod_tra", "1{Tab}")(f);
+             Teclas("{F6}")(f);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        FechaAForca(true);
+        DoMenu(c.item)([&](ui::Form& f) {
+            c.abre(f);
+            ASSERT_EQ(ui::testing::NomeDoFoco(), "EdtCodPro");
+            RodaTabela({{"Transportadoras", "", "{F7}{F2}", Efeito::Abre, "FrmConsTransp"}}, DoMenu("C025"));
+            RodaTabela({{"Cadastro de CFOP", "", "{F7}{F2}", Efeito::Abre, "FrmConsCFOP"}}, DoMenu("C024"));
+            // The field's own window keeps its F2: the product lookup.
+            Focus(Controle(f, "EdtCodPro"));
+            RodaTabela({{f.Caption(), "EdtCodPro", "{F2}", Efeito::Abre, "FrmConsProd"}},
+                       [&f](const std::function<void(ui::Form&)>& naJanela) { naJanela(f); });
+        });
+    }
+}
+
 }  // namespace
 }  // namespace backoffice::testing
