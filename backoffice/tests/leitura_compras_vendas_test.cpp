@@ -530,5 +530,54 @@ TEST_F(LeituraComprasVendas, ConsultarComOutraJanelaNumCampoDeCodigo) {
     }
 }
 
+
+// Sellers (modal), the minibar models on the grid register base, the
+// customer sheet's letters.
+TEST_F(LeituraComprasVendas, VendedoresFrigobarEFicha) {
+    const char* V = "Cadastro de Vendedor";
+    // The demo's first seller has sales: its delete is refused before the question.
+    auto linhas = LinhasDoRegistro({V, "ComboAtivo", "FrmConsVend", "Digite o Nome do Vendedor",
+                                    "Registro em uso: não pode ser excluído.", true, "", "ComboAtivo"});
+    const std::vector<LinhaTecla> mais = {
+        {V, "EdtCodRegiao", "1a2", Efeito::Valor, "12", "EdtCodRegiao"},
+        {V, "EdtCodRegiao", "999{Tab}", Efeito::Mensagem, "Região não Encontrada", {}, 0, {},
+         [](ui::Form& f) { return Texto(f, "EdtCodRegiao").empty() ? "" : "the code kept"; }},
+        // The password typed shows as "*".
+        {V, "EdtSenha", "abc", Efeito::Confere, "", {}, 0, {},
+         [](ui::Form& f) -> std::string {
+             auto* e = ui::testing::ControleDe(f, "EdtSenha");
+             const std::string mostrado = ui::automation::WidgetText(e->Widget());
+             return mostrado.find("abc") == std::string::npos ? "" : "the password shown: " + mostrado;
+         }},
+    };
+    linhas.insert(linhas.end(), mais.begin(), mais.end());
+    RodaTabela(linhas, DoMenu("Vendedor1"));
+
+    const char* F = "Cadastro do Frigobar";
+    const Clique filtrar{"btnFiltrar"};
+    RodaTabela(
+        {
+            // Enter in the filter presses "Filtrar".
+            {F, "edtFiltro", "{Enter}", Efeito::Confere, "", {}, 0, ContaCliques(filtrar), Clicado(filtrar)},
+            // A double click on a row: "Manutenção", the model being edited, so Esc asks before closing.
+            {F, "", "", Efeito::Mensagem, "Registro está sendo editado e será cancelado.", {}, ui::IDYES, {}, {},
+             [](ui::Form& f) {
+                 DuploClique("VisualizaConsulta")(f);
+                 auto* p = dynamic_cast<ui::PageControl*>(ui::testing::ControleDe(f, "Paginas"));
+                 if (!p || p->ActivePageIndex() != 1) ADD_FAILURE() << "the list still in front";
+                 Teclas("{Esc}")(f);
+             }},
+            {F, "edtFiltro", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("C1032"));
+
+    // "&Avulsas" and "C&adastro" share their letter (as given): Alt+A only moves between them.
+    auto linhasFicha =
+        Atalhos("Ficha do Cliente", {{"BtnOK", 'o'}, {"BtnPrestacoes", 'p'}, {"BtnItens", 'i'}, {"BtnCheques", 'c'}});
+    linhasFicha.push_back({"Ficha do Cliente", "EdtCodCli", "{Alt+s}", Efeito::Fecha, ""});
+    linhasFicha.push_back({"Ficha do Cliente", "", "", Efeito::Valor, "12", "EdtCodCli", 0, Em("EdtCodCli", "1a2")});
+    RodaTabela(linhasFicha, DoMenu("C226"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
