@@ -579,5 +579,35 @@ TEST_F(LeituraComprasVendas, VendedoresFrigobarEFicha) {
     RodaTabela(linhasFicha, DoMenu("C226"));
 }
 
+// Mailing: the letters register (R135) and the envelope (R028).
+TEST_F(LeituraComprasVendas, CartasEEnvelope) {
+    const char* C = "Cadastro de Cartas";
+    auto linhas = LinhasDoRegistro({C, "EdtNome", "FrmConsCartas", "Digite o Nome da Carta", "Confirma a Exclusão?", false});
+    // Enter in the letter's text is a new line there.
+    linhas.push_back({C, "MemoConteudo", "ab{Enter}c", Efeito::Valor, "ab\nc", "MemoConteudo"});
+    linhas.push_back({C, "EdtNome", "{Enter}", Efeito::Foco, "MemoConteudo"});
+    RodaTabela(linhas, DoMenu("R135"));
+
+    const char* E = "Impressão Envelope";
+    auto fornecedor = [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
+        c.SetItemIndex(c.Items().IndexOf("FORNECEDOR"));
+        if (c.OnChange) c.OnChange(c);
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            // The supplier kind: its captions, its lookup, a code not there.
+            {E, "", "", Efeito::Valor, "Fornecedor", "GrpCodigo", 0, fornecedor},
+            {E, "EdtCod", "{F2}", Efeito::Abre, "FrmConsFor", {}, 0, fornecedor},
+            {E, "EdtCod", "999999{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado", {}, 0, fornecedor},
+            {E, "EdtCod", "999999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
+            {E, "EdtCod", "{F2}", Efeito::Abre, "FrmConsCli"},
+            {E, "EdtNomeDest", "{Enter}", Efeito::Foco, "EdtEndereco"},
+            {E, "EdtNomeDest", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("R028"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
