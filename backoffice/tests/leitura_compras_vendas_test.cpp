@@ -609,5 +609,25 @@ TEST_F(LeituraComprasVendas, CartasEEnvelope) {
         DoMenu("R028"));
 }
 
+// Entry and exit classifications (C021): the toolbar on a type shown, the
+// code fields' digits and their text selected, the group not there, the lookup's kind.
+TEST_F(LeituraComprasVendas, ClassificacaoEntradasSaidas) {
+    const char* J = "Cadastro de Classificação de Entradas/Saídas";
+    auto linhas = LinhasDoRegistro({J, "EdtNome", "FrmConsTipoES", "Digite o Nome do Tipo de Entrada/Saída",
+                                    "Confirma a Exclusão?", true, "COMPRA"});
+    for (const char* campo : {"EdtCFOPEstadoTrib", "EdtCFOPEstadoSub", "EdtCFOPForaTrib", "EdtCFOPForaSub", "EdtCodGRP",
+                              "EdtCodLocal"}) {
+        linhas.push_back({J, campo, "1a2", Efeito::Valor, "12", campo});
+        linhas.push_back({J, campo, "7", Efeito::Valor, "7", campo, 0, Poe(campo, "55")});
+    }
+    for (const char* campo : {"EdtCFOPEstadoSub", "EdtCFOPForaTrib", "EdtCFOPForaSub"})
+        linhas.push_back({J, campo, "{F3}", Efeito::Abre, "FrmCadCFOP$"});
+    linhas.push_back({J, "EdtCodGRP", "999{Tab}", Efeito::Mensagem, "Grupo de ICMS não Cadastrado"});
+    RodaTabela(linhas, DoMenu("C021"));
+    platform::sys::TIniFile(Home() + "dovuzazodav.ini").WriteString("PosicaoCombobox", "FrmConsTipoES.ComboCons", "2");
+    RodaTabela({{"Consulta de Classificação de Entradas/Saídas", "", "", Efeito::Valor, "Código", "ComboCons"}},
+               DoMenu("C215"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
