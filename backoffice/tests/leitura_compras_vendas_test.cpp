@@ -3,7 +3,9 @@
 // running back office and checks what the window's key list promises.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
+#include <platform/ui/edits.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -51,9 +53,9 @@ protected:
                           ProcessEvents();
                       }));
     }
-    static std::function<std::string(ui::Form&)> TextoDaBarra(int painel, std::string texto) {
-        return [painel, texto](ui::Form& f) -> std::string {
-            auto* sb = dynamic_cast<ui::StatusBar*>(ui::testing::ControleDe(f, "SB"));
+    static std::function<std::string(ui::Form&)> TextoDaBarra(int painel, std::string texto, std::string barra = "SB") {
+        return [painel, texto, barra](ui::Form& f) -> std::string {
+            auto* sb = dynamic_cast<ui::StatusBar*>(ui::testing::ControleDe(f, barra));
             if (!sb) return "no status bar";
             const std::string t = sb->PanelText(painel);
             return t == texto ? "" : "the status bar says \"" + t + "\"";
@@ -627,6 +629,52 @@ TEST_F(LeituraComprasVendas, ClassificacaoEntradasSaidas) {
     platform::sys::TIniFile(Home() + "dovuzazodav.ini").WriteString("PosicaoCombobox", "FrmConsTipoES.ComboCons", "2");
     RodaTabela({{"Consulta de Classificação de Entradas/Saídas", "", "", Efeito::Valor, "Código", "ComboCons"}},
                DoMenu("C215"));
+}
+
+// The pre-sale and budget consults: the kinds' layout and focus, the key's
+// digits, an empty code searched, the kept kind, the status text; the items of a sale.
+TEST_F(LeituraComprasVendas, ConsultasDePreVendaEOrcamento) {
+    struct Caso {
+        const char *item, *janela, *chave, *aberto;
+    } casos[] = {
+        {"PreVendasEmitidas1", "Consulta de Pré-Venda", "FrmConsPreVenda.ComboCons", "PRE-VENDA EM ABERTO"},
+        {"OrcamentosEmitidos1", "Consulta de Orçamento", "FrmConsOrcamento.ComboCons", "ORÇAMENTO EM ABERTO"},
+    };
+    for (const auto& c : casos) {
+        auto tipo = [](const char* t) {
+            return [t](ui::Form& f) {
+                auto& cb = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+                cb.SetItemIndex(cb.Items().IndexOf(t));
+                if (cb.OnChange) cb.OnChange(cb);
+                ProcessEvents();
+            };
+        };
+        platform::sys::TIniFile(Home() + "dovuzazodav.ini").WriteString("PosicaoCombobox", c.chave, "1");
+        RodaTabela(
+            {
+                {c.janela, "", "", Efeito::Valor, "DATA", "ComboCons"},
+                {c.janela, "", "", Efeito::Foco, "EdtDataIni", {}, 0, tipo("DATA")},
+                {c.janela, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin", {}, 0, tipo("DATA")},
+                {c.janela, "", "", Efeito::Foco, "EdtCons", {}, 0, tipo("CÓDIGO")},
+                {c.janela, "EdtCons", "1a2", Efeito::Valor, "12", "EdtCons", 0, tipo("CÓDIGO")},
+                // "&OK" on an empty code: the code focused, nothing else.
+                {c.janela, "ComboCons", "{Alt+o}", Efeito::Foco, "EdtCons", {}, 0, tipo("CÓDIGO")},
+                {c.janela, "", "", Efeito::Confere, "", {}, 0, tipo(c.aberto),
+                 [](ui::Form& f) { return Controle(f, "EdtCons").Enabled() ? "the key still on" : ""; }},
+                {c.janela, "", "", Efeito::Confere, "", {}, 0, {}, TextoDaBarra(0, "ESC p/Sair", "StatusBar1")},
+                {c.janela, "", "{Alt+s}", Efeito::Fecha, ""},
+            },
+            DoMenu(c.item));
+    }
+    // The items of the sales consult's sale: "ESC para sair" and Esc.
+    RodaTabela({{"Itens da Venda", "", "", Efeito::Confere, "", {}, 0, {}, TextoDaBarra(0, "ESC para sair", "StatusBar1")},
+                {"Itens da Venda", "", "{Esc}", Efeito::Fecha, ""}},
+               DeOutra(DoMenu("C203"), [](ui::Form& f) {
+                   dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataIni")).SetDate(platform::sys::EncodeDate(2000, 1, 1));
+                   Controle(f, "BtnOK").Click();
+                   ProcessEvents();
+                   Controle(f, "BtnItens").Click();
+               }));
 }
 
 }  // namespace
