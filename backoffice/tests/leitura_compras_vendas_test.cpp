@@ -615,8 +615,11 @@ TEST_F(LeituraComprasVendas, CartasEEnvelope) {
 // code fields' digits and their text selected, the group not there, the lookup's kind.
 TEST_F(LeituraComprasVendas, ClassificacaoEntradasSaidas) {
     const char* J = "Cadastro de Classificação de Entradas/Saídas";
+    // A type no movement uses: its delete is asked.
+    Sql("UPDATE OR INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CONTROLA_ESTOQUE, "
+        "ATUALIZA_CUSTO_ENTRADAS) VALUES (901, 'TECLAS SEM MOVIMENTO', 'E', 1, 'V', 'N', 'N') MATCHING (COD_ES)");
     auto linhas = LinhasDoRegistro({J, "EdtNome", "FrmConsTipoES", "Digite o Nome do Tipo de Entrada/Saída",
-                                    "Confirma a Exclusão?", true, "COMPRA"});
+                                    "Confirma a Exclusão?", true, "TECLAS SEM MOVIMENTO"});
     for (const char* campo : {"EdtCFOPEstadoTrib", "EdtCFOPEstadoSub", "EdtCFOPForaTrib", "EdtCFOPForaSub", "EdtCodGRP",
                               "EdtCodLocal"}) {
         linhas.push_back({J, campo, "1a2", Efeito::Valor, "12", campo});
