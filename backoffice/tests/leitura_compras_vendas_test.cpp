@@ -680,5 +680,57 @@ TEST_F(LeituraComprasVendas, ConsultasDePreVendaEOrcamento) {
                }));
 }
 
+// The sales consult (C203): an empty key said for each kind, DATA at show,
+// Enter and Esc; by cash register (C204): the time boxes and "&Imprimir".
+TEST_F(LeituraComprasVendas, ConsultaDeVendasEPorCaixa) {
+    const char* J = "Consulta de Vendas";
+    auto tipo = [](const char* t) {
+        return [t](ui::Form& f) {
+            auto& cb = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            cb.SetItemIndex(cb.Items().IndexOf(t));
+            if (cb.OnChange) cb.OnChange(cb);
+            ProcessEvents();
+        };
+    };
+    std::vector<LinhaTecla> linhas = {
+        {J, "", "", Efeito::Valor, "DATA", "ComboCons"},
+        {J, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+        {J, "EdtCodCli", "1a2", Efeito::Valor, "12", "EdtCodCli", 0, tipo("CLIENTE")},
+        {J, "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli", {}, 0, tipo("CLIENTE")},
+        {J, "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
+    };
+    for (const auto& [kind, aviso] : std::vector<std::pair<const char*, const char*>>{
+             {"CÓDIGO", "Digite o código da Venda"},
+             {"CLIENTE", "Digite o Código do Cliente"},
+             {"COO", "Digite o COO do Cupom"},
+             {"CCF", "Digite o CCF do Cupom"},
+             {"NOTA FISCAL", "Digite o Número da Nota Fiscal"}})
+        linhas.push_back({J, "", "{Alt+o}", Efeito::Mensagem, aviso, {}, 0, tipo(kind)});
+    RodaTabela(linhas, DoMenu("C203"));
+
+    const char* C = "Vendas por Caixa";
+    RodaTabela(
+        {
+            // "&Imprimir" waits for the first "&OK".
+            {C, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "BtnImp").Enabled() ? "Imprimir on before OK" : ""; }},
+            // The time box: the times on and the start time focused; a wrong time refused.
+            {C, "", "", Efeito::Foco, "EdtHoraIni", {}, 0,
+             [](ui::Form& f) {
+                 auto& h = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckHora"));
+                 if (h.Checked()) h.SetChecked(false);
+             },
+             {}, "CheckHora"},
+            {C, "EdtHoraIni", "{Ctrl+A}9999{Tab}", Efeito::Mensagem, "Hora Inválida", {}, 0,
+             [](ui::Form& f) {
+                 auto& h = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckHora"));
+                 if (!h.Checked()) h.SetChecked(true);
+                 ProcessEvents();
+             }},
+            {C, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("C204"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
