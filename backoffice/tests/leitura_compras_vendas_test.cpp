@@ -732,5 +732,49 @@ TEST_F(LeituraComprasVendas, ConsultaDeVendasEPorCaixa) {
         DoMenu("C204"));
 }
 
+// The print locations (C3): "Utiliza Monitor?" and its printer, Novo's
+// defaults, Enter; the customer lists' Esc and letters (R007, R117).
+TEST_F(LeituraComprasVendas, LocaisDeImpressaoEListas) {
+    const char* J = "Cadastro de Locais de Impressão Restaurantes";
+    auto monitor = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboMonitor"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    };
+    RodaTabela(
+        {
+            // Each change edits the row, so Esc then asks before closing.
+            {J, "", "", Efeito::Mensagem, "Registro está sendo editado e será cancelado.", {}, ui::IDYES, monitor(0), {},
+             [](ui::Form& f) {
+                 if (Controle(f, "ComboImpressora").Enabled()) ADD_FAILURE() << "the printer on with a monitor";
+                 Teclas("{Esc}")(f);
+             }},
+            {J, "", "", Efeito::Mensagem, "Registro está sendo editado e será cancelado.", {}, ui::IDYES, monitor(1), {},
+             [](ui::Form& f) {
+                 if (!Controle(f, "ComboImpressora").Enabled()) ADD_FAILURE() << "the printer off without a monitor";
+                 Teclas("{Esc}")(f);
+             }},
+            // Novo: a monitor, the printer off, the description focused.
+            {J, "", "", Efeito::Mensagem, "Registro está sendo editado e será cancelado.", {}, ui::IDYES, {}, {},
+             [](ui::Form& f) {
+                 Controle(f, "BtnNovo").Click();
+                 ProcessEvents();
+                 if (ui::testing::NomeDoFoco() != "EdtLocal") ADD_FAILURE() << "Novo: the focus on " << ui::testing::NomeDoFoco();
+                 if (Controle(f, "ComboImpressora").Enabled()) ADD_FAILURE() << "Novo: the printer on";
+                 Teclas("{Esc}")(f);
+             }},
+            {J, "EdtLocal", "{Enter}", Efeito::Foco, "ComboMonitor"},
+        },
+        DoMenu("C3"));
+    for (const char* item : {"R007", "R117"}) {
+        auto linhas = Atalhos(item, {{"BtnVis", 'v'}, {"BtnImp", 'i'}});
+        linhas.push_back({item, "", "{Alt+s}", Efeito::Fecha, ""});
+        RodaTabela(linhas, DoMenu(item));
+    }
+}
+
 }  // namespace
 }  // namespace backoffice::testing
