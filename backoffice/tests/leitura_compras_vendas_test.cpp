@@ -28,6 +28,15 @@ protected:
             Teclas("{Ctrl+A}" + teclas)(f);
         };
     }
+    // An item of a drop-down list chosen as the user picks it (its change runs).
+    static std::function<void(ui::Form&)> Escolhe(std::string lista, std::string item) {
+        return [lista, item](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, lista));
+            c.SetItemIndex(c.Items().IndexOf(item));
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    }
     std::string ClientePadrao() { return Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1"); }
     // A sale header typed and saved (the default customer: no credit checks).
     std::function<void(ui::Form&)> Cabecalho(int tipo = 0) {
@@ -285,14 +294,7 @@ TEST_F(LeituraComprasVendas, EntradaTeclasDaLista) {
 // the supplier field, the letters of its buttons.
 TEST_F(LeituraComprasVendas, ConsultaDasEntradas) {
     const char* J = "Consulta das Entradas";
-    auto tipo = [](const char* t) {
-        return [t](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-            c.SetItemIndex(c.Items().IndexOf(t));
-            if (c.OnChange) c.OnChange(c);
-            ProcessEvents();
-        };
-    };
+    auto tipo = [](const char* t) { return Escolhe("ComboCons", t); };
     const std::string ini = Home() + "dovuzazodav.ini";
     auto guardado = [ini](const char* v) {
         return [ini, v] { platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsEntrada.ComboCons", v); };
@@ -331,12 +333,7 @@ TEST_F(LeituraComprasVendas, NotaFiscalTeclasDaLista) {
         Em("cod_tra", "1{Tab}")(f);
         Teclas("{F6}")(f);
     };
-    const auto fornecedor = [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCliFor"));
-        c.SetItemIndex(c.Items().IndexOf("FORNECEDOR"));
-        if (c.OnChange) c.OnChange(c);
-        ProcessEvents();
-    };
+    const auto fornecedor = Escolhe("ComboCliFor", "FORNECEDOR");
     std::vector<LinhaTecla> linhas = {
         {J, "EdtCodTPV", "999{Tab}", Efeito::Mensagem, "Tipo de Venda não Cadastrado", {}, 0, Em("EdtCliFor", "2")},
         {J, "cod_tra", "999{Tab}", Efeito::Mensagem, "Transportadora não Cadastrada", {}, 0, Em("EdtCliFor", "2")},
@@ -396,14 +393,7 @@ TEST_F(LeituraComprasVendas, MapaResumo) {
 // with it, F2 back to the search, the kind kept, the agreement and class codes.
 TEST_F(LeituraComprasVendas, ConsultaDeCliente) {
     const char* J = "Consulta de Cliente";
-    auto tipo = [](const char* t) {
-        return [t](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-            c.SetItemIndex(c.Items().IndexOf(t));
-            if (c.OnChange) c.OnChange(c);
-            ProcessEvents();
-        };
-    };
+    auto tipo = [](const char* t) { return Escolhe("ComboCons", t); };
     const auto buscado = Depois(tipo("NOME"), [](ui::Form& f) {
         Poe("EdtCons", "")(f);
         std::string why;
@@ -459,17 +449,9 @@ TEST_F(LeituraComprasVendas, CadastroDeCaixa) {
     auto linhas = LinhasDoRegistro(
         {J, "cod_cai", "FrmConsCaixa", "", "Registro em uso: não pode ser excluído.", true, "", "EdtDescricao"});
     const auto mostrado = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta(), Teclas("{F2}")));
-    auto escolhe = [](const char* combo, const char* item) {
-        return [combo, item](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, combo));
-            c.SetItemIndex(c.Items().IndexOf(item));
-            if (c.OnChange) c.OnChange(c);
-            ProcessEvents();
-        };
-    };
     const std::vector<LinhaTecla> mais = {
         // No scale: its port and speed off.
-        {J, "", "", Efeito::Confere, "", {}, 0, escolhe("ComboBalanca", "SEM BALANÇA"),
+        {J, "", "", Efeito::Confere, "", {}, 0, Escolhe("ComboBalanca", "SEM BALANÇA"),
          [](ui::Form& f) {
              return Controle(f, "ComboPortaBalanca").Enabled() || Controle(f, "ComboBaud").Enabled() ? "the scale's port on"
                                                                                                        : "";
@@ -591,12 +573,7 @@ TEST_F(LeituraComprasVendas, CartasEEnvelope) {
     RodaTabela(linhas, DoMenu("R135"));
 
     const char* E = "Impressão Envelope";
-    auto fornecedor = [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
-        c.SetItemIndex(c.Items().IndexOf("FORNECEDOR"));
-        if (c.OnChange) c.OnChange(c);
-        ProcessEvents();
-    };
+    const auto fornecedor = Escolhe("ComboTipo", "FORNECEDOR");
     RodaTabela(
         {
             // The supplier kind: its captions, its lookup, a code not there.
@@ -644,14 +621,7 @@ TEST_F(LeituraComprasVendas, ConsultasDePreVendaEOrcamento) {
         {"OrcamentosEmitidos1", "Consulta de Orçamento", "FrmConsOrcamento.ComboCons", "ORÇAMENTO EM ABERTO"},
     };
     for (const auto& c : casos) {
-        auto tipo = [](const char* t) {
-            return [t](ui::Form& f) {
-                auto& cb = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-                cb.SetItemIndex(cb.Items().IndexOf(t));
-                if (cb.OnChange) cb.OnChange(cb);
-                ProcessEvents();
-            };
-        };
+        auto tipo = [](const char* t) { return Escolhe("ComboCons", t); };
         platform::sys::TIniFile(Home() + "dovuzazodav.ini").WriteString("PosicaoCombobox", c.chave, "1");
         RodaTabela(
             {
@@ -684,14 +654,7 @@ TEST_F(LeituraComprasVendas, ConsultasDePreVendaEOrcamento) {
 // Enter and Esc; by cash register (C204): the time boxes and "&Imprimir".
 TEST_F(LeituraComprasVendas, ConsultaDeVendasEPorCaixa) {
     const char* J = "Consulta de Vendas";
-    auto tipo = [](const char* t) {
-        return [t](ui::Form& f) {
-            auto& cb = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-            cb.SetItemIndex(cb.Items().IndexOf(t));
-            if (cb.OnChange) cb.OnChange(cb);
-            ProcessEvents();
-        };
-    };
+    auto tipo = [](const char* t) { return Escolhe("ComboCons", t); };
     std::vector<LinhaTecla> linhas = {
         {J, "", "", Efeito::Valor, "DATA", "ComboCons"},
         {J, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
