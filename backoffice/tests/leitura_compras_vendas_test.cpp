@@ -739,5 +739,31 @@ TEST_F(LeituraComprasVendas, LocaisDeImpressaoEListas) {
     }
 }
 
+// The commissions' generation (C1028): "Selecionar" without a seller, and a
+// period without sales, said in the log.
+TEST_F(LeituraComprasVendas, GeracaoDeComissoes) {
+    const char* J = "Gera Comissões de Vendedores";
+    auto registra = [](std::string texto) {
+        return [texto](ui::Form& f) -> std::string {
+            const auto& itens = dynamic_cast<ui::ListBox&>(Controle(f, "ListLog")).Items();
+            for (int i = 0; i < itens.Count(); ++i)
+                if (itens[i] == texto) return "";
+            return "the log has no line \"" + texto + "\"";
+        };
+    };
+    const std::string vendedor = Um("SELECT FIRST 1 COD_VEND || ' - ' || NOME_VEND FROM VENDEDOR");
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) { static_cast<ui::RadioGroup&>(Controle(f, "RdgTipo")).SetItemIndex(1); },
+             registra("Selecione um vendedor"), "BtnGerar"},
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Em("EdtDataIni", "01012000"), Em("EdtDataFim", "01012000")),
+             registra("Vendedor : " + vendedor + " Não possui vendas no periodo."), "BtnGerar"},
+            {J, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFim"},
+        },
+        DoMenu("C1028"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
