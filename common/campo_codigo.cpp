@@ -69,9 +69,10 @@ std::vector<CampoCodigo*>& Vivos() {
 
 CampoCodigo::~CampoCodigo() { std::erase(Vivos(), this); }
 
-bool CampoCodigo::FocadoUsaTecla(ui::Word key) {
+bool CampoCodigo::FocadoUsaTecla(ui::Word key, const ui::Control& janela) {
+    const QWidget* w = janela.Widget() ? janela.Widget()->window() : nullptr;
     for (const CampoCodigo* c : Vivos())
-        if (c->UsaTecla(key)) return true;
+        if (c->codigo_.Widget() && c->codigo_.Widget()->window() == w && c->UsaTecla(key)) return true;
     return false;
 }
 

@@ -117,9 +117,10 @@ public:
     // F2 (with a lookup) or F3 (with a register) while the code has the focus
     // and is editable: a form that previews keys leaves these to the field.
     bool UsaTecla(platform::ui::Word key) const;
-    // Whether the code field that has the focus, if any, takes the key: the
-    // register base asks before its own F2 (Consultar).
-    static bool FocadoUsaTecla(platform::ui::Word key);
+    // Whether the code field that has the focus in `janela`, if any, takes the
+    // key: the register base asks before its own F2 (Consultar). A field
+    // focused in another open window is not this window's.
+    static bool FocadoUsaTecla(platform::ui::Word key, const platform::ui::Control& janela);
     void Define(const std::string& codigo, const std::string& nome);
     // A stored code with the name it names ("" when none), asking nothing:
     // a saved record shown again.

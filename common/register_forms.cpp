@@ -200,7 +200,7 @@ void TFrmCadastroNovo::FormKeyDown(ui::Word& key, ui::ShiftState) {
     switch (key) {
     case ui::VK_ESCAPE: aperta(BtnSair); break;
     case ui::VK_F2:
-        if (CampoCodigo::FocadoUsaTecla(key)) break;  // the code field's lookup
+        if (CampoCodigo::FocadoUsaTecla(key, *this)) break;  // the code field's lookup
         // While Consultar is idle the field keeps its F2 (the document's company-data lookup).
         if (!BtnConsultar->Enabled() || !BtnNovo->Enabled()) break;
         key = 0;

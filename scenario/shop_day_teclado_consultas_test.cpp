@@ -2,14 +2,18 @@
 // works them: a promotion made through the product lookup (F2 in Produto,
 // Tab to OK and Enter lists, Enter in the list chooses, the price comes back,
 // the promotion is saved); the same search and choice in the other lookups
-// the day uses. Then MVNFe's customer register opened from its sales consult.
+// the day uses; a register's F2 while a sale keeps its focus on its product.
+// Then MVNFe's customer register opened from its sales consult.
 // On an X display of one's own (MV_SCENARIO_DISPLAY) the keys go through the
 // X server (xdotool), as a keyboard's do.
 
 #include "scenario/harness.h"
 #include "scenario/notas_retaguarda.h"
+#include "scenario/passos_retaguarda.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 #include <cstdlib>
 #include <functional>
@@ -159,6 +163,35 @@ TEST_F(ShopDay, RetaguardaConsultasPeloTeclado) {
                            }});
         ret->Keys("{Esc}");
         MensagensAteSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+    });
+    steps.Run("teclado: F2 de um cadastro com a venda aberta no produto", [&] {
+        AbreVendaDaRetaguarda(*ret);
+        Digita(*ret, "EdtCodcli", "1{Tab}");
+        Espera(*ret, R"(EdtNomecli: CONSUMIDOR FINAL)", "the customer's name");
+        ItemDaVendaDaRetaguarda(*ret, "1", "A VISTA", "1", "2,20");
+        // The sale keeps its focus on the product; the carriers' register is another window.
+        ret->Click("Cadastros > Transportadora");
+        Espera(*ret, R"(\| TFrmCadTransp [^\n]*\[active\])", "the carriers' register");
+        Teclas(*ret, {"F7", "F2"});
+        Espera(*ret, R"( FrmConsTransp [^\n]*\[active\])", "the carriers' lookup by F2 while the sale is open");
+        ret->Shot("teclado-f2-com-venda-aberta");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"( FrmConsTransp)", "the carriers' lookup");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCadTransp)", "the carriers' register");
+        // Back in the sale: Exclui right after the item was saved takes it.
+        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry again");
+        std::smatch achado;
+        const std::string tela = ret->Text();
+        const std::string cod = std::regex_search(tela, achado, std::regex(R"(EdtCod: (\d+))")) ? achado[1].str() : "0";
+        ret->Click("BtnExclui");
+        const std::string m = Junta(MensagensCom(*ret, "Confirma a Exclusão do Item?"));
+        Expect(Sql(st, "SELECT 1 FROM ITENS_VENDA WHERE COD_VEN = :V", {{"V", cod}}).empty(),
+               "the item deleted from sale " + cod + ":\n" + m);
+        ret->Click("BtnExcluir");
+        MensagensCom(*ret, "Confirma a Exclusão da Venda?");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
     });
     steps.Run("teclado: MVNFe, o cadastro de cliente pela consulta de vendas", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");

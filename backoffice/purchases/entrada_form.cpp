@@ -215,7 +215,8 @@ void TFrmEntradas::FormKeyDownEntrada(ui::Word& k, ui::ShiftState s) {
     }
     if (k == ui::VK_F12) {
         k = 0;
-        if (BtnFinalizar->Enabled()) BtnFinalizarClick();
+        // The item grid keeps its own keys, and F12 is not one of them.
+        if (BtnFinalizar->Enabled() && !DBGrid1->Focused()) BtnFinalizarClick();
         return;
     }
     if (k == ui::VK_F2) {

@@ -136,6 +136,14 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
             SelectNext(ActiveControl());
         }
     };
+    // Enter moves on; the payment amount keeps its own Enter (down the list)
+    // and a focused button is pressed.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        ui::Control* c = ActiveControl();
+        if (k != 13 || c == EdtValorForma || dynamic_cast<ui::Button*>(c)) return;
+        k = 0;
+        SelectNext(c);
+    };
     FechaAoSair(*this, trParcelas_, {&parcelas_});
 
     // What the sale entry hands over: its net total, the discount fields by DESCONTO_TOTAL_VENDA.

@@ -90,6 +90,8 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     def_.abre = [this](platform::db::Query& q, int c) { venda_.AbreItens(q, c); };
     def_.exclui = [this](int c, int ordem) { venda_.ExcluiItem(c, ordem); };
     def_.ultimaLinha = true;
+    // The item just saved is the current one: Exclui right after takes it.
+    def_.ultimaEscolhida = true;
     SetName("FrmVenda");
     SetCaption("Vendas");
     SetClientSize(800, 620);

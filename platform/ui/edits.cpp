@@ -137,10 +137,16 @@ void CurrencyEdit::SetDecimalPlaces(int n) {
 void CurrencyEdit::AdjustChar(char32_t& c) {
     if (c < 32) return;
     if (c == U'.') c = U',';
-    const QString t = Line()->text();
+    // A typed character replaces the selection: judge it against what stays.
+    QString t = Line()->text();
+    int pos = Line()->cursorPosition();
+    if (Line()->hasSelectedText()) {
+        pos = Line()->selectionStart();
+        t.remove(pos, static_cast<int>(Line()->selectedText().size()));
+    }
     if (c >= U'0' && c <= U'9') return;
     if (c == U',' && decimals_ > 0 && !t.contains(',')) return;
-    if (c == U'-' && Line()->cursorPosition() == 0 && !t.contains('-')) return;
+    if (c == U'-' && pos == 0 && !t.contains('-')) return;
     c = 0;
 }
 

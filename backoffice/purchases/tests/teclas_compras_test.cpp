@@ -330,7 +330,7 @@ TEST_F(TeclasEntradas, ConsultaDasEntradas) {
     DoMenu("M001")([this](ui::Form& f) {
         ComUmItem()(f);
         OnNextModal([](ui::Form& m) { m.SetModalResult(ui::mrCancel); });
-        PressKey(ui::VK_F12);
+        Clica("BtnFinalizar");  // from the item list: F12 is not its key
         f.Close();
     });
     RodaTabela(
@@ -583,7 +583,7 @@ TEST_F(TeclasImportacao, ContasAPagarDaCompraImportada) {
              [&](ui::Form&) -> std::string { return contas() == "3" ? "" : contas() + " payables stored"; },
              "BtnGravar"},
         },
-        DeOutra(entrada, [](ui::Form&) { PressKey(ui::VK_F12); }));
+        DeOutra(entrada, [](ui::Form&) { Clica("BtnFinalizar"); }));
 }
 
 class TeclasNotas : public TeclasCompras {

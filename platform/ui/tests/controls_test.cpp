@@ -1,3 +1,4 @@
+#include <platform/ui/automation.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/form.h>
@@ -494,6 +495,26 @@ TEST_F(ControlsTest, CurrencyEditReadsOnlyAnAmountItKeeps) {
     e->SetText("1,2345");
     Focus(*outro);
     EXPECT_EQ(e->Text(), "1,23");
+}
+
+// Typed over the whole text selected, a minus and a comma are judged against
+// what stays, so "-1,5" typed over "2,00" is "-1,5" (the minus was dropped).
+TEST_F(ControlsTest, CurrencyEditTypedOverItsSelectedText) {
+    struct Case { const char* antes; const char* teclas; const char* depois; };
+    const Case cases[] = {
+        {"2,00", "{Ctrl+A}-1,5", "-1,5"}, {"-2,00", "{Ctrl+A}-3", "-3"}, {"2,00", "{End}-", "2,00"},
+        {"2,00", "{Home}-", "-2,00"}, {"2,00", "{Ctrl+A},5", ",5"},
+    };
+    Form f;
+    auto* e = new CurrencyEdit(&f);
+    f.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.antes) + " " + c.teclas);
+        e->SetText(c.antes);
+        Focus(*e);
+        automation::SendKeys(c.teclas);
+        EXPECT_EQ(e->Text(), c.depois);
+    }
 }
 
 }  // namespace
