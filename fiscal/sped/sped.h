@@ -255,8 +255,10 @@ class TOrviSPED : public TOrviTXTClass {
   // One register line from its field list, a generic lambda over TLinhaDireta and
   // TLinhaCampos: in one pass under the file's plain forms (`forma`, from FormaSimples;
   // null without them), else field by field; the same bytes either way.
+  // Flattened: a hot line's field list stays one routine, whatever the compiler
+  // makes of the rest of its file.
   template <class F>
-  void AddRegistro(std::string_view reg, const TFormaSimples* forma, F&& campos,
+  [[gnu::flatten]] void AddRegistro(std::string_view reg, const TFormaSimples* forma, F&& campos,
                    const TWriteRegistroEvent& onWrite = nullptr) {
     if (forma) {
       char buf[TLinhaDireta::kTamanho];
