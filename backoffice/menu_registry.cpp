@@ -423,6 +423,13 @@ ui::Form* AbreForm(const AberturaForm& a) {
     Ajusta(*f, a.ajuste);
     if (AoAbrir()) AoAbrir()(*f, a);
     if (a.modo == Modo::Modal) {
+        // Freed here once its loop ends: a form that frees itself on closing (the grid
+        // register base, the minibar report) only hides, or it would go twice.
+        auto proprio = f->OnClose;
+        f->OnClose = [proprio](ui::Component& c, ui::CloseAction& acao) {
+            if (proprio) proprio(c, acao);
+            if (acao == ui::CloseAction::Free) acao = ui::CloseAction::Hide;
+        };
         f->ShowModal();
         delete f;
         return nullptr;

@@ -63,51 +63,63 @@ function(mv_test_flags target)
   endif()
 endfunction()
 
-# mv_test(<target> SOURCES ... [DEPS ...] [ENV ...])
-# Builds one GoogleTest executable and registers it with CTest.
+# mv_test(<target> SOURCES ... [DEPS ...] [ENV ...] [SUITES ...])
+# Builds one GoogleTest executable and registers it with CTest: whole, or
+# with SUITES one CTest entry per test suite ("<target>.<suite>"), so a long
+# program runs in parts side by side.
 function(mv_test target)
   if(NOT MV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;ENV;SUITES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   mv_test_flags(${target})
   # Our main ends the engine before exit; GoogleTest's where platform/db is not built.
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock
                         $<IF:$<TARGET_EXISTS:platform_db_test_main>,platform_db_test_main,GTest::gtest_main>)
-  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set(names ${target})
+  if(ARG_SUITES)
+    set(names "")
+    foreach(suite ${ARG_SUITES})
+      add_test(NAME ${target}.${suite} COMMAND ${target} --gtest_filter=${suite}.*
+               WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      list(APPEND names ${target}.${suite})
+    endforeach()
+  else()
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  set_tests_properties(${target} PROPERTIES
+  set_tests_properties(${names} PROPERTIES
     ENVIRONMENT "${MV_TEST_ENV};${ARG_ENV}"
     TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
-# mv_test_suites(<target> <name> <filter> [<name> <filter> ...]), after mv_test(<target>):
-# a long test program run as several CTest entries side by side, so that -j keeps
-# every processor busy to the end of a run: <target>_<name> runs the tests <filter>
-# names (GoogleTest patterns, ':' between them, then '-' and those left out to
-# another part), <target> the rest, so every test
-# still runs once. Other runs of the program (the _anonovo ones) split the same way
-# (mv_test_partes).
-function(mv_test_suites target)
+# mv_test_split(<target> <name> <filter> [<name> <filter> ...]), after mv_test(<target>)
+# without SUITES: a long test program whose suites are few or uneven run as several
+# CTest entries side by side, so that -j keeps every processor busy to the end of a
+# run: <target>_<name> runs the tests <filter> names (GoogleTest patterns, ':'
+# between them, then '-' and those left out to another part), <target> the rest, so
+# every test still runs once. Other runs of the program (the _anonovo ones) split the
+# same way (mv_test_split_run).
+function(mv_test_split target)
   if(NOT MV_BUILD_TESTS)
     return()
   endif()
   set_property(GLOBAL PROPERTY MV_SUITES_${target} "${ARGN}")
   get_test_property(${target} ENVIRONMENT env)
   get_test_property(${target} TIMEOUT timeout)
-  mv_test_partes(${target} "${CMAKE_CURRENT_BINARY_DIR}" "${env}" ${timeout} "${ARGN}" ${target})
+  mv_test_split_run(${target} "${CMAKE_CURRENT_BINARY_DIR}" "${env}" ${timeout} "${ARGN}" ${target})
 endfunction()
 
-# mv_test_partes(<test> <dir> <env> <timeout> <parts> <command...>): <test>, an entry
+# mv_test_split_run(<test> <dir> <env> <timeout> <parts> <command...>): <test>, an entry
 # already added with <command...>, keeps the tests no part names, and each
 # <name> <filter> pair of <parts> becomes <test>_<name>, the same command in <dir>
 # with <env> and the part's filter. A GTEST_FILTER of <env> (only exclusions, "-A.*")
 # stays on every part.
-function(mv_test_partes test dir env timeout partes)
+function(mv_test_split_run test dir env timeout partes)
   set(comando ${ARGN})
   set(base "")
   set(resto_env "")
@@ -115,7 +127,7 @@ function(mv_test_partes test dir env timeout partes)
     if(e MATCHES "^GTEST_FILTER=-(.+)$")
       set(base "${CMAKE_MATCH_1}")
     elseif(e MATCHES "^GTEST_FILTER=")
-      message(FATAL_ERROR "mv_test_partes: ${test} already runs only some tests (${e})")
+      message(FATAL_ERROR "mv_test_split_run: ${test} already runs only some tests (${e})")
     else()
       list(APPEND resto_env "${e}")
     endif()

@@ -155,7 +155,12 @@ Valores TFrmCadastroTabela::LeValores() const {
     Valores v;
     for (const auto& l : ligacoes_) {
         std::string t;
-        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) t = m->EditText();
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) {
+            // A mask that keeps its literals stores them, its unfilled places as blanks (an empty
+            // postal code "     -   "), never the underscores it shows.
+            const std::string& mascara = m->EditMask();
+            t = mascara.find(";1;") != std::string::npos ? m->Text() : m->EditText();
+        }
         else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) t = platform::sys::FloatToStr(ce->Value());
         else if (auto* rg = dynamic_cast<ui::RadioGroup*>(l.controle)) {
             const auto i = static_cast<std::size_t>(rg->ItemIndex());
@@ -360,7 +365,7 @@ void TFrmCadastroTabela::Mostra(const Valores& v) {
     HabilitaCampos(false);
     Preenche(v);
     FormShow();
-    if (!Visible()) Show();
+    if (!Showing()) Show();  // a register made for the choice is shown (Visible() is only its property)
 }
 
 bool TFrmCadastroTabela::MostraCodigo(int cod) {
@@ -434,8 +439,12 @@ void TFrmConsTabela::FormClose() {
 
 ReceptorTemporario::ReceptorTemporario(const std::string& consulta, int tag, Receptor r)
     : consulta_(consulta), tag_(tag) {
+    if (const Receptor* a = ReceptoresDe(consulta_).Busca(tag_)) anterior_ = *a;
     ReceptoresDe(consulta_).Registrar(tag_, std::move(r));
 }
-ReceptorTemporario::~ReceptorTemporario() { ReceptoresDe(consulta_).Remover(tag_); }
+ReceptorTemporario::~ReceptorTemporario() {
+    if (anterior_) ReceptoresDe(consulta_).Registrar(tag_, std::move(*anterior_));
+    else ReceptoresDe(consulta_).Remover(tag_);
+}
 
 }  // namespace common

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,8 @@ private:
     ui::DataSource* ds_;
 };
 
-// Registers Tag 0 of a lookup for a register while the lookup is open.
+// Registers Tag 0 of a lookup for a register while the lookup is open; the
+// receiver the program had under that Tag (the consult menu's) comes back after.
 class ReceptorTemporario {
 public:
     ReceptorTemporario(const std::string& consulta, int tag, Receptor r);
@@ -198,6 +200,7 @@ public:
 private:
     std::string consulta_;
     int tag_;
+    std::optional<Receptor> anterior_;
 };
 
 }  // namespace common

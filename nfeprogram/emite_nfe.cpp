@@ -2,6 +2,7 @@
 
 #include "nfeprogram/nfe_config.h"
 
+#include <common/nota_calculo.h>
 #include <common/text_helpers.h>
 #include <fiscal/nfe/regras_nota.h>
 #include <platform/db/lookup.h>
@@ -523,10 +524,11 @@ void MontaNFe(TDM& dm, int codNf) {
         p.uCom = p.uTrib = it.unidade;
         p.qCom = p.qTrib = it.quant;
         p.vUnCom = p.vUnTrib = it.unit.ToDouble();
-        const Currency total = it.quant * it.unit;
+        // The goods in cents, as the invoice stored its totals (vProd = qCom × vUnCom).
+        const Currency total = common::notas::MercadoriaDoItem(it.quant, it.unit);
         p.vProd = total;
         p.vDesc = R2(it.desconto);
-        p.vFrete = it.frete;
+        p.vFrete = R2(it.frete);
         det.Imposto.vTotTrib = R2(it.ibpt * total / cem);
         std::vector<std::string> fcp;
         Impostos(det, it, total, fcp);

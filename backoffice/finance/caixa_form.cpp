@@ -1,5 +1,7 @@
 #include "backoffice/finance/caixa_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -164,6 +166,7 @@ TfrmAbreFecha_Valor::TfrmAbreFecha_Valor(ui::Component* owner, const std::string
     BtnOk->SetDefault(true);
     BtnCancelar = Botao(this, this, "BtnCancelar", "&Cancelar", 200, 66, 88);
     BtnOk->OnClick = [this](ui::Component&) {
+        if (!common::CamposValidos({EdtValor})) return;  // no amount it cannot read opens or closes the day as 0
         Cancelado = false;
         SetModalResult(ui::mrOk);
     };
@@ -424,6 +427,9 @@ void TFrm_LancaFluxo::CarregaDia() {
 bool TFrm_LancaFluxo::EdtCentroCustoExit() { return centro_->Verifica(); }
 
 void TFrm_LancaFluxo::BtnInserirClick() {
+    // An amount it cannot read is refused naming its field; a cost centre its lookup does not know too.
+    if (!common::CamposValidos({EdtValor})) return;
+    if (centro_ && !centro_->Verifica()) return;
     NovoMovimento m;
     m.motivo = EdtMotivo->Text();
     m.especie = ComboEspecie->Text();

@@ -1,4 +1,6 @@
 #include "backoffice/finance/cartao_form.h"
+
+#include <common/data_digitada.h>
 #include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 #include "backoffice/finance/receber_form_util.h"
@@ -331,6 +333,7 @@ void TFrmAlteraParcelaADM::Preenche(const LinhaCartao& l) {
 }
 
 void TFrmAlteraParcelaADM::BtnOKClick() {
+    if (!common::CamposDaJanelaValidos(*this)) return;  // the shared field check first: its message names the field
     const auto emi = LeData(EdtDataEmi->Text());
     const auto ven = LeData(EdtDataVen->Text());
     if (Valor(*EdtValor) == Currency()) {
@@ -432,6 +435,7 @@ void TFrmDadosAdm::LimpaItens() {
 }
 
 void TFrmDadosAdm::BtnOKClick() {
+    if (!common::CamposDaJanelaValidos(*this)) return;  // an amount it cannot read is refused naming its field
     if (Bandeira.campo->Texto().empty()) {
         ui::ShowMessage("Digite o código da bandeira");
         return Foca(Bandeira.cod);
@@ -666,6 +670,7 @@ TFrmCtrAdmRec::~TFrmCtrAdmRec() {
 }
 
 void TFrmCtrAdmRec::Recalcula() {
+    if (common::CampoErrado(*EdtAcres) || common::CampoErrado(*EdtDesc)) return;  // refused at the OK
     PoeValor(*EdtTotalLiq, Valor(*EdtTotalBruto) + Valor(*EdtAcres) - Valor(*EdtDesc));
 }
 
@@ -674,6 +679,8 @@ bool TFrmCtrAdmRec::CentroExit() { return centro_->Verifica(); }
 void TFrmCtrAdmRec::BtnConsCentroCustoClick() { centro_->AbreConsulta(); }
 
 void TFrmCtrAdmRec::BtnOKClick() {
+    // An addition or discount it cannot read is refused with its field, never received as 0.
+    if (!common::CamposDaJanelaValidos(*this)) return;
     const bool temConta = !Conta.campo->Texto().empty();
     const bool temCentro = !platform::util::OnlyNumbers(EdtCentroCusto->Text()).empty();
     if (temConta && !temCentro) {

@@ -161,7 +161,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         GravaPosicaoCombo();
-        a = ui::CloseAction::Free;
+        a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free;  // the register's Consultar holds it on its stack
     };
     Criado();
 }

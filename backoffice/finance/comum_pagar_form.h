@@ -165,9 +165,12 @@ bool Tenta(F&& acao) {
 using common::EnterComoTab;
 using common::FechaComEsc;
 
-// The window frees itself on closing.
+// The window frees itself on closing when shown without blocking; a modal
+// one belongs to whoever made it (often on its stack), which frees it.
 inline void LiberaAoFechar(common::TForm& f) {
-    f.OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    f.OnClose = [&f](ui::Component&, ui::CloseAction& a) {
+        a = f.Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free;
+    };
 }
 
 // A code of `tabela` with its name: the message when not found, the lookup under `tag`.

@@ -122,7 +122,8 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
             AbreConsultaCentro();
         }
     };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 

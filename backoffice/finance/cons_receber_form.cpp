@@ -178,6 +178,7 @@ void TFrmConsContasRec::BtnOkClick() {
             if (!aReceber_.Filling()) soma_->Termina();
             else
                 for (auto* l : {LblBruto, LblAcrescimo, LblDesconto, LblDevolucao, LblLiquido}) l->SetCaption("...");
+            if (DBGridAReceber->CanFocus()) DBGridAReceber->SetFocus();
         } else {
             servico_.BuscaRecebidasPeriodo(recebidas_, ini, fim, cli, emp);
             const auto t = Recebimento::SomaRecebidas(recebidas_);

@@ -1,4 +1,6 @@
 #include "backoffice/finance/contab_form.h"
+
+#include <common/data_digitada.h>
 #include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
@@ -266,6 +268,9 @@ bool TFrmLancContabil::PodeFechar() const {
 }
 
 void TFrmLancContabil::BtnGravarClick() {
+    // An amount it cannot read is refused naming its field; a standard posting no one registered too.
+    if (!common::CamposValidos({EdtValor})) return;
+    if (!campoLan_->Texto().empty() && !campoLan_->Verifica()) return;
     LancamentoContabil l;
     l.data = data_;
     auto conta = [](const common::TEdit& e) {

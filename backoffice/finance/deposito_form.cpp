@@ -157,6 +157,7 @@ void TFrmDeposito::CheckSelClick() {
 }
 
 void TFrmDeposito::BtnConfClick() {
+    if (!campoConta_->Texto().empty() && !campoConta_->Verifica()) return;  // an account no one registered
     if (campoConta_->Inteiro() == 0) {
         ui::ShowMessage(kDigiteConta);
         if (EdtCodConta->CanFocus()) EdtCodConta->SetFocus();

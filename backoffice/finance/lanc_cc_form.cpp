@@ -150,9 +150,9 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
     };
     // The base closes the lines on closing; the window then frees itself.
     auto fecha = OnClose;
-    OnClose = [fecha](ui::Component& c, ui::CloseAction& a) {
+    OnClose = [this, fecha](ui::Component& c, ui::CloseAction& a) {
         fecha(c, a);
-        a = ui::CloseAction::Free;
+        a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free;  // a modal one is its opener's
     };
     Criado();
 }

@@ -1,4 +1,6 @@
 #include "backoffice/finance/pagar_form.h"
+
+#include <common/data_digitada.h>
 #include "backoffice/finance/cons_pagar_form.h"
 
 #include "backoffice/finance/caixa_form.h"
@@ -180,6 +182,13 @@ TFrmPagamento::TFrmPagamento(ui::Component* owner, ContasPagarService& servico,
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancela->OnClick = [this](ui::Component&) { Close(); };
     form_ui::FechaComEsc(*this);
+    // Enter moves on; a focused button takes it as its click.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -209,11 +218,14 @@ void TFrmPagamento::ComboFormaChange() {
 }
 
 void TFrmPagamento::AtualizaValorPago() {
+    if (common::CampoErrado(*EdtAcres) || common::CampoErrado(*EdtDesc)) return;
     EdtValorPago->SetValue((total_ + Currency::FromDouble(EdtAcres->Value()) - Currency::FromDouble(EdtDesc->Value()))
                                .ToDouble());
 }
 
 void TFrmPagamento::BtnOkClick() {
+    // A date or amount that cannot be read is refused, never paid as 0.
+    if (!common::CamposDaJanelaValidos(*this)) return;
     if (ui::MessageBox("Confirma o Pagamento?", "Contas a Pagar", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     try {
@@ -279,6 +291,13 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
     DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
     form_ui::FechaComEsc(*this);
+    // Enter moves on; a focused button takes it as its click, the list keeps it.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !dynamic_cast<ui::Button*>(ActiveControl()) && ActiveControl() != DBGrid1) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     form_ui::LiberaAoFechar(*this);
     Criado();
@@ -713,6 +732,14 @@ bool TFrmLancContasPagar::BtnGravarClick() {
         Avisa(EdtCodClassif, "Digite a Classificação");
         return false;
     }
+    // Owed already (an imported note's duplicates): the same amount twice is not launched silently.
+    if (inserindo_)
+        if (const auto p = PerguntaAcimaDaNota(servico_.DaEntrada(entrada_.codEnt),
+                                               Currency::FromDouble(EdtValor->Value()), entrada_.total);
+            p && ui::MessageBox(*p, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES) {
+            if (EdtValor->CanFocus()) EdtValor->SetFocus();
+            return false;
+        }
     bool gravou = false;
     // Saved or refused, the inputs are cleared for the next payable and the list read again.
     GravaLinha(

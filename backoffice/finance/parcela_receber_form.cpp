@@ -1,4 +1,6 @@
 #include "backoffice/finance/parcela_receber_form.h"
+
+#include <common/data_digitada.h>
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -39,6 +41,7 @@ TFrmCTRDevolucao::TFrmCTRDevolucao(ui::Component* owner, platform::db::Database&
 }
 
 void TFrmCTRDevolucao::BtnOkClick() {
+    if (!common::CamposDaJanelaValidos(*this)) return;  // an amount it cannot read is no return of 0
     const auto r = GravaDevolucao(db_, codigo_, sequencia_, Valor(*EdtValor), Valor(*EdtDevolucao));
     if (!r.ok) {
         Aviso(r.mensagem);
@@ -125,6 +128,13 @@ void TFrmAlteraParcela::FormShow() {
 }
 
 void TFrmAlteraParcela::BtnOkClick() {
+    // A date or amount it cannot read is refused with its field, never saved as 30/12/1899 or 0.
+    if (!common::CamposDaJanelaValidos(*this)) return;
+    for (auto* e : {EdtEmissao, EdtVenc})
+        if (!LeData(e->Text())) {
+            common::RecusaCampo(e);
+            return;
+        }
     AlteracaoParcela a;
     a.codigo = platform::sys::StrToIntDef(Trim(EdtCodigo->Text()), 0);
     a.sequencia = platform::sys::StrToIntDef(Trim(EdtSeq->Text()), 0);
@@ -185,6 +195,8 @@ TFrmTrocaCobranca::TFrmTrocaCobranca(ui::Component* owner, platform::db::Databas
 TFrmTrocaCobranca::~TFrmTrocaCobranca() { campoCob_.reset(); }
 
 void TFrmTrocaCobranca::BtnOkClick() {
+    // A charge type its lookup does not know is refused there (its message, its focus).
+    if (!campoCob_->Verifica()) return;
     const auto r = TrocaCobranca(db_, EdtCodCob->Text(), parcelas_);
     if (!r.ok) Erro(r.mensagem);
     if (aoTerminar) aoTerminar();

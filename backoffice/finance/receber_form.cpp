@@ -267,9 +267,10 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     d.semVerificar = [this] { return RdgCliente->Focused() || RdgDocumento->Focused() || BtnSair->Focused(); };
     d.aoAchar = [this](const common::CodigoAchado&) {
         ClienteAchado(cliente_);
-        // Leaving the code unchanged searches nothing: the Boletos tab keeps the focus on the
-        // code, and a search on every click into the grid reloaded it under the mouse.
-        if (Trim(EdtCodCli->Text()) == clienteBuscado_) return;
+        // Leaving the code unchanged searches nothing (the Boletos tab keeps the focus on the
+        // code, and a search on every click into the grid reloaded it under the mouse), unless
+        // the interest date it put back to today is not the one the totals were worked out for.
+        if (Trim(EdtCodCli->Text()) == clienteBuscado_ && EdtDataJuros->Text() == dataBuscada_) return;
         Busca();
     };
     d.aoLimpar = [this] {
@@ -358,7 +359,9 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
             } else {
                 Close();
             }
-        } else if (key == ui::VK_RETURN && dynamic_cast<common::TEdit*>(ActiveControl()) != nullptr) {
+        } else if (key == ui::VK_RETURN && ActiveControl() && !dynamic_cast<ui::Button*>(ActiveControl()) &&
+                   !dynamic_cast<ui::DBGrid*>(ActiveControl())) {
+            // Every field moves on (the dates and boxes too); a button takes Enter as its click.
             key = 0;
             SelectNext(ActiveControl());
         }
@@ -492,6 +495,7 @@ void TFrmContasRecRec::Busca() {
         return;
     }
     clienteBuscado_ = Trim(EdtCodCli->Text());
+    dataBuscada_ = EdtDataJuros->Text();
     try {
         if (PageCredito->ActivePage() == TabRecebidas) BuscaRecebidas();
         else if (PageCredito->ActivePage() == TabBoletos) BuscaBoletos();

@@ -128,6 +128,7 @@ private:
     std::unique_ptr<common::CampoCodigo> campoCliente_;
     ClienteRecebimento cliente_;
     std::string clienteBuscado_;  // the customer code the lists were last searched for
+    std::string dataBuscada_;     // the interest date the open list was last searched with
     TotaisAReceber totais_;
     std::vector<int> codigosBaixa_;
     std::optional<std::pair<int, int>> lembrada_;  // the row whose observation was opened

@@ -2,6 +2,7 @@
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/receber_form_util.h"
 
+#include <common/data_digitada.h>
 #include <common/register_forms.h>
 
 namespace backoffice::finance {
@@ -43,6 +44,7 @@ TDateTime TFrmParcelaPendente::Emissao() const { return LeData(EdtEmissao->Text(
 TDateTime TFrmParcelaPendente::Vencimento() const { return LeData(EdtVenc->Text()).value_or(0); }
 
 void TFrmParcelaPendente::BtnOkClick() {
+    if (!common::CamposDaJanelaValidos(*this)) return;
     if (Valor(*EdtValor) == Currency()) {
         Aviso("Digite o Valor da Parcela");
         if (EdtValor->CanFocus()) EdtValor->SetFocus();
@@ -129,17 +131,25 @@ void TFrmRecebimento::FormShow() {
 }
 
 void TFrmRecebimento::RecalculaLiquido() {
+    if (common::CampoErrado(*EdtAcres) || common::CampoErrado(*EdtDesc)) return;
     const Currency liquido = Valor(*EdtTotalBruto) - Valor(*EdtDevol) + Valor(*EdtAcres) - Valor(*EdtDesc);
     PoeValor(*EdtTotalLiq, liquido);
     PoeValor(*EdtValorRec, liquido);
 }
 
 void TFrmRecebimento::BtnOkClick() {
+    // A date or amount that cannot be read is refused, never settled as today or 0.
+    if (!common::CamposDaJanelaValidos(*this)) return;
+    const auto data = LeData(EdtData->Text());
+    if (!data) {
+        common::RecusaCampo(EdtData);  // an empty date is no date either
+        return;
+    }
     pedido_.recebido = Valor(*EdtValorRec);
     pedido_.acrescimo = Valor(*EdtAcres);
     pedido_.desconto = Valor(*EdtDesc);
     pedido_.liquidoMostrado = Valor(*EdtTotalLiq);
-    pedido_.data = LeData(EdtData->Text()).value_or(platform::sys::Date());
+    pedido_.data = *data;
     const int i = ComboForma->ItemIndex();
     pedido_.codForma = i >= 0 && i < static_cast<int>(formas_.size()) ? formas_[static_cast<std::size_t>(i)].codigo : 0;
     PlanoBaixa plano = servico_.Planeja(pedido_);

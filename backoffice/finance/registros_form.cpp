@@ -1,5 +1,7 @@
 #include "backoffice/finance/registros_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/finance/bancos_form.h"
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/comum_pagar_form.h"
@@ -136,7 +138,7 @@ common::TFrmConsTabela* TFrmCadBanco::CriaConsulta() { return CriaTFrmConsBanco(
 // ---- card administrators and brands ----
 
 TFrmCadAdmCartaoCredito::TFrmCadAdmCartaoCredito(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, AdministradoraCartao()), "codigo"), bandeiras_(db) {
+    : common::TFrmCadastroTabela(owner, db, Reg(db, AdministradoraCartao()), "codigo"), trBandeiras_(db), bandeiras_(db, trBandeiras_) {
     SetName("FrmCadAdmCartaoCredito");
     SetCaption("Cadastro Administradoras de Cartão");
     EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 50);
@@ -189,6 +191,8 @@ TFrmCadAdmCartaoCredito::TFrmCadAdmCartaoCredito(ui::Component* owner, platform:
 TFrmCadAdmCartaoCredito::~TFrmCadAdmCartaoCredito() {
     DBGrid1->SetDataSource(nullptr);
     ds_->SetDataSet(nullptr);
+    bandeiras_.Close();
+    if (trBandeiras_.InTransaction()) trBandeiras_.Commit();
 }
 common::TFrmConsTabela* TFrmCadAdmCartaoCredito::CriaConsulta() {
     return CriaTFrmConsAdmCartaoCredito(this, Logica().Banco());
@@ -245,10 +249,19 @@ void TFrmCadAdmCartaoCredito::ComboTipoCartaoChange() {
 }
 void TFrmCadAdmCartaoCredito::Recarrega() {
     try {
+        // A fresh snapshot, so the brand just saved or deleted shows as it is.
+        bandeiras_.Close();
+        if (trBandeiras_.InTransaction()) trBandeiras_.Commit();
         AbreBandeiras(bandeiras_, platform::sys::StrToIntDef(Trim(codigo->Text()), 0));
     } catch (const std::exception&) {
         bandeiras_.Close();
     }
+}
+void TFrmCadAdmCartaoCredito::Preenche(const common::Valores& v) {
+    common::TFrmCadastroTabela::Preenche(v);
+    LimpaBandeiras();
+    novaBandeira = true;
+    Recarrega();
 }
 void TFrmCadAdmCartaoCredito::AposGravar(bool) {
     LimpaBandeiras();
@@ -256,6 +269,8 @@ void TFrmCadAdmCartaoCredito::AposGravar(bool) {
     if (EdtNomeBandeira->CanFocus()) EdtNomeBandeira->SetFocus();
 }
 void TFrmCadAdmCartaoCredito::BtnGravaClick() {
+    // A fee it cannot read is refused naming its field, never saved as 0.
+    if (!common::CamposValidos({EdtTaxaCredito, EdtTaxaDebito})) return;
     Bandeira b;
     b.codigo = novaBandeira ? 0 : platform::sys::StrToIntDef(Trim(EdtCodBandeira->Text()), 0);
     b.administradora = platform::sys::StrToIntDef(Trim(codigo->Text()), 0);

@@ -93,9 +93,14 @@ protected:
     common::TFrmConsTabela* CriaConsulta() override;
     void Padroes() override;
     void AposGravar(bool gravou) override;
+    // An administrator shown (its lookup's choice): its brands listed, the brand fields fresh.
+    void Preenche(const common::Valores& v) override;
 
 private:
     void Recarrega();
+    // The brand list reads in a transaction of its own: the lookups' commits
+    // of the default one do not close it under the user.
+    platform::db::Transaction trBandeiras_;
     platform::db::Query bandeiras_;
     ui::DataSource* ds_;
 };

@@ -325,6 +325,13 @@ std::string LinhaDaRecusa(const TituloRetorno& t) {
     return (t.linha > 0 ? "Linha " + std::to_string(t.linha) + ": " : std::string()) + t.recusa;
 }
 
+std::string LinhaNaoLida(int linha, const std::string& motivo) {
+    const std::string prefixo = "Linha " + std::to_string(linha);
+    const std::string doLeitor = prefixo + " do retorno: ";
+    if (motivo.rfind(doLeitor, 0) == 0) return prefixo + ": " + motivo.substr(doLeitor.size());
+    return prefixo + ": " + motivo;
+}
+
 std::vector<std::string> RetornoService::RecusasDoArquivo(db::Transaction& t, int codCedente, boleto::TOrviBoleto& b,
                                                           const Boletos& boletos,
                                                           const std::multimap<long long, int>& daConta) {

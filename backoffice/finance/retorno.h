@@ -50,6 +50,9 @@ struct TituloRetorno {
 };
 // "Linha N: <recusa>", the refusal as the lists name it.
 std::string LinhaDaRecusa(const TituloRetorno& t);
+// "Linha N: <motivo>" for a line the reader could not give; the reader's own
+// "Linha N do retorno: " before its text is not written twice.
+std::string LinhaNaoLida(int linha, const std::string& motivo);
 
 // The refusal text of a liquidation line the back office will not settle,
 // "Nosso número 7: ..." ("" when it may settle). `abertos` is how many of the

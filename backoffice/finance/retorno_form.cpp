@@ -124,7 +124,7 @@ void TfrmImportaRetorno::BtnAbrirClick() {
     // The readable titles are listed and imported; the lines the file could not give and the
     // liquidations the import will refuse are named, in file order.
     std::vector<std::pair<int, std::string>> nomeadas;
-    for (const auto& l : boleto_->LinhasNaoLidas()) nomeadas.emplace_back(l.linha, "Linha " + std::to_string(l.linha) + ": " + l.motivo);
+    for (const auto& l : boleto_->LinhasNaoLidas()) nomeadas.emplace_back(l.linha, LinhaNaoLida(l.linha, l.motivo));
     for (const auto& t : titulos_)
         if (!t.recusa.empty()) nomeadas.emplace_back(t.linha, LinhaDaRecusa(t));
     std::stable_sort(nomeadas.begin(), nomeadas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -153,7 +153,7 @@ void TfrmImportaRetorno::BtnImportarClick() {
     // A file not wholly read or with liquidations refused is never reported a
     // success: its lines are named in file order and it stayed in the returns folder.
     std::vector<std::pair<int, std::string>> nomeadas;
-    for (const auto& l : boleto_->LinhasNaoLidas()) nomeadas.emplace_back(l.linha, "Linha " + std::to_string(l.linha) + ": " + l.motivo);
+    for (const auto& l : boleto_->LinhasNaoLidas()) nomeadas.emplace_back(l.linha, LinhaNaoLida(l.linha, l.motivo));
     nomeadas.insert(nomeadas.end(), recusas.begin(), recusas.end());
     std::stable_sort(nomeadas.begin(), nomeadas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string texto = nomeadas.empty() ? kImportadoComExito : kRetornoLidoEmParte;

@@ -268,7 +268,8 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
                             {BtnSair, &TFrmValesBaixa::Close}});
     EscFecha(this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 
@@ -353,7 +354,8 @@ TFrmCancelaBaixaVale::TFrmCancelaBaixaVale(ui::Component* owner, db::Database& d
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     EscFecha(this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 

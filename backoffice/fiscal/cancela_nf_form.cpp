@@ -54,7 +54,8 @@ TFrmCancNotaFiscal::TFrmCancNotaFiscal(ui::Component* owner, platform::db::Datab
                        {BtnSair, &TFrmCancNotaFiscal::Close}});
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 

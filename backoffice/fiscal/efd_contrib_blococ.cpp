@@ -8,6 +8,7 @@
 #include "backoffice/fiscal/efd_contrib_regras.h"
 #include "backoffice/fiscal/regras_sped.h"
 
+#include <common/nota_calculo.h>
 #include <platform/db/lookup.h>
 
 #include <tuple>
@@ -203,7 +204,10 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.DESCR_COMPL = Txt(itens, "NOME_PRO");
             i.QTD = Val(itens, "QUANT");  // with its decimals, as the invoice has it
             i.UNID = Txt(itens, "UNIDADE");
-            i.VL_ITEM = Val(itens, "VALOR_TOTAL");
+            // The item's goods (its NF-e's vProd) and its discount, whichever program wrote the note:
+            // VALOR_TOTAL holds more (IPI, ST, and in the back office the discount taken off).
+            const Currency mercadoria = common::notas::MercadoriaDoItem(Val(itens, "QUANT"), Val(itens, "UNIT"));
+            i.VL_ITEM = mercadoria;
             i.VL_DESC = Val(itens, "DESCONTO").RoundHalfEven(2);
             i.IND_MOV = TOrviIndMovFisica::mfSim;
             // A CFOP of the Simples Nacional takes the item's CSOSN (the product's when the
@@ -222,8 +226,9 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.IND_APUR = TOrviApuracaoIPI::iaMensal;
             i.CST_IPI = ConverteIPI(Txt(itens, "CST_IPI"));
             i.COD_ENQ.clear();
-            i.VL_BC_IPI = Val(itens, "BASE_CALCULO");
+            // The IPI's base is the goods, as the NF-e declares it (vIPI = vBC × pIPI).
             i.ALIQ_IPI = Val(itens, "ALIQ_IPI");
+            i.VL_BC_IPI = i.ALIQ_IPI > Currency() ? mercadoria : Currency();
             i.VL_IPI = Val(itens, "VALOR_IPI");
             PreenchePisCofins(i, {Txt(itens, "CST_PIS"), Val(itens, "BC_PIS"), Val(itens, "ALIQ_PIS"),
                                   Val(itens, "VALOR_PIS"), Txt(itens, "CST_COFINS"), Val(itens, "BC_COFINS"),

@@ -51,7 +51,8 @@ TfrmSpedPis::TfrmSpedPis(ui::Component* owner, platform::db::Database& db, TDMef
         k = 0;
         Close();  // refused while a run is on (OnCloseQuery)
     };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 
@@ -136,8 +137,8 @@ int AbreSpedPisProgramaNFe(platform::db::Database& db, int codEmp, const std::st
     const std::string valor =
         arquivoIni.empty() ? std::string()
                            : platform::sys::TIniFile(arquivoIni).ReadString("EFD", "PASTA_SPED_PIS_COFINS");
-    auto* f = new TfrmSpedPis(nullptr, db, *dm, codEmp, PastaEfdContrib(valor, true), true);
-    return f->ShowModal();
+    TfrmSpedPis f(nullptr, db, *dm, codEmp, PastaEfdContrib(valor, true), true);
+    return f.ShowModal();
 }
 
 TfrmConfigurarPisCofins::TfrmConfigurarPisCofins(ui::Component* owner, platform::db::Database& db)
@@ -166,7 +167,8 @@ TfrmConfigurarPisCofins::TfrmConfigurarPisCofins(ui::Component* owner, platform:
     BitBtn1->SetModalResult(ui::mrNone);  // closes only once saved
     BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 

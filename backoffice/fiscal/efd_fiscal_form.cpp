@@ -56,7 +56,8 @@ TfrmSpedFiscal::TfrmSpedFiscal(ui::Component* owner, platform::db::Database& db,
         k = 0;
         Close();
     };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 

@@ -28,7 +28,8 @@ TFrmGeraLivroSaidas::TFrmGeraLivroSaidas(ui::Component* owner, platform::db::Dat
     StatusBar1->AddPanel(370);
     TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 

@@ -86,7 +86,7 @@ TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db,
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         if (ctx_.transacao.InTransaction()) ctx_.transacao.Commit();
         q_.Close();
-        a = ui::CloseAction::Free;
+        a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free;  // a modal one is its opener's
     };
     Criado();
 }

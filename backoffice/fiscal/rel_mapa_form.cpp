@@ -34,7 +34,8 @@ TFrmRelMapaResumo::TFrmRelMapaResumo(ui::Component* owner, platform::db::Databas
     LigaCliques(this, {{BtnImp, &TFrmRelMapaResumo::BtnImpClick}, {BtnSair, &TFrmRelMapaResumo::Close}});
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // Freed on closing when shown; a modal one belongs to its opener (often on its stack).
+    OnClose = [this](ui::Component&, ui::CloseAction& a) { a = Modal() ? ui::CloseAction::Hide : ui::CloseAction::Free; };
     Criado();
 }
 

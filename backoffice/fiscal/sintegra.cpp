@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/sintegra.h"
 
+#include <common/nota_calculo.h>
 #include <backoffice/base/liga.h>
 #include <fiscal/sped/sintegra/sintegra_gera.h>
 #include <platform/db/lookup.h>
@@ -337,12 +338,13 @@ private:
                      kModelos50S + extra + " ORDER BY R.DATA, I.COD_NF, I.ORDEM");
             Periodo(n);
             for (n.Open(); !n.Eof(); n.Next()) {
-                const Currency bruto = C(n, "QUANT") * C(n, "UNIT");
+                // The item's goods and IPI as its NF-e declares them (the IPI on the goods, in cents).
+                const Currency bruto = common::notas::MercadoriaDoItem(C(n, "QUANT"), C(n, "UNIT"));
+                const Currency ipi = (bruto * C(n, "ALIQ_IPI") / Currency(100)).RoundHalfEven(2);
                 Escreve(sg::GeraRegistro54(S(n, "CNPJ"), S(n, "CODIFICACAO_FISCAL"), S(n, "SERIE_NOTA"),
                                            S(n, "NUMERO_NOTA"), S(n, "COD_CFO"), Largura(S(n, "CST"), 3),
                                            S(n, "ORDEM"), S(n, "COD_PRO"), Quant(C(n, "QUANT")), Valor(bruto), "0",
-                                           V(n, "BASE_CALCULO"), "0", Valor(bruto * C(n, "ALIQ_IPI") / Currency(100)),
-                                           V(n, "ALIQ")),
+                                           V(n, "BASE_CALCULO"), "0", Valor(ipi), V(n, "ALIQ")),
                         &r_.n54);
             }
             n.Close();

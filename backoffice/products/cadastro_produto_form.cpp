@@ -1576,18 +1576,21 @@ void TfrmSelecionaCFOPS::EntCfopChange(bool fora) {
 void TfrmSelecionaCFOPS::BitBtn1Click() {
     // A purchase taken in without its CST and entry CFOP reaches the books as
     // CFOP 0000: each page's two are asked before the row is kept.
+    // A CST is missing only when none is chosen ("00" is the commonest one); a
+    // CFOP of zeros is none.
     struct Exigido {
         common::TComboBox* campo;
         int largura, pagina;
+        bool zerosVazio;
         const char* mensagem;
     };
-    const Exigido exigidos[] = {{Ent.EntCstDentro, 2, 0, "Informe o CST de entrada Dentro do Estado"},
-                                {Ent.EntCfopDentro, 4, 0, "Informe o CFOP de entrada Dentro do Estado"},
-                                {Ent.EntCstFora, 2, 1, "Informe o CST de entrada Fora do Estado"},
-                                {Ent.EntCfopFora, 4, 1, "Informe o CFOP de entrada Fora do Estado"}};
+    const Exigido exigidos[] = {{Ent.EntCstDentro, 2, 0, false, "Informe o CST de entrada Dentro do Estado"},
+                                {Ent.EntCfopDentro, 4, 0, true, "Informe o CFOP de entrada Dentro do Estado"},
+                                {Ent.EntCstFora, 2, 1, false, "Informe o CST de entrada Fora do Estado"},
+                                {Ent.EntCfopFora, 4, 1, true, "Informe o CFOP de entrada Fora do Estado"}};
     for (const auto& e : exigidos) {
         const std::string cod = Trim(CodigoItem(*e.campo, e.largura));
-        if (!cod.empty() && cod.find_first_not_of('0') != std::string::npos) continue;
+        if (!cod.empty() && (!e.zerosVazio || cod.find_first_not_of('0') != std::string::npos)) continue;
         ui::ShowMessage(e.mensagem);
         Ent.EntPaginas->SetActivePageIndex(e.pagina);
         if (e.campo->CanFocus()) e.campo->SetFocus();

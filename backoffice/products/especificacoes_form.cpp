@@ -1,5 +1,7 @@
 #include "backoffice/products/especificacoes_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/products/cadastro_produto_form.h"
 #include "backoffice/products/consulta_produto_form.h"
 #include "backoffice/products/controles.h"
@@ -169,6 +171,7 @@ void TFrmDefProduto::BitBtn2Click() {
 void TFrmDefProduto::CarregaComposicao() { BuscaItens(); }
 
 void TFrmDefProduto::BtnGravaClick() {
+    if (!common::CamposValidos({EdtQuant})) return;  // a quantity it cannot read is refused naming its field
     const auto r = GravaComposicao(db_, CodPro(), EdtCodPro->Text(), EdtQuant->Value());
     if (!r.ok) {
         ui::ShowMessage(r.mensagem);

@@ -2,6 +2,7 @@
 #include <backoffice/purchases/nota_nfe.h>
 
 #include <backoffice/purchases/nota_cadastro.h>
+#include <common/nota_calculo.h>
 #include <common/table_register.h>
 #include <common/text_helpers.h>
 #include <fiscal/nfe/regras_nota.h>
@@ -321,7 +322,10 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         it.bcCofins = v("BC_COFINS");
         it.aliqCofins = v("ALIQ_COFINS");
         it.valorCofins = v("VALOR_COFINS");
-        it.total = it.quant * it.unit;
+        // The goods in cents, as the invoice stored its totals (vProd = qCom × vUnCom).
+        it.total = common::notas::MercadoriaDoItem(it.quant, it.unit);
+        it.desconto = it.desconto.RoundHalfEven(2);
+        it.frete = it.frete.RoundHalfEven(2);
         itens.push_back(it);
     }
     auto nf = [&](const char* n) -> platform::db::Field& { return qnf.FieldByName(n); };

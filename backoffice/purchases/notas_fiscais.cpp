@@ -392,7 +392,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         Liga(sp, {{"DATAEMISSAO", db::Value::Date(d.emissao)}, {"DATASAIDA", db::Value::Date(d.saida)},
                   {"HORASAIDA", db::Value::Time(d.horaSaida)}});
         Liga(sp, {{"CODTRANSP", codTransp}, {"TIPONF", d.origem == OrigemNota::Venda ? 0 : devolucao ? kNotaDevolucaoEntrada : entrada ? 5 : 4},
-                  {"FRETECONTA", d.freteConta}, {"TIPOCLIENTE", entrada ? "F" : "C"}});
+                  {"FRETECONTA", d.freteConta}, {"TIPOCLIENTE", "F"}});
         InteiroOuNulo(sp.ParamByName("CODTPV"), d.codTpv);
         TextoOuNulo(sp.ParamByName("SERIE"), par.serie);
         TextoOuNulo(sp.ParamByName("CF"), par.modelo);
@@ -482,21 +482,20 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     SemIcmsNaoDeclarado(t, nota.codNf, valores);
     for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, nota.codNf, ordens[k], valores[k]);
     const auto totais = SomaTotais(valores, {kZero, kZero, kZero, rateio.desconto});
-    {
-        // The note's total is the sum of the items' stored totals.
-        Currency totalItens;
-        for (const auto& v : valores) totalItens += Centavos(v.valorTotal);
-        GravaTotaisNota(t, nota.codNf, totais, {kZero, kZero, kZero, rateio.desconto}, totalItens,
-                        "erro ao atualizar os totais da Nota Fiscal");
-    }
+    // The note's total is the sum of the items' stored totals.
+    Currency totalItens;
+    for (const auto& v : valores) totalItens += v.valorTotal;
+    GravaTotaisNota(t, nota.codNf, totais, {kZero, kZero, kZero, rateio.desconto}, totalItens,
+                    "erro ao atualizar os totais da Nota Fiscal");
 
-    // The book record: exits with the regime rule, entries always with the ICMS sums.
+    // The book record: exits with the regime rule, entries always with the ICMS sums. It
+    // carries the note's total (its lines' sum): the movement's total may differ from the
+    // items' values by a unit price's rounding, and the record must balance to close.
     {
-        const auto linhas =
-            LinhasLivro(itens, valores, kZero,
-                        entrada || d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
-        nota.codRegistro = GravaRegistroLivro(t, entrada, d.emissao, d.codEmp, entrada ? d.codParte : 0,
-                                              d.totalMovimento, nota, dest, linhas);
+        const auto linhas = LinhasLivroDaNota(
+            itens, valores, entrada || d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
+        nota.codRegistro = GravaRegistroLivro(t, entrada, d.emissao, d.codEmp, entrada ? d.codParte : 0, totalItens,
+                                              nota, dest, linhas);
     }
 
     if (d.origem == OrigemNota::Venda) {
@@ -829,7 +828,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
     std::vector<int> ordens;
     const auto itens = ItensParaCalculo(t, codNf, &ordens);
     Currency bruto;
-    for (const auto& i : itens) bruto += i.quant * i.unit;
+    for (const auto& i : itens) bruto += common::notas::MercadoriaDoItem(i.quant, i.unit);
     const RateioNota rateio{f.frete, f.desconto, bruto, f.seguro, f.outrasDespesas};
     if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
     auto valores = CalculaItens(itens, rateio, {});
@@ -909,9 +908,10 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
                 auto doLivro = valores;
                 for (std::size_t k = 0; k < doLivro.size(); ++k)
                     if (semIcms[k]) doLivro[k].aliq = Currency();
-                linhas = LinhasLivro(itens, doLivro, PercentualFrete(f.frete, r.totais.totalProdutos, f.desconto),
-                                     ValoresIcmsLivro::Somados);
-                if (!entradas) AjustaLinhasAoTotal(linhas, r.totais.totalNota);
+                // The exits book takes each item's whole operation, so its lines are the note's C190s by CFOP
+                // and rate and add up to the note's total; the entries book the items' values.
+                linhas = entradas ? LinhasLivro(itens, doLivro, kZero, ValoresIcmsLivro::Somados)
+                                  : LinhasLivroDaNota(itens, doLivro, ValoresIcmsLivro::Somados);
             }
             r.codRegistro = GravaRegistroLivro(t, entradas, emissao, codEmp, codFor,
                                                comCupom ? kZero : r.totais.totalNota, nota, dest, linhas);

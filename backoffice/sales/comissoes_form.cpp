@@ -1,5 +1,7 @@
 #include "backoffice/sales/comissoes_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/sales/controles.h"
 #include "backoffice/sales/eventos.h"
 #include "backoffice/sales/modelo_relatorio.h"
@@ -83,6 +85,7 @@ void TfrmCadComissosXDescontos::FormShow() {
 }
 
 void TfrmCadComissosXDescontos::BtnIncluirClick() {
+    if (!common::CamposValidos({EdtDesconto, EdtComissao})) return;  // a rate it cannot read is no rate of 0
     try {
         if (!IncluiFaixa(db_, cod_vend, EdtDesconto->Value(), EdtComissao->Value())) return;
         BuscaItens();
@@ -149,6 +152,8 @@ TfrmComissoesVendedores::TfrmComissoesVendedores(ui::Component* owner, platform:
     CriaRotulo(this, this, "Log da geração :", 8, 156);
     ListLog = Cria<ui::ListBox>(this, this, "ListLog", 8, 174, 504, 288);
     TrocaTipo();
+    // The window has no "Sair": Esc closes it; Enter moves on.
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 

@@ -1,5 +1,7 @@
 #include "backoffice/sales/frigobar_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/sales/controles.h"
 #include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
@@ -276,6 +278,7 @@ void TfrmCadFrigobar::InsereProduto(int codPro) {
 
 void TfrmCadFrigobar::BtnSalvarItemClick() {
     if (!inserindoItem_) return;
+    if (!common::CamposValidos({EdtQuantidade})) return;  // a quantity it cannot read is refused naming its field
     const int codPro = produto_->Inteiro();
     const Currency quantidade = Currency::FromDouble(EdtQuantidade->Value());
     try {

@@ -1,5 +1,7 @@
 #include "backoffice/sales/precos_cliente_form.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/sales/controles.h"
 #include "backoffice/sales/nomes.h"
 
@@ -150,6 +152,7 @@ void TFrmCadTabPreco::Limpar() {
 
 void TFrmCadTabPreco::BtnAdicionarClick() {
     if (Trim(EdtProduto->Text()).empty() || COD_PRO == 0) return;
+    if (!common::CamposValidos({EdtValorCliente})) return;  // a price it cannot read is no price of 0
     try {
         ProdutoPreco p{COD_PRO, COD_BARRA_PRO, EdtDescricao->Text(), EdtValorNormal->Value()};
         AdicionaPrecoCliente(db_, COD_CLIENTE, Cliente, p, EdtValorCliente->Value());

@@ -93,6 +93,8 @@ void TfrmCadTeclasAtalho::MostraTeclas() {
 }
 
 void TfrmCadTeclasAtalho::btnGravarTeclaClick() {
+    // A product the field's lookup does not know is refused (its message, its focus), never saved.
+    if (!campoProduto_->Verifica()) return;
     const auto r = servico_.GravaTecla(Trim(edtTecla->Text()), edtNum->Text(), edtCodPro->Text());
     if (!r.ok) Avisa(r);
     MostraTeclas();

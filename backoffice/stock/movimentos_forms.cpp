@@ -304,6 +304,8 @@ bool TFrmAcertoEstoque::GravaCabecalho() {
         EdtCodMot->SetFocus();
         return false;
     }
+    // A motive or stock place their lookups do not know is refused (its message, its focus), not saved.
+    if (inserindo_ && (!motivo_->Verifica() || !local_->Verifica())) return false;
     try {
         if (inserindo_)
             cod_ace->SetText(std::to_string(acerto_.Insere(

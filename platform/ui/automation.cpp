@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -204,6 +205,18 @@ QWidget* ActiveTop() {
     for (auto it = h.rbegin(); it != h.rend(); ++it)
         if (*it && (*it)->isVisible()) return *it;
     return nullptr;
+}
+
+// What a window manager does once the active window went (a dialog closed):
+// the window on top is made active again, and so its focused control has the
+// focus again.
+void GiveBackActivation() {
+    if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    if (QWidget* top = ActiveTop(); top && top->isVisible()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+        QApplication::processEvents();
+    }
 }
 
 // Visible top-level windows, the active one first.
@@ -440,19 +453,24 @@ void GiveClickFocus(QWidget* w) {
     }
 }
 
-void MouseClick(QWidget* w, QPointF local) {
-    // A control made of parts (a date picker's text inside its frame, a grid's
-    // rows inside its scrolling frame) gets the button on the part under the
-    // pointer, as from the mouse: the picker's text then knows where the click
-    // was, the grid which row it was on.
-    GiveClickFocus(w);
+// A control made of parts (a date picker's text inside its frame, a grid's
+// rows inside its scrolling frame) gets the button on the part under the
+// pointer, as from the mouse: the picker's text then knows where the click
+// was, the grid which row it was on.
+QWidget* PartUnder(QWidget* w, QPointF& local) {
     QWidget* top = w->window();
     const QPoint inTop = w->mapTo(top, local.toPoint());
     if (QWidget* under = top->childAt(inTop); under && under != w && w->isAncestorOf(under) &&
                                                (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w))) {
         local = QPointF(under->mapFrom(top, inTop));
-        w = under;
+        return under;
     }
+    return w;
+}
+
+void MouseClick(QWidget* w, QPointF local) {
+    GiveClickFocus(w);
+    w = PartUnder(w, local);
     const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -466,6 +484,46 @@ void MouseClick(QWidget* w) {
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
         return MouseClick(w, QPointF(std::min(8.0, w->width() / 2.0), w->height() / 2.0));
     MouseClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
+}
+
+// A double click or a right click in the middle of a control, as the window
+// system delivers them: the second press of a double click comes as its own
+// event; the right button's release brings the context menu.
+void OtherClick(QWidget* w, Botao botao) {
+    QPointF local(w->width() / 2.0, w->height() / 2.0);
+    // A list is double-clicked on its current row (its first after a string
+    // grid's title rows when none), not wherever its middle falls.
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && botao == Botao::Duplo && view->model()) {
+        int primeira = 0;
+        if (auto* g = dynamic_cast<StringGrid*>(ControlOf(w))) primeira = g->FixedRows();
+        QModelIndex i = view->currentIndex();
+        if ((!i.isValid() || i.row() < primeira) && view->model()->rowCount() > primeira)
+            i = view->model()->index(primeira, 0);
+        if (i.isValid()) local = QPointF(view->viewport()->mapTo(view, view->visualRect(i).center()));
+    }
+    if (botao == Botao::Duplo) {
+        MouseClick(w, local);
+        QPointer<QWidget> alive(w = PartUnder(w, local));
+        if (!alive) return;
+        const QPointF global = w->mapToGlobal(local);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dbl);
+        if (!alive) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+        return;
+    }
+    GiveClickFocus(w);
+    QPointer<QWidget> alive(w);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (!alive) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    if (!alive) return;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+    QApplication::sendEvent(w, &menu);
 }
 
 // A page's tab by its caption, clicked where it is drawn.
@@ -615,7 +673,10 @@ private:
         return true;
     }
 
-    static bool Click(const QString& name, QString& why) {
+    static bool Click(const QString& name, QString& why) { return ClickWith(name, why, Botao::Esquerdo); }
+
+public:
+    static bool ClickWith(const QString& name, QString& why, Botao botao) {
         for (QWidget* win : Windows()) {
             std::vector<QWidget*> found;
             FindWidgets(win, name, found);
@@ -634,7 +695,8 @@ private:
                     top->activateWindow();
                     QApplication::setActiveWindow(top);
                 }
-                MouseClick(w);
+                if (botao == Botao::Esquerdo) MouseClick(w);
+                else OtherClick(w, botao);
                 return true;
             }
             // Tabs and menus of a window under a modal one are out of reach.
@@ -664,6 +726,8 @@ private:
         why = "no visible control named " + name;
         return false;
     }
+
+private:
 
     void Wait(const QString& arg) {
         const qsizetype sp = arg.lastIndexOf(' ');
@@ -743,12 +807,25 @@ bool SendKeys(const std::string& sequence, std::string* why) {
         }
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
+        GiveBackActivation();
     }
     if (why) why->clear();
     return true;
 }
 
 std::string WidgetText(QWidget* w) { return w ? S(ControlText(w)) : std::string(); }
+
+bool Click(const std::string& name, std::string* why, Botao botao) {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QString fault;
+    const bool ok = Connection::ClickWith(Q(name), fault, botao);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    GiveBackActivation();
+    if (why) *why = S(fault);
+    return ok;
+}
 
 bool Start(const std::string& socketPath, std::string* why) {
     auto refuse = [why](std::string m) {

@@ -38,4 +38,13 @@ bool SendKeys(const std::string& sequence, std::string* why = nullptr);
 // The text a control shows as the "text" command lists it ("" when none).
 std::string WidgetText(QWidget* w);
 
+// In-process, for tests: the "click" command (a visible control by name or
+// caption, a page tab, a menu item), the events after it run. A double click
+// gives press, release, double click and release (a list: on its current row,
+// its first when none); the right button gives the press, the release and the
+// context menu a desktop gives with them. False with the fault in `why`.
+enum class Botao { Esquerdo, Duplo, Direito };
+bool Click(const std::string& name, std::string* why = nullptr, Botao botao = Botao::Esquerdo);
+bool DoubleClick(const std::string& name, std::string* why = nullptr);
+
 }  // namespace platform::ui::automation

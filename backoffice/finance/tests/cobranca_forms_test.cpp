@@ -351,7 +351,7 @@ TEST_F(CobrancaForms, AReturnPayingATitleTwiceOrWithALetterInItsNumberIsImported
                                                       0),
               0u)
         << imp.LstLinhasNaoLidas->Items()[0];
-    EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[1].rfind("Linha 4: Linha 4 do retorno: nosso número (colunas 71-81) \"000000000A2\"", 0),
+    EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[1].rfind("Linha 4: nosso número (colunas 71-81) \"000000000A2\"", 0),
               0u)
         << imp.LstLinhasNaoLidas->Items()[1];
     Caixa();

@@ -139,6 +139,67 @@ TEST_F(ReceberForms, ReceiptScreenShowsAnInvoicesInstalmentByTheNotesNumber) {
     r.Close();
 }
 
+// The totals are always those of the interest date the screen shows: leaving
+// the code unchanged puts the date back to today and searches again.
+TEST_F(ReceberForms, LeavingTheCodeUnchangedShowsTheTotalsOfTheDateItShows) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "305,00");
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    // 29 days on: 74, 44 and 14 days late at 2,5 % per 30 days.
+    Focus(*r.EdtDataJuros);
+    r.EdtDataJuros->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::IncDay(platform::sys::Date(), 29)));
+    Focus(*r.BtnOk);
+    r.BtnOk->Click();
+    ProcessEvents();
+    EXPECT_EQ(r.LblValorAcrescimo->Caption(), "11,00");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "311,00");
+    Focus(*r.EdtCodCli);
+    PressKey(ui::VK_TAB);
+    ProcessEvents();
+    EXPECT_EQ(r.EdtDataJuros->Text(), hoje);
+    EXPECT_EQ(r.LblValorAcrescimo->Caption(), "5,00");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "305,00");
+    // Unchanged code and date: nothing searched again, the row kept.
+    r.DBGridARec->ToggleRow(1);
+    Focus(*r.EdtCodCli);
+    PressKey(ui::VK_TAB);
+    ProcessEvents();
+    EXPECT_EQ(r.DBGridARec->SelectedRows().size(), 1u);
+    r.Close();
+}
+
+// A receipt date the settlement cannot read is refused with its focus; no
+// instalment is received, as today or otherwise.
+TEST_F(ReceberForms, SettlementRefusesAReceiptDateItCannotRead) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 7, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    const auto abertas = Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL");
+    for (const char* data : {"31/02/2027", "12/__/____", "  /  /    "}) {
+        r.PageCredito->SetActivePage(r.TabAReceber);  // the screen ends each settlement on "Recebidas"
+        r.DBGridARec->ToggleRow(0);
+        Messages().Clear();
+        OnNextModal([this, data](ui::Form& form) {
+            auto& d = dynamic_cast<f::TFrmRecebimento&>(form);
+            Focus(*d.EdtData);
+            d.EdtData->SetText(data);
+            Focus(*d.EdtValorRec);  // left by the mouse: no exit check of its own
+            d.BtnOk->Click();
+            EXPECT_EQ(Caixas(), std::vector<std::string>{"Data Inválida"}) << data;
+            EXPECT_TRUE(d.EdtData->Focused()) << data;
+            EXPECT_EQ(d.ModalResult(), ui::mrNone) << data;
+            d.SetModalResult(ui::mrCancel);
+        });
+        r.BtnRecClick();
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL"), abertas) << data;
+    }
+    r.Close();
+}
+
 TEST_F(ReceberForms, SettlingTwoInstalmentsFromTheScreenLeavesThePendingOneOpen) {
     f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 7, 1);
     r.Show();

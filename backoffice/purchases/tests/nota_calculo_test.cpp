@@ -60,14 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ImpostosItem,
     ::testing::Values(
         CasoItem{"tres_a_dez", Item("3", "10", "18"), kNota, "30", "5,4", "0", "0", "30"},
-        // 30 − 9.999 = 20.001; ICMS 3.6002, stored 3.60.
-        CasoItem{"reducao_da_base", ComReducao(Item("3", "10", "18"), "33,33"), kNota, "20,001", "3,6002", "0", "0",
-                 "30"},
+        // 30 − 9.999 = 20.001, rounded where it is made: base 20.00, ICMS 3.60 (from the base declared).
+        CasoItem{"reducao_da_base", ComReducao(Item("3", "10", "18"), "33,33"), kNota, "20", "3,6", "0", "0", "30"},
         CasoItem{"st_mva_40", ComSt(Item("1", "100", "18"), "40", "0"), kNota, "100", "18", "140", "7,2", "107,2"},
         CasoItem{"st_destino_12", ComSt(Item("1", "100", "18"), "40", "12"), kNota, "100", "18", "140", "-1,2",
                  "98,8"},
         // The movement's invoice reads 12 as the effective rate.
-        CasoItem{"aliquota_efetiva", ComReducao(Item("1", "100", "18"), "12"), kDadosNota, "66,6667", "12", "0", "0",
+        CasoItem{"aliquota_efetiva", ComReducao(Item("1", "100", "18"), "12"), kDadosNota, "66,67", "12", "0", "0",
                  "100"},
         CasoItem{"st_sobre_base", ComSt(Item("1", "100", "18"), "40", "0"), kDadosNota, "100", "18", "140", "7,2",
                  "107,2"},

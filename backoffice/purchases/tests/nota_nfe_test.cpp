@@ -27,9 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <regex>
 #include <sys/wait.h>
@@ -86,6 +88,45 @@ std::optional<int> VerificaXmlsec(const std::string& xml, const fs::path& pasta)
                             " --id-attr:Id infNFe " + arq.string() + " >/dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
     return WEXITSTATUS(rc);
+}
+
+// The text of the first <tag> in `xml`, "" without one.
+std::string Tag(const std::string& xml, const std::string& tag) {
+    const auto a = xml.find("<" + tag + ">");
+    if (a == std::string::npos) return {};
+    const auto b = xml.find("</" + tag + ">", a);
+    return b == std::string::npos ? std::string() : xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
+}
+Currency Valor(const std::string& texto) { return texto.empty() ? Currency() : Currency::FromString(texto); }
+
+// An item of an NF-e as it declares it.
+struct ItemDocumento {
+    std::string cfop, cst, pICMS;
+    Currency vProd, vDesc, vFrete, vSeg, vOutro, vST, vIPI, vBC, vICMS, pRedBC, ipiBC, pIPI;
+};
+std::vector<ItemDocumento> ItensDoDocumento(const std::string& xml) {
+    std::vector<ItemDocumento> itens;
+    const std::regex det("<det nItem=\"\\d+\">([\\s\\S]*?)</det>");
+    for (std::sregex_iterator i(xml.begin(), xml.end(), det), e; i != e; ++i) {
+        const std::string d = i->str(1);
+        const std::string prod = Tag(d, "prod"), icms = Tag(d, "ICMS"), ipi = Tag(d, "IPITrib");
+        ItemDocumento it;
+        it.cfop = Tag(prod, "CFOP");
+        it.cst = Tag(icms, "orig") + Tag(icms, "CST");
+        it.pICMS = Tag(icms, "pICMS");
+        for (auto [campo, tag] : {std::pair{&it.vProd, "vProd"}, {&it.vDesc, "vDesc"}, {&it.vFrete, "vFrete"},
+                                  {&it.vSeg, "vSeg"}, {&it.vOutro, "vOutro"}})
+            *campo = Valor(Tag(prod, tag));
+        it.vST = Valor(Tag(icms, "vICMSST"));
+        it.vBC = Valor(Tag(icms, "vBC"));
+        it.vICMS = Valor(Tag(icms, "vICMS"));
+        it.pRedBC = Valor(Tag(icms, "pRedBC"));
+        it.ipiBC = Valor(Tag(ipi, "vBC"));
+        it.pIPI = Valor(Tag(ipi, "pIPI"));
+        it.vIPI = Valor(Tag(ipi, "vIPI"));
+        itens.push_back(it);
+    }
+    return itens;
 }
 
 class NotaNFe : public testing::Station {
@@ -190,7 +231,12 @@ protected:
     // The month's EFD ICMS/IPI and Sintegra over the note just authorised: C100 and the
     // sum of its C190, the sum of its records 50 and its 54 lines carry the document's
     // amounts, and the published checkers take both files.
-    void ConfereLivrosDoMes(const std::string& chave, const TotaisDocumento& d) {
+    // With the document's XML, also: each C190 as the guide computes it from the items (VL_OPR
+    // goods - discount + freight + insurance + other + ST + IPI per CST, CFOP and rate; VL_RED_BC
+    // the amount the reduction left out), C100's ICMS, base and IPI the sums of its C190, and
+    // each EFD Contribuições C170 the item's goods, discount and IPI (its sum the VL_MERC).
+    void ConfereLivrosDoMes(const std::string& chave, const TotaisDocumento& d, const std::string& xml = {}) {
+        const auto itensXml = xml.empty() ? std::vector<ItemDocumento>{} : ItensDoDocumento(xml);
         const auto ini = platform::sys::StartOfTheMonth(platform::sys::Date());
         const auto fim = platform::sys::Date();
         const std::string pasta = Home() + "livros/";
@@ -213,6 +259,7 @@ protected:
             ASSERT_FALSE(arquivo.empty());
             const auto linhas = fiscal::testing::Linhas(arquivo);
             std::vector<std::string> c100;
+            std::vector<std::vector<std::string>> c190;
             Currency somaC190;
             bool dentro = false;
             for (const auto& l : linhas) {
@@ -223,6 +270,7 @@ protected:
                     if (dentro) c100 = f;
                 } else if (f[0] == "C190" && dentro) {
                     somaC190 += Currency::FromString(Virgula(f[4]));
+                    c190.push_back(f);
                 } else if (f[0] != "C170" && f[0] != "C101" && f[0] != "C195" && f[0] != "C197") {
                     dentro = false;
                 }
@@ -233,6 +281,38 @@ protected:
             ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << blocoC;
             ConfereC100(c100, d);
             EXPECT_EQ(Dois(somaC190), d.vNF) << "C190 VL_OPR";
+            if (!itensXml.empty()) {
+                // The guide's C190 of the document's items, by CST, CFOP and rate.
+                std::map<std::string, std::array<Currency, 5>> esperado;
+                for (const auto& i : itensXml) {
+                    const std::string rate = Efd(Dois(Valor(i.pICMS)));
+                    auto& g = esperado[i.cst + "|" + i.cfop + "|" + rate];
+                    g[0] += i.vProd - i.vDesc + i.vFrete + i.vSeg + i.vOutro + i.vST + i.vIPI;
+                    g[1] += i.vBC;
+                    g[2] += i.vICMS;
+                    if (i.pRedBC > Currency()) g[3] += i.vProd - i.vDesc + i.vFrete + i.vSeg + i.vOutro - i.vBC;
+                    g[4] += i.vIPI;
+                }
+                std::array<Currency, 3> somas;  // ICMS base, ICMS, IPI
+                for (const auto& f : c190) {
+                    const auto g = esperado.find(f[1] + "|" + f[2] + "|" + f[3]);
+                    ASSERT_NE(g, esperado.end()) << "a C190 of no combination of the items: " << f[1] << " " << f[2]
+                                                 << " " << f[3] << blocoC;
+                    EXPECT_EQ(f[4], Efd(Dois(g->second[0]))) << "VL_OPR of " << g->first;
+                    EXPECT_EQ(f[5], Efd(Dois(g->second[1]))) << "VL_BC_ICMS of " << g->first;
+                    EXPECT_EQ(f[6], Efd(Dois(g->second[2]))) << "VL_ICMS of " << g->first;
+                    EXPECT_EQ(f[9], Efd(Dois(g->second[3]))) << "VL_RED_BC of " << g->first;
+                    EXPECT_EQ(f[10], Efd(Dois(g->second[4]))) << "VL_IPI of " << g->first;
+                    somas[0] += Currency::FromString(Virgula(f[5]));
+                    somas[1] += Currency::FromString(Virgula(f[6]));
+                    somas[2] += Currency::FromString(Virgula(f[10]));
+                    esperado.erase(g);
+                }
+                EXPECT_TRUE(esperado.empty()) << esperado.size() << " combinations without their C190" << blocoC;
+                EXPECT_EQ(Efd(Dois(somas[0])), c100[20]) << "C100 VL_BC_ICMS = the sum of its C190";
+                EXPECT_EQ(Efd(Dois(somas[1])), c100[21]) << "C100 VL_ICMS = the sum of its C190";
+                EXPECT_EQ(Efd(Dois(somas[2])), c100[24]) << "C100 VL_IPI = the sum of its C190";
+            }
             const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--icms");
             if (rc != -2) {
                 EXPECT_EQ(rc, 0) << saida;
@@ -254,12 +334,42 @@ protected:
                 FAIL() << "EFD Contribuicoes: " << e.what();
             }
             std::vector<std::string> c100;
+            std::vector<std::vector<std::string>> c170;
+            bool dentro = false;
             for (const auto& l : fiscal::testing::Linhas(arquivo)) {
                 const auto f = fiscal::testing::Campos(l);
-                if (f.size() > 8 && f[0] == "C100" && f[8] == chave) c100 = f;
+                if (f.empty()) continue;
+                if (f[0] == "C100") {
+                    dentro = f.size() > 8 && f[8] == chave;
+                    if (dentro) c100 = f;
+                } else if (f[0] == "C170" && dentro) {
+                    c170.push_back(f);
+                } else {
+                    dentro = false;
+                }
             }
             ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << " in " << arquivo;
             ConfereC100(c100, d);
+            if (!itensXml.empty()) {
+                // Each C170 of the exit is its item's goods (vProd), discount and IPI as the NF-e
+                // declares them; their goods add up to the C100's VL_MERC.
+                ASSERT_EQ(c170.size(), itensXml.size());
+                Currency mercadorias;
+                for (std::size_t k = 0; k < c170.size(); ++k) {
+                    const auto& f = c170[k];
+                    const auto& i = itensXml[k];
+                    EXPECT_EQ(f[6], Efd(Dois(i.vProd))) << "C170 " << k + 1 << " VL_ITEM";
+                    EXPECT_EQ(f[7], Efd(Dois(i.vDesc))) << "C170 " << k + 1 << " VL_DESC";
+                    if (i.pIPI > Currency()) {
+                        EXPECT_EQ(f[21], Efd(Dois(i.ipiBC))) << "C170 " << k + 1 << " VL_BC_IPI";
+                        EXPECT_EQ(f[23], Efd(Dois(i.vIPI))) << "C170 " << k + 1 << " VL_IPI";
+                    } else {
+                        EXPECT_TRUE(f[23].empty() || f[23] == "0,00") << "C170 " << k + 1 << " VL_IPI " << f[23];
+                    }
+                    mercadorias += Currency::FromString(Virgula(f[6]));
+                }
+                EXPECT_EQ(Efd(Dois(mercadorias)), c100[15]) << "the C170s' VL_ITEM add up to VL_MERC";
+            }
             const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--contribuicoes");
             if (rc != -2) {
                 EXPECT_EQ(rc, 0) << saida;
@@ -300,6 +410,44 @@ protected:
             EXPECT_EQ(std::system(("python3 '" + checker + "' '" + sintegra + "' >/dev/null 2>&1").c_str()), 0)
                 << "check_sintegra.py refused " << sintegra;
         }
+    }
+    // The note finalised and sent again under the next number: its key and the document sent.
+    struct Enviada {
+        bp::NotaFinalizada finalizada;
+        std::string chave, xml;
+    };
+    Enviada FinalizaEEnvia(const bp::DadosFinalizacao& f) {
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        Enviada e;
+        e.finalizada = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
+        mensagens_.clear();
+        Emite();
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        e.chave = Nota("CHAVE_ACESSO_NFE");
+        EXPECT_TRUE(sim_->Autorizada(e.chave));
+        e.xml = DocumentoEnviado();
+        return e;
+    }
+    // The exits book's record of the note and its lines carry `vNF`.
+    void ConfereLivroDaNota(int codRegistro, const std::string& vNF) {
+        const std::string reg = std::to_string(codRegistro);
+        EXPECT_EQ(Dois(Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF) << "the exits book's record";
+        EXPECT_EQ(Dois(Currency::FromString(
+                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF) << "the exits book's lines";
+    }
+    // The exits book on, the company's data the month's files ask beyond the NF-e, the note
+    // an NF-e as the form saves it, its CFOPs the invoices' (not the fiscal printer's).
+    void PreparaArquivosDoMes() {
+        Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
+        Sql("UPDATE EMPRESA SET PERFIL_EFD = 'A', TIPO_ATIVIDADE_EFD = 1, NOME_CONTADOR = 'ANA CONTADORA', "
+            "CPF_CONTADOR = '529.982.247-25', CRC_CONTADOR = 'SP123', CEP_CONTADOR = '01001-000', END_CONTADOR = 'RUA B', "
+            "NUMERO_CONTADOR = '20', BAIRRO_CONTADOR = 'SE', CODIGO_MUNICIPIO_CONTADOR = '3550308', "
+            "EMAIL_CONTADOR = 'ana@exemplo.com.br' WHERE COD_EMP = 1");
+        Sql("UPDATE NOTA_FISCAL SET CODIFICACAO_FISCAL = '55', CANCELADA_NF = 'N' WHERE COD_NF = 7");
+        Sql("UPDATE CFOP SET REGISTRADO_ECF = 'N'");
     }
     static void ConfereC100(const std::vector<std::string>& c100, const TotaisDocumento& d) {
         EXPECT_EQ(c100[11], Efd(d.vNF)) << "VL_DOC";
@@ -487,14 +635,7 @@ TEST_F(NotaNFe, OutrasDespesasESeguroDaNotaNosItensENoTotal) {
 // shares add up to it, and vNF is the note's total and its book record's, to the cent;
 // the authority takes each.
 TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
-    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
-    // What the month's files ask of the company beyond the NF-e.
-    Sql("UPDATE EMPRESA SET PERFIL_EFD = 'A', TIPO_ATIVIDADE_EFD = 1, NOME_CONTADOR = 'ANA CONTADORA', "
-        "CPF_CONTADOR = '529.982.247-25', CRC_CONTADOR = 'SP123', CEP_CONTADOR = '01001-000', END_CONTADOR = 'RUA B', "
-        "NUMERO_CONTADOR = '20', BAIRRO_CONTADOR = 'SE', CODIGO_MUNICIPIO_CONTADOR = '3550308', "
-        "EMAIL_CONTADOR = 'ana@exemplo.com.br' WHERE COD_EMP = 1");
-    Sql("UPDATE NOTA_FISCAL SET CODIFICACAO_FISCAL = '55', CANCELADA_NF = 'N' WHERE COD_NF = 7");  // as the form saves it
-    Sql("UPDATE CFOP SET REGISTRADO_ECF = 'N'");  // invoices, not the fiscal printer's
+    PreparaArquivosDoMes();
     const char* const tags[] = {"vFrete", "vSeg", "vOutro", "vDesc"};
     const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};
     for (int m = 0; m < 16; ++m) {
@@ -504,16 +645,8 @@ TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
         for (int k = 0; k < 4; ++k)
             if (m & (1 << k)) *campos[k] = platform::sys::Currency::FromString(digitados[k]), nome += std::string(" ") + tags[k];
         SCOPED_TRACE(nome.empty() ? " nada" : nome);
-        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
-            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
-        const auto r = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
-        mensagens_.clear();
-        Emite();
-        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
-        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
         ASSERT_EQ(chave.size(), 44u);
-        EXPECT_TRUE(sim_->Autorizada(chave));
-        const std::string xml = DocumentoEnviado();
         const auto tot = xml.find("<ICMSTot>");
         ASSERT_NE(tot, std::string::npos);
         const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot), itens = xml.substr(0, tot);
@@ -536,17 +669,100 @@ TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
         const std::string vNF = Dois(platform::sys::Currency::FromString(Nota("VALOR_TOTAL_NF")));
         EXPECT_EQ(total("vNF"), vNF);
         EXPECT_EQ(total("vNF"), Dois(r.totais.totalNota));
-        const std::string reg = std::to_string(r.codRegistro);
-        EXPECT_EQ(Dois(platform::sys::Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF);
-        EXPECT_EQ(Dois(platform::sys::Currency::FromString(
-                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF);
+        ConfereLivroDaNota(r.codRegistro, vNF);
         EXPECT_EQ(total("vBC"), Dois(platform::sys::Currency::FromString(Nota("BASE_CALCULO_ICMS_NF"))));
         const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
         EXPECT_TRUE(valido.valid) << valido.message();
         ConfereLivrosDoMes(chave, {total("vNF"), total("vDesc"), total("vProd"), total("vFrete"), total("vSeg"),
-                                   total("vOutro"), total("vBC")});
+                                   total("vOutro"), total("vBC")},
+                           xml);
+    }
+}
+
+// Notes with IPI, quantities and prices of three decimals, several ICMS rates, a base
+// reduction and an odd discount, finalised and sent: the note, its exits book, the NF-e
+// the authority takes, C100 and C190 of EFD ICMS/IPI, C100 and C170 of EFD Contribuições
+// and Sintegra's records 50 carry the same figures to the cent; each item's IPI is its
+// goods times its rate, as its vBC says. The first is the 16-combination note with IPI
+// 10 % on its first item (CST IPI 50) and a discount of 3,33.
+TEST_F(NotaNFe, IpiTresDecimaisEDescontoIguaisNaNotaNoLivroNosArquivosENoDocumento) {
+    PreparaArquivosDoMes();
+    Sql("UPDATE PRODUTO SET CST_IPI = '50' WHERE COD_PRO = 10");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+        "VALUES (2, 'TRIBUTADO 12', 'N', 12, 'TRI')");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+        "VALUES (3, 'TRIBUTADO 7', 'N', 7, 'TRI')");
+    for (int p : {12, 13})
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, UNIDADE_SAIDA_PRO, COD_NCM, CST_PIS, CST_COFINS, CST_IPI, ORIG) "
+            "VALUES (" + std::to_string(p) + ", 'GRANEL " + std::to_string(p) + "', 'KG', '10063021', '01', '01', '50', '0')");
+    struct Item {
+        int produto, grupo, cfop;
+        const char *cst, *quant, *unit, *aliq, *ipi, *reducao;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Item> itens;
+        const char *desconto, *frete, *seguro, *outras;
+        const char* vNF;  // the note's total, worked out by hand
+    };
+    const std::vector<Caso> casos = {
+        // 30,00 + 3,00 of IPI + 5,00 - 3,33.
+        {"3 x 10,00 with IPI 10 % and 1 x 5,00, discount 3,33",
+         {{10, 1, 5102, "000", "3", "10", "18", "10", "0"}, {11, 1, 5910, "041", "1", "5", "0", "0", "0"}},
+         "3.33", "0", "0", "0", "34.67"},
+        // Goods 15,25 + 19,44 + 33,30 = 67,99; IPI 0,76 + 5,00; discount 7,77; freight 3,33.
+        {"three decimals, three rates, IPI on two, odd discount and freight",
+         {{10, 1, 5102, "000", "1.235", "12.345", "18", "5", "0"},
+          {12, 2, 5102, "000", "2.5", "7.777", "12", "0", "0"},
+          {13, 3, 5102, "000", "0.333", "99.999", "7", "15", "0"}},
+         "7.77", "3.33", "0", "0", "69.31"},
+        // Goods 100,01 + 11,11; IPI 10,00; discount 1,11; insurance 1,70; other 2,33.
+        {"a base reduced by 33,33 %, insurance and other expenses",
+         {{10, 1, 5102, "020", "2", "50.005", "18", "10", "33.33"},
+          {12, 2, 5102, "000", "3.333", "3.333", "12", "0", "0"}},
+         "1.11", "0", "1.70", "2.33", "124.04"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7");
+        int ordem = 0;
+        for (const Item& i : c.itens)
+            Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, "
+                "UNIT, ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS) VALUES (7, " +
+                std::to_string(++ordem) + ", 1, " + std::to_string(i.produto) + ", " + std::to_string(i.grupo) + ", " +
+                std::to_string(i.cfop) + ", '" + i.cst + "', 'UN', " + i.quant + ", " + i.unit + ", " + i.aliq + ", " +
+                i.reducao + ", 'N', " + i.ipi + (i.produto == 11 ? ", 0, 0)" : ", 1.65, 7.6)"));  // 11's PIS is 07
+        bp::DadosFinalizacao f;
+        f.desconto = Currency::FromString(c.desconto);
+        f.frete = Currency::FromString(c.frete);
+        f.seguro = Currency::FromString(c.seguro);
+        f.outrasDespesas = Currency::FromString(c.outras);
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
+        const std::string vNF = Dois(Currency::FromString(Nota("VALOR_TOTAL_NF")));
+        EXPECT_EQ(vNF, c.vNF) << "the note's total";
+        EXPECT_EQ(Dois(r.totais.totalNota), vNF);
+        ConfereLivroDaNota(r.codRegistro, vNF);
+        ASSERT_EQ(chave.size(), 44u);
+        const std::string totais = Tag(xml, "ICMSTot");
+        EXPECT_EQ(Tag(totais, "vNF"), vNF) << "the authorised document's total";
+        const auto itens = ItensDoDocumento(xml);
+        ASSERT_EQ(itens.size(), c.itens.size());
+        for (std::size_t k = 0; k < itens.size(); ++k) {
+            const auto& i = itens[k];
+            SCOPED_TRACE("item " + std::to_string(k + 1));
+            // vProd is qCom x vUnCom in cents; the IPI's base is it, and its value the base times the rate.
+            EXPECT_EQ(i.vProd,
+                      (Currency::FromString(c.itens[k].quant) * Currency::FromString(c.itens[k].unit)).RoundHalfEven(2));
+            if (Currency::FromString(c.itens[k].ipi) > Currency()) {
+                EXPECT_EQ(i.ipiBC, i.vProd);
+                EXPECT_EQ(i.vIPI, (i.ipiBC * i.pIPI / Currency(100)).RoundHalfEven(2));
+            }
+        }
+        const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),
+                                   Tag(totais, "vSeg"), Tag(totais, "vOutro"), Tag(totais, "vBC")},
+                           xml);
     }
 }
 

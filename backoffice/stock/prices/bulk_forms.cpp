@@ -1,5 +1,7 @@
 #include "backoffice/stock/prices/bulk_forms.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/stock/prices/controles_precos.h"
 #include <backoffice/stock/formularios.h>
 #include <common/control_builder.h>
@@ -346,6 +348,8 @@ void TFrmAlterarGRP::BtnOKImpostosClick() {
         ui::ShowMessage(kMsgNenhumSelecionado);
         return;
     }
+    // A rate it cannot read is refused naming its field, never saved as 0.
+    if (!common::CamposValidos({EdtAliqPis, EdtAliqCofins, EdtAliqIR, EdtAliqCSLL, EdtAliqOutras})) return;
     if (!Pergunta(kMsgConfirmaImpostos) || !PermiteAlterar()) return;
     auto c = [](common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); };
     const ImpostosFederais v{c(EdtAliqPis), c(EdtAliqCofins), c(EdtAliqIR), c(EdtAliqCSLL), c(EdtAliqOutras),

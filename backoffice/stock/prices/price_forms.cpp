@@ -1,5 +1,7 @@
 #include "backoffice/stock/prices/price_forms.h"
 
+#include <common/data_digitada.h>
+
 #include "backoffice/stock/prices/controles_precos.h"
 #include "backoffice/stock/prices/bulk_forms.h"
 #include "backoffice/stock/prices/composition_form.h"
@@ -385,6 +387,7 @@ void TFrmAlteraPreco::MostraEstMinimo() {
 }
 
 void TFrmAlteraPreco::BtnConfirmaClick() {
+    if (!common::CamposValidos({EdtEstMinimo})) return;
     const LinhaPreco* l = Atual();
     if (l && PermiteAlterar()) {
         Lembra(l->CODPRO);
@@ -645,10 +648,14 @@ void TFrmAltPreco::Mostra() {
     }
 }
 
-void TFrmAltPreco::SaiCusto() { m_.Custo = LeValor(mostrado_, *EdtCusto); }
+void TFrmAltPreco::SaiCusto() {
+    if (common::CampoErrado(*EdtCusto)) return;  // refused at the save, not read as 0 meanwhile
+    m_.Custo = LeValor(mostrado_, *EdtCusto);
+}
 
 void TFrmAltPreco::SaiPreco(Linha l) {
     common::TCurrencyEdit* precos[] = {EdtValor, EdtPromocao, EdtProgramado};
+    if (common::CampoErrado(*EdtCusto) || common::CampoErrado(*precos[l])) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     m_.Preco[l] = LeValor(mostrado_, *precos[l]);
     m_.SaiPreco(l);
@@ -657,6 +664,7 @@ void TFrmAltPreco::SaiPreco(Linha l) {
 
 void TFrmAltPreco::SaiMarkup(Linha l) {
     common::TCurrencyEdit* markups[] = {EdtMLVarejoNormal, EdtMLVarejoPro, EdtMLProgramado};
+    if (common::CampoErrado(*EdtCusto) || common::CampoErrado(*markups[l])) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     m_.SaiMarkup(l, LeValor(mostrado_, *markups[l]));
     Mostra();
@@ -664,6 +672,7 @@ void TFrmAltPreco::SaiMarkup(Linha l) {
 
 void TFrmAltPreco::SaiMargem(Linha l) {
     common::TCurrencyEdit* margens[] = {EdtMLVarejoNormalReal, EdtMLVarejoPromoReal, EdtMLVarejoProgReal};
+    if (common::CampoErrado(*EdtCusto) || common::CampoErrado(*margens[l])) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     const auto msg = m_.SaiMargemReal(l, LeValor(mostrado_, *margens[l]));
     Mostra();
@@ -671,6 +680,8 @@ void TFrmAltPreco::SaiMargem(Linha l) {
 }
 
 void TFrmAltPreco::BtnOKClick() {
+    // An amount it cannot read is refused with its field, never saved as 0.
+    if (!common::CamposDaJanelaValidos(*this)) return;
     m_.Custo = LeValor(mostrado_, *EdtCusto);
     m_.Preco[lnVenda] = LeValor(mostrado_, *EdtValor);
     m_.Preco[lnPromocao] = LeValor(mostrado_, *EdtPromocao);
@@ -895,6 +906,7 @@ void TFrmFormacaoPreco::MostraCredito() {
 }
 
 void TFrmFormacaoPreco::BtnGravarClick() {
+    if (!common::CamposValidos({EdtCredito})) return;
     if (ui::MessageBox(kMsgConfirmaCredito, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     if (PermiteAlterar()) {
         const Currency novo = Valor(*EdtCredito);
@@ -908,6 +920,8 @@ void TFrmFormacaoPreco::BtnGravarClick() {
 }
 
 void TFrmFormacaoPreco::BtnGravaClick() {
+    if (!common::CamposValidos({EdtCusto, EdtMargemLucro, EdtPrecoVenda, EdtPrecoOFF, EdtPromocao, EdtPrazo, EdtPrazoOFF}))
+        return;
     if (ui::MessageBox(kMsgConfirmaProduto, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     if (!PermiteAlterar()) return;
     PrecosFormacao p{Valor(*EdtCusto),  Valor(*EdtMargemLucro), Valor(*EdtPrecoVenda), Valor(*EdtPrecoOFF),

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace platform::ui::testing {
@@ -21,6 +22,21 @@ enum class Efeito {
     Confere,   // only `confere` judges
 };
 
+// A row's mouse, after its keys: the automation agent's clicks, " ; " between them (a
+// visible control by name or caption, a page tab, a menu item; "2x " first for a double
+// click, "dir " for the right button, its pop-up menu then shown for the next click), or
+// what the clicks cannot name (a double click on a grid's row) as a function of the window.
+struct ParteDoMouse {
+    std::string cliques;
+    std::function<void(Form&)> acao;
+
+    ParteDoMouse() = default;
+    ParteDoMouse(const char* c) : cliques(c) {}
+    ParteDoMouse(std::string c) : cliques(std::move(c)) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Form&>>>
+    ParteDoMouse(F f) : acao(std::move(f)) {}
+};
+
 struct LinhaTecla {
     std::string janela;  // the window, as a failure names it
     std::string foco;    // the control focused before the keys ("" = where the window put it)
@@ -31,6 +47,8 @@ struct LinhaTecla {
     int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
     std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
     std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
+    // The mouse's part of the row, after the keys (ParteDoMouse).
+    ParteDoMouse mouse = {};
 };
 
 // Opens the window and calls `naJanela` with it once shown (inside its modal

@@ -33,6 +33,7 @@ void UiTest::SetUp() {
         MessageBox(ExceptionMessage(e), Application::Title(), MB_OK | MB_ICONERROR);
     });
     Application::SetModalHook([this](Form& f) {
+        if (naLinha_ && naLinha_(f)) return;
         if (modal_.empty()) {
             ADD_FAILURE() << "Unexpected modal form: " << f.Caption();
             f.SetModalResult(mrCancel);
@@ -96,6 +97,18 @@ void UiTest::ClickRow(DBGrid& grid, int row, ShiftState shift) {
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, mods);
     QApplication::sendEvent(view->viewport(), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, mods);
+    QApplication::sendEvent(view->viewport(), &release);
+    ProcessEvents();
+}
+
+void UiTest::DoubleClickRow(DBGrid& grid, int row) {
+    ClickRow(grid, row);
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    const QPoint p = view->visualRect(view->model()->index(row, 0)).center();
+    const QPointF local(p), global(view->viewport()->mapToGlobal(p));
+    QMouseEvent press(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &release);
     ProcessEvents();
 }
@@ -235,13 +248,25 @@ bool Casa(const std::string& texto, const std::string& regex) {
 }  // namespace
 
 void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
-    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas;
+    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas +
+                             (l.mouse.cliques.empty() ? std::string() : " [click " + l.mouse.cliques + "]");
     QPointer<QWidget> viva(janela.Widget());
+    // The row's window is the one in use: active, as a user has it before the keys.
+    if (QWidget* w = janela.Widget(); w && w->isVisible() && QApplication::activeWindow() != w &&
+                                      !QApplication::activeModalWidget()) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ProcessEvents();
+    }
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
         Control* c = ControleDe(janela, l.foco);
         if (!c) {
             ADD_FAILURE() << onde << ": the window has no control " << l.foco;
+            return;
+        }
+        if (!c->CanFocus()) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (hidden or disabled)";
             return;
         }
         Focus(*c);
@@ -259,10 +284,39 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             abertas.push_back(f.Caption() + " | " + f.Name());
             f.SetModalResult(mrCancel);
         });
+    std::vector<std::string> proprias;  // the program's own boxes the row raised
+    if (caixa_)
+        naLinha_ = [this, &proprias, resposta = l.resposta](Form& f) {
+            auto texto = caixa_(f, resposta);
+            if (texto) proprias.push_back(*texto);
+            return texto.has_value();
+        };
     const std::set<QWidget*> antes = JanelasVisiveis();
     std::string why;
     if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    // A caption's Alt letter clicks its button as the button animates the
+    // press, a moment after the key.
+    if (l.teclas.find("{Alt+") != std::string::npos) WaitUntil([] { return false; }, 250);
+    const std::string& cliques = l.mouse.cliques;
+    for (std::size_t ini = 0; !cliques.empty() && ini <= cliques.size();) {
+        std::size_t fim = cliques.find(" ; ", ini);
+        if (fim == std::string::npos) fim = cliques.size();
+        std::string alvo = cliques.substr(ini, fim - ini);
+        ini = fim + 3;
+        automation::Botao botao = automation::Botao::Esquerdo;
+        if (alvo.rfind("2x ", 0) == 0) botao = automation::Botao::Duplo, alvo.erase(0, 3);
+        else if (alvo.rfind("dir ", 0) == 0) botao = automation::Botao::Direito, alvo.erase(0, 4);
+        if (!automation::Click(alvo, &why, botao)) {
+            ADD_FAILURE() << onde << ": " << why;
+            break;
+        }
+    }
     ProcessEvents();
+    if (l.mouse.acao && viva) {
+        l.mouse.acao(janela);
+        ProcessEvents();
+    }
+    naLinha_ = nullptr;
     if (modal_.size() > modais) modal_.pop_back();
     messages_.ClearAnswers();
     std::vector<QPointer<QWidget>> novas;
@@ -271,6 +325,16 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
             abertas.push_back(NomeDaJanela(w));
             novas.emplace_back(w);
         }
+    // A modal window the keys opened and closed leaves another one active
+    // here (or none); a desktop gives the activation back to the window it
+    // came from, unless the keys opened one of their own.
+    const QWidget* modalAberta = QApplication::activeModalWidget();
+    if (viva && janela.Showing() && novas.empty() && (!modalAberta || modalAberta == janela.Widget()) &&
+        (QApplication::activeWindow() != janela.Widget() || !QApplication::focusWidget())) {
+        janela.Widget()->activateWindow();
+        QApplication::setActiveWindow(janela.Widget());
+        ProcessEvents();
+    }
 
     std::string falta;
     switch (l.efeito) {
@@ -287,7 +351,8 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     case Efeito::Mensagem: {
         const auto& shown = messages_.Shown();
         if (std::none_of(shown.begin() + static_cast<std::ptrdiff_t>(std::min(caixas, shown.size())), shown.end(),
-                         [&](const MessageRequest& r) { return r.text == l.esperado; }))
+                         [&](const MessageRequest& r) { return r.text == l.esperado; }) &&
+            std::find(proprias.begin(), proprias.end(), l.esperado) == proprias.end())
             falta = "the box \"" + l.esperado + "\"";
         break;
     }
@@ -300,6 +365,8 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     case Efeito::Confere:
         break;
     }
+    if (falta.empty() && !proprias.empty() && l.efeito != Efeito::Mensagem && !l.resposta)
+        falta = "no message box (the row gives no answer for one)";
     if (falta.empty() && l.confere) {
         if (!viva) falta = "the window still there for the check";
         else falta = l.confere(janela);
@@ -308,6 +375,7 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
         std::ostringstream o;
         o << onde << ": expected " << falta << "\n  focus: " << NomeDoFoco() << "\n  boxes:";
         for (std::size_t i = caixas; i < messages_.Shown().size(); ++i) o << " \"" << messages_.Shown()[i].text << "\"";
+        for (const auto& t : proprias) o << " \"" << t << "\"";
         o << "\n  windows opened:";
         for (const auto& a : abertas) o << " [" << a << "]";
         o << "\n  screen:\n" << automation::ScreenText();
@@ -332,12 +400,14 @@ void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela&
             // What closing asks is not the row's business: its default answer.
             auto antes = messages_.onUnanswered;
             messages_.onUnanswered = [](const MessageRequest& r) { return r.DefaultButton(); };
+            if (caixa_) naLinha_ = [this](Form& caixa) { return caixa_(caixa, 0).has_value(); };
             if (f.Modal()) {
                 if (f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
             } else {
                 f.Close();
             }
             ProcessEvents();
+            naLinha_ = nullptr;
             messages_.onUnanswered = std::move(antes);
         });
         if (!aberta) ADD_FAILURE() << l.janela << ": the window did not open for " << l.teclas;

@@ -1,3 +1,4 @@
+#include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
@@ -95,6 +96,33 @@ TEST_F(DialogKeysTest, EnterOnAnEditPressesTheDefaultButton) {
     });
     f.ShowModal();
     EXPECT_EQ(f.OP, 1);
+}
+
+// A radio group is a stop of the tab order as a classic one is: the next control after an
+// edit, focused on its chosen option, the focus counted as the group's.
+TEST_F(DialogKeysTest, ARadioGroupTakesTheFocusOnItsChosenOption) {
+    Form f;
+    auto* antes = new Edit(&f);
+    antes->SetBounds(10, 10, 100, 21);
+    auto* grupo = new RadioGroup(&f);
+    grupo->SetParent(&f);
+    grupo->SetBounds(10, 40, 200, 60);
+    grupo->Items().Add("1 Emitente");
+    grupo->Items().Add("2 Destinatário");
+    grupo->SetItemIndex(1);
+    auto* depois = new Edit(&f);
+    depois->SetBounds(10, 110, 100, 21);
+    f.Show();
+    Focus(*antes);
+    f.SelectNext(antes);
+    ProcessEvents();
+    EXPECT_TRUE(grupo->Focused());
+    EXPECT_EQ(f.ActiveControl(), grupo);
+    EXPECT_EQ(grupo->ItemIndex(), 1) << "focusing the group keeps its choice";
+    f.SelectNext(grupo);
+    ProcessEvents();
+    EXPECT_TRUE(depois->Focused());
+    f.Close();
 }
 
 TEST_F(DialogKeysTest, WorkerResultsReachTheWindowThread) {

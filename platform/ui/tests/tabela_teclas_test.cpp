@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace platform::ui::testing {
 namespace {
@@ -63,6 +64,80 @@ TEST_F(TabelaTeclasTest, EachEffectIsCheckedOnTheRealWindow) {
         Abre());
 }
 
+// A window whose buttons, list and pop-up answer the mouse.
+class JanelaDeCliques : public SampleForm {
+public:
+    JanelaDeCliques() {
+        auto* item = new MenuItem(Popup->Items());
+        item->SetCaption("Marcar Todos");
+        item->OnClick = [this](Component&) { EdtNome->SetText("TODOS"); };
+        LstItens->SetName("LstItens");
+        LstItens->SetPopupMenu(Popup);
+        LstItens->OnDblClick = [this](Component&) { EdtNome->SetText("DUPLO"); };
+        BtnOK->SetModalResult(mrNone);
+        BtnOK->OnClick = [this](Component&) {
+            Form consulta;
+            consulta.SetCaption("Consulta");
+            consulta.ShowModal();
+        };
+    }
+};
+
+TEST_F(TabelaTeclasTest, ClicksOfTheMouseAreRowsToo) {
+    const AbreJanela abre = [](const std::function<void(Form&)>& naJanela) {
+        auto f = std::make_unique<JanelaDeCliques>();
+        f->Show();
+        naJanela(*f);
+    };
+    RodaTabela(
+        {
+            {"cliques", "", "", Efeito::Abre, "^Consulta", {}, 0, {}, {}, "Confirmar"},
+            {"cliques", "", "", Efeito::Valor, "DUPLO", "EdtNome", 0, {}, {}, "2x LstItens"},
+            {"cliques", "", "", Efeito::Valor, "TODOS", "EdtNome", 0, {}, {}, "dir LstItens ; Marcar Todos"},
+        },
+        abre);
+    EXPECT_NONFATAL_FAILURE(RodaTabela({{"cliques", "", "", Efeito::Foco, "EdtNome", {}, 0, {}, {}, "Inexistente"}}, abre),
+                            "no visible control named Inexistente");
+}
+
+// A program's own message window: a modal form holding its text in a label.
+class CaixaPropria : public Form {
+public:
+    explicit CaixaPropria(const std::string& texto) {
+        SetName("CaixaPropria");
+        Texto->SetCaption(texto);
+    }
+    Label* Texto = new Label(this);
+    bool sim = false;
+};
+
+TEST_F(TabelaTeclasTest, AProgramsOwnBoxIsAMessageOfTheRow) {
+    CaixasDoPrograma([](Form& f, int resposta) -> std::optional<std::string> {
+        auto* c = dynamic_cast<CaixaPropria*>(&f);
+        if (!c) return std::nullopt;
+        c->sim = resposta == 0 || resposta == IDYES;
+        c->SetModalResult(c->sim ? mrYes : mrNo);
+        return c->Texto->Caption();
+    });
+    const AbreJanela abre = [](const std::function<void(Form&)>& naJanela) {
+        auto f = std::make_unique<SampleForm>();
+        f->OnKeyDown = [&f](Component&, Word& key, ShiftState) {
+            if (key != VK_F5) return;
+            key = 0;
+            CaixaPropria c("Confirma?");
+            if (c.ShowModal() == mrYes) f->EdtNome->SetText("SIM");
+        };
+        f->Show();
+        naJanela(*f);
+    };
+    RodaTabela({{"propria", "EdtNome", "{F5}", Efeito::Mensagem, "Confirma?", {}, IDYES},
+                {"propria", "EdtNome", "{F5}", Efeito::Valor, "", "EdtNome", IDNO}},
+               abre);
+    // A box the row did not ask for is a fault.
+    EXPECT_NONFATAL_FAILURE(RodaTabela({{"propria", "EdtNome", "{F5}", Efeito::Valor, "SIM", "EdtNome"}}, abre),
+                            "no message box");
+}
+
 // A row whose effect does not come fails, naming the row and what was found.
 TEST_F(TabelaTeclasTest, ARowWhoseEffectDoesNotComeFails) {
     const struct {
@@ -77,6 +152,27 @@ TEST_F(TabelaTeclasTest, ARowWhoseEffectDoesNotComeFails) {
         {{"amostra", "Inexistente", "{Enter}", Efeito::Foco, "EdtCPF"}, "the window has no control Inexistente"},
     };
     for (const auto& c : casos) EXPECT_NONFATAL_FAILURE(RodaTabela({c.linha}, Abre()), c.falta);
+}
+
+// A double click on a grid lands on its current row (the first after its titles when none).
+TEST_F(TabelaTeclasTest, ADoubleClickOnAGridIsOnItsRow) {
+    auto abre = [](const std::function<void(Form&)>& naJanela) {
+        auto f = std::make_unique<JanelaDeTeclas>();
+        f->SbtBusca->SetName("SbtBusca");
+        f->Grid->SetName("Grid");
+        f->SbtBusca->OnClick = [p = f.get()](Component&) { p->EdtNome->SetText("CLICADO"); };
+        f->Grid->OnDblClick = [p = f.get()](Component&) { p->EdtNome->SetText("LINHA " + std::to_string(p->Grid->Row())); };
+        f->Show();
+        naJanela(*f);
+    };
+    RodaTabela(
+        {
+            {"amostra", "EdtNome", "", Efeito::Valor, "CLICADO", "EdtNome", 0, {}, {}, "SbtBusca"},
+            {"amostra", "EdtNome", "", Efeito::Valor, "LINHA 1", "EdtNome", 0, {}, {}, "2x Grid"},
+        },
+        abre);
+    EXPECT_NONFATAL_FAILURE(RodaTabela({{"amostra", "EdtNome", "", Efeito::Foco, "EdtNome", {}, 0, {}, {}, "Nenhum"}}, abre),
+                            "no visible control named Nenhum");
 }
 
 }  // namespace

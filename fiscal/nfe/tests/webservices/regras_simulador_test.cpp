@@ -706,6 +706,13 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
          n.Ide.xJust = "Falha de comunicacao com a SEFAZ";
        })},
       {"number already voided", a([&] { return Documento(705); })},
+      {"vProd not qCom times vUnCom", mudado(56, [](TNFe& n) {
+         // 2 × 25,00 declared 50,02, the totals made to agree with it.
+         n.Det[0].Prod.vProd = Currency::FromString("50.02");
+         n.Total.ICMSTot.vProd += Currency::FromString("0.02");
+         n.Total.ICMSTot.vNF += Currency::FromString("0.02");
+         n.pag[0].vPag += Currency::FromString("0.02");
+       })},
       {"vBC not the items' sum", mudado(34, [](TNFe& n) { n.Total.ICMSTot.vBC += Currency(1); })},
       {"vICMS not the items' sum", mudado(35, [](TNFe& n) { n.Total.ICMSTot.vICMS += Currency(1); })},
       {"vICMSDeson not the items' sum", mudado(36, [](TNFe& n) { n.Total.ICMSTot.vICMSDeson = Currency(1); })},
@@ -862,6 +869,23 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
   conferir(dfe::testing::RegrasDistribuicao());
   for (const auto& [nome, envio] : casos) ADD_FAILURE() << "a case of no rule: " << nome;
   std::printf("simulator rules: %zu\n", regras);
+}
+
+// The goods of an item are its quantity times its unit price within one cent either way.
+TEST(RegraProduto, ValorDoProdutoComATolerancia) {
+  struct Caso {
+    const char *qCom, *vUnCom, *vProd;
+    bool aceito;
+  } casos[] = {
+      {"2.0000", "25.0000000000", "50.00", true},   {"2.0000", "25.0000000000", "50.01", true},
+      {"2.0000", "25.0000000000", "49.99", true},   {"2.0000", "25.0000000000", "50.02", false},
+      {"2.0000", "25.0000000000", "49.98", false},  {"1.2340", "10.5550000000", "13.02", true},  // 13.02487
+      {"1.2340", "10.5550000000", "13.04", false},  {"0.0010", "0.0010000000", "0.00", true},
+      {"3", "3.333", "10.00", true},                {"1000.0000", "0.0123456789", "12.35", true},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(dfe::testing::ProdutoConfere(c.qCom, c.vUnCom, c.vProd), c.aceito)
+        << c.qCom << " x " << c.vUnCom << " = " << c.vProd;
 }
 
 // A registered EPEC is answered 136 in the prior-issue layout, and the document it announces is then authorised.

@@ -1,0 +1,484 @@
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <backoffice/company_form.h>
+#include <backoffice/login_form.h>
+#include <backoffice/nfe_setup.h>
+#include <backoffice/sales/deleta_os.h>
+#include <backoffice/startup.h>
+#include <backoffice/status_nfe_form.h>
+
+#include <common/register_forms.h>
+#include <db/demo_station.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/automation.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/stdctrls.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace backoffice::testing {
+
+namespace ui = platform::ui;
+namespace fs = std::filesystem;
+using ui::testing::AbreJanela;
+using ui::testing::ControleDe;
+using ui::testing::Efeito;
+using ui::testing::LinhaTecla;
+
+namespace {
+
+void UiTest_ProcessEvents() { QApplication::processEvents(); }
+
+// What RunMirvanel holds from its start to its end, made once for the program.
+struct Programa {
+    platform::sys::TempFolder home{"mvteclahome"}, data{"mvtecladata"};
+    db::DemoStation station;
+    fs::path anterior;
+    std::unique_ptr<TFrmMenu> menu;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TDMFiscal> fiscal;
+    std::unique_ptr<ObjetosDaPartida> objetos;
+    bool pronto = false;
+
+    ~Programa() {
+        sales::PromptDeExclusao() = {};
+        objetos.reset();
+        common::DefineVerificaAcesso({});
+        SetFrmMenu(nullptr);
+        SetDMFiscal(nullptr);
+        SetDM(nullptr);
+        fiscal.reset();
+        dm.reset();
+        menu.reset();
+        for (const char* v : {"MV_HOME", "MV_DATA", "MV_SECRETS_KEY"}) ::unsetenv(v);
+        if (!anterior.empty()) fs::current_path(anterior);
+    }
+};
+
+std::unique_ptr<Programa>& Prog() {
+    static std::unique_ptr<Programa> p;
+    return p;
+}
+
+// The program ends with the last test, while the application still lives.
+class FimDoPrograma : public ::testing::Environment {
+public:
+    void TearDown() override {
+        Prog().reset();
+    }
+};
+const auto* kFim = ::testing::AddGlobalTestEnvironment(new FimDoPrograma);
+
+bool fechaAForca = false;  // a test whose window refuses to close by design
+
+// A row that throws fails and leaves no window behind (a modal one would
+// wait for ever); so does a modal window that refused its closing.
+void Guardado(ui::Form& f, const std::function<void(ui::Form&)>& naJanela) {
+    QPointer<QWidget> viva(f.Widget());
+    try {
+        naJanela(f);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << f.Caption() << ": the row threw: " << e.what();
+        if (viva && f.Showing()) {
+            if (f.Modal()) f.SetModalResult(ui::mrCancel);
+            else f.Close();
+        }
+    }
+    UiTest_ProcessEvents();
+    if (viva && f.Showing() && f.Modal()) {
+        if (!fechaAForca) ADD_FAILURE() << f.Caption() << ": the window refused to close after the row";
+        f.OnCloseQuery = nullptr;
+        f.SetModalResult(ui::mrCancel);
+    }
+}
+
+}  // namespace
+
+void EstacaoTeclas::SetUp() {
+    UiTest::SetUp();
+    auto& p = Prog();
+    if (p) {
+        ASSERT_TRUE(p->pronto) << "the station's start-up failed in an earlier test";
+        return;
+    }
+    p = std::make_unique<Programa>();
+    ::setenv("MV_HOME", p->home.Path().c_str(), 1);
+    ::setenv("MV_DATA", p->data.Path().c_str(), 1);
+    ::setenv("MV_SECRETS_KEY", (p->data.Path() + "segredos.key").c_str(), 1);
+    p->station = db::PrepareDemoStation(p->home.Path(), p->data.Path(), /*asyncWrites=*/true);
+    // scripts/demo copies the report templates in and starts the programs in the station's folder.
+    if (const char* fonte = std::getenv("MV_SOURCE_DIR"))
+        for (const auto& e : fs::directory_iterator(fs::path(fonte) / "Report"))
+            if (e.path().extension() == ".rpt" || e.path().extension() == ".fr3")
+                fs::copy_file(e.path(), fs::path(p->home.Path()) / "Report" / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
+    p->anterior = fs::current_path();
+    fs::current_path(p->home.Path());
+    // Mirvanel's Start, in its order.
+    p->dm = std::make_unique<TDM>();
+    p->dm->LeConfiguracaoEConecta();
+    RegistraFormsBackoffice();
+    common::DefineVerificaAcesso([](std::string_view f, std::string_view t) { return Prog()->dm->Acesso(f, t); });
+    p->menu = std::make_unique<TFrmMenu>();
+    p->fiscal = std::make_unique<TDMFiscal>(*p->dm);
+    LigaJanelasFiscais(*p->fiscal);
+    SetFrmMenu(p->menu.get());
+    SetDM(p->dm.get());
+    p->dm->Aviso = [](const std::string& m) { ui::ShowMessage(m); };
+    SetDMFiscal(p->fiscal.get());
+    OnNextModal([this](ui::Form& m) {
+        auto& login = dynamic_cast<TFrmSenha&>(m);
+        Focus(*login.Edtsenha);
+        Type(db::kDemoAdminPassword);
+        OnNextModal([](ui::Form& c) { dynamic_cast<TFrmSelEmp&>(c).BtnOk->Click(); });
+        PressKey(ui::VK_RETURN);
+    });
+    ASSERT_EQ(CriaDataModule(*p->dm), Partida::Ok) << "the sign-in and company choice";
+    ASSERT_EQ(p->dm->sessao.CodEmp, 1);
+    p->objetos = std::make_unique<ObjetosDaPartida>(CriaObjetosDaPartida());
+    sales::PromptDeExclusao() = [] { return Prog()->objetos ? Prog()->objetos->frmDeletaOS.get() : nullptr; };
+    p->menu->Show();
+    ProcessEvents();
+    // The main window's own notices (overdue accounts) are not the rows' business.
+    Messages().Clear();
+    p->pronto = true;
+}
+
+void EstacaoTeclas::FechaAForca(bool on) { fechaAForca = on; }
+
+void EstacaoTeclas::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre) {
+    linhasRodadas_ += linhas.size();
+    UiTest::RodaTabela(linhas, abre);
+}
+
+void EstacaoTeclas::TearDown() {
+    if (std::getenv("MV_TECLAS_LINHAS")) {
+        const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("[linhas] %s.%s %zu\n", t->test_suite_name(), t->name(), linhasRodadas_);
+    }
+    fechaAForca = false;
+    // A window a failed row left open is closed before the next test.
+    ProcessEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && Prog() && Prog()->menu && w != Prog()->menu->Widget()) w->close();
+    ProcessEvents();
+    DefineAoAbrirForm({});
+    UiTest::TearDown();
+}
+
+TDM& EstacaoTeclas::Dm() { return *Prog()->dm; }
+TFrmMenu& EstacaoTeclas::Menu() { return *Prog()->menu; }
+std::string EstacaoTeclas::Home() { return Prog()->home.Path(); }
+
+void EstacaoTeclas::Sql(const std::string& sql) {
+    auto& db = Dm().IBDatabase();
+    platform::db::Query q(db);
+    q.SetSQL(sql);
+    q.ExecSQL();
+    db.DefaultTransaction().Commit();
+}
+
+std::string EstacaoTeclas::Um(const std::string& sql) {
+    auto& t = Dm().IBDatabase().DefaultTransaction();
+    if (t.InTransaction()) t.Commit();
+    platform::db::Query q(Dm().IBDatabase());
+    q.SetSQL(sql);
+    q.Open();
+    std::string v = q.Eof() ? "<none>" : (q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
+    q.Close();
+    t.Commit();
+    return v;
+}
+
+AbreJanela EstacaoTeclas::Por(std::function<void()> mostra) {
+    return [this, mostra](const std::function<void(ui::Form&)>& naJanela) {
+        // A modal window meets the row inside its loop; a shown one once shown.
+        QPointer<QWidget> mostrada;
+        ui::Form* form = nullptr;
+        bool modal = false;
+        OnNextModal([&](ui::Form& f) {
+            modal = true;
+            Guardado(f, naJanela);
+        });
+        DefineAoAbrirForm([&](ui::Form& f, const AberturaForm&) {
+            if (!form) form = &f;
+        });
+        mostra();
+        DefineAoAbrirForm({});
+        if (modal) return;
+        // Nothing modal came: the step queued for it is dropped.
+        DropModalSteps();
+        if (!form) {
+            // A window its opener showed by itself: the active one.
+            if (auto* f = ui::Screen::ActiveForm(); f && f != &Menu()) form = f;
+        }
+        if (!form) return;
+        ProcessEvents();
+        Guardado(*form, naJanela);
+    };
+}
+
+AbreJanela EstacaoTeclas::DoMenu(const std::string& item) {
+    return Por([item] {
+        ui::MenuItem* m = Menu().Item(item);
+        ASSERT_NE(m, nullptr) << "no menu item " << item;
+        m->Click();
+    });
+}
+
+AbreJanela EstacaoTeclas::DoBotao(const std::string& nome) {
+    return Por([nome] {
+        ui::SpeedButton* b = Menu().Botao(nome);
+        ASSERT_NE(b, nullptr) << "no ribbon button " << nome;
+        b->Click();
+    });
+}
+
+AbreJanela EstacaoTeclas::DoPopup(const std::string& nome) {
+    return Por([nome] {
+        ui::MenuItem* m = Menu().ItemPopup(nome);
+        ASSERT_NE(m, nullptr) << "no pop-up item " << nome;
+        m->Click();
+    });
+}
+
+AbreJanela EstacaoTeclas::DeOutra(AbreJanela abre, std::function<void(ui::Form&)> passos,
+                                  std::function<std::string(ui::Form&)> aoVoltar) {
+    return [this, abre, passos, aoVoltar](const std::function<void(ui::Form&)>& naJanela) {
+        abre([&](ui::Form& dono) {
+            QPointer<QWidget> vivo(dono.Widget());
+            AbreJanela filha = Por([&] { passos(dono); });
+            filha(naJanela);
+            ProcessEvents();
+            if (aoVoltar && vivo)
+                if (const std::string falta = aoVoltar(dono); !falta.empty())
+                    ADD_FAILURE() << dono.Caption() << ", back from the window: " << falta;
+            // The opener goes too (a modal one would wait for ever); what its closing asks is not the row's.
+            if (!vivo || !dono.Showing()) return;
+            auto antes = Messages().onUnanswered;
+            Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.DefaultButton(); };
+            if (dono.Modal()) dono.SetModalResult(ui::mrCancel);
+            else dono.Close();
+            ProcessEvents();
+            Messages().onUnanswered = std::move(antes);
+        });
+    };
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::ContaCliques(const Clique& c) {
+    return [c](ui::Form& f) {
+        ui::Control* b = ControleDe(f, c.botao);
+        if (!b) return;
+        auto vezes = c.vezes;
+        *vezes = 0;
+        b->OnClick = [vezes](ui::Component&) { ++*vezes; };
+    };
+}
+
+std::function<std::string(ui::Form&)> EstacaoTeclas::Clicado(const Clique& c) {
+    return [c](ui::Form&) {
+        // A mnemonic clicks as the button animates it, a moment after the key.
+        WaitUntil([&] { return *c.vezes > 0; }, 1000);
+        ProcessEvents();
+        return *c.vezes == 1 ? std::string() : c.botao + " pressed " + std::to_string(*c.vezes) + " times";
+    };
+}
+
+std::vector<LinhaTecla> EstacaoTeclas::Atalhos(const std::string& janela,
+                                               const std::vector<std::pair<std::string, char>>& botoes,
+                                               const std::string& foco) {
+    std::vector<LinhaTecla> v;
+    for (const auto& [b, letra] : botoes) {
+        Clique c{b};
+        LinhaTecla l{janela, foco, std::string("{Alt+") + letra + "}", Efeito::Confere, ""};
+        l.antes = ContaCliques(c);
+        l.confere = Clicado(c);
+        v.push_back(std::move(l));
+    }
+    return v;
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::EscolheNaConsulta(const std::string& busca) {
+    return [this, busca](ui::Form&) {
+        OnNextModal([busca](ui::Form& m) {
+            if (!busca.empty())
+                if (auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(m, "EdtCons"))) e->SetText(busca);
+            ui::Control* ok = ControleDe(m, "BtnOK");
+            if (!ok) ok = ControleDe(m, "BtnOk");
+            if (ok) ok->Click();
+            ProcessEvents();
+            ui::Control* l = ControleDe(m, "BtnLocalizar");
+            if (!l || !l->Enabled()) {
+                ADD_FAILURE() << m.Caption() << ": nothing to choose for \"" << busca << "\"";
+                m.SetModalResult(ui::mrCancel);
+                return;
+            }
+            l->Click();
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+    };
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::Depois(std::function<void(ui::Form&)> a,
+                                                     std::function<void(ui::Form&)> b) {
+    return [a, b](ui::Form& j) {
+        if (a) a(j);
+        if (b) b(j);
+    };
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::Teclas(std::string teclas) {
+    return [teclas](ui::Form& j) {
+        std::string why;
+        if (!ui::automation::SendKeys(teclas, &why)) ADD_FAILURE() << j.Caption() << ": " << teclas << ": " << why;
+        ProcessEvents();
+        // A caption's letter clicks as its button animates the press.
+        if (teclas.find("{Alt+") != std::string::npos) WaitUntil([] { return false; }, 250);
+    };
+}
+
+std::vector<LinhaTecla> EstacaoTeclas::LinhasDoRegistro(const Registro& r) {
+    const std::string& J = r.janela;
+    auto botoes = [](bool novo) {
+        return [novo](ui::Form& f) -> std::string {
+            ui::Control* n = ControleDe(f, "BtnNovo");
+            ui::Control* g = ControleDe(f, "BtnGravar");
+            if (!n || !g) return "no toolbar";
+            if (n->Enabled() != novo || g->Enabled() == novo)
+                return std::string("Novo ") + (n->Enabled() ? "on" : "off") + ", Gravar " + (g->Enabled() ? "on" : "off");
+            return "";
+        };
+    };
+    std::vector<LinhaTecla> v = {
+        // F7 Cancelar: back to the toolbar's first state.
+        {J, "", "{F7}", Efeito::Confere, "", {}, 0, {}, botoes(true)},
+        // F5 Novo: a new record, the focus on its first field.
+        {J, "", "{F7}{F5}", Efeito::Foco, r.primeiro, {}, 0, {}, botoes(false)},
+        // F2 Consultar (Novo enabled): the register's lookup.
+        {J, "", "{F7}{F2}", Efeito::Abre, r.consulta},
+        // Esc: Sair.
+        {J, "", "{Esc}", Efeito::Fecha, ""},
+    };
+    if (!r.gravaVazio.empty())
+        // F6 Gravar on the empty new record: refused.
+        v.push_back({J, "", "{F7}{F5}{F6}", Efeito::Mensagem, r.gravaVazio, {}, 0, {}, botoes(false)});
+    if (r.comRegistro) {
+        auto mostrado = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta(r.busca), Teclas("{F2}")));
+        // F8 Alterar on the record shown: editing, the focus on its first field.
+        v.push_back({J, "", "{F8}", Efeito::Foco, r.primeiroAlterar.empty() ? r.primeiro : r.primeiroAlterar, {}, 0,
+                     mostrado, botoes(false)});
+        // F9 Excluir on the record shown: asked first (No keeps it).
+        v.push_back({J, "", "{F9}", Efeito::Mensagem, r.exclusao, {}, ui::IDNO, mostrado});
+    }
+    return v;
+}
+
+std::vector<LinhaTecla> EstacaoTeclas::LinhasDaConsulta(const Consulta& c) {
+    const std::string& J = c.janela;
+    auto buscou = [this, c](ui::Form& f) {
+        if (!c.busca.empty())
+            if (auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(f, "EdtCons"))) e->SetText(c.busca);
+        if (auto* ok = ControleDe(f, "BtnOK")) ok->Click();
+        ProcessEvents();
+    };
+    std::vector<LinhaTecla> v = {
+        // Esc closes.
+        {J, "EdtCons", "{Esc}", Efeito::Fecha, ""},
+        // F2 in the grid: back to the search text.
+        {J, "", "{F2}", Efeito::Foco, "EdtCons", {}, 0, Depois(buscou, [](ui::Form& f) {
+             if (auto* g = ControleDe(f, "DBGrid")) Focus(*g);
+         })},
+        // Enter in the search text moves on (to "OK").
+        {J, "EdtCons", "{Enter}", Efeito::Foco, "BtnOK"},
+    };
+    if (c.escolha || !c.esperado.empty()) {
+        // Enter on the grid chooses, as "Localizar".
+        v.push_back({J, "DBGrid", "{Enter}", c.efeito, c.esperado, {}, 0, buscou, c.escolha});
+        // A double click on the grid chooses too.
+        LinhaTecla d{J, "", "", c.efeito, c.esperado, {}, 0, buscou, c.escolha};
+        d.mouse = DuploClique("DBGrid");
+        v.push_back(std::move(d));
+    }
+    return v;
+}
+
+std::function<void(ui::Form&)> EstacaoTeclas::DuploClique(const std::string& grade, int linha) {
+    return [grade, linha](ui::Form& f) {
+        auto* g = dynamic_cast<ui::DBGrid*>(ControleDe(f, grade));
+        if (!g) {
+            ADD_FAILURE() << f.Caption() << ": no grid " << grade;
+            return;
+        }
+        DoubleClickRow(*g, linha);
+    };
+}
+
+std::string EstacaoTeclas::Texto(ui::Form& f, const std::string& nome) {
+    ui::Control* c = ControleDe(f, nome);
+    return c ? ui::automation::WidgetText(c->Widget()) : "<no control " + nome + ">";
+}
+
+ui::Control& EstacaoTeclas::Controle(ui::Form& f, const std::string& nome) {
+    ui::Control* c = ControleDe(f, nome);
+    if (!c) throw std::runtime_error("no control " + nome);
+    return *c;
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+platform::ui::DBGrid& EstacaoTeclas::Grade(platform::ui::Form& f, const std::string& nome) {
+    auto* g = dynamic_cast<platform::ui::DBGrid*>(ControleDe(f, nome));
+    if (!g) throw std::runtime_error("no grid " + nome);
+    return *g;
+}
+
+platform::ui::CustomEdit& EstacaoTeclas::Campo(platform::ui::Form& f, const std::string& nome) {
+    auto* e = dynamic_cast<platform::ui::CustomEdit*>(ControleDe(f, nome));
+    if (!e) throw std::runtime_error("no edit " + nome);
+    return *e;
+}
+
+std::function<void(platform::ui::Form&)> EstacaoTeclas::Poe(std::string campo, std::string texto) {
+    return [campo, texto](platform::ui::Form& f) { Campo(f, campo).SetText(texto); };
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+std::function<std::string(platform::ui::Form&)> EstacaoTeclas::Abriu(std::string regex) {
+    return [regex](platform::ui::Form& dono) -> std::string {
+        const QRegularExpression re(QString::fromStdString(regex));
+        QWidget* achada = nullptr;
+        WaitUntil([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* f = dynamic_cast<platform::ui::Form*>(platform::ui::ControlOf(w));
+                if (w->isVisible() && f && f != &dono && f->Widget() == w &&
+                    re.match(QString::fromStdString(f->Caption() + " | " + f->Name())).hasMatch()) {
+                    achada = w;
+                    return true;
+                }
+            }
+            return false;
+        }, 1000);
+        if (!achada) return "a window matching /" + regex + "/";
+        achada->close();
+        ProcessEvents();
+        return "";
+    };
+}
+
+}  // namespace backoffice::testing

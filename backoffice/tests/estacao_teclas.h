@@ -1,0 +1,124 @@
+#pragma once
+// The back office as the program starts it on a demo station, signed in once
+// for the whole test program (the login and the company choice answered as a
+// user answers them), for the windows' key tables: each window is opened as
+// its opener opens it, its main menu row above all.
+#include <backoffice/dm.h>
+#include <backoffice/main_form.h>
+#include <backoffice/menu_registry.h>
+
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace backoffice::testing {
+
+class EstacaoTeclas : public platform::ui::testing::UiTest {
+protected:
+    void SetUp() override;
+    std::size_t linhasRodadas_ = 0;
+    void TearDown() override;
+
+    // The test's windows may refuse to close by design (a total still owed):
+    // after each row they are closed without asking, as no failure.
+    static void FechaAForca(bool on);
+    // UiTest's, with the rows counted (MV_TECLAS_LINHAS=1 prints each test's count).
+    void RodaTabela(const std::vector<platform::ui::testing::LinhaTecla>& linhas,
+                    const platform::ui::testing::AbreJanela& abre);
+    static TDM& Dm();
+    static TFrmMenu& Menu();
+    static std::string Home();
+    void Sql(const std::string& sql);
+    // The first column of the first row ("<none>" without rows, "<null>").
+    std::string Um(const std::string& sql);
+
+    // The window the menu item opens, as choosing the item opens it (modal
+    // or shown, with the row's tag and adjustments).
+    platform::ui::testing::AbreJanela DoMenu(const std::string& item);
+    // The window a ribbon button or pop-up item opens (TFrmMenu's names).
+    platform::ui::testing::AbreJanela DoBotao(const std::string& nome);
+    platform::ui::testing::AbreJanela DoPopup(const std::string& nome);
+    // A window another one opens: `abre` opens the opener, `passos` does
+    // what the user does there until the window shows (a modal one is met
+    // inside its loop).
+    // `aoVoltar`, once the window's loop ended: what the opener shows then
+    // ("" when right), the end of the flow on the opener's side.
+    platform::ui::testing::AbreJanela DeOutra(
+        platform::ui::testing::AbreJanela abre, std::function<void(platform::ui::Form&)> passos,
+        std::function<std::string(platform::ui::Form&)> aoVoltar = {});
+    // A window shown through `mostra` (an opener's hook): the form it shows.
+    platform::ui::testing::AbreJanela Por(std::function<void()> mostra);
+
+    // A button's click seen without its action (a row checks the key
+    // pressed it): `antes` swaps its handler for a flag, `confere` reads it.
+    struct Clique {
+        std::string botao;
+        std::shared_ptr<int> vezes = std::make_shared<int>(0);
+    };
+    static std::function<void(platform::ui::Form&)> ContaCliques(const Clique& c);
+    static std::function<std::string(platform::ui::Form&)> Clicado(const Clique& c);
+    // A row for every button named with the letter its caption marks ("&OK":
+    // 'o'): Alt with the letter presses it once (the focus where the window
+    // put it, or on `foco`).
+    static std::vector<platform::ui::testing::LinhaTecla> Atalhos(
+        const std::string& janela, const std::vector<std::pair<std::string, char>>& botoes,
+        const std::string& foco = {});
+
+    // `antes` of a row whose keys open a lookup on the base lookup form: the
+    // lookup searches (with `busca` typed, as chosen by its kind) and hands
+    // its current row back, as "OK" and "Localizar" do.
+    std::function<void(platform::ui::Form&)> EscolheNaConsulta(const std::string& busca = {});
+    // Two steps of a row's `antes`, in order.
+    static std::function<void(platform::ui::Form&)> Depois(std::function<void(platform::ui::Form&)> a,
+                                                          std::function<void(platform::ui::Form&)> b);
+    // A row's `mouse`: a double click on the row of the grid.
+    static std::function<void(platform::ui::Form&)> DuploClique(const std::string& grade, int linha = 0);
+    // Keys typed as the agent types them, inside a row's `antes`.
+    static std::function<void(platform::ui::Form&)> Teclas(std::string teclas);
+
+    // The keys of a register on the base register form: F5 Novo (the focus
+    // on `primeiro`), F6 Gravar on the empty record (`gravaVazio` said), F7
+    // Cancelar, F2 Consultar (`consulta` opens), Esc; with a saved record
+    // chosen through its lookup (`comRegistro`), F8 Alterar and F9 Excluir
+    // (`exclusao` asked, answered No).
+    struct Registro {
+        std::string janela, primeiro, consulta, gravaVazio;
+        std::string exclusao = "Confirma a Exclusão?";
+        bool comRegistro = true;
+        std::string busca = {};  // what the lookup searches for the record shown
+        std::string primeiroAlterar = {};  // the focus after F8 ("" = primeiro)
+    };
+    std::vector<platform::ui::testing::LinhaTecla> LinhasDoRegistro(const Registro& r);
+    // The keys of a lookup on the base lookup form: Esc closes, F2 in the
+    // grid back to the text, Enter on the grid and a double click choose
+    // (`escolha` judges the choice), after a search of `busca`.
+    struct Consulta {
+        std::string janela;
+        std::string busca = {};
+        std::function<std::string(platform::ui::Form&)> escolha = {};
+        platform::ui::testing::Efeito efeito = platform::ui::testing::Efeito::Confere;
+        std::string esperado = {};
+    };
+    std::vector<platform::ui::testing::LinhaTecla> LinhasDaConsulta(const Consulta& c);
+
+    // A row's `confere`: a window whose "caption | name" matches `regex`
+    // shows (at once or from the events after the keys), and is closed again.
+    static std::function<std::string(platform::ui::Form&)> Abriu(std::string regex);
+
+    // The text a control shows (its caption for a label or button).
+    static std::string Texto(platform::ui::Form& f, const std::string& nome);
+    static platform::ui::Control& Controle(platform::ui::Form& f, const std::string& nome);
+    // The window's grid / edit of that name (a row without it throws, and fails).
+    static platform::ui::DBGrid& Grade(platform::ui::Form& f, const std::string& nome);
+    static platform::ui::CustomEdit& Campo(platform::ui::Form& f, const std::string& nome);
+    // A row's `antes` putting text in an edit as a paste would (no key, no exit).
+    static std::function<void(platform::ui::Form&)> Poe(std::string campo, std::string texto);
+};
+
+}  // namespace backoffice::testing

@@ -1,0 +1,327 @@
+// The windows that save outside the register and master/detail bases, on
+// the running back office: a date it cannot read, an amount it cannot read
+// or a code its own lookup does not know, pasted and left by the mouse, is
+// refused at the save with the shared field check's message and its focus;
+// nothing is written (every table's rows counted, the written tables' rows
+// compared, before and after).
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <backoffice/finance/receber_form.h>
+#include <backoffice/stock/prices/price_forms.h>
+#include <db/testing/contagens.h>
+#include <platform/db/lookup.h>
+#include <platform/sys/datetime.h>
+#include <platform/ui/edits.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace backoffice::testing {
+namespace {
+
+namespace ui = platform::ui;
+namespace f = backoffice::finance;
+using ui::testing::AbreJanela;
+using ui::testing::ControleDe;
+
+// What a table holds, row by row, as text.
+std::string Conteudo(platform::db::Database& banco, const std::string& tabela) {
+    std::string t;
+    for (const auto& r : platform::db::QueryRows(banco, "SELECT * FROM " + tabela + " ORDER BY 1")) {
+        for (std::size_t i = 0; i < r.Size(); ++i) t += (r.At(i).IsNull() ? "<null>" : r.At(i).AsString()) + "|";
+        t += "\n";
+    }
+    return t;
+}
+
+class SalvasForaDasBases : public EstacaoTeclas {
+protected:
+    using Controle_ = std::function<ui::Control*(ui::Form&)>;
+    // A control by its name, or by the window's own member (windows that name none).
+    static Controle_ Nome(std::string n) {
+        return [n](ui::Form& j) { return ControleDe(j, n); };
+    }
+    struct Caso {
+        std::string nome;                        // the window and the field, as a failure names them
+        AbreJanela abre;                         // the window as its opener opens it
+        Controle_ campo;                         // the field given the wrong value
+        std::string valor;                       // pasted, then the field left by the mouse
+        Controle_ fora;                          // the control the mouse goes to
+        std::function<void(ui::Form&)> salva;    // the save, as a click
+        std::string recusa;                      // the refusal's message
+        std::vector<std::string> tabelas;        // the tables the save writes
+    };
+
+    void Varre(const std::vector<Caso>& casos) {
+        auto& banco = Dm().IBDatabase();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            bool aberta = false;
+            c.abre([&](ui::Form& janela) {
+                aberta = true;
+                QPointer<QWidget> viva(janela.Widget());
+                if (banco.DefaultTransaction().InTransaction()) banco.DefaultTransaction().Commit();
+                const auto linhas = db::testing::LinhasPorTabela(banco);
+                std::map<std::string, std::string> antes;
+                for (const auto& t : c.tabelas) antes[t] = Conteudo(banco, t);
+                ui::Control* campo = c.campo(janela);
+                ui::Control* fora = c.fora(janela);
+                if (!campo || !fora) {
+                    ADD_FAILURE() << "no such control (" << (campo ? "the one clicked" : "the field") << ")";
+                    return;
+                }
+                Focus(*campo);
+                if (auto* e = dynamic_cast<ui::CustomEdit*>(campo)) e->SetText(c.valor);
+                Focus(*fora);  // a click elsewhere: the field's own exit check is not trusted
+                Messages().Clear();
+                // Every question of the save answered yes: only the field check may stop it.
+                Messages().onUnanswered = [](const ui::MessageRequest& r) {
+                    return r.Buttons().size() > 1 ? ui::IDYES : r.DefaultButton();
+                };
+                c.salva(janela);
+                ProcessEvents();
+                bool disse = false;
+                for (const auto& m : Messages().Shown()) disse = disse || m.text == c.recusa;
+                EXPECT_TRUE(disse) << "no \"" << c.recusa << "\"; shown: "
+                                   << (Messages().Shown().empty() ? "" : Messages().Shown().front().text);
+                EXPECT_TRUE(viva && campo->Focused()) << "the focus is not back on the wrong field (it is on "
+                                                      << ui::testing::NomeDoFoco() << ")";
+                if (banco.DefaultTransaction().InTransaction()) banco.DefaultTransaction().Commit();
+                EXPECT_EQ(db::testing::LinhasPorTabela(banco), linhas) << "rows written";
+                for (const auto& t : c.tabelas) EXPECT_EQ(Conteudo(banco, t), antes[t]) << t << " changed";
+                Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.DefaultButton(); };
+                if (viva && janela.Showing()) {
+                    if (janela.Modal()) janela.SetModalResult(ui::mrCancel);
+                    else janela.Close();
+                }
+            });
+            EXPECT_TRUE(aberta) << "the window did not open";
+            ProcessEvents();
+        }
+    }
+
+    // The window `abre` opens, after the steps that bring it to the state saved.
+    static AbreJanela Preparada(AbreJanela abre, std::function<void(ui::Form&)> passos) {
+        return [abre, passos](const std::function<void(ui::Form&)>& naJanela) {
+            abre([&](ui::Form& j) {
+                passos(j);
+                naJanela(j);
+            });
+        };
+    }
+
+    static std::function<void(ui::Form&)> Clica(std::string botao) {
+        return [botao](ui::Form& j) { Controle(j, botao).Click(); };
+    }
+    // The receipt screen on customer 53 with its first instalment selected.
+    static void Cliente53(ui::Form& j) {
+        auto& r = dynamic_cast<f::TFrmContasRecRec&>(j);
+        if (!r.RdgCliente->Checked()) r.RdgCliente->Click();
+        Focus(*r.EdtCodCli);
+        Type("53");
+        PressKey(ui::VK_TAB);
+        ProcessEvents();
+    }
+    AbreJanela DaTelaDeRecebimento(std::function<void(ui::Form&)> passos) {
+        return DeOutra(DoMenu("M009"), [passos](ui::Form& j) {
+            Cliente53(j);
+            passos(j);
+        });
+    }
+};
+
+TEST_F(SalvasForaDasBases, ReceivablesWindows) {
+    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'S' WHERE COD_EMP = 1");
+    auto recebimento = DaTelaDeRecebimento([](ui::Form& j) {
+        auto& r = dynamic_cast<f::TFrmContasRecRec&>(j);
+        r.DBGridARec->ToggleRow(0);
+        r.BtnRec->Click();
+    });
+    auto devolucao = DaTelaDeRecebimento([](ui::Form& j) { Controle(j, "BtnDev").Click(); });
+    const std::vector<std::string> ctr = {"CONTAS_RECEBER"};
+    Varre({
+        {"settlement's date", recebimento, Nome("EdtData"), "31/02/2027", Nome("EdtValorRec"), Clica("BtnOk"), "Data Inválida", ctr},
+        {"settlement's date, half typed", recebimento, Nome("EdtData"), "12/__/____", Nome("EdtValorRec"), Clica("BtnOk"),
+         "Data Inválida", ctr},
+        {"settlement's addition", recebimento, Nome("EdtAcres"), "12,3,4", Nome("EdtValorRec"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Acréscimo\"", ctr},
+        {"settlement's discount", recebimento, Nome("EdtDesc"), "9999999999999999", Nome("EdtValorRec"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Desconto\"", ctr},
+        {"settlement's amount received", recebimento, Nome("EdtValorRec"), "abc", Nome("EdtData"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Valor Recebido\"", ctr},
+        {"return's amount", devolucao, Nome("EdtDevolucao"), "1.2.3", Nome("EdtValor"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Valor da Devolução\"", ctr},
+    });
+    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'N' WHERE COD_EMP = 1");
+}
+
+TEST_F(SalvasForaDasBases, InstalmentAndChargeTypeChanges) {
+    const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CLI = 53");
+    auto parcela = DeOutra(DoMenu("M037"), [venda](ui::Form& d) {
+        Campo(d, "EdtVenda").SetText(venda);
+        Controle(d, "BtnOk").Click();
+        ProcessEvents();
+        Controle(d, "BtnAlterar").Click();
+    });
+    auto cobranca = DeOutra(DoMenu("C209"), [](ui::Form& c) {
+        Campo(c, "EdtDataIni").SetText("01/01/2000");
+        Campo(c, "EdtDataFim").SetText("31/12/2099");
+        Controle(c, "BtnOk").Click();
+        ProcessEvents();
+        Grade(c, "DBGridAReceber").ToggleRow(0);
+        Controle(c, "BtnTrocaCobranca").Click();
+    });
+    const std::vector<std::string> ctr = {"CONTAS_RECEBER"};
+    Varre({
+        {"instalment's due date", parcela, Nome("EdtVenc"), "31/02/2027", Nome("EdtValor"), Clica("BtnOk"), "Data Inválida", ctr},
+        {"instalment's value", parcela, Nome("EdtValor"), "12,3,4", Nome("EdtEmissao"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Valor\"", ctr},
+        {"charge type not registered", cobranca, Nome("EdtCodCob"), "999", Nome("BtnOk"), Clica("BtnOk"),
+         "Tipo de Cobrança não Cadastrado", ctr},
+    });
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = NULL WHERE COD_CLI = 53");
+}
+
+TEST_F(SalvasForaDasBases, PayablePayment) {
+    auto pagamento = DeOutra(DoMenu("M006"), [](ui::Form& l) {
+        dynamic_cast<ui::DateTimePicker&>(Controle(l, "EdtDataIni")).SetDate(platform::sys::EncodeDate(2000, 1, 1));
+        dynamic_cast<ui::DateTimePicker&>(Controle(l, "EdtDataFin")).SetDate(platform::sys::EncodeDate(2099, 12, 31));
+        Controle(l, "BtnOk").Click();
+        ProcessEvents();
+        Grade(l, "DBGrid1").ToggleRow(0);
+        Controle(l, "BtnPagar").Click();
+    });
+    const std::vector<std::string> ctp = {"CONTAS_PAGAR"};
+    Varre({
+        {"payment's discount", pagamento, Nome("EdtDesc"), "9999999999999999", Nome("EdtCheque"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Desconto\"", ctp},
+        {"payment's addition", pagamento, Nome("EdtAcres"), "abc", Nome("EdtCheque"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Acréscimo\"", ctp},
+        {"payment's date", pagamento, Nome("EdtPagto"), "31/02/2027", Nome("EdtCheque"), Clica("BtnOk"), "Data Inválida", ctp},
+    });
+}
+
+TEST_F(SalvasForaDasBases, CardsCashAndAccounting) {
+    // The card receipt of the administrator's first open instalment.
+    auto cartao = DeOutra(DoMenu("M024"), [](ui::Form& r) {
+        Campo(r, "EdtCodAdm").SetText("61");
+        Controle(r, "BtnOk").Click();
+        ProcessEvents();
+        Grade(r, "DBGrid1").ToggleRow(0);
+        Controle(r, "BtnRec").Click();
+    });
+    // The brand panel of administrator 61 shown by its lookup.
+    auto bandeira = Preparada(DoMenu("C026"), [this](ui::Form& a) {
+        Teclas("{F7}")(a);
+        EscolheNaConsulta("REDE")(a);
+        Teclas("{F2}")(a);
+        Campo(a, "EdtNomeBandeira").SetText("TECLAS");
+    });
+    auto abertura = DeOutra(DoMenu("AbreCaixa1"), [](ui::Form& c) { Controle(c, "BtnAbrir").Click(); });
+    auto fluxo = Preparada(DoMenu("LanamentoFluxodecaixa1"), [](ui::Form& l) {
+        Campo(l, "EdtMotivo").SetText("TECLAS");
+        Campo(l, "EdtValor").SetText("10,00");
+    });
+    Sql("UPDATE PARAMETROS SET LANC_CONTABIL = 'S' WHERE COD_EMP = 1");
+    auto contabil = DeOutra(DoMenu("M008"), [](ui::Form& e) {
+        Campo(e, "EdtCodCli").SetText("53");
+        Campo(e, "EdtCodClassif").SetText("1");
+        Campo(e, "EdtCodCob").SetText("1");
+        Campo(e, "EdtValor").SetText("10,00");
+        Teclas("{F6}")(e);
+    });
+    FechaAForca(true);  // the accounting entry stays open short of its total, by design
+    Varre({
+        {"card receipt's addition", cartao, Nome("EdtAcres"), "12,3,4", Nome("EdtDesc"), Clica("BtnOK"),
+         "Valor Inválido no campo \"Acréscimo\"", {"CONTAS_RECEBER_ADM"}},
+        {"brand's credit fee", bandeira, Nome("EdtTaxaCredito"), "abc", Nome("EdtNomeBandeira"), Clica("BtnGrava"),
+         "Valor Inválido no campo \"Taxa Crédito\"", {"BANDEIRAS_CARTAO"}},
+        {"cash opening's amount", abertura, Nome("EdtValor"), "1.2.3", Nome("BtnCancelar"), Clica("BtnOk"),
+         "Valor Inválido no campo \"Valor a colocar\"", {"FLUXO_ABRE_FECHA"}},
+        {"cash movement's amount", fluxo, Nome("EdtValor"), "12,3,4", Nome("EdtMotivo"), Clica("BtnInserir"),
+         "Valor Inválido no campo \"Valor do Movimento\"", {"FLUXO_CAIXA"}},
+        {"accounting entry's amount", contabil, Nome("EdtValor"), "abc", Nome("EdtHistorico"), Clica("BtnGravar"),
+         "Valor Inválido no campo \"Valor(*)\"", {"LANCAMENTOS_CONTABEIS"}},
+        {"accounting entry's standard posting", contabil, Nome("EdtCodLan"), "999", Nome("EdtHistorico"),
+         Clica("BtnGravar"), "Lançamento Padrão não Cadastrado", {"LANCAMENTOS_CONTABEIS"}},
+        {"deposit's account", DoMenu("M004"), Nome("EdtCodConta"), "999", Nome("BtnOk"), Clica("BtnConf"),
+         "Conta não Cadastrada", {"CHEQUE"}},
+    });
+    Sql("UPDATE PARAMETROS SET LANC_CONTABIL = 'N' WHERE COD_EMP = 1");
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10");
+}
+
+TEST_F(SalvasForaDasBases, PricesShortcutKeysAndStockAdjustment) {
+    namespace pr = backoffice::stock::prices;
+    // Utilitários > Alterar Preço/Custo: every product listed, the price of the first.
+    auto lista = [](ui::Form& l) {
+        auto& a = dynamic_cast<pr::TFrmAlteraPreco&>(l);
+        a.BtnOk->Click();
+        ProcessEvents();
+    };
+    auto preco = DeOutra(DoMenu("C018"), [lista](ui::Form& l) {
+        lista(l);
+        DoubleClickRow(*dynamic_cast<pr::TFrmAlteraPreco&>(l).DBGrid1, 0);
+    });
+    auto membro = [](auto pega) {
+        return [pega](ui::Form& j) -> ui::Control* {
+            auto* d = dynamic_cast<pr::TFrmAltPreco*>(&j);
+            return d ? pega(*d) : nullptr;
+        };
+    };
+    // The list's minimum stock panel, on the first product.
+    auto minimo = Preparada(DoMenu("C018"), [lista](ui::Form& l) {
+        lista(l);
+        auto& a = dynamic_cast<pr::TFrmAlteraPreco&>(l);
+        ClickRow(*a.DBGrid1, 0);
+        Teclas("{F11}")(l);  // the list's key for it
+    });
+    auto daLista = [](auto pega) {
+        return [pega](ui::Form& j) -> ui::Control* {
+            auto* a = dynamic_cast<pr::TFrmAlteraPreco*>(&j);
+            return a ? pega(*a) : nullptr;
+        };
+    };
+    Varre({
+        {"price dialog's cost", preco, membro([](pr::TFrmAltPreco& d) { return d.EdtCusto; }), "9999999999999999",
+         membro([](pr::TFrmAltPreco& d) { return d.EdtValor; }),
+         [](ui::Form& j) { dynamic_cast<pr::TFrmAltPreco&>(j).BtnOK->Click(); },
+         "Valor Inválido no campo \"Preço de Custo\"", {"PRODUTO"}},
+        {"price dialog's price", preco, membro([](pr::TFrmAltPreco& d) { return d.EdtValor; }), "12,3,4",
+         membro([](pr::TFrmAltPreco& d) { return d.EdtCusto; }),
+         [](ui::Form& j) { dynamic_cast<pr::TFrmAltPreco&>(j).BtnOK->Click(); },
+         "Valor Inválido no campo \"Valor\"", {"PRODUTO"}},
+        {"minimum stock", minimo, daLista([](pr::TFrmAlteraPreco& a) { return a.EdtEstMinimo; }), "abc",
+         daLista([](pr::TFrmAlteraPreco& a) { return a.BtnCancela; }),
+         [](ui::Form& j) { dynamic_cast<pr::TFrmAlteraPreco&>(j).BtnConfirma->Click(); },
+         "Valor Inválido no campo \"Estoque Mínimo\"", {"PRODUTO"}},
+    });
+    // Cadastros > Produto > Grupos de Teclas: a line with a product no one registered.
+    Sql("INSERT INTO GRUPO_TECLAS (TECLA, DESCRICAO) VALUES ('Z', 'TECLAS LIVRE')");
+    auto teclas = Preparada(DoMenu("C1031"), [this](ui::Form& t) {
+        Teclas("{F7}")(t);
+        EscolheNaConsulta("TECLAS")(t);
+        Teclas("{F2}")(t);
+        Teclas("{F8}")(t);
+        Campo(t, "edtNum").SetText("1");
+    });
+    Varre({
+        {"shortcut line's product", teclas, Nome("edtCodPro"), "99999", Nome("edtNum"), Clica("btnGravarTecla"),
+         "Produto não Cadastrado", {"GRUPO_TECLAS_DETALHES"}},
+    });
+    // Controle de Estoque > Acerto de Estoque: a motive no one registered.
+    Varre({
+        {"adjustment's motive", DoMenu("M012"), Nome("EdtCodMot"), "99", Nome("MemoOBS"), Teclas("{F6}"),
+         "Motivo de Acerto não Cadastrado", {"ACERTO_ESTOQUE"}},
+    });
+}
+
+}  // namespace
+}  // namespace backoffice::testing
