@@ -11,6 +11,7 @@
 #include <platform/util/text.h>
 
 #include <map>
+#include <memory>
 
 namespace backoffice {
 
@@ -424,14 +425,20 @@ ui::Form* AbreForm(const AberturaForm& a) {
     if (AoAbrir()) AoAbrir()(*f, a);
     if (a.modo == Modo::Modal) {
         // Freed here once its loop ends: a form that frees itself on closing (the grid
-        // register base, the minibar report) only hides, or it would go twice.
+        // register base, the minibar report) only hides, or it would go twice; one
+        // that releases itself some other way is not deleted again.
         auto proprio = f->OnClose;
         f->OnClose = [proprio](ui::Component& c, ui::CloseAction& acao) {
             if (proprio) proprio(c, acao);
             if (acao == ui::CloseAction::Free) acao = ui::CloseAction::Hide;
         };
+        auto vivo = std::make_shared<bool>(true);
+        f->OnDestroy = [vivo, proprio = f->OnDestroy](ui::Component& c) {
+            *vivo = false;
+            if (proprio) proprio(c);
+        };
         f->ShowModal();
-        delete f;
+        if (*vivo) delete f;
         return nullptr;
     }
     // Shown without blocking: it lives until closed, then frees itself.

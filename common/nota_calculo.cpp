@@ -33,6 +33,13 @@ std::optional<std::string> RecusaCalculo(const std::vector<ItemCalculo>& itens, 
     return std::nullopt;
 }
 
+bool IpiTributado(std::string_view cstIpi) {
+    const std::string c = Aparado(std::string(cstIpi));
+    if (c.size() != 2 || c[0] < '0' || c[0] > '5' || c[1] < '0' || c[1] > '9') return true;
+    const int n = (c[0] - '0') * 10 + (c[1] - '0');
+    return !((n >= 1 && n <= 5) || (n >= 51 && n <= 55));
+}
+
 Currency MercadoriaDoItem(Currency quant, Currency unit) {
     // The product at 8 decimals, rounded once to the cent (a 4-decimal step first could round twice).
     const __int128 p = static_cast<__int128>(quant.Raw()) * unit.Raw();
@@ -91,7 +98,7 @@ std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, con
             v.valorSubtrib = Centavos(v.baseSubtrib * aliqSt / kCem) - v.valorIcms;
         }
         // One rule in both programs: the IPI on the goods, as the NF-e's vBC states it.
-        if (i.aliqIpi > kZero) v.valorIpi = Centavos(v.bruto * i.aliqIpi / kCem);
+        if (i.ipiTributado && i.aliqIpi > kZero) v.valorIpi = Centavos(v.bruto * i.aliqIpi / kCem);
         if (i.aliqPis > kZero) {
             const Currency base = regra.pisCofinsSobreBruto ? v.bruto : baseSemAcessorios;
             v.bcPis = v.bcCofins = base;

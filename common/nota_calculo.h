@@ -32,11 +32,17 @@ struct ItemCalculo {
     Currency aliqIpi;
     Currency aliqPis;
     Currency aliqCofins;
+    bool ipiTributado = true;    // IpiTributado(the item's CST IPI)
     bool destacaIcms = false;    // CFOP.DESTACA_ICMS trimmed is "S"
     bool subTributaria = false;  // SUB_TRIBUTARIA trimmed is "S"
     std::string tipoGrp;         // GRUPO_ICMS.TIPO_GRP
     std::string cfop;            // COD_CFO, for the book lines
 };
+
+// Whether an item under this CST IPI carries IPI: 00, 49, 50 and 99 do (the NF-e's
+// IPITrib); 01 to 05 and 51 to 55 do not (IPINT, no base, rate or value), whatever rate
+// the item was given. An empty or unknown code is taken as 00, as the NF-e takes it.
+bool IpiTributado(std::string_view cstIpi);
 
 // The item's goods (the NF-e's vProd): quantity × unit value taken exactly and
 // rounded to the cent once, ties to even.
@@ -96,7 +102,7 @@ std::optional<std::string> RecusaCalculo(const std::vector<ItemCalculo>& itens, 
 
 // The values of every item, in order, each rounded to the cent where it is
 // made. The IPI is taken on the item's goods (its NF-e declares vBC = vProd):
-// vIPI = vProd × pIPI. Throws std::invalid_argument where RecusaCalculo refuses.
+// vIPI = vProd × pIPI; an item whose CST IPI is not taxed has none. Throws std::invalid_argument where RecusaCalculo refuses.
 std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, const RateioNota& rateio,
                                       const RegraCalculo& regra);
 

@@ -201,8 +201,10 @@ void TFrmCadastroNovo::FormKeyDown(ui::Word& key, ui::ShiftState) {
     case ui::VK_ESCAPE: aperta(BtnSair); break;
     case ui::VK_F2:
         if (CampoCodigo::FocadoUsaTecla(key)) break;  // the code field's lookup
+        // While Consultar is idle the field keeps its F2 (the document's company-data lookup).
+        if (!BtnConsultar->Enabled() || !BtnNovo->Enabled()) break;
         key = 0;
-        if (BtnConsultar->Enabled() && BtnNovo->Enabled()) BtnConsultar->Click();
+        BtnConsultar->Click();
         break;
     case ui::VK_F5: aperta(BtnNovo); break;
     case ui::VK_F6: aperta(BtnGravar); break;

@@ -299,9 +299,12 @@ void Impostos(nfe::TDetCollectionItem& d, const ItemNota& it, Currency total, st
     d.Imposto.COFINS.vCOFINS = it.valorCofins;
     d.Imposto.IPI.CST = Converte<nfe::TpcnCstIpi>(nfe::StrToCstIpi, it.cstIpi, "TpcnCstIpi");
     if (it.aliqIpi > Currency()) {
-        d.Imposto.IPI.pIPI = it.aliqIpi;
+        // A CST without IPI (IPINT) has no rate or base; its value is the stored one (0 for a
+        // note saved under that CST).
+        const bool tributado = common::notas::IpiTributado(it.cstIpi);
+        d.Imposto.IPI.pIPI = tributado ? it.aliqIpi : Currency();
         d.Imposto.IPI.vIPI = it.valorIpi;
-        d.Imposto.IPI.vBC = total;
+        d.Imposto.IPI.vBC = tributado ? total : Currency();
     } else {
         d.Imposto.IPI.pIPI = d.Imposto.IPI.vIPI = d.Imposto.IPI.vBC = Currency();
     }

@@ -568,6 +568,7 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
         k.vrAgregado = i.vrAgregado;
         k.aliquotaForaEstado = i.aliqEstDestino;
         k.aliqIpi = i.aliqIpi;
+        k.ipiTributado = common::notas::IpiTributado(i.cstIpi);
         k.aliqPis = i.aliqPis;
         k.aliqCofins = i.aliqCofins;
         k.subTributaria = i.st;

@@ -62,7 +62,7 @@ std::vector<std::vector<std::string>> DoDocumento(const std::string& arquivo, co
 }
 
 nfeprogram::ItemNotaFiscal Item(int cod, const char* q, const char* u, const char* aliq, const char* red,
-                                const char* cst, const char* ipi, const char* desconto) {
+                                const char* cst, const char* ipi, const char* desconto, const char* cstIpi = "50") {
     nfeprogram::ItemNotaFiscal i;
     i.codPro = cod;
     i.quant = C(q);
@@ -73,7 +73,7 @@ nfeprogram::ItemNotaFiscal Item(int cod, const char* q, const char* u, const cha
     i.cfop = "5102";
     i.codGrp = 1;
     i.cst = cst;
-    i.cstIpi = "50";
+    i.cstIpi = cstIpi;
     i.cstPis = i.cstCofins = "01";  // the products' own, as the form brings them
     i.aliqPis = C("1.65");
     i.aliqCofins = C("7.60");
@@ -123,12 +123,26 @@ TEST(NotaDoProgramaNFeNosArquivos, IpiDescontoDoItemTresDecimaisEReducao) {
                Item(2701, "0.333", "99.999", "7", "33.33", "020", "15", "0")};
     nfeprogram::NotaFiscalService svc(base, 1);
     const auto g = svc.Grava(n);
+    // A second note: 3 x 10,00 at 18 % with IPI 10 % typed on an item whose CST IPI is 53 (not
+    // taxed): no IPI in the note, its book or the files.
+    c.codNf = c.numero = 0;  // a new note
+    c.frete = Currency();
+    n.itens = {Item(2702, "3", "10", "18", "0", "000", "10", "0", "53")};
+    const auto semIpi = svc.Grava(n);
     common::DefineVerificaAcesso({});
     const pdb::Binds nf{{"N", g.codNf}};
     ASSERT_EQ(pdb::QueryValue(base, "SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = :N", nf)->AsCurrency(),
               C("75.97"));
-    char numero[16];
+    char numero[16], numeroSemIpi[16];
     std::snprintf(numero, sizeof numero, "%09d", g.numero);
+    std::snprintf(numeroSemIpi, sizeof numeroSemIpi, "%09d", semIpi.numero);
+    const pdb::Binds nf2{{"N", semIpi.codNf}};
+    EXPECT_EQ(pdb::QueryValue(base, "SELECT VALOR_IPI_NF FROM NOTA_FISCAL WHERE COD_NF = :N", nf2)->AsCurrency(), Currency());
+    EXPECT_EQ(pdb::QueryValue(base, "SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = :N", nf2)->AsCurrency(), C("30"));
+    EXPECT_EQ(pdb::QueryValue(base, "SELECT R.VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS R WHERE R.CODIGO_SAIDA = :N", nf2)
+                  ->AsCurrency(),
+              C("30"))
+        << "the book of the note without IPI";
 
     // The exits book: the note's total in lines by CFOP and rate, each its items' operation.
     const int reg = static_cast<int>(pdb::QueryInt(base, "SELECT CODIGO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N", nf));
@@ -182,6 +196,15 @@ TEST(NotaDoProgramaNFeNosArquivos, IpiDescontoDoItemTresDecimaisEReducao) {
         }
         EXPECT_EQ(c100[21], "6,96") << "C100 VL_ICMS, the sum of its C190";
         EXPECT_EQ(icms, C("6.96"));
+        // The note without IPI: VL_DOC, VL_MERC and VL_IPI; its C190 VL_OPR, base, ICMS, VL_RED_BC, VL_IPI.
+        std::vector<std::string> c100b;
+        const auto c190b = DoDocumento(arquivo, numeroSemIpi, "C190", c100b);
+        ASSERT_GE(c100b.size(), 25u) << "the second note's C100 in " << arquivo;
+        EXPECT_EQ((std::vector<std::string>{c100b[11], c100b[15], c100b[24]}),
+                  (std::vector<std::string>{"30,00", "30,00", "0,00"}));
+        ASSERT_EQ(c190b.size(), 1u);
+        EXPECT_EQ((std::vector<std::string>{c190b[0][4], c190b[0][5], c190b[0][6], c190b[0][9], c190b[0][10]}),
+                  (std::vector<std::string>{"30,00", "30,00", "5,40", "0,00", "0,00"}));
         const auto [rc, saida] = backoffice::fiscal::testing::ConfereSped(arquivo, "--icms");
         if (rc != -2) {
             EXPECT_EQ(rc, 0) << saida;
@@ -214,6 +237,14 @@ TEST(NotaDoProgramaNFeNosArquivos, IpiDescontoDoItemTresDecimaisEReducao) {
                 EXPECT_EQ(c170[k][23], esperado[k][3]) << "C170 " << k + 1 << " VL_IPI";
             }
         }
+        // The item without IPI: its CST IPI, and neither base, rate nor value.
+        std::vector<std::string> c100b;
+        const auto c170b = DoDocumento(arquivo, numeroSemIpi, "C170", c100b);
+        ASSERT_EQ(c170b.size(), 1u);
+        EXPECT_EQ(c170b[0][6], "30,00") << "VL_ITEM";
+        EXPECT_EQ(c170b[0][19], "53") << "CST_IPI";
+        for (int k : {21, 22, 23})
+            EXPECT_TRUE(c170b[0][k].empty() || c170b[0][k] == "0,00") << "field " << k + 1 << ": " << c170b[0][k];
         const auto [rc, saida] = backoffice::fiscal::testing::ConfereSped(arquivo, "--contribuicoes");
         if (rc != -2) {
             EXPECT_EQ(rc, 0) << saida;
@@ -234,6 +265,18 @@ TEST(NotaDoProgramaNFeNosArquivos, IpiDescontoDoItemTresDecimaisEReducao) {
             r50[l.substr(121, 4)] = l.substr(56, 13);
     EXPECT_EQ(r50, (std::map<std::string, std::string>{
                        {"1800", "0000000001565"}, {"1200", "0000000002039"}, {"0700", "0000000003993"}}));
+    // The note without IPI: its record 50 and its 54's IPI.
+    std::ifstream in2(sintegra, std::ios::binary);
+    std::string r50b, ipi54b;
+    for (std::string l; std::getline(in2, l);) {
+        if (l.rfind("50", 0) == 0 && l.size() >= 126 && l.substr(45, 6) == std::string(numeroSemIpi).substr(3) &&
+            l[55] == 'P')
+            r50b = l.substr(56, 13);
+        if (l.rfind("54", 0) == 0 && l.size() >= 126 && l.substr(21, 6) == std::string(numeroSemIpi).substr(3))
+            ipi54b = l.substr(110, 12);
+    }
+    EXPECT_EQ(r50b, "0000000003000");
+    EXPECT_EQ(ipi54b, "000000000000");
     const char* data = std::getenv("MV_SHARED_DATA");
     const std::string checker = data ? std::string(data) + "/../tools/check_sintegra.py" : std::string();
     if (!checker.empty() && fs::exists(checker)) {

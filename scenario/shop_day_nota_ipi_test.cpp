@@ -1,6 +1,8 @@
 // An NF-e with IPI and a discount from the back office, on a fresh demo station: the shop
 // turned to the normal regime in its company register (the register shows the products'
-// CST IPI only then) and its sale CFOP without CSOSN in the CFOP register, its rice's IPI made taxed (50) in the product register, then an invoice
+// CST IPI only then) and its sale CFOP without CSOSN in the CFOP register; first a note with
+// IPI 10 % typed on the rice while its CST IPI is the demo's 53 (not taxed): no IPI in the
+// note, its book or the authorised NF-e (IPINT); then its rice's IPI made taxed (50) in the product register, then an invoice
 // of three bags with IPI 10 % typed on the item and a discount of 3,33 on "Totais", finished
 // (its exits-book record shown and closed) and sent. The note's total, its book record and
 // lines ("Gerar Sintegra" ticked in the settings) and the authorised NF-e's vNF are one figure; the item's IPI is its goods (vBC = vProd)
@@ -30,6 +32,27 @@ std::string Tag(const std::string& xml, const std::string& tag) {
     if (a == std::string::npos) return {};
     const auto b = xml.find("</" + tag + ">", a);
     return b == std::string::npos ? std::string() : xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
+}
+
+// Three bags with IPI 10 % typed and a discount of 3,33 in a new invoice, finished (the
+// exits-book record shown and closed); the note's code, total, IPI and goods.
+Rows NotaDeTresSacosComIpi(const Station& st, Program& ret, const std::string& barras) {
+    DigitaNota(ret, "2", "1", barras, true, true, "3,33", {}, "10");
+    const Rows n = Sql(st, "SELECT FIRST 1 COD_NF, CAST(VALOR_TOTAL_NF AS NUMERIC(18,2)), "
+                           "CAST(VALOR_IPI_NF AS NUMERIC(18,2)), CAST(VALOR_TOTAL_PROD_NF AS NUMERIC(18,2)) "
+                           "FROM NOTA_FISCAL ORDER BY COD_NF DESC");
+    Expect(!n.empty(), "the note finished");
+    return n;
+}
+
+// The DANFE's preview after the send, its picture taken, closed, then the invoice.
+void FechaDanfeENota(Program& ret, const std::string& foto) {
+    Espera(ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
+    ret.Shot(foto);
+    FechaJanelas(ret, {"PreviewForm"});
+    Mensagens(ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after the DANFE");
+    ret.Click("BtnSair");
+    MensagensAteSumir(ret, R"(\| TFrmNotaFiscal)", "the invoice");
 }
 
 TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
@@ -94,6 +117,37 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
         Expect(ret->Stop(), "the back office ended");
         ret.reset();
     });
+    steps.Run("nota com ipi: o IPI digitado no arroz não tributado (53) fica fora da nota", [&] {
+        // Signed in again: the session reads the company's regime. The demo's rice is not taxed by IPI.
+        EntraNaRetaguarda(st, ret);
+        const Rows p = Sql(st, "SELECT CST_IPI FROM PRODUTO WHERE COD_PRO = 2701");
+        Expect(!p.empty() && p[0][0] == "53", "the demo's rice under CST IPI 53");
+        Expect(!barras.empty(), "the demo's product 2701");
+        LigaGerarSintegra(*ret);
+        const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
+        const Rows n = NotaDeTresSacosComIpi(st, *ret, barras);
+        const double mercadoria = Db(n[0][3]);
+        Expect(Db(n[0][2]) == 0, "no IPI in the note, though 10 % was typed: " + n[0][2]);
+        ret->Click("Totais");
+        Espera(*ret, "EdtValorIPI: 0,00", "no IPI on the note's \"Totais\"");
+        ret->Shot("nota-ipi-00-totais-sem-ipi");
+        Expect(std::fabs(Db(n[0][1]) - (mercadoria - 3.33)) < 0.005, "the note's total " + n[0][1]);
+        const Rows livro = Sql(st, "SELECT CAST(R.VALOR_TOTAL AS NUMERIC(18,2)) FROM REGISTRO_LIVRO_SAIDAS R "
+                                   "WHERE R.CODIGO_SAIDA = :N",
+                               {{"N", n[0][0]}});
+        Expect(livro.size() == 1 && livro[0][0] == n[0][1], "the exits book carries the note's total " + n[0][1]);
+        double segundos = 0;
+        const std::string x = ReadFile(EnviaEEsperaAutorizada(*ret, pasta, antes, segundos));
+        Expect(x.find("<cStat>100</cStat>") != std::string::npos, "the NF-e authorised");
+        Expect(Tag(x, "IPINT") == "<CST>53</CST>" && Tag(x, "IPITrib").empty(),
+               "the item's IPI group is IPINT 53: " + Tag(x, "IPI"));
+        const std::string totais = Tag(x, "ICMSTot");
+        Expect(Tag(totais, "vIPI") == "0.00" && std::fabs(Db(Tag(totais, "vNF")) - Db(n[0][1])) < 0.005,
+               "the authorised document's IPI is none and its total the note's: " + totais);
+        FechaDanfeENota(*ret, "nota-ipi-00-danfe-sem-ipi");
+        Expect(ret->Stop(), "the back office ended");
+        ret.reset();
+    });
     steps.Run("nota com ipi: o IPI do arroz tributado (50) no cadastro do produto", [&] {
         // Signed in again: the session reads the company's regime.
         EntraNaRetaguarda(st, ret);
@@ -127,13 +181,9 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
     });
     steps.Run("nota com ipi: 3 sacos com IPI de 10 % e desconto de 3,33, autorizada", [&] {
         Expect(!barras.empty(), "the demo's product 2701");
-        LigaGerarSintegra(*ret);  // finished notes then write their book record
+        LigaGerarSintegra(*ret);  // finished notes then write their book record (ticked already: kept)
         const std::vector<std::string> antes = FindFiles(pasta, R"(\d{44}-nfe\.xml$)");
-        DigitaNota(*ret, "2", "1", barras, true, true, "3,33", {}, "10");
-        const Rows n = Sql(st, "SELECT FIRST 1 COD_NF, CAST(VALOR_TOTAL_NF AS NUMERIC(18,2)), "
-                               "CAST(VALOR_IPI_NF AS NUMERIC(18,2)), CAST(VALOR_TOTAL_PROD_NF AS NUMERIC(18,2)) "
-                               "FROM NOTA_FISCAL ORDER BY COD_NF DESC");
-        Expect(!n.empty(), "the note finished");
+        const Rows n = NotaDeTresSacosComIpi(st, *ret, barras);
         const std::string cod = n[0][0];
         // The goods of three bags at the rice's price, their IPI at 10 %, less the discount.
         const double mercadoria = Db(n[0][3]), ipi = std::round(mercadoria * 10) / 100;
@@ -167,12 +217,7 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
                    std::fabs(Db(Tag(grupo, "vIPI")) - ipi) < 0.005,
                "vIPI = vBC x pIPI on the goods: " + grupo);
         Expect(Tag(x, "vProd") == Tag(grupo, "vBC"), "the IPI's base is the item's goods");
-        Espera(*ret, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE's preview");
-        ret->Shot("nota-ipi-01-danfe");
-        FechaJanelas(*ret, {"PreviewForm"});
-        Mensagens(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after the DANFE");
-        ret->Click("BtnSair");
-        MensagensAteSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
+        FechaDanfeENota(*ret, "nota-ipi-01-danfe");
     });
     if (ret) ret->Stop();
 }

@@ -25,8 +25,8 @@ const std::string kSqlNFSaidas =
     "select N.* from NOTA_FISCAL N where " + NotaDoPeriodo("N", true) + " order by N.NUMERO_NOTA_NF";
 
 const std::string kSqlItensNFSaida =
-    "select I.*, P.NOME_PRO, P.CSOSN as CSOSN1 from ITENS_NOTA_FISCAL I left join PRODUTO P on P.COD_PRO = "
-    "I.COD_PRO where I.COD_NF = :CODNF order by I.ORDEM";
+    "select I.*, P.NOME_PRO, P.CSOSN as CSOSN1, P.CST_IPI as CST_IPI_PRO from ITENS_NOTA_FISCAL I left join PRODUTO P "
+    "on P.COD_PRO = I.COD_PRO where I.COD_NF = :CODNF order by I.ORDEM";
 
 const std::string kSqlNFEntradas =
     "select E.* from ENTRADAS E where E.COD_EMP = :CODEMP and E.DATAENT_ENT between :DATAINI and :DATAFIN "
@@ -226,8 +226,10 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.IND_APUR = TOrviApuracaoIPI::iaMensal;
             i.CST_IPI = ConverteIPI(Txt(itens, "CST_IPI"));
             i.COD_ENQ.clear();
-            // The IPI's base is the goods, as the NF-e declares it (vIPI = vBC × pIPI).
-            i.ALIQ_IPI = Val(itens, "ALIQ_IPI");
+            // The IPI's base is the goods, as the NF-e declares it (vIPI = vBC × pIPI); under a CST
+            // without IPI (the item's, else the product's as its NF-e took it) neither base nor rate.
+            const std::string cstIpi = Txt(itens, "CST_IPI").empty() ? Txt(itens, "CST_IPI_PRO") : Txt(itens, "CST_IPI");
+            if (common::notas::IpiTributado(cstIpi)) i.ALIQ_IPI = Val(itens, "ALIQ_IPI");
             i.VL_BC_IPI = i.ALIQ_IPI > Currency() ? mercadoria : Currency();
             i.VL_IPI = Val(itens, "VALOR_IPI");
             PreenchePisCofins(i, {Txt(itens, "CST_PIS"), Val(itens, "BC_PIS"), Val(itens, "ALIQ_PIS"),

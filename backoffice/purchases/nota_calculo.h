@@ -11,6 +11,7 @@ using common::notas::CalculaItens;
 using common::notas::ContadoresMapa;
 using common::notas::Currency;
 using common::notas::DivideParcelas;
+using common::notas::IpiTributado;
 using common::notas::ItemCalculo;
 using common::notas::LinhaLivroNota;
 using common::notas::LinhasLivro;

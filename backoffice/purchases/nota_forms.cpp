@@ -1019,6 +1019,7 @@ TFrmConsNotaFiscal::TFrmConsNotaFiscal(ui::Component* owner, db::Database& db, i
                        {BtnLocalizar, &TFrmConsNotaFiscal::BtnLocalizarClick}});
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(true, true);
     Criado();
 }
 

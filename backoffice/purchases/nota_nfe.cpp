@@ -192,9 +192,12 @@ void Impostos(nfe::TDetCollectionItem& d, const Item& it) {
     if (it.aliqIpi <= Currency()) {
         d.Imposto.IPI.pIPI = d.Imposto.IPI.vIPI = d.Imposto.IPI.vBC = Currency();
     } else {
-        d.Imposto.IPI.pIPI = it.aliqIpi;
+        // A CST without IPI (IPINT) has no rate or base; its value is the stored one (0 for a
+        // note computed under that CST), so the document never differs from its note.
+        const bool tributado = common::notas::IpiTributado(it.cstIpi);
+        d.Imposto.IPI.pIPI = tributado ? it.aliqIpi : Currency();
         d.Imposto.IPI.vIPI = it.valorIpi;
-        d.Imposto.IPI.vBC = it.total;
+        d.Imposto.IPI.vBC = tributado ? it.total : Currency();
     }
 }
 

@@ -254,9 +254,10 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
     const auto linhas = db::QueryRows(
         t,
         "SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
-             "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP "
-             "FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
-             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.COD_NF = :N ORDER BY I.ORDEM",
+             "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP, "
+             "P.CST_IPI FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+             "WHERE I.COD_NF = :N ORDER BY I.ORDEM",
         {{"N", codNf}});
     std::vector<ItemCalculo> itens;
     for (const auto& q : linhas) {
@@ -269,6 +270,8 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
         i.vrAgregado = q["VR_AGREGADO"].AsCurrency();
         i.aliquotaForaEstado = q["ALIQUOTA_FORA_ESTADO"].AsCurrency();
         i.aliqIpi = q["ALIQ_IPI"].AsCurrency();
+        // The CST IPI the item's NF-e declares: the product's.
+        i.ipiTributado = common::notas::IpiTributado(q["CST_IPI"].AsString());
         i.aliqPis = q["ALIQ_PIS"].AsCurrency();
         i.aliqCofins = q["ALIQ_COFINS"].AsCurrency();
         i.subTributaria = Apara(q["SUB_TRIBUTARIA"].AsString()) == "S";

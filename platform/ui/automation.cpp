@@ -2,6 +2,7 @@
 
 #include "platform/ui/component.h"
 #include "platform/ui/detail/qt.h"
+#include "platform/ui/extctrls.h"
 #include "platform/ui/grids.h"
 
 #include <QAbstractButton>
@@ -569,6 +570,83 @@ bool SaveScreen(const QString& path, QString& why) {
     return true;
 }
 
+// A visible control by name or caption, a page tab or a menu item clicked
+// as the mouse does (twice: a double click on the control).
+bool ClickByName(const QString& name, QString& why, Botao botao) {
+    // "BAR:n": panel n of the status bar BAR (panels have no names of their own).
+    const qsizetype dois = name.lastIndexOf(':');
+    bool numero = false;
+    const int painel = dois > 0 ? name.mid(dois + 1).toInt(&numero) : -1;
+    for (QWidget* win : Windows()) {
+        std::vector<QWidget*> found;
+        FindWidgets(win, name, found);
+        if (found.empty() && numero) {
+            std::vector<QWidget*> barras;
+            FindWidgets(win, name.left(dois), barras);
+            for (QWidget* b : barras)
+                if (dynamic_cast<StatusBar*>(ControlOf(b))) {
+                    const auto paineis = b->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+                    if (painel >= 0 && painel < paineis.size()) found.push_back(paineis[painel]);
+                }
+        }
+        if (!found.empty()) {
+            QWidget* w = found.front();
+            if (!w->isEnabled()) {
+                why = "control disabled: " + name;
+                return false;
+            }
+            // A modal window keeps the mouse from the others, as on a screen.
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal) {
+                why = "the modal window \"" + modal->windowTitle() + "\" keeps " + name + " from the mouse";
+                return false;
+            }
+            if (QWidget* top = w->window(); QApplication::activeWindow() != top && !qobject_cast<QMenu*>(top)) {
+                top->activateWindow();
+                QApplication::setActiveWindow(top);
+            }
+            if (botao == Botao::Esquerdo) MouseClick(w);
+            else OtherClick(w, botao);
+            return true;
+        }
+        // Tabs and menus of a window under a modal one are out of reach.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && win != modal && !qobject_cast<QMenu*>(win))
+            continue;
+        if (ClickTab(win, name)) return true;
+        if (auto* menu = qobject_cast<QMenu*>(win)) {
+            if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
+                // The item made current and Enter on it: the menu closes and the action runs.
+                menu->setActiveAction(a);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                QApplication::sendEvent(menu, &enter);
+                return true;
+            }
+        }
+        if (auto* bar = win->findChild<QMenuBar*>()) {
+            if (QAction* a = FindAction(bar->actions(), name)) {
+                if (!a->isEnabled()) {
+                    why = "menu item disabled: " + name;
+                    return false;
+                }
+                a->trigger();
+                return true;
+            }
+        }
+    }
+    why = "no visible control named " + name;
+    return false;
+}
+
+// Between an agent's steps (ms).
+constexpr int kStepMs = 5;
+// Longer than the toolkit's animated click of a button (100 ms).
+constexpr int kAnimatedClickMs = 160;
+
+// One step of a command and the pause before the next.
+struct Passo {
+    std::function<bool(QString&)> faz;
+    int pausa = kStepMs;
+};
+
 // One client: its commands run one after the other, each in steps from
 // timers, so a key that opens a modal window leaves the next steps to run
 // inside that window's loop, as a user's next key would.
@@ -613,7 +691,7 @@ private:
 
     // Each step schedules the next before it acts: an action that blocks in
     // a modal loop still lets the rest run.
-    void RunSteps(std::shared_ptr<std::vector<std::function<bool(QString&)>>> steps, std::size_t i) {
+    void RunSteps(std::shared_ptr<std::vector<Passo>> steps, std::size_t i) {
         if (i == steps->size()) {
             Reply(true, QByteArray());
             return;
@@ -621,11 +699,11 @@ private:
         QCoreApplication::sendPostedEvents();
         QPointer<Connection> self(this);
         auto failed = std::make_shared<bool>(false);
-        QTimer::singleShot(kStepMs, this, [this, steps, i, failed] {
+        QTimer::singleShot((*steps)[i].pausa, this, [this, steps, i, failed] {
             if (!*failed) RunSteps(steps, i + 1);
         });
         QString why;
-        if (!(*steps)[i](why)) {
+        if (!(*steps)[i].faz(why)) {
             *failed = true;
             if (self) Reply(false, why);
         }
@@ -640,13 +718,21 @@ private:
             auto strokes = std::make_shared<std::vector<Stroke>>();
             QString why;
             if (!ParseKeys(arg, *strokes, why)) return Reply(false, why);
-            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            for (const Stroke& s : *strokes) steps->push_back([s](QString& w) { return SendStroke(s, w); });
+            auto steps = std::make_shared<std::vector<Passo>>();
+            // After an Alt letter the next step waits for the button's animated click.
+            for (const Stroke& s : *strokes)
+                steps->push_back({[s](QString& w) { return SendStroke(s, w); },
+                                  (s.mods & Qt::AltModifier) ? kAnimatedClickMs : kStepMs});
             return RunSteps(steps, 0);
         }
         if (cmd == "click") {
-            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            steps->push_back([name = arg](QString& why) { return Click(name, why); });
+            auto steps = std::make_shared<std::vector<Passo>>();
+            steps->push_back({[name = arg](QString& why) { return ClickByName(name, why, Botao::Esquerdo); }});
+            return RunSteps(steps, 0);
+        }
+        if (cmd == "dblclick") {
+            auto steps = std::make_shared<std::vector<Passo>>();
+            steps->push_back({[name = arg](QString& why) { return ClickByName(name, why, Botao::Duplo); }});
             return RunSteps(steps, 0);
         }
         if (cmd == "wait") return Wait(arg);
@@ -673,62 +759,6 @@ private:
         return true;
     }
 
-    static bool Click(const QString& name, QString& why) { return ClickWith(name, why, Botao::Esquerdo); }
-
-public:
-    static bool ClickWith(const QString& name, QString& why, Botao botao) {
-        for (QWidget* win : Windows()) {
-            std::vector<QWidget*> found;
-            FindWidgets(win, name, found);
-            if (!found.empty()) {
-                QWidget* w = found.front();
-                if (!w->isEnabled()) {
-                    why = "control disabled: " + name;
-                    return false;
-                }
-                // A modal window keeps the mouse from the others, as on a screen.
-                if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal) {
-                    why = "the modal window \"" + modal->windowTitle() + "\" keeps " + name + " from the mouse";
-                    return false;
-                }
-                if (QWidget* top = w->window(); QApplication::activeWindow() != top && !qobject_cast<QMenu*>(top)) {
-                    top->activateWindow();
-                    QApplication::setActiveWindow(top);
-                }
-                if (botao == Botao::Esquerdo) MouseClick(w);
-                else OtherClick(w, botao);
-                return true;
-            }
-            // Tabs and menus of a window under a modal one are out of reach.
-            if (QWidget* modal = QApplication::activeModalWidget(); modal && win != modal && !qobject_cast<QMenu*>(win))
-                continue;
-            if (ClickTab(win, name)) return true;
-            if (auto* menu = qobject_cast<QMenu*>(win)) {
-                if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
-                    // The item made current and Enter on it: the menu closes and the action runs.
-                    menu->setActiveAction(a);
-                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-                    QApplication::sendEvent(menu, &enter);
-                    return true;
-                }
-            }
-            if (auto* bar = win->findChild<QMenuBar*>()) {
-                if (QAction* a = FindAction(bar->actions(), name)) {
-                    if (!a->isEnabled()) {
-                        why = "menu item disabled: " + name;
-                        return false;
-                    }
-                    a->trigger();
-                    return true;
-                }
-            }
-        }
-        why = "no visible control named " + name;
-        return false;
-    }
-
-private:
-
     void Wait(const QString& arg) {
         const qsizetype sp = arg.lastIndexOf(' ');
         bool ok = false;
@@ -750,7 +780,6 @@ private:
         timer->start();
     }
 
-    static constexpr int kStepMs = 5;
     QLocalSocket* socket_;
     QByteArray buffer_;
     std::deque<QString> queue_;
@@ -807,7 +836,13 @@ bool SendKeys(const std::string& sequence, std::string* why) {
         }
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
-        GiveBackActivation();
+        // A button pressed by its Alt letter clicks once its press is drawn
+        // (the toolkit's animated click): wait for it, as a user's next key would.
+        if (s.mods & Qt::AltModifier) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < kAnimatedClickMs) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     if (why) why->clear();
     return true;
@@ -819,7 +854,7 @@ bool Click(const std::string& name, std::string* why, Botao botao) {
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
     QString fault;
-    const bool ok = Connection::ClickWith(Q(name), fault, botao);
+    const bool ok = ClickByName(Q(name), fault, botao);
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
     GiveBackActivation();

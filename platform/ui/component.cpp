@@ -320,6 +320,9 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
             const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
             if (why == Qt::PopupFocusReason) inItsPopup = &control_;
             if (inItsPopup == &control_) break;
+            // A window being closed is not left by its controls: their exit
+            // checks would run (and show their boxes) on a form going away.
+            if (QWidget* janela = control_.widget_->window(); janela && janela->isHidden()) break;
             const bool before = leavingByKeyboard;
             leavingByKeyboard = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || movingToNextField;
             Control::Guard([&] { control_.DoExit(); });
@@ -403,6 +406,14 @@ bool ControlFilter::Key(QKeyEvent& e) {
         if (key && preview) form->DoKeyDown(key, shift);
         if (key) control_.DoKeyDown(key, shift);
         if (key == 0 && VirtualKey(e) != 0) { swallowed = true; return; }
+        // Enter on a focused button presses it before any form sees the
+        // character: the dialog key comes with the key going down.
+        if (key == VK_RETURN && shift.Empty())
+            if (auto* b = dynamic_cast<Button*>(&control_); b && b->Enabled()) {
+                b->Click();
+                swallowed = true;
+                return;
+            }
         if (form && shift.Has(ssAlt) && !shift.Has(ssCtrl) && form->Accelerator(key)) { swallowed = true; return; }
         char32_t ch = KeyChar(e);
         if (ch == 0) return;

@@ -2,8 +2,11 @@
 // the discount and freight shares, the note total, the instalment split,
 // the book lines and the summary-map proposal.
 #include <backoffice/purchases/nota_calculo.h>
+#include <common/testing/cst_ipi.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,24 @@ TEST(CalculaItens, IsentasEOutrasPeloTipoDoGrupo) {
     EXPECT_EQ(v[0].outras, Currency());
     EXPECT_EQ(v[1].outras, C("20"));
     EXPECT_EQ(v[2].isentas + v[2].outras, Currency());
+}
+
+// The CST IPI decides whether the rate typed is charged: a code is read trimmed, and an empty
+// or unknown one is taken as 00 (taxed), as the NF-e takes it.
+TEST(CalculaItens, IpiSoSobCstTributado) {
+    std::vector<std::pair<const char*, bool>> casos(std::begin(common::testing::kCstsIpi),
+                                                    std::end(common::testing::kCstsIpi));
+    casos.insert(casos.end(), {{" 53 ", false}, {"53 ", false}, {"", true}, {"06", true}, {"56", true},
+                               {"5", true}, {"053", true}, {"XX", true}});
+    for (const auto& [cst, tributado] : casos) {
+        EXPECT_EQ(IpiTributado(cst), tributado) << "'" << cst << "'";
+        auto i = Item("3", "10", "18");
+        i.aliqIpi = C("10");
+        i.ipiTributado = IpiTributado(cst);
+        const auto v = CalculaItens({i, Item("1", "5", "18")}, {Currency(), C("3.33"), Currency()}, kNota);
+        EXPECT_EQ(v[0].valorIpi, tributado ? C("3") : Currency()) << "'" << cst << "'";
+        EXPECT_EQ(OperacaoDoItem(v[0]) + OperacaoDoItem(v[1]), tributado ? C("34.67") : C("31.67")) << "'" << cst << "'";
+    }
 }
 
 TEST(CalculaItens, NotaVaziaOuSemValorRecusada) {

@@ -15,6 +15,7 @@
 #include <backoffice/admin/configuracoes_service.h>
 #include <backoffice/fiscal/efd_contrib.h>
 #include <backoffice/fiscal/sintegra.h>
+#include <common/testing/cst_ipi.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/nfeschema.h>
 #include <fiscal/nfe/regras_nota.h>
@@ -101,7 +102,8 @@ Currency Valor(const std::string& texto) { return texto.empty() ? Currency() : C
 
 // An item of an NF-e as it declares it.
 struct ItemDocumento {
-    std::string cfop, cst, pICMS;
+    std::string cfop, cst, pICMS, cstIpi;
+    bool ipiNaoTributado = false;  // its IPI group is IPINT
     Currency vProd, vDesc, vFrete, vSeg, vOutro, vST, vIPI, vBC, vICMS, pRedBC, ipiBC, pIPI;
 };
 std::vector<ItemDocumento> ItensDoDocumento(const std::string& xml) {
@@ -124,6 +126,9 @@ std::vector<ItemDocumento> ItensDoDocumento(const std::string& xml) {
         it.ipiBC = Valor(Tag(ipi, "vBC"));
         it.pIPI = Valor(Tag(ipi, "pIPI"));
         it.vIPI = Valor(Tag(ipi, "vIPI"));
+        const std::string nt = Tag(d, "IPINT");
+        it.ipiNaoTributado = !nt.empty();
+        it.cstIpi = Tag(it.ipiNaoTributado ? nt : ipi, "CST");
         itens.push_back(it);
     }
     return itens;
@@ -362,9 +367,12 @@ protected:
                     EXPECT_EQ(f[7], Efd(Dois(i.vDesc))) << "C170 " << k + 1 << " VL_DESC";
                     if (i.pIPI > Currency()) {
                         EXPECT_EQ(f[21], Efd(Dois(i.ipiBC))) << "C170 " << k + 1 << " VL_BC_IPI";
+                        EXPECT_EQ(f[22], Efd(Dois(i.pIPI))) << "C170 " << k + 1 << " ALIQ_IPI";
                         EXPECT_EQ(f[23], Efd(Dois(i.vIPI))) << "C170 " << k + 1 << " VL_IPI";
                     } else {
-                        EXPECT_TRUE(f[23].empty() || f[23] == "0,00") << "C170 " << k + 1 << " VL_IPI " << f[23];
+                        // No IPI in the document (none typed, or a CST without it): none in the file.
+                        for (int c : {21, 22, 23})
+                            EXPECT_TRUE(f[c].empty() || f[c] == "0,00") << "C170 " << k + 1 << " field " << c + 1 << " " << f[c];
                     }
                     mercadorias += Currency::FromString(Virgula(f[6]));
                 }
@@ -388,7 +396,7 @@ protected:
         }
         std::ifstream in(sintegra, std::ios::binary);
         const std::string numero = chave.substr(25, 9).substr(3);  // the number's last six digits
-        Currency soma50, bruto54, base54;
+        Currency soma50, bruto54, base54, ipi54;
         std::string registros;
         for (std::string l; std::getline(in, l);) {
             if (!l.empty() && l.back() == '\r') l.pop_back();
@@ -398,12 +406,18 @@ protected:
             if (l.compare(0, 2, "54") == 0 && l.substr(21, 6) == numero) {
                 bruto54 += Centavos(l.substr(62, 12));
                 base54 += Centavos(l.substr(86, 12));
+                ipi54 += Centavos(l.substr(110, 12));
             }
         }
         // Record 50 is the book's (the note's total); the invoice's 54 lines are its goods and ICMS bases.
         EXPECT_EQ(Dois(soma50), d.vNF) << "record 50" << registros;
         EXPECT_EQ(Dois(bruto54), d.vProd) << "record 54 gross" << registros;
         EXPECT_EQ(Dois(base54), d.vBC) << "record 54 ICMS base" << registros;
+        if (!itensXml.empty()) {
+            Currency ipi;
+            for (const auto& i : itensXml) ipi += i.vIPI;
+            EXPECT_EQ(Dois(ipi54), Dois(ipi)) << "record 54 IPI, the document's" << registros;
+        }
         const char* data = std::getenv("MV_SHARED_DATA");
         const std::string checker = data ? std::string(data) + "/../tools/check_sintegra.py" : std::string();
         if (!checker.empty() && fs::exists(checker)) {
@@ -758,6 +772,68 @@ TEST_F(NotaNFe, IpiTresDecimaisEDescontoIguaisNaNotaNoLivroNosArquivosENoDocumen
                 EXPECT_EQ(i.vIPI, (i.ipiBC * i.pIPI / Currency(100)).RoundHalfEven(2));
             }
         }
+        const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),
+                                   Tag(totais, "vSeg"), Tag(totais, "vOutro"), Tag(totais, "vBC")},
+                           xml);
+    }
+}
+
+// An item's IPI follows its product's CST IPI: under 00, 49, 50 and 99 the rate typed is
+// charged on the goods (IPITrib: vBC, pIPI, vIPI); under 01 to 05 and 51 to 55 the item
+// carries none, whatever rate it was given (IPINT), in the note, its exits book, the NF-e the
+// authority takes (schema-valid, vIPI the items' sum), C190 of EFD ICMS/IPI, C170 of EFD
+// Contribuições and Sintegra's 54. The 16-combination note: 3 x 10,00 with IPI 10 % and
+// 1 x 5,00, discount 3,33.
+TEST_F(NotaNFe, IpiSoNosCstTributadosNaNotaNoLivroNosArquivosENoDocumento) {
+    PreparaArquivosDoMes();
+    Sql("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, UNIT, "
+        "ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS) VALUES "
+        "(7, 1, 1, 10, 1, 5102, '000', 'UN', 3, 10, 18, 0, 'N', 10, 1.65, 7.6)");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, UNIT, "
+        "ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS) VALUES "
+        "(7, 2, 1, 11, 1, 5910, '041', 'UN', 1, 5, 0, 0, 'N', 0, 0, 0)");
+    for (const auto& [cst, tributado] : common::testing::kCstsIpi) {
+        SCOPED_TRACE(std::string("CST IPI ") + cst);
+        Sql(std::string("UPDATE PRODUTO SET CST_IPI = '") + cst + "' WHERE COD_PRO = 10");
+        std::array<Currency, 2> impresso{Currency(-1), Currency(-1)};
+        amb_.imprime = [&](nfe::TOrviNFe& c) {
+            ++impressoes_;
+            if (c.NotasFiscais.Count() > 0) {
+                const auto& ipi = c.NotasFiscais[0].NFe.Det[0].Imposto.IPI;
+                impresso = {ipi.pIPI, ipi.vBC};
+            }
+        };
+        bp::DadosFinalizacao f;
+        f.desconto = Currency::FromString("3.33");
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
+        ASSERT_EQ(chave.size(), 44u);
+        const std::string ipi = tributado ? "3.00" : "0.00";
+        const std::string vNF = tributado ? "34.67" : "31.67";  // 30,00 + 5,00 (+ 3,00) - 3,33
+        EXPECT_EQ(Dois(Currency::FromString(Nota("VALOR_IPI_NF"))), ipi) << "the note's IPI";
+        EXPECT_EQ(Dois(Currency::FromString(Um("SELECT VALOR_IPI FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7 AND ORDEM = 1"))),
+                  ipi) << "the item's IPI";
+        EXPECT_EQ(Dois(Currency::FromString(Nota("VALOR_TOTAL_NF"))), vNF) << "the note's total";
+        EXPECT_EQ(Dois(r.totais.totalNota), vNF);
+        ConfereLivroDaNota(r.codRegistro, vNF);
+        const std::string totais = Tag(xml, "ICMSTot");
+        EXPECT_EQ(Tag(totais, "vNF"), vNF) << "the authorised document's total";
+        EXPECT_EQ(Tag(totais, "vIPI"), ipi) << "the authorised document's IPI";
+        const auto itens = ItensDoDocumento(xml);
+        ASSERT_EQ(itens.size(), 2u);
+        EXPECT_EQ(itens[0].cstIpi, cst);
+        EXPECT_EQ(itens[0].ipiNaoTributado, !tributado) << "IPINT for a CST without IPI, IPITrib otherwise";
+        if (tributado) {
+            EXPECT_EQ(itens[0].ipiBC, Currency::FromString("30"));
+            EXPECT_EQ(itens[0].pIPI, Currency::FromString("10"));
+        }
+        EXPECT_EQ(Dois(itens[0].vIPI), ipi);
+        EXPECT_TRUE(itens[1].ipiNaoTributado && itens[1].cstIpi == "53") << "the gift without IPI";
+        // What the DANFE prints of the item: no IPI rate or base under a CST without IPI.
+        EXPECT_EQ(impresso[0], tributado ? Currency(10) : Currency()) << "pIPI printed";
+        EXPECT_EQ(impresso[1], tributado ? Currency(30) : Currency()) << "vBC printed";
         const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
         EXPECT_TRUE(valido.valid) << valido.message();
         ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),

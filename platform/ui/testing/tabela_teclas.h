@@ -1,6 +1,7 @@
 #pragma once
 // A window's keys as a table of cases: each row puts the focus on a control,
-// presses keys as a keyboard gives them and checks what the window did.
+// presses keys as a keyboard gives them (or clicks a control as the mouse
+// does) and checks what the window did.
 // Rows run through UiTest::RodaLinha / RodaTabela on the real window.
 
 #include <platform/ui/form.h>
@@ -17,7 +18,8 @@ enum class Efeito {
     Fecha,     // the window is closed (hidden, freed, or its modal result set)
     Abre,      // a window whose caption or name matches the regex `esperado` opens;
                // a modal one is cancelled again, a modeless one closed
-    Mensagem,  // a message box whose text is exactly `esperado` is shown (answered `resposta`)
+    Mensagem,  // a message box whose text is exactly `esperado` is shown (answered `resposta`), or a
+               // modal message window showing it in a caption (yes/OK: its default button, else its cancel)
     Valor,     // the control `campo` shows exactly `esperado`
     Confere,   // only `confere` judges
 };

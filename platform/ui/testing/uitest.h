@@ -30,7 +30,10 @@ protected:
     ScriptedMessages& Messages() { return messages_; }
     // The next form shown modally runs f (inside its modal loop); a modal
     // form with nothing queued fails the test and is cancelled.
-    void OnNextModal(std::function<void(Form&)> f) { modal_.push_back(std::move(f)); }
+    void OnNextModal(std::function<void(Form&)> f) {
+        modal_.push_back(std::move(f));
+        ++modalEmpurrados_;
+    }
     // Forgets the steps queued for modal forms that did not come (an opener
     // that may show its window either way).
     void DropModalSteps() { modal_.clear(); }
@@ -84,6 +87,7 @@ private:
     std::deque<std::optional<std::string>> files_;
     CaixaDoPrograma caixa_;
     std::function<bool(Form&)> naLinha_;  // a row's own boxes, before the queued steps
+    std::size_t modalEmpurrados_ = 0;     // steps OnNextModal queued, for a row to find its own
 };
 
 }  // namespace platform::ui::testing

@@ -13,15 +13,41 @@
 namespace platform::ui::testing {
 namespace {
 
-// Enter moves on (SampleForm); F5 asks; F2 opens a modal lookup; Esc closes.
+// Enter moves on (SampleForm); F5 asks; F2 opens a modal lookup; Esc closes;
+// a click on "Confirmar" and a double click on the CPF write in the name.
 class JanelaDeTeclas : public SampleForm {
 public:
     JanelaDeTeclas() {
+        BtnOK->OnClick = [this](Component&) { EdtNome->SetText("CLICADO"); };
+        EdtCPF->OnDblClick = [this](Component&) { EdtNome->SetText("DUPLO"); };
         auto anterior = OnKeyDown;
         OnKeyDown = [this, anterior](Component& c, Word& key, ShiftState s) {
             if (key == VK_F5) {
                 key = 0;
                 if (MessageBox("Confirma?", "Aviso", MB_YESNO) == IDYES) EdtNome->SetText("SIM");
+                return;
+            }
+            if (key == VK_F6) {  // the program's own message window
+                key = 0;
+                Form caixa;
+                caixa.SetCaption("Aviso");
+                auto* texto = new Label(&caixa);
+                texto->SetParent(&caixa);
+                texto->SetCaption("Gravar o registro?\nConfirme");
+                auto* sim = new Button(&caixa);
+                sim->SetParent(&caixa);
+                sim->SetCaption("&Sim");
+                sim->SetDefault(true);
+                sim->OnClick = [this, &caixa](Component&) {
+                    EdtNome->SetText("GRAVADO");
+                    caixa.SetModalResult(mrOk);
+                };
+                auto* nao = new Button(&caixa);
+                nao->SetParent(&caixa);
+                nao->SetCaption("&Não");
+                nao->SetCancel(true);
+                nao->SetModalResult(mrCancel);
+                caixa.ShowModal();
                 return;
             }
             if (key == VK_F2) {
@@ -59,7 +85,21 @@ TEST_F(TabelaTeclasTest, EachEffectIsCheckedOnTheRealWindow) {
                  return v == "SIM" ? std::string() : "EdtNome shows " + v;
              }},
             {"amostra", "EdtNome", "{F2}", Efeito::Abre, "^Consulta de Clientes \\| FrmConsulta$"},
+            // A message window of the program's own: its text ("\r" as a line break) and its answer.
+            {"amostra", "EdtNome", "{F6}", Efeito::Mensagem, "Gravar o registro?\rConfirme", {}, IDYES, {},
+             [](Form& f) {
+                 const std::string v = automation::WidgetText(ControleDe(f, "EdtNome")->Widget());
+                 return v == "GRAVADO" ? std::string() : "EdtNome shows " + v;
+             }},
+            {"amostra", "EdtNome", "{F6}", Efeito::Mensagem, "Gravar o registro?\rConfirme", {}, IDNO, {},
+             [](Form& f) {
+                 const std::string v = automation::WidgetText(ControleDe(f, "EdtNome")->Widget());
+                 return v.empty() ? std::string() : "EdtNome shows " + v;
+             }},
             {"amostra", "EdtNome", "{Esc}", Efeito::Fecha, ""},
+            // The mouse: a button by its caption, a double click by the control's name.
+            {"amostra", "EdtNome", "", Efeito::Valor, "CLICADO", "EdtNome", 0, {}, {}, "Confirmar"},
+            {"amostra", "", "", Efeito::Valor, "DUPLO", "EdtNome", 0, {}, {}, "2x EdtCPF"},
         },
         Abre());
 }
@@ -150,6 +190,7 @@ TEST_F(TabelaTeclasTest, ARowWhoseEffectDoesNotComeFails) {
         {{"amostra", "EdtNome", "{F5}", Efeito::Mensagem, "Confirma", {}, IDNO}, "expected the box \"Confirma\""},
         {{"amostra", "EdtNome", "b", Efeito::Valor, "A", "EdtNome"}, "EdtNome showing \"A\" (it shows \"B\")"},
         {{"amostra", "Inexistente", "{Enter}", Efeito::Foco, "EdtCPF"}, "the window has no control Inexistente"},
+        {{"amostra", "", "", Efeito::Foco, "EdtCPF", {}, 0, {}, {}, "Inexistente"}, "[click Inexistente]: no visible control"},
     };
     for (const auto& c : casos) EXPECT_NONFATAL_FAILURE(RodaTabela({c.linha}, Abre()), c.falta);
 }

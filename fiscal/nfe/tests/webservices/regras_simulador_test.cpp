@@ -11,6 +11,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/validators.h>
 
+#include <common/testing/cst_ipi.h>
 #include <fiscal/dfe/tests/xmllint.h>
 
 #include "../nfexmlwriter_docs.h"
@@ -886,6 +887,35 @@ TEST(RegraProduto, ValorDoProdutoComATolerancia) {
   for (const auto& c : casos)
     EXPECT_EQ(dfe::testing::ProdutoConfere(c.qCom, c.vUnCom, c.vProd), c.aceito)
         << c.qCom << " x " << c.vUnCom << " = " << c.vProd;
+}
+
+// The items' IPI is what their IPITrib groups declare: an item under a CST without IPI (IPINT)
+// holds none, so a total that counts its value is refused (538); the same value under a taxed
+// CST is authorised.
+TEST_F(RegrasSimulador, AnItemUnderACstWithoutIpiAddsNoIpiToTheItems) {
+  int nNF = 900;
+  for (const auto& [codigo, tributado] : ::common::testing::kCstsIpi) {
+    SCOPED_TRACE(codigo);
+    bool lido = false;
+    const TpcnCstIpi cst = StrToCstIpi(lido, codigo);
+    ASSERT_TRUE(lido);
+    const std::string doc = Documento(++nNF, [cst](TNFe& n) {
+      // 2 x 25,00 with IPI 10 %, counted in the totals and the payment.
+      TIPI& ipi = n.Det[0].Imposto.IPI;
+      ipi.CST = cst;
+      ipi.vBC = Currency::FromString("50");
+      ipi.pIPI = Currency::FromString("10");
+      ipi.vIPI = Currency::FromString("5");
+      n.Total.ICMSTot.vIPI = ipi.vIPI;
+      n.Total.ICMSTot.vNF += ipi.vIPI;
+      n.pag[0].vPag += ipi.vIPI;
+    });
+    EXPECT_EQ(doc.find(tributado ? "<IPINT>" : "<IPITrib>"), std::string::npos);
+    int http = 0;
+    const auto [codigo, texto] =
+        Resultado(Postar("/ws/SP/H/NFeAutorizacao4", Envelope("NFeAutorizacao4", Lote(doc)), http));
+    EXPECT_EQ(codigo, tributado ? 100 : 538) << texto;
+  }
 }
 
 // A registered EPEC is answered 136 in the prior-issue layout, and the document it announces is then authorised.
