@@ -97,6 +97,65 @@ function(mv_test target)
     TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
+# mv_test_split(<target> <name> <filter> [<name> <filter> ...]), after mv_test(<target>)
+# without SUITES: a long test program whose suites are few or uneven run as several
+# CTest entries side by side, so that -j keeps every processor busy to the end of a
+# run: <target>_<name> runs the tests <filter> names (GoogleTest patterns, ':'
+# between them, then '-' and those left out to another part), <target> the rest, so
+# every test still runs once. Other runs of the program (the _anonovo ones) split the
+# same way (mv_test_split_run).
+function(mv_test_split target)
+  if(NOT MV_BUILD_TESTS)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY MV_SUITES_${target} "${ARGN}")
+  get_test_property(${target} ENVIRONMENT env)
+  get_test_property(${target} TIMEOUT timeout)
+  mv_test_split_run(${target} "${CMAKE_CURRENT_BINARY_DIR}" "${env}" ${timeout} "${ARGN}" ${target})
+endfunction()
+
+# mv_test_split_run(<test> <dir> <env> <timeout> <parts> <command...>): <test>, an entry
+# already added with <command...>, keeps the tests no part names, and each
+# <name> <filter> pair of <parts> becomes <test>_<name>, the same command in <dir>
+# with <env> and the part's filter. A GTEST_FILTER of <env> (only exclusions, "-A.*")
+# stays on every part.
+function(mv_test_split_run test dir env timeout partes)
+  set(comando ${ARGN})
+  set(base "")
+  set(resto_env "")
+  foreach(e IN LISTS env)
+    if(e MATCHES "^GTEST_FILTER=-(.+)$")
+      set(base "${CMAKE_MATCH_1}")
+    elseif(e MATCHES "^GTEST_FILTER=")
+      message(FATAL_ERROR "mv_test_split_run: ${test} already runs only some tests (${e})")
+    else()
+      list(APPEND resto_env "${e}")
+    endif()
+  endforeach()
+  set(fora "${base}")
+  while(partes)
+    list(POP_FRONT partes nome filtro)
+    # A part may leave out some of what its patterns name ("A.*-A.Long"); the
+    # rest leaves out all its patterns name.
+    string(REGEX REPLACE "-.*$" "" positivo "${filtro}")
+    set(f "${filtro}")
+    if(base AND filtro MATCHES "-")
+      string(APPEND f ":${base}")
+    elseif(base)
+      string(APPEND f "-${base}")
+    endif()
+    add_test(NAME ${test}_${nome} COMMAND ${comando} WORKING_DIRECTORY ${dir})
+    set_tests_properties(${test}_${nome} PROPERTIES ENVIRONMENT "${resto_env};GTEST_FILTER=${f}" TIMEOUT ${timeout})
+    if(fora)
+      string(APPEND fora ":")
+    endif()
+    string(APPEND fora "${positivo}")
+  endwhile()
+  if(fora)
+    set_property(TEST ${test} PROPERTY ENVIRONMENT "${resto_env};GTEST_FILTER=-${fora}")
+  endif()
+endfunction()
+
 # mv_benchmark(<target> SOURCES ... [DEPS ...])
 # Benchmarks build with the tests but are run by hand from the build folder.
 function(mv_benchmark target)

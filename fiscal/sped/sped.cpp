@@ -13,6 +13,54 @@ void RegistraReserva(void (*libera)()) { Reservas().push_back(libera); }
 void LiberaReservas() {
   for (auto libera : Reservas()) libera();
 }
+
+ListaDeRegistros::ListaDeRegistros(ListaDeRegistros&& o) noexcept
+    : itens_(std::exchange(o.itens_, nullptr)),
+      n_(std::exchange(o.n_, 0)),
+      capacidade_(std::exchange(o.capacidade_, 0)),
+      devolve_(o.devolve_) {}
+
+ListaDeRegistros& ListaDeRegistros::operator=(ListaDeRegistros&& o) noexcept {
+  if (this != &o) {
+    Clear();
+    ::operator delete(itens_);
+    itens_ = std::exchange(o.itens_, nullptr);
+    n_ = std::exchange(o.n_, 0);
+    capacidade_ = std::exchange(o.capacidade_, 0);
+    devolve_ = o.devolve_;
+  }
+  return *this;
+}
+
+void ListaDeRegistros::Destroi() noexcept {
+  Clear();
+  ::operator delete(itens_);
+}
+
+void ListaDeRegistros::Cresce() {
+  const std::size_t nova = capacidade_ ? capacidade_ * 2 : 4;
+  void** itens = static_cast<void**>(::operator new(nova * sizeof(void*)));
+  if (n_) std::memcpy(itens, itens_, n_ * sizeof(void*));
+  ::operator delete(itens_);
+  itens_ = itens;
+  capacidade_ = nova;
+}
+
+void ListaDeRegistros::Esvazia() noexcept {
+  Libera(0, n_);
+  n_ = 0;
+}
+
+void ListaDeRegistros::Libera(std::size_t inicio, std::size_t fim) noexcept {
+  for (std::size_t k = inicio; k < fim; ++k)
+    if (void* p = std::exchange(itens_[k], nullptr)) devolve_(p);
+}
+
+void ListaDeRegistros::Retira(std::size_t n) noexcept {
+  if (n == 0) return;
+  if (n < n_) std::memmove(itens_, itens_ + n, (n_ - n) * sizeof(void*));
+  n_ = n < n_ ? n_ - n : 0;
+}
 }  // namespace detail
 
 std::string MensagemNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {

@@ -136,56 +136,96 @@ class Reserva {
 template <class T>
 using ReservaDe = Reserva<(sizeof(T) + 15) / 16 * 16>;
 template <class T>
-struct DevolveRegistro {
-  void operator()(T* p) const noexcept {
-    p->~T();
-    ReservaDe<T>::Da().Devolve(p);
+void DevolveRegistro(void* p) noexcept {
+  static_cast<T*>(p)->~T();
+  ReservaDe<T>::Da().Devolve(p);
+}
+
+// The records of one list by address, whatever their type: the files name hundreds of
+// record types, and one list code out of line for all of them keeps each type from
+// bringing a vector's code of its own into every file that includes the blocks.
+class ListaDeRegistros {
+ public:
+  using Devolve = void (*)(void*) noexcept;
+  explicit ListaDeRegistros(Devolve devolve) noexcept : devolve_(devolve) {}
+  ListaDeRegistros(ListaDeRegistros&& o) noexcept;
+  ListaDeRegistros& operator=(ListaDeRegistros&& o) noexcept;
+  // (An empty list, as most lists of a record are, is gone without a call.)
+  ~ListaDeRegistros() {
+    if (itens_) Destroi();
   }
+
+  // Room for one more, so that Acrescenta cannot fail once a record is made.
+  void Prepara() {
+    if (n_ == capacidade_) Cresce();
+  }
+  void Acrescenta(void* p) noexcept { itens_[n_++] = p; }
+  void* operator[](std::size_t i) const { return itens_[i]; }
+  void* const* Itens() const { return itens_; }
+  std::size_t Count() const { return n_; }
+  // Each record freed in the order it was made; the list ends empty.
+  void Clear() noexcept {
+    if (n_) Esvazia();
+  }
+  // Records [inicio, fim) freed, their places kept (empty) until Retira.
+  void Libera(std::size_t inicio, std::size_t fim) noexcept;
+  // The first n places taken out (their records freed already).
+  void Retira(std::size_t n) noexcept;
+
+ private:
+  void Cresce();
+  void Esvazia() noexcept;
+  void Destroi() noexcept;
+
+  void** itens_ = nullptr;
+  std::size_t n_ = 0, capacidade_ = 0;
+  Devolve devolve_;
 };
 }  // namespace detail
 
 // An owning list of register records; references from New stay valid until Clear.
 template <class T>
 class RegistroList {
-  using Ponteiro = std::unique_ptr<T, detail::DevolveRegistro<T>>;
   // The kept memory has the allocator's alignment.
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
  public:
+  RegistroList() noexcept : items_(&detail::DevolveRegistro<T>) {}
+
   T& New() {
-    items_.emplace_back();
-    void* m = nullptr;
+    items_.Prepara();
+    void* m = detail::ReservaDe<T>::Da().Toma();
+    T* p;
     try {
-      m = detail::ReservaDe<T>::Da().Toma();
-      items_.back().reset(new (m) T());
+      p = new (m) T();
     } catch (...) {
-      if (m) detail::ReservaDe<T>::Da().Devolve(m);
-      items_.pop_back();
+      detail::ReservaDe<T>::Da().Devolve(m);
       throw;
     }
-    return *items_.back();
+    items_.Acrescenta(p);
+    return *p;
   }
   T& Items(std::size_t index) const {
-    if (index >= items_.size())
+    if (index >= items_.Count())
       throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return *items_[index];
+    return *static_cast<T*>(items_[index]);
   }
   T& operator[](std::size_t index) const { return Items(index); }
   // The last record; an empty list raises the list-index error.
   T& Last() const {
-    if (items_.empty()) throw EListError("List index out of bounds (-1)");
-    return *items_.back();
+    if (items_.Count() == 0) throw EListError("List index out of bounds (-1)");
+    return *static_cast<T*>(items_[items_.Count() - 1]);
   }
-  std::size_t Count() const { return items_.size(); }
+  std::size_t Count() const { return items_.Count(); }
   // Asks the cache for the record at `index` (when there is one) before it is read: a
   // writer names the next record while it writes this one.
   void Antecipa(std::size_t index) const {
-    if (index >= items_.size()) return;
-    const char* p = reinterpret_cast<const char*>(items_[index].get());
+    if (index >= items_.Count()) return;
+    const char* p = static_cast<const char*>(items_[index]);
     for (std::size_t d = 0; d < sizeof(T); d += 64) __builtin_prefetch(p + d);
   }
-  bool Empty() const { return items_.empty(); }
-  void Clear() { items_.clear(); }
+  bool Empty() const { return items_.Count() == 0; }
+  void Clear() { items_.Clear(); }
   // Calls f on each record in order (the next one asked of the cache meanwhile) and
   // frees the record right after, while it is still in cache; the list ends empty. When f throws, the records done are gone and
   // the rest stay in the list.
@@ -193,22 +233,22 @@ class RegistroList {
   void ParaCadaELibera(F&& f) {
     std::size_t i = 0;
     try {
-      for (; i < items_.size(); ++i) {
+      for (; i < items_.Count(); ++i) {
         Antecipa(i + 1);
-        f(*items_[i]);
-        items_[i].reset();
+        f(*static_cast<T*>(items_[i]));
+        items_.Libera(i, i + 1);
       }
     } catch (...) {
-      items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(i));
+      items_.Retira(i);
       throw;
     }
-    items_.clear();
+    items_.Retira(i);
   }
 
   class iterator {
    public:
-    explicit iterator(typename std::vector<Ponteiro>::const_iterator it) : it_(it) {}
-    T& operator*() const { return **it_; }
+    explicit iterator(void* const* it) : it_(it) {}
+    T& operator*() const { return *static_cast<T*>(*it_); }
     iterator& operator++() {
       ++it_;
       return *this;
@@ -216,13 +256,13 @@ class RegistroList {
     bool operator!=(const iterator& o) const { return it_ != o.it_; }
 
    private:
-    typename std::vector<Ponteiro>::const_iterator it_;
+    void* const* it_;
   };
-  iterator begin() const { return iterator(items_.begin()); }
-  iterator end() const { return iterator(items_.end()); }
+  iterator begin() const { return iterator(items_.Itens()); }
+  iterator end() const { return iterator(items_.Itens() + items_.Count()); }
 
  private:
-  std::vector<Ponteiro> items_;
+  detail::ListaDeRegistros items_;
 };
 
 class TOrviSPED : public TOrviTXTClass {
@@ -255,8 +295,10 @@ class TOrviSPED : public TOrviTXTClass {
   // One register line from its field list, a generic lambda over TLinhaDireta and
   // TLinhaCampos: in one pass under the file's plain forms (`forma`, from FormaSimples;
   // null without them), else field by field; the same bytes either way.
+  // Flattened: a hot line's field list stays one routine, whatever the compiler
+  // makes of the rest of its file.
   template <class F>
-  void AddRegistro(std::string_view reg, const TFormaSimples* forma, F&& campos,
+  [[gnu::flatten]] void AddRegistro(std::string_view reg, const TFormaSimples* forma, F&& campos,
                    const TWriteRegistroEvent& onWrite = nullptr) {
     if (forma) {
       char buf[TLinhaDireta::kTamanho];

@@ -416,6 +416,17 @@ char* TCampo::CopiaLonga(char* d, const char* s, std::size_t n) {
   return d + n;
 }
 
+TLinha&& operator+(TLinha&& l, const TCampo& c) { return std::move(l.Append(c)); }
+TLinha&& operator+(TLinha&& l, std::string_view s) { return std::move(l.Append(s)); }
+TLinha& operator+=(TLinha& l, const TCampoLinha& c) {
+  c.txt->AcrescentaCampo(l, c);
+  return l;
+}
+TLinha&& operator+(TLinha&& l, const TCampoLinha& c) {
+  c.txt->AcrescentaCampo(l, c);
+  return std::move(l);
+}
+
 TCampoLinha::operator TCampo() const {
   TLinha l;
   txt->AcrescentaCampo(l, *this);

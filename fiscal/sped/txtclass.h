@@ -273,9 +273,11 @@ struct TCampoLinha {
   double real = 0;           // Real; Data
 };
 
-// The same joining in place as for a string (bind the result to a value).
-inline TLinha&& operator+(TLinha&& l, const TCampo& c) { return std::move(l.Append(c)); }
-inline TLinha&& operator+(TLinha&& l, std::string_view s) { return std::move(l.Append(s)); }
+// The same joining in place as for a string (bind the result to a value). Out of
+// line, as the field joins below: a writer's line is a chain of dozens of them, and
+// inlined each would be a copy routine of its own (the compiler's time, not the run's).
+TLinha&& operator+(TLinha&& l, const TCampo& c);
+TLinha&& operator+(TLinha&& l, std::string_view s);
 
 namespace detail {
 // The value with `decimals` decimals and a decimal comma, taking the double to 18
@@ -970,15 +972,10 @@ class TLinhaCampos {
   const TOrviTXTClass& t_;
 };
 
-// A register writer's field joins a line in place.
-[[gnu::always_inline]] inline TLinha& operator+=(TLinha& l, const TCampoLinha& c) {
-  c.txt->AcrescentaCampo(l, c);
-  return l;
-}
-[[gnu::always_inline]] inline TLinha&& operator+(TLinha&& l, const TCampoLinha& c) {
-  c.txt->AcrescentaCampo(l, c);
-  return std::move(l);
-}
+// A register writer's field joins a line in place (one call a field; the lines a
+// large file repeats are written by TLinhaDireta).
+TLinha& operator+=(TLinha& l, const TCampoLinha& c);
+TLinha&& operator+(TLinha&& l, const TCampoLinha& c);
 inline std::string& operator+=(std::string& s, const TCampoLinha& c) { return s.append(TCampo(c).View()); }
 
 }  // namespace fiscal::sped

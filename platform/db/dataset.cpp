@@ -167,8 +167,27 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 Field* DataSet::FindField(std::string_view name) const {
-    for (const auto& f : fields_)
-        if (SameName(f->FieldName(), name)) return f.get();
+    // A row's fields are mostly asked for in their order, row after row: with no
+    // name given twice the search starts after the last one found (the same field
+    // either way); otherwise from the first, which the first of a name needs.
+    const std::size_t n = fields_.size();
+    if (nomesUnicos_ == Unicidade::Desconhecida) {
+        nomesUnicos_ = Unicidade::Sim;
+        for (std::size_t i = 0; i < n && nomesUnicos_ == Unicidade::Sim; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (SameName(fields_[i]->FieldName(), fields_[j]->FieldName())) {
+                    nomesUnicos_ = Unicidade::Nao;
+                    break;
+                }
+    }
+    const std::size_t inicio = nomesUnicos_ == Unicidade::Sim && proximoCampo_ < n ? proximoCampo_ : 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (inicio + k) % n;
+        if (SameName(fields_[i]->FieldName(), name)) {
+            proximoCampo_ = i + 1;
+            return fields_[i].get();
+        }
+    }
     return nullptr;
 }
 
@@ -298,9 +317,14 @@ void DataSet::AddField(std::unique_ptr<Field> f) {
     f->owner_ = this;
     f->index_ = static_cast<int>(fields_.size());
     fields_.push_back(std::move(f));
+    nomesUnicos_ = Unicidade::Desconhecida;
 }
 
-void DataSet::ClearFields() { fields_.clear(); }
+void DataSet::ClearFields() {
+    fields_.clear();
+    nomesUnicos_ = Unicidade::Desconhecida;
+    proximoCampo_ = 0;
+}
 
 void DataSet::CheckActive() const {
     if (!Active()) throw DataSetError(kClosed);

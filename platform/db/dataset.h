@@ -215,6 +215,10 @@ private:
     void NotifyPrepended(std::size_t n);
 
     std::vector<std::unique_ptr<Field>> fields_;
+    // FindField's memory: whether no two fields share a name, and where to look first.
+    enum class Unicidade : std::uint8_t { Desconhecida, Sim, Nao };
+    mutable Unicidade nomesUnicos_ = Unicidade::Desconhecida;
+    mutable std::size_t proximoCampo_ = 0;
     std::vector<DataSetListener*> listeners_;
     DataSetState state_ = DataSetState::Inactive;
     std::size_t current_ = 0;

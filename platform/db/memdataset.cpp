@@ -81,7 +81,9 @@ bool MemDataSet::Pull() {
         return false;
     }
     row.resize(defs_.size(), Value::Null());
-    for (std::size_t i = 0; i < row.size(); ++i) row[i] = row[i].Convert(defs_[i].type);
+    // Only a value of another kind is converted: the rest (nearly every one) stays as it came, uncopied.
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (!row[i].IsNull() && row[i].Type() != defs_[i].type) row[i] = row[i].Convert(defs_[i].type);
     rows_.push_back(std::move(row));
     return true;
 }

@@ -14,7 +14,8 @@
 // ("piso_pagina_ms", "x_piso_pagina"; "primeira_dados_ms" before the paint,
 // "x_piso_pagina_dados" target 2), and the screens with totals their own time (until they show, less
 // the first page) against their aggregate bare ("piso_totais_ms",
-// "x_piso_totais", target 2): a target missed trips the program.
+// "x_piso_totais", target 2): a target missed trips the program. Each guard
+// judges the best of several runs of both its sides (kVezesDoAlvo).
 #include <benchmark/benchmark.h>
 
 #include "backoffice/finance/cons_pagar_form.h"
@@ -63,6 +64,12 @@ void ContaTotais(benchmark::State& state, double ms, double piso) {
     state.counters["x_totais_piso"] = ms / piso;
 }
 
+// A guard judges the best of this many runs of each side, at every size: one
+// run beside another (a best of two) trips by chance on a figure near its target.
+constexpr int kVezesDoAlvo = 9;
+// The totals, a whole read at 200,000 rows: fewer runs, the same on each side.
+int VezesDosTotais(int vezes) { return std::max(vezes, 3); }
+
 // The first page's data part (the search up to its rows, before the paint)
 // within 2x of its page floor (ContaDados before).
 void AlvoDaPagina(benchmark::State& state) {
@@ -100,8 +107,8 @@ void AlvoDosTotais(benchmark::State& state, double totais, double primeira, doub
 
 // The same search up to its rows in the grid, before the window paints them.
 template <class Clique>
-void ContaDados(benchmark::State& state, int vezes, Clique clique) {
-    const double dados = ui::testing::MelhorDe(vezes, clique);
+void ContaDados(benchmark::State& state, Clique clique) {
+    const double dados = ui::testing::MelhorDe(kVezesDoAlvo, clique);
     Entrega();
     state.counters["primeira_dados_ms"] = dados;
     state.counters["x_piso_pagina_dados"] = dados / state.counters["piso_pagina_ms"];
@@ -170,15 +177,15 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
         ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"
                      " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
-                     {{"CODCLI", 1}}, primeira, pagina);
-        ContaDados(state, vezes, [&] { tela.Busca(); });
+                     {{"CODCLI", 1}}, primeira, pagina, kVezesDoAlvo);
+        ContaDados(state, [&] { tela.Busca(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(vezes, [&] {
+        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             tela.Busca();
             Pinta();
             AteOsTotais(tela);
         });
-        const double pisoTotais = ui::testing::MelhorDe(vezes, [&] {
+        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             LeAgregado(tdb.Db(), AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"),
                        {{"CODCLI", 1}, {"HOJE", pdb::Value::Date(platform::sys::Date())}});
         });
@@ -230,8 +237,8 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
         ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_RECEBER C WHERE C.DATA_CTR BETWEEN :INI AND :FIM ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR",
-                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina);
-        ContaDados(state, vezes, [&] { tela.BtnOkClick(); });
+                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina, kVezesDoAlvo);
+        ContaDados(state, [&] { tela.BtnOkClick(); });
         AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
@@ -279,15 +286,15 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
         ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM"
                      " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
-                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina);
-        ContaDados(state, vezes, [&] { tela.BtnOkClick(); });
+                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina, kVezesDoAlvo);
+        ContaDados(state, [&] { tela.BtnOkClick(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(vezes, [&] {
+        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             tela.BtnOkClick();
             Pinta();
             AteOsTotais(tela);
         });
-        const double pisoTotais = ui::testing::MelhorDe(vezes, [&] {
+        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             LeAgregado(tdb.Db(),
                        AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.COD_EMP + 0 = :CODEMP"),
                        {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1},
@@ -365,8 +372,8 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
         ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
-                     {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina);
-        ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
+                     {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina, kVezesDoAlvo);
+        ContaDados(state, [&] { tela->BtnOkClick(); });
         AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
@@ -409,15 +416,15 @@ void BM_ConsultaPagar(benchmark::State& state) {
         ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
                      "CONTAS_PAGAR C WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL"
                      " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
-                     {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina);
-        ContaDados(state, vezes, [&] { tela->BtnOkClick(); });
+                     {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina, kVezesDoAlvo);
+        ContaDados(state, [&] { tela->BtnOkClick(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(vezes, [&] {
+        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             tela->BtnOkClick();
             Pinta();
             while (tela->SomandoTotal()) Entrega();
         });
-        const double pisoTotais = ui::testing::MelhorDe(vezes, [&] {
+        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             LeAgregado(tdb.Db(),
                        "SELECT SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR"
                        " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL AND C.COD_EMP = :CODEMP",

@@ -55,6 +55,30 @@ protected:
     MemDataSet ds;
 };
 
+// Fields by name, asked in any order and case, row after row: each its own field; of a
+// name given twice the first; after the fields change, the new ones.
+TEST(DataSetFields, ByNameInAnyOrderAndTheFirstOfANameGivenTwice) {
+    MemDataSet ds;
+    for (const char* n : {"A", "B", "C", "b"}) ds.AddFieldDef(n, DataType::Integer);
+    ds.CreateDataSet();
+    for (int vez = 0; vez < 2; ++vez) {
+        for (const char* n : {"C", "A", "b", "c", "B", "a"}) {
+            const Field* f = ds.FindField(n);
+            ASSERT_NE(f, nullptr) << n;
+            EXPECT_EQ(f, &ds.Fields(n[0] == 'C' || n[0] == 'c' ? 2 : n[0] == 'A' || n[0] == 'a' ? 0 : 1)) << n;
+        }
+    }
+    EXPECT_EQ(ds.FindField("D"), nullptr);
+    ds.Close();
+    MemDataSet outro;
+    for (const char* n : {"X", "Y", "Z"}) outro.AddFieldDef(n, DataType::Integer);
+    outro.CreateDataSet();
+    EXPECT_EQ(outro.FindField("Z"), &outro.Fields(2));
+    EXPECT_EQ(outro.FindField("x"), &outro.Fields(0));
+    EXPECT_EQ(outro.FindField("Y"), &outro.Fields(1));
+    EXPECT_THROW(outro.FieldByName("A"), DataSetError);
+}
+
 TEST_F(MemDataSetTest, AppendEditPostCancelDelete) {
     Add(3, "Caneta", "1,50");
     Add(1, "Lápis", "0,75");

@@ -79,12 +79,12 @@ inline void ContaPrimeira(benchmark::State& state, double ms, double piso, int l
 
 // The page floor of a list whose own filter and order an index serves: its
 // first `n` rows by the bare query on `de` (the table with its alias, filter
-// and order, `binds` its values), in a transaction of its own; beside the first
-// page's `ms` ("piso_pagina_ms", "x_piso_pagina").
+// and order, `binds` its values), in a transaction of its own, the best of `vezes`;
+// beside the first page's `ms` ("piso_pagina_ms", "x_piso_pagina").
 inline void ContaPisoDaPaginaDe(benchmark::State& state, platform::db::Database& db, const std::string& de,
-                                const platform::db::Binds& binds, double ms, int n) {
+                                const platform::db::Binds& binds, double ms, int n, int vezes = 5) {
     const std::string sql = "SELECT FIRST " + std::to_string(std::max(1, n)) + " * FROM " + de;
-    const double piso = MelhorDe(5, [&] { PrimeirasDaConsulta(db, sql, binds, static_cast<std::size_t>(std::max(1, n))); });
+    const double piso = MelhorDe(vezes, [&] { PrimeirasDaConsulta(db, sql, binds, static_cast<std::size_t>(std::max(1, n))); });
     state.counters["piso_pagina_ms"] = piso;
     state.counters["x_piso_pagina"] = ms / piso;
 }

@@ -162,16 +162,22 @@ TEST_F(PostoAberto, SeguraOCaixaAteOFim) {
     const std::string pronto = Env("MV_TESTE_POSTO_PRONTO");
     if (pronto.empty()) GTEST_SKIP() << "started by DoisPostos";
     const std::string fim = Env("MV_TESTE_POSTO_FIM");
+    // Written whole under another name, then renamed: the waiting test, which looks for
+    // the name, never reads it empty (it did on a busy machine).
+    const auto diz = [&pronto](const char* visto) {
+        { std::ofstream(pronto + ".parcial") << visto; }
+        fs::rename(pronto + ".parcial", pronto);
+    };
     bool entrou = false;
     OnNextModal([&](ui::Form& f) {
         auto* login = dynamic_cast<TFrmSenha*>(&f);
         if (!login) {
-            std::ofstream(pronto) << "recusado";
+            diz("recusado");
             f.Close();
             return;
         }
         entrou = true;
-        std::ofstream(pronto) << "login";
+        diz("login");
         // Waiting at the window as a cashier would: the program's timers run;
         // or held, as a long card wait or a modal box holds the window thread.
         const bool segura = Env("MV_TESTE_POSTO_SEGURA") == "1";
