@@ -10,6 +10,9 @@
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
+#include <QPointer>
+#include <QWidget>
+
 #include <map>
 
 namespace backoffice {
@@ -423,8 +426,10 @@ ui::Form* AbreForm(const AberturaForm& a) {
     Ajusta(*f, a.ajuste);
     if (AoAbrir()) AoAbrir()(*f, a);
     if (a.modo == Modo::Modal) {
+        // A form that frees itself on closing may be gone when its loop ends.
+        QPointer<QWidget> vivo(f->Widget());
         f->ShowModal();
-        delete f;
+        if (vivo) delete f;
         return nullptr;
     }
     // Shown without blocking: it lives until closed, then frees itself.

@@ -31,6 +31,9 @@ protected:
     // The next form shown modally runs f (inside its modal loop); a modal
     // form with nothing queued fails the test and is cancelled.
     void OnNextModal(std::function<void(Form&)> f) { modal_.push_back(std::move(f)); }
+    // A step for the very next modal form, before those already queued (a
+    // window the steps towards a queued one raise on the way).
+    void OnNextModalFirst(std::function<void(Form&)> f) { modal_.push_front(std::move(f)); }
     // Forgets the steps queued for modal forms that did not come (an opener
     // that may show its window either way).
     void DropModalSteps() { modal_.clear(); }
