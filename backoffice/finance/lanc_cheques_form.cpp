@@ -40,7 +40,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
         e->SetEditMask(kMascaraData);
         e->OnExit = [this, e](ui::Component&) {
             platform::sys::TDateTime d = 0;
-            if (BtnSair->Focused() || EmBranco(e->Text()) || platform::sys::TryStrToDate(Trim(e->Text()), d)) return;
+            if (BtnSair->Focused() || common::SaindoDaJanela(*e) || EmBranco(e->Text()) || platform::sys::TryStrToDate(Trim(e->Text()), d)) return;
             ui::ShowMessage("Data Inválida");
             if (e->CanFocus()) e->SetFocus();
         };

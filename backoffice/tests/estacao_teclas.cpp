@@ -482,3 +482,25 @@ std::function<std::string(platform::ui::Form&)> EstacaoTeclas::Abriu(std::string
 }
 
 }  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+LinhaTecla EstacaoTeclas::FechaSemRecusa(const std::string& janela, const std::string& campo, const std::string& teclas) {
+    auto desde = std::make_shared<std::size_t>(0);
+    // The field focused first, then the wrong text put in: only the closing leaves it.
+    LinhaTecla l{janela, "", teclas, Efeito::Fecha, ""};
+    l.antes = [this, campo, desde](ui::Form& f) {
+        Focus(Campo(f, campo));
+        Campo(f, campo).SetText("31/02/2027");
+        *desde = Messages().Shown().size();
+    };
+    l.confere = [this, desde](ui::Form&) -> std::string {
+        for (std::size_t i = *desde; i < Messages().Shown().size(); ++i)
+            if (Messages().Shown()[i].text == "Data Inválida")
+                return "\"Data Inválida\" after the window closed";
+        return "";
+    };
+    return l;
+}
+
+}  // namespace backoffice::testing

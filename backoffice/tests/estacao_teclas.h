@@ -117,6 +117,10 @@ protected:
     // The window's grid / edit of that name (a row without it throws, and fails).
     static platform::ui::DBGrid& Grade(platform::ui::Form& f, const std::string& nome);
     static platform::ui::CustomEdit& Campo(platform::ui::Form& f, const std::string& nome);
+    // A row: a date that is none typed in `campo`, then `teclas` (the window's
+    // cancel letter, Esc) close the window without "Data Inválida".
+    platform::ui::testing::LinhaTecla FechaSemRecusa(const std::string& janela, const std::string& campo,
+                                                     const std::string& teclas);
     // A row's `antes` putting text in an edit as a paste would (no key, no exit).
     static std::function<void(platform::ui::Form&)> Poe(std::string campo, std::string texto);
 };

@@ -197,6 +197,8 @@ TEST_F(TeclasPagamentoVenda, CardInstalmentChange) {
             {J, "EdtValor", "{Alt+o}", Efeito::Mensagem, "Digite o valor", {}, 0, Poe("EdtValor", "0,00")},
             {J, "EdtValor", "{Esc}", Efeito::Fecha, ""},
             {J, "EdtValor", "{Alt+s}", Efeito::Fecha, ""},
+            FechaSemRecusa(J, "EdtDataVen", "{Alt+s}"),
+            FechaSemRecusa(J, "EdtDataEmi", "{Esc}"),
         },
         abre());
     RodaTabela({{J, "EdtValor", "{Alt+o}", Efeito::Fecha, "", {}, 0, Poe("EdtValor", "10,50")}},
@@ -237,6 +239,8 @@ TEST_F(TeclasPagamentoVenda, ChequesOfTheSale) {
             // "&Excluir" asks first.
             {J, "", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão do Cheque?", {}, ui::IDNO},
             {J, "cod_ban", "{Alt+s}", Efeito::Fecha, ""},
+            FechaSemRecusa(J, "EdtDataEmi", "{Alt+s}"),
+            FechaSemRecusa(J, "EdtDataVenc", "{Esc}"),
         },
         Pago("3", "CHEQUE"));
     // Its end: the closing goes on and records the sale.

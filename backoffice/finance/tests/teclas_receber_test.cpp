@@ -477,6 +477,8 @@ TEST_F(TeclasReceber, InstalmentChange) {
             {J, "EdtEmissao", "{Esc}", Efeito::Fecha, ""},
             {J, "EdtEmissao", "{Alt+s}", Efeito::Fecha, ""},
             {J, "EdtVenc", "3102{Enter}", Efeito::Mensagem, "Data Inválida"},
+            FechaSemRecusa(J, "EdtVenc", "{Alt+s}"),
+            FechaSemRecusa(J, "EdtEmissao", "{Esc}"),
         },
         DeOutra(DoMenu("M037"), passos));
     RodaTabela({{J, "EdtValor", "{Alt+o}", Efeito::Fecha, "", {}, ui::IDYES, Poe("EdtValor", "90,00")}},
