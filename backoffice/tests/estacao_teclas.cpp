@@ -504,3 +504,16 @@ LinhaTecla EstacaoTeclas::FechaSemRecusa(const std::string& janela, const std::s
 }
 
 }  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+std::function<void(ui::Form&)> EstacaoTeclas::LeDialogo(std::shared_ptr<std::string> texto) {
+    return [this, texto](ui::Form&) {
+        OnNextModal([texto](ui::Form& d) {
+            *texto = d.Caption() + ": " + Texto(d, "Men");
+            d.SetModalResult(ui::mrOk);
+        });
+    };
+}
+
+}  // namespace backoffice::testing

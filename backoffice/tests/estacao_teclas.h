@@ -121,6 +121,9 @@ protected:
     // cancel letter, Esc) close the window without "Data Inválida".
     platform::ui::testing::LinhaTecla FechaSemRecusa(const std::string& janela, const std::string& campo,
                                                      const std::string& teclas);
+    // A row's `antes`: the common message box (TfrmDialog) the keys raise is
+    // read into `texto` (its caption, ": " and its text) and closed with OK.
+    std::function<void(platform::ui::Form&)> LeDialogo(std::shared_ptr<std::string> texto);
     // A row's `antes` putting text in an edit as a paste would (no key, no exit).
     static std::function<void(platform::ui::Form&)> Poe(std::string campo, std::string texto);
 };
