@@ -149,6 +149,8 @@ void TFrmLancCheques::Carrega() {
 }
 
 void TFrmLancCheques::BtnOKClick() {
+    // An amount it cannot read and a bank its lookup does not know are refused before the insert.
+    if (!common::CamposDaJanelaValidos(*this) || !campoBanco_->Verifica()) return;
     // A date typed must be a real day; an empty one is the save's own refusal.
     std::vector<ui::MaskEdit*> digitadas;
     for (auto* e : {EdtDataEmi, EdtDataVenc})

@@ -7,12 +7,14 @@
 #include <backoffice/startup.h>
 #include <backoffice/status_nfe_form.h>
 
+#include <common/data_digitada.h>
 #include <common/register_forms.h>
 #include <db/demo_station.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/stdctrls.h>
 
@@ -514,6 +516,87 @@ std::function<void(ui::Form&)> EstacaoTeclas::LeDialogo(std::shared_ptr<std::str
             d.SetModalResult(ui::mrOk);
         });
     };
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+void EstacaoTeclas::Configura(const std::string& campo, const std::string& valor) {
+    DoMenu("B005")([&](ui::Form& s) {
+        ui::Control& c = Controle(s, campo);
+        common::MostraPaginasDe(&c);
+        if (auto* m = dynamic_cast<ui::CheckBox*>(&c)) {
+            if (m->Checked() != (valor == "S")) {
+                Focus(c);
+                Teclas("{Space}")(s);
+            }
+        } else {
+            Campo(s, campo).SetText(valor);
+        }
+        Controle(s, "btnOK").Click();
+    });
+}
+
+void EstacaoTeclas::FormaCadastrada(const std::string& nome, const std::string& tipo) {
+    if (Um("SELECT COUNT(*) FROM FORMAS_PAGAMENTO WHERE DESCRICAO = '" + nome + "'") != "0") return;
+    DoMenu("FormasdePagamentos1")([&](ui::Form& f) {
+        Teclas("{F7}{F5}")(f);
+        Type(nome);
+        auto& combo = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
+        for (int i = 0; i < combo.Items().Count(); ++i)
+            if (combo.Items()[i] == tipo) combo.SetItemIndex(i);
+        Teclas("{F6}")(f);
+        f.Close();
+    });
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM FORMAS_PAGAMENTO WHERE DESCRICAO = '" + nome + "'"), "1")
+        << "the payment form " << nome << " registered";
+}
+
+AbreJanela EstacaoTeclas::Fechamento(const std::string& cliente) {
+    return DeOutra(DoMenu("M002"), [this, cliente](ui::Form& v) {
+        auto digita = [&](const char* campo, const std::string& texto) {
+            Focus(Controle(v, campo));
+            Type(texto);
+            PressKey(ui::VK_TAB);
+            ProcessEvents();
+        };
+        if (cliente != "1") OnNextModalFirst([](ui::Form& s) { Controle(s, "BtnOk").Click(); });
+        digita("EdtCodcli", cliente);
+        digita("EdtCodTPV", "1");
+        digita("EdtCodVend", "1");
+        Controle(v, "BtnGravar").Click();
+        ProcessEvents();
+        digita("EdtCodPro", "2704");
+        digita("EdtQuant", "5");
+        Controle(v, "BtnGrava").Click();
+        ProcessEvents();
+        Teclas("{F12}")(v);
+    });
+}
+
+AbreJanela EstacaoTeclas::Pago(const std::string& cliente, const std::string& forma,
+                               std::function<std::string(ui::Form&)> aoVoltar) {
+    return DeOutra(
+        Fechamento(cliente),
+        [this, forma](ui::Form& f) {
+            auto& grade = dynamic_cast<ui::StringGrid&>(Controle(f, "DBGridFormas"));
+            const std::string total = Texto(f, "EdtTotalLiquido");
+            Focus(grade);  // the amount editor on the first row
+            for (int i = 0; i < grade.RowCount(); ++i) {
+                Campo(f, "EdtValorForma").SetText(grade.Cells(0, i) == forma ? total : "0,00");
+                PressKey(ui::VK_RETURN);
+                ProcessEvents();
+            }
+            // The receipt the closing offers at its end is not the row's: declined.
+            Messages().onUnanswered = [antes = Messages().onUnanswered](const ui::MessageRequest& r) {
+                if (r.text == "Deseja imprimir comprovante não fiscal?") return ui::IDNO;
+                return antes ? antes(r) : r.DefaultButton();
+            };
+            Messages().Clear();  // what the closing says from here on is what the flow's end reads
+            Controle(f, "BtnOk").Click();
+        },
+        std::move(aoVoltar));
 }
 
 }  // namespace backoffice::testing

@@ -4,8 +4,6 @@
 // with the card or cheque form, and the window met as the closing opens it.
 #include "backoffice/tests/estacao_teclas.h"
 
-#include <common/data_digitada.h>
-#include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
@@ -28,82 +26,6 @@ protected:
         FormaCadastrada("CHEQUE", "CHEQUE");
     }
 
-    void FormaCadastrada(const std::string& nome, const std::string& tipo) {
-        if (Um("SELECT COUNT(*) FROM FORMAS_PAGAMENTO WHERE DESCRICAO = '" + nome + "'") != "0") return;
-        DoMenu("FormasdePagamentos1")([&](ui::Form& f) {
-            Teclas("{F7}{F5}")(f);
-            Type(nome);
-            auto& combo = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
-            for (int i = 0; i < combo.Items().Count(); ++i)
-                if (combo.Items()[i] == tipo) combo.SetItemIndex(i);
-            Teclas("{F6}")(f);
-            f.Close();
-        });
-        ASSERT_EQ(Um("SELECT COUNT(*) FROM FORMAS_PAGAMENTO WHERE DESCRICAO = '" + nome + "'"), "1")
-            << "the payment form " << nome << " registered";
-    }
-
-    // A check box of the settings window ticked or cleared, and the settings saved with OK.
-    void Configura(const std::string& marca, bool on) {
-        DoMenu("B005")([&](ui::Form& f) {
-            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, marca));
-            if (c.Checked() != on) {
-                common::MostraPaginasDe(&c);
-                Focus(c);
-                Teclas("{Space}")(f);
-            }
-            Controle(f, "btnOK").Click();
-        });
-    }
-
-    // The sale entry from its menu row: a sale of 5 waters to `cliente` typed
-    // field by field (the customer's situation answered when it shows: for
-    // every customer but the consumer), the item saved, F12: the closing.
-    AbreJanela Fechamento(const std::string& cliente) {
-        return DeOutra(DoMenu("M002"), [this, cliente](ui::Form& v) {
-            auto digita = [&](const char* campo, const std::string& texto) {
-                Focus(Controle(v, campo));
-                Type(texto);
-                PressKey(ui::VK_TAB);
-                ProcessEvents();
-            };
-            if (cliente != "1") OnNextModalFirst([](ui::Form& s) { Controle(s, "BtnOk").Click(); });
-            digita("EdtCodcli", cliente);
-            digita("EdtCodTPV", "1");
-            digita("EdtCodVend", "1");
-            Controle(v, "BtnGravar").Click();
-            ProcessEvents();
-            digita("EdtCodPro", "2704");
-            digita("EdtQuant", "5");
-            Controle(v, "BtnGrava").Click();
-            ProcessEvents();
-            Teclas("{F12}")(v);
-        });
-    }
-
-    // The closing paid wholly with the form `forma` (its amount typed in the
-    // forms' grid, the others 0), then "&OK": the window it opens (`aoVoltar`:
-    // what the closing shows once that window is gone).
-    AbreJanela Pago(const std::string& cliente, const std::string& forma,
-                    std::function<std::string(ui::Form&)> aoVoltar = {}) {
-        return DeOutra(Fechamento(cliente), [this, forma](ui::Form& f) {
-            auto& grade = dynamic_cast<ui::StringGrid&>(Controle(f, "DBGridFormas"));
-            const std::string total = Texto(f, "EdtTotalLiquido");
-            Focus(grade);  // the amount editor on the first row
-            for (int i = 0; i < grade.RowCount(); ++i) {
-                Campo(f, "EdtValorForma").SetText(grade.Cells(0, i) == forma ? total : "0,00");
-                PressKey(ui::VK_RETURN);
-                ProcessEvents();
-            }
-            // The receipt the closing offers at its end is not the row's: declined.
-            Messages().onUnanswered = [antes = Messages().onUnanswered](const ui::MessageRequest& r) {
-                if (r.text == "Deseja imprimir comprovante não fiscal?") return ui::IDNO;
-                return antes ? antes(r) : r.DefaultButton();
-            };
-            Messages().Clear();  // what the closing says from here on is what the flow's end reads
-            Controle(f, "BtnOk").Click();
-        }, std::move(aoVoltar));
-    }
     // The closing's end once its payment window is gone: the sale recorded, "Gerar NF" offered.
     std::function<std::string(ui::Form&)> VendaGravada() {
         return [this](ui::Form& f) -> std::string {
@@ -208,7 +130,7 @@ TEST_F(TeclasPagamentoVenda, CardInstalmentChange) {
 }
 
 TEST_F(TeclasPagamentoVenda, ChequesOfTheSale) {
-    Configura("CheckCheque", true);
+    Configura("CheckCheque", "S");
     Sql("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PC' WHERE COD_CLI = 3");  // a customer who may pay by cheque
     const char* J = "Lançamento dos Cheques";
     auto cheque = Depois(Poe("cod_ban", "77"), Depois(Poe("EdtDataEmi", "02/01/2027"),
@@ -245,7 +167,7 @@ TEST_F(TeclasPagamentoVenda, ChequesOfTheSale) {
         Pago("3", "CHEQUE"));
     // Its end: the closing goes on and records the sale.
     RodaTabela({{J, "cod_ban", "{Esc}", Efeito::Fecha, ""}}, Pago("3", "CHEQUE", VendaGravada()));
-    Configura("CheckCheque", false);
+    Configura("CheckCheque", "N");
 }
 
 }  // namespace

@@ -31,24 +31,6 @@ class TeclasReceberFim : public EstacaoTeclas {
 protected:
     static f::TFrmContasRecRec& Rec(ui::Form& j) { return dynamic_cast<f::TFrmContasRecRec&>(j); }
 
-    // A field of the settings window set (a check box ticked or cleared, a text
-    // typed) and the settings saved with OK, as the shop sets its company up.
-    void Configura(const std::string& campo, const std::string& valor) {
-        DoMenu("B005")([&](ui::Form& s) {
-            ui::Control& c = Controle(s, campo);
-            common::MostraPaginasDe(&c);
-            if (auto* m = dynamic_cast<ui::CheckBox*>(&c)) {
-                if (m->Checked() != (valor == "S")) {
-                    Focus(c);
-                    Teclas("{Space}")(s);
-                }
-            } else {
-                Campo(s, campo).SetText(valor);
-            }
-            Controle(s, "btnOK").Click();
-        });
-    }
-
     // The customer's open instalments as the demo has them: nothing received, no pending instalment.
     void Reabre(const std::string& cliente) {
         Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = " + cliente + " AND SEQUENCIA_CTR > 1");
