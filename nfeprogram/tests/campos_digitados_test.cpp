@@ -3,6 +3,7 @@
 // refused at the save (the window's message, the focus on the field), and no
 // impossible value reaches the database.
 #include <nfeprogram/carta_correcao_form.h>
+#include <nfeprogram/cons_vendas_cf_form.h>
 #include <nfeprogram/dm.h>
 #include <nfeprogram/forms.h>
 #include <nfeprogram/nota_fiscal_form.h>
@@ -10,8 +11,10 @@
 #include <db/testing/contagens.h>
 
 #include <common/data_digitada.h>
+#include <common/dialog.h>
 #include <common/register_forms.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/datetime.h>
 #include <platform/ui/application.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -176,6 +179,44 @@ TEST_F(CamposDigitados, EveryWindowRefusesAWrongDateOrAmountLeftByTheMouseAtItsS
         EXPECT_EQ(db::testing::DatasImpossiveis(banco), datasAntes);
         const auto depois = db::testing::LinhasPorTabela(banco);
         for (const auto& [tabela, n] : depois) EXPECT_EQ(n, antes.count(tabela) ? antes.at(tabela) : 0) << tabela;
+    });
+}
+
+// "Copiar NFCe Espelho" (the manager's consult over a new invoice): the
+// invoice customer typed as a code no one registered, left by the mouse (its
+// exit names nothing, as its Part says), is refused at "Gerar NF-e": said,
+// the focus on it, no sale linked, no row more in any table.
+TEST_F(CamposDigitados, CopiedSalesRefuseACustomerNoOneRegistered) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& nota) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        const auto antes = db::testing::LinhasPorTabela(banco);
+        std::string disse, foco;
+        OnNextModal([&](ui::Form& m) {
+            auto& cons = dynamic_cast<nfeprogram::TFrmConsVendasCF&>(m);
+            cons.EdtDataIni->SetDate(platform::sys::Date() - 7);
+            cons.BtnOKClick();  // the week's sales, the demo's four NFC-e among them
+            for (int r = 0; r < static_cast<int>(cons.QConsVendasM.size()); ++r)
+                if (cons.QConsVendasM[static_cast<std::size_t>(r)].temNfce) {
+                    cons.DBGrid1->SelectRow(r);
+                    cons.DBGrid1CellClick();
+                }
+            Focus(*cons.EdtCliFor);
+            cons.EdtCliFor->SetText("999");
+            Focus(*cons.DBGrid1);  // a click elsewhere
+            OnNextModal([&](ui::Form& d) {
+                disse = dynamic_cast<common::TfrmDialog&>(d).Men->Caption();
+                d.Close();
+            });
+            cons.BtnLocalizar->Click();
+            ProcessEvents();
+            foco = cons.ActiveControl() ? cons.ActiveControl()->Name() : "";
+            cons.BtnSair->Click();
+        });
+        EXPECT_FALSE(nfeprogram::ImportaVendasCF(*nfeprogram::DM(), nota));
+        EXPECT_EQ(disse, "Cliente não Cadastrado");
+        EXPECT_EQ(foco, "EdtCliFor");
+        EXPECT_TRUE(nota.itens2.empty());
+        EXPECT_EQ(db::testing::LinhasPorTabela(banco), antes);
     });
 }
 
