@@ -233,9 +233,12 @@ void RegistraFormsClientes(const ContextoForms& cx) {
         l.SetTag(2);
         l.ShowModal();
     };
+    // The sale's note made, its closing ends and the sale entry starts the next sale.
     v::TFrmFechaVenda::GeraNF() = [cx](v::TFrmFechaVenda& f) {
-        if (AbreNotaDaVenda(cx, platform::sys::StrToIntDef(platform::util::Trim(f.Venda().EdtCod->Text()), 0)))
-            f.BtnGeraNF->SetEnabled(false);
+        if (!AbreNotaDaVenda(cx, platform::sys::StrToIntDef(platform::util::Trim(f.Venda().EdtCod->Text()), 0))) return;
+        f.BtnGeraNF->SetEnabled(false);
+        f.Close();
+        f.Venda().BtnNovoClick();
     };
     // The workshop and laundry service orders, shaped by the station's switches.
     RegistraForm("TFrmMMA_OS", [cx, db] {

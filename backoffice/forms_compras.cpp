@@ -131,6 +131,14 @@ void AbreImportador(const ContextoForms& cx) {
     shell->Show();
 }
 
+// "&Itens" of the purchase consult: the items of an entry (Tag 3), modally.
+void MostraItensDaEntrada(const ContextoForms& cx, int cod) {
+    c::TFrmItensEntradas i(nullptr, cx.Db());
+    i.SetTag(3);
+    i.Mostra(cod);
+    i.ShowModal();
+}
+
 c::TFrmEntradas* NovaEntrada(const ContextoForms& cx) {
     c::ContextoEntrada ctx;
     ctx.codEmp = cx.CodEmp();
@@ -152,7 +160,7 @@ c::TFrmEntradas* NovaEntrada(const ContextoForms& cx) {
                                  entrada.SetTag(1);
                                  entrada.FormShow();
                              },
-                             {});
+                             [cx](int cod) { MostraItensDaEntrada(cx, cod); }, cx.CodUsu());
         f.ConsultaFornecedorPor([] { AbreModal("TFrmConsFor", 7); });
         f.ShowModal();
     };
@@ -173,13 +181,7 @@ void RegistraFormsCompras(const ContextoForms& cx) {
                 e->SetTag(1);
                 e->Show();
             },
-            [cx](int cod) {
-                c::TFrmItensEntradas i(nullptr, cx.Db());
-                i.SetTag(3);
-                i.Mostra(cod);
-                i.ShowModal();
-            },
-            cx.CodUsu());
+            [cx](int cod) { MostraItensDaEntrada(cx, cod); }, cx.CodUsu());
         f->ConsultaFornecedorPor([] { AbreModal("TFrmConsFor", 7); });
         return f;
     });

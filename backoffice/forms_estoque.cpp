@@ -33,7 +33,11 @@ void RegistraFormsEstoque(const ContextoForms& cx) {
     registra("TFrmRelGiro", [](s::ContextoRelEstoque c) { return new s::TFrmRelGiro(nullptr, c); });
     registra("TFrmRelBal", [](s::ContextoRelEstoque c) { return new s::TFrmRelBal(nullptr, c); });
     registra("TFrmRelEstoque", [](s::ContextoRelEstoque c) { return new s::TFrmRelEstoque(nullptr, c); });
-    registra("TFrmRelProd", [](s::ContextoRelEstoque c) { return new s::TFrmRelProd(nullptr, c); });
+    registra("TFrmRelProd", [](s::ContextoRelEstoque c) {
+        auto* f = new s::TFrmRelProd(nullptr, c);
+        f->DefineConsultaProduto([f, c] { return new products::TFrmConsProd(f, c.db, c.codEmp); });
+        return f;
+    });
     registra("TFrmRelMargemLucro", [](s::ContextoRelEstoque c) { return new s::TFrmRelMargemLucro(nullptr, c); });
     registra("TFrmRelAbaixoMinimo", [](s::ContextoRelEstoque c) { return new s::TFrmRelAbaixoMinimo(nullptr, c); });
     registra("TFrmRelCusto", [](s::ContextoRelEstoque c) { return new s::TFrmRelCusto(nullptr, c); });

@@ -117,6 +117,7 @@ bp::ContextoNota Contexto(const ContextoForms& cx) {
         bp::TFrmDadosNotaFiscal f(nullptr, cx.Db(), Contexto(cx), d);
         f.SetTag(static_cast<int>(d.origem));
         f.ShowModal();
+        return f.Gerada().codNf > 0;
     };
     return ctx;
 }

@@ -10,10 +10,8 @@
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
-#include <QPointer>
-#include <QWidget>
-
 #include <map>
+#include <memory>
 
 namespace backoffice {
 
@@ -426,10 +424,21 @@ ui::Form* AbreForm(const AberturaForm& a) {
     Ajusta(*f, a.ajuste);
     if (AoAbrir()) AoAbrir()(*f, a);
     if (a.modo == Modo::Modal) {
-        // A form that frees itself on closing may be gone when its loop ends.
-        QPointer<QWidget> vivo(f->Widget());
+        // Freed here once its loop ends: a form that frees itself on closing (the grid
+        // register base, the minibar report) only hides, or it would go twice; one
+        // that releases itself some other way is not deleted again.
+        auto proprio = f->OnClose;
+        f->OnClose = [proprio](ui::Component& c, ui::CloseAction& acao) {
+            if (proprio) proprio(c, acao);
+            if (acao == ui::CloseAction::Free) acao = ui::CloseAction::Hide;
+        };
+        auto vivo = std::make_shared<bool>(true);
+        f->OnDestroy = [vivo, proprio = f->OnDestroy](ui::Component& c) {
+            *vivo = false;
+            if (proprio) proprio(c);
+        };
         f->ShowModal();
-        if (vivo) delete f;
+        if (*vivo) delete f;
         return nullptr;
     }
     // Shown without blocking: it lives until closed, then frees itself.

@@ -84,7 +84,7 @@ TFrmCadFor::TFrmCadFor(ui::Component* owner, platform::db::Database& db, Consult
     const int yDoc = y_;
     EdtCNPJ = Mascara("CNPJ_FOR", "EdtCNPJ", "", kMascaraCNPJ, 150);
     LDocumento = Rotulo("CNPJ", yDoc);
-    sSpeedButton1 = new ui::Button(this);
+    sSpeedButton1 = new ui::SpeedButton(this);
     sSpeedButton1->SetName("sSpeedButton1");
     sSpeedButton1->SetParent(Panel1);
     sSpeedButton1->SetCaption("Localizar");

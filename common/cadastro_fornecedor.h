@@ -47,7 +47,8 @@ public:
     TEdit *EdtNome, *EdtEnd, *EdtNum, *EdtBai, *EdtCid, *EdtTel, *EdtFax, *EdtInsc, *EdtContato, *EdtIBGE, *EdtEmail;
     TMaskEdit *EdtCep, *EdtCNPJ;
     ui::Label *LDocumento, *LInscricao;
-    ui::Button *sSpeedButton1, *BtnConsCidade;
+    ui::SpeedButton* sSpeedButton1;  // "Localizar": a speed button, outside the tab order
+    ui::Button* BtnConsCidade;
 
     // The labels and mask of the kind chosen.
     void ComboFJChange();

@@ -75,6 +75,9 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
                    PecaBarraStatus(StatusBar1)},
          .escolha = [this] { BtnLocalizarClick(); }, .formShow = true});
 
+    // The marks are the grid's chosen rows: what is painted is what the promotion takes.
+    DBGrid->SetMultiSelect(true);
+    DBGrid->OnSelectionChange = [this] { MostraMarcados(); };
     BtnPromocao->SetVisible(static_cast<bool>(janelas_.promocao));
     Button1->SetVisible(static_cast<bool>(janelas_.consignado));
     try {
@@ -142,6 +145,7 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
 }
 
 TFrmConsProd::~TFrmConsProd() {
+    DBGrid->OnSelectionChange = nullptr;
     DBGrid->SetDataSource(nullptr);
     ds_->SetDataSet(nullptr);
 }
@@ -192,7 +196,6 @@ void TFrmConsProd::BtnOkClick() {
     f.classificacao = platform::sys::StrToIntDef(platform::util::Copy(ComboClassif->Text(), 2, 2), 0);
     f.ativo = RdgAtivo->ItemIndex();
     TextoLembrado() = Trim(EdtCons->Text());
-    marcados_.clear();
     const auto c = MontaListaConsProd(f, codEmp_);
     try {
         if (!AbreConsProd(q_, c)) {
@@ -204,6 +207,7 @@ void TFrmConsProd::BtnOkClick() {
         return;
     }
     // No count of what was found: counting would read every product before the first page shows.
+    DBGrid->ClearSelection();
     StatusBar1->SetSimpleText("");
     if (DBGrid->CanFocus()) DBGrid->SetFocus();
 }
@@ -217,17 +221,30 @@ void TFrmConsProd::BtnLocalizarClick() {
 }
 
 void TFrmConsProd::MarcaAtual() {
-    if (!q_.Active() || q_.IsEmpty()) return;
-    const int cod = q_.FieldByName("COD_PRO").AsInteger();
-    if (!marcados_.erase(cod)) marcados_.insert(cod);
-    StatusBar1->SetSimpleText(std::to_string(marcados_.size()) + " marcado(s)");
+    if (!q_.Active() || q_.IsEmpty() || DBGrid->SelectedRow() < 0) return;
+    DBGrid->ToggleRow(DBGrid->SelectedRow());
+    MostraMarcados();
+}
+
+std::set<int> TFrmConsProd::Marcados() const {
+    std::set<int> r;
+    if (!q_.Active()) return r;
+    for (int linha : DBGrid->SelectedRows())
+        if (const int cod = platform::sys::StrToIntDef(Trim(DBGrid->CellText(0, linha)), 0)) r.insert(cod);
+    return r;
+}
+
+void TFrmConsProd::MostraMarcados() {
+    const int n = q_.Active() ? DBGrid->SelectedCount() : 0;
+    StatusBar1->SetSimpleText(n ? std::to_string(n) + " marcado(s)" : "");
 }
 
 void TFrmConsProd::BtnPromocaoClick() {
-    std::vector<int> codigos(marcados_.begin(), marcados_.end());
-    if (codigos.empty() && q_.Active() && !q_.IsEmpty()) codigos.push_back(q_.FieldByName("COD_PRO").AsInteger());
-    if (codigos.empty() || !janelas_.promocao) return;
-    janelas_.promocao(this, codigos);
+    if (!janelas_.promocao) return;
+    const std::set<int> marcados = Marcados();
+    if (marcados.empty()) return ui::ShowMessage("Nenhum produto selecionado");
+    if (q_.Active()) q_.First();
+    janelas_.promocao(this, std::vector<int>(marcados.begin(), marcados.end()));
 }
 
 void TFrmConsProd::Button1Click() {

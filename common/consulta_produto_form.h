@@ -57,7 +57,8 @@ public:
     bool EdtCodExit();
     // Marks or unmarks the current row (Space in the grid).
     void MarcaAtual();
-    const std::set<int>& Marcados() const { return marcados_; }
+    // The products of the rows marked in the grid (its chosen rows).
+    std::set<int> Marcados() const;
 
     platform::db::Query& Dados() { return q_; }
 
@@ -65,8 +66,8 @@ private:
     platform::db::Database& db_;
     int codEmp_;
     platform::db::Query q_;
+    void MostraMarcados();  // the count of the marks in the status bar
     platform::ui::DataSource* ds_;
-    std::set<int> marcados_;
     JanelasConsProd janelas_;
     std::unique_ptr<ReceptorTemporario> cadastro_;
     std::unique_ptr<CampoCodigo> campoCod_;

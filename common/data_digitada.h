@@ -73,8 +73,8 @@ inline bool SaindoDaJanela(const platform::ui::Control& campo) {
 // checks skip meanwhile, as they do when the focus goes to the toolbar.
 inline bool DevolvendoFoco() { return detalhe::DevolvendoData(); }
 
-inline bool RecusaData(platform::ui::MaskEdit* c) {
-    platform::ui::ShowMessage("Data Inválida");
+inline bool RecusaData(platform::ui::MaskEdit* c, const std::string& mensagem = "Data Inválida") {
+    platform::ui::ShowMessage(mensagem);
     detalhe::DevolveFoco(c);
     return false;
 }
@@ -87,18 +87,25 @@ inline bool DatasValidas(const std::vector<platform::ui::MaskEdit*>& campos) {
     return true;
 }
 
+// The field left for another window, or its form closing (campo_codigo.cpp).
+bool SaidaParaOutraJanela(const platform::ui::Control& campo);
+
 // A date edit's own check on leaving: a partly or wrongly typed date says
-// "Data Inválida" and takes the focus back (`pula` true: nothing checked).
+// "Data Inválida" (or the window's own `mensagem`) and takes the focus back
+// (`pula` true: nothing checked).
 // While one date takes the focus back the date it went to checks nothing:
 // two wrong dates would otherwise hand the focus to and fro without end.
-inline void ConfereDataAoSair(platform::ui::MaskEdit* m, std::function<bool()> pula = {}) {
-    m->OnExit = [m, pula = std::move(pula)](platform::ui::Component&) {
+// Leaving it for another window or with its form closing checks nothing, as
+// the code fields (a form freed on closing would be gone under its box).
+inline void ConfereDataAoSair(platform::ui::MaskEdit* m, std::function<bool()> pula = {},
+                              std::string mensagem = "Data Inválida") {
+    m->OnExit = [m, pula = std::move(pula), mensagem = std::move(mensagem)](platform::ui::Component&) {
         bool& devolvendo = detalhe::DevolvendoData();
-        if (devolvendo || (pula && pula())) return;
+        if (devolvendo || (pula && pula()) || SaidaParaOutraJanela(*m)) return;
         const std::string t = m->Text();
         if (t.find_first_of("0123456789") == std::string::npos || DataDigitadaValida(*m)) return;
         devolvendo = true;
-        RecusaData(m);
+        RecusaData(m, mensagem);
         devolvendo = false;
     };
 }

@@ -27,10 +27,28 @@ Currency Centavos(Currency v) { return v.RoundHalfEven(2); }
 std::optional<std::string> RecusaCalculo(const std::vector<ItemCalculo>& itens, const RateioNota& rateio) {
     if (itens.empty()) return std::string("Nota fiscal sem itens");
     Currency soma;
-    for (const auto& i : itens) soma += i.quant * i.unit;
+    for (const auto& i : itens) soma += MercadoriaDoItem(i.quant, i.unit);
     if (soma <= kZero || (rateio.frete > kZero && rateio.totalProdutos <= kZero))
         return std::string("Nota fiscal sem valor");
     return std::nullopt;
+}
+
+bool IpiTributado(std::string_view cstIpi) {
+    const std::string c = Aparado(std::string(cstIpi));
+    if (c.size() != 2 || c[0] < '0' || c[0] > '5' || c[1] < '0' || c[1] > '9') return true;
+    const int n = (c[0] - '0') * 10 + (c[1] - '0');
+    return !((n >= 1 && n <= 5) || (n >= 51 && n <= 55));
+}
+
+Currency MercadoriaDoItem(Currency quant, Currency unit) {
+    // The product at 8 decimals, rounded once to the cent (a 4-decimal step first could round twice).
+    const __int128 p = static_cast<__int128>(quant.Raw()) * unit.Raw();
+    const __int128 passo = static_cast<__int128>(Currency::kScale) * Currency::kScale / 100;
+    __int128 q = p / passo, r = p % passo;
+    if (r < 0) r = -r;
+    const int sinal = p < 0 ? -1 : 1;
+    if (2 * r > passo || (2 * r == passo && (q % 2) != 0)) q += sinal;
+    return Currency::FromRaw(static_cast<std::int64_t>(q * (Currency::kScale / 100)));
 }
 
 std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, const RateioNota& rateio,
@@ -38,11 +56,21 @@ std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, con
     if (auto recusa = RecusaCalculo(itens, rateio)) throw std::invalid_argument(*recusa);
     std::vector<Currency> brutos;
     brutos.reserve(itens.size());
-    for (const auto& i : itens) brutos.push_back(i.quant * i.unit);
+    for (const auto& i : itens) brutos.push_back(MercadoriaDoItem(i.quant, i.unit));
     const auto descontos = RateiaPorValor(brutos, rateio.desconto);
     const auto fretes = RateiaPorValor(brutos, rateio.frete);
     const auto seguros = RateiaPorValor(brutos, rateio.seguro);
     const auto outras = RateiaPorValor(brutos, rateio.outrasDespesas);
+    // A base and its tax in cents: the tax from the base the document declares, except
+    // where the figure is the rate charged (then the tax is what the figure gives).
+    const auto icmsEmCentavos = [&](Currency valor, const ItemCalculo& i) {
+        const auto r = CalculaIcmsReduzido(regra.leitura, valor, i.reducaoIcms, i.aliq);
+        IcmsReduzido c{Centavos(r.base), {}};
+        c.valor = regra.leitura == LeituraReducaoIcms::AliquotaEfetiva && i.reducaoIcms > kZero
+                      ? Centavos(r.valor)
+                      : Centavos(c.base * i.aliq / kCem);
+        return c;
+    };
     std::vector<ValoresItem> saida;
     saida.reserve(itens.size());
     for (std::size_t k = 0; k < itens.size(); ++k) {
@@ -58,24 +86,24 @@ std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, con
         if (i.destacaIcms) {
             v.aliq = i.aliq;
             // The freight, insurance and other expenses the item carries are part of the operation's value.
-            const Currency operacao = v.liquido + v.frete + v.seguro + v.outrasDespesas;
-            auto icms = CalculaIcmsReduzido(regra.leitura, operacao, i.reducaoIcms, i.aliq);
+            const auto icms = icmsEmCentavos(v.liquido + v.frete + v.seguro + v.outrasDespesas, i);
             v.baseCalculo = icms.base;
             v.valorIcms = icms.valor;
-            baseSemAcessorios = CalculaIcmsReduzido(regra.leitura, v.liquido, i.reducaoIcms, i.aliq).base;
+            baseSemAcessorios = icmsEmCentavos(v.liquido, i).base;
         }
         if (i.subTributaria) {
             const Currency origem = regra.stSobreBaseIcms ? v.baseCalculo : v.liquido;
-            v.baseSubtrib = origem + origem * i.vrAgregado / kCem;
+            v.baseSubtrib = Centavos(origem + origem * i.vrAgregado / kCem);
             const Currency aliqSt = i.aliquotaForaEstado > kZero ? i.aliquotaForaEstado : i.aliq;
-            v.valorSubtrib = v.baseSubtrib * aliqSt / kCem - v.valorIcms;
+            v.valorSubtrib = Centavos(v.baseSubtrib * aliqSt / kCem) - v.valorIcms;
         }
-        if (i.aliqIpi > kZero) v.valorIpi = v.liquido * i.aliqIpi / kCem;
+        // One rule in both programs: the IPI on the goods, as the NF-e's vBC states it.
+        if (i.ipiTributado && i.aliqIpi > kZero) v.valorIpi = Centavos(v.bruto * i.aliqIpi / kCem);
         if (i.aliqPis > kZero) {
             const Currency base = regra.pisCofinsSobreBruto ? v.bruto : baseSemAcessorios;
             v.bcPis = v.bcCofins = base;
-            v.valorPis = base * i.aliqPis / kCem;
-            v.valorCofins = base * i.aliqCofins / kCem;
+            v.valorPis = Centavos(base * i.aliqPis / kCem);
+            v.valorCofins = Centavos(base * i.aliqCofins / kCem);
         }
         v.valorTotal = v.liquido + v.valorIpi + v.valorSubtrib;
         const std::string tipo = Aparado(i.tipoGrp);
@@ -84,6 +112,10 @@ std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, con
         saida.push_back(v);
     }
     return saida;
+}
+
+Currency OperacaoDoItem(const ValoresItem& v) {
+    return v.bruto - v.desconto + v.frete + v.seguro + v.outrasDespesas + v.valorSubtrib + v.valorIpi;
 }
 
 TotaisNota SomaTotais(const std::vector<ValoresItem>& valores, const Acrescimos& a) {
@@ -137,14 +169,16 @@ Currency PercentualFrete(Currency frete, Currency totalProdutos, Currency descon
     return frete * kCem / base;
 }
 
-std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
-                                    Currency percentualFrete, ValoresIcmsLivro icms) {
+namespace {
+
+std::vector<LinhaLivroNota> Linhas(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
+                                   bool daOperacao, Currency percentualFrete, ValoresIcmsLivro icms) {
     if (itens.size() != valores.size()) throw std::invalid_argument("itens e valores diferem");
     std::map<std::pair<std::string, Currency>, LinhaLivroNota> grupos;
     for (std::size_t k = 0; k < itens.size(); ++k) {
         const auto& v = valores[k];
         auto& l = grupos[{Aparado(itens[k].cfop), v.aliq}];
-        l.valorTotal += v.valorTotal;
+        l.valorTotal += daOperacao ? OperacaoDoItem(v) : v.valorTotal;
         l.baseCalculo += v.baseCalculo;
         l.valorIcms += v.valorIcms;
         l.isentas += v.isentas;
@@ -156,12 +190,49 @@ std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, c
         l.ordem = ++ordem;
         l.cfop = chave.first;
         l.aliquota = chave.second;
-        l.valorTotal = l.valorTotal + l.valorTotal * percentualFrete / kCem;
+        if (!daOperacao) l.valorTotal = l.valorTotal + l.valorTotal * percentualFrete / kCem;
         if (icms == ValoresIcmsLivro::SemDestaqueIcms) {
             l.baseCalculo = l.valorTotal - l.isentas - l.outras;
             l.valorIcms = l.aliquota = kZero;
         }
         saida.push_back(l);
+    }
+    return saida;
+}
+
+}  // namespace
+
+std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
+                                    Currency percentualFrete, ValoresIcmsLivro icms) {
+    return Linhas(itens, valores, false, percentualFrete, icms);
+}
+
+std::vector<LinhaLivroNota> LinhasLivroDaNota(const std::vector<ItemCalculo>& itens,
+                                              const std::vector<ValoresItem>& valores, ValoresIcmsLivro icms) {
+    return Linhas(itens, valores, true, kZero, icms);
+}
+
+std::vector<OperacaoGravada> OperacoesGravadas(const std::vector<ItemGravadoNota>& itens, Currency seguro,
+                                               Currency outrasDespesas) {
+    std::vector<Currency> mercadorias;
+    for (const auto& i : itens) mercadorias.push_back(MercadoriaDoItem(i.quant, i.unit));
+    // Shared as the note shared them when it was computed (and as its NF-e declares them).
+    const auto seguros = RateiaPorValor(mercadorias, seguro);
+    const auto outras = RateiaPorValor(mercadorias, outrasDespesas);
+    std::vector<OperacaoGravada> saida;
+    for (std::size_t k = 0; k < itens.size(); ++k) {
+        const auto& i = itens[k];
+        OperacaoGravada o;
+        o.mercadoria = mercadorias[k];
+        o.desconto = Centavos(i.desconto);
+        const Currency acessorios = Centavos(i.frete) + seguros[k] + outras[k];
+        o.operacao = o.mercadoria - o.desconto + acessorios + i.st + i.ipi;
+        if (i.reducaoIcms > kZero && i.baseIcms > kZero) {
+            // The value the ICMS was taken on, before its reduction.
+            const Currency inteira = i.valorTotal - i.ipi - i.st + acessorios;
+            if (inteira > i.baseIcms) o.reducaoBase = inteira - i.baseIcms;
+        }
+        saida.push_back(o);
     }
     return saida;
 }

@@ -3,7 +3,10 @@
 // checked on its own: item taxes and note totals, the instalment split, the
 // fiscal-book lines of a note and the summary-map proposal. Money and rates
 // are four-decimal fixed point; every product, quotient and sum is rounded
-// there, ties to even (Currency does this at each step).
+// there, ties to even (Currency does this at each step). Each amount an item
+// stores is rounded to the cent once, where it is made, and every total of the
+// note is the sum of those stored amounts, so the note, its book, its NF-e and
+// the tax files carry the same figures.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,15 +32,25 @@ struct ItemCalculo {
     Currency aliqIpi;
     Currency aliqPis;
     Currency aliqCofins;
+    bool ipiTributado = true;    // IpiTributado(the item's CST IPI)
     bool destacaIcms = false;    // CFOP.DESTACA_ICMS trimmed is "S"
     bool subTributaria = false;  // SUB_TRIBUTARIA trimmed is "S"
     std::string tipoGrp;         // GRUPO_ICMS.TIPO_GRP
     std::string cfop;            // COD_CFO, for the book lines
 };
 
-// The values stored back into the item.
+// Whether an item under this CST IPI carries IPI: 00, 49, 50 and 99 do (the NF-e's
+// IPITrib); 01 to 05 and 51 to 55 do not (IPINT, no base, rate or value), whatever rate
+// the item was given. An empty or unknown code is taken as 00, as the NF-e takes it.
+bool IpiTributado(std::string_view cstIpi);
+
+// The item's goods (the NF-e's vProd): quantity × unit value taken exactly and
+// rounded to the cent once, ties to even.
+Currency MercadoriaDoItem(Currency quant, Currency unit);
+
+// The values stored back into the item, each in cents.
 struct ValoresItem {
-    Currency bruto;  // quantity × unit value
+    Currency bruto;  // the goods, MercadoriaDoItem
     Currency liquido;
     Currency valorTotal;
     Currency baseCalculo;
@@ -87,10 +100,15 @@ struct RateioNota {
 // nothing to share the freight against. Empty when the note can be computed.
 std::optional<std::string> RecusaCalculo(const std::vector<ItemCalculo>& itens, const RateioNota& rateio);
 
-// The values of every item, in order. Throws std::invalid_argument where
-// RecusaCalculo refuses.
+// The values of every item, in order, each rounded to the cent where it is
+// made. The IPI is taken on the item's goods (its NF-e declares vBC = vProd):
+// vIPI = vProd × pIPI; an item whose CST IPI is not taxed has none. Throws std::invalid_argument where RecusaCalculo refuses.
 std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, const RateioNota& rateio,
                                       const RegraCalculo& regra);
+
+// What the item adds to the document: goods − discount + its shares of freight,
+// insurance and other expenses + ST + IPI (C190's VL_OPR, the book's value).
+Currency OperacaoDoItem(const ValoresItem& v);
 
 // Totals of the tab "Totais", summed from the items.
 struct TotaisNota {
@@ -138,6 +156,26 @@ enum class ValoresIcmsLivro {
 // total grows by `percentualFrete` percent.
 std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
                                     Currency percentualFrete, ValoresIcmsLivro icms);
+// The exits book's lines of a note: the same groups, each total the sum of its
+// items' OperacaoDoItem, so the lines add up to the note's total and each line is
+// what the note's C190s of that CFOP and rate declare.
+std::vector<LinhaLivroNota> LinhasLivroDaNota(const std::vector<ItemCalculo>& itens,
+                                              const std::vector<ValoresItem>& valores, ValoresIcmsLivro icms);
+
+// An item of a stored note as the tax files read it back (ITENS_NOTA_FISCAL): either
+// program's. VALOR_TOTAL is, in both, the value its ICMS was taken on + IPI + ST.
+struct ItemGravadoNota {
+    Currency quant, unit, desconto, frete, valorTotal, st, ipi, baseIcms, reducaoIcms;
+};
+// What such an item declares: its goods and discount as its NF-e does, its operation
+// (OperacaoDoItem, with the note's insurance and other expenses shared as the note
+// shared them) and the amount its base reduction left out of the ICMS base (C190's
+// VL_RED_BC; 0 without a reduction).
+struct OperacaoGravada {
+    Currency mercadoria, desconto, operacao, reducaoBase;
+};
+std::vector<OperacaoGravada> OperacoesGravadas(const std::vector<ItemGravadoNota>& itens, Currency seguro,
+                                               Currency outrasDespesas);
 
 // The exits book's lines brought to the record's `total` (the note's), as the book form
 // requires before the record may close: what the note adds or takes off beyond the

@@ -144,6 +144,7 @@ void TFrmCadastroNovo::BtnExcluirClick() { RestauraCores(); }
 bool TFrmCadastroNovo::BtnGravarClick() {
     campoObrigatorio_.clear();
     if (!CamposDaJanelaValidos(*this)) return false;
+    const ui::Control* ultimo = nullptr;
     for (std::size_t i = 0; i < ComponentCount(); ++i) {
         auto* c = Components(i);
         const bool marcado = Obrigatorio<TEdit>(c) || Obrigatorio<TAlignedit>(c) || Obrigatorio<TMaskEdit>(c) ||
@@ -153,12 +154,17 @@ bool TFrmCadastroNovo::BtnGravarClick() {
         if (Vazio(c)) {
             ctl->SetColor(COR_OBRIGATORIO);
             campoObrigatorio_ = c->Name();
+            ultimo = ctl;
         } else {
             ctl->SetColor(ui::clWindow);
         }
     }
     if (campoObrigatorio_.empty()) return true;
-    MensagemDialogo("Preencha todos os campos obrigatórios! campo: " + campoObrigatorio_, "", "INFO");
+    // The field as the user knows it: its caption, without the required mark.
+    std::string rotulo = RotuloDoCampo(*ultimo);
+    if (rotulo.size() >= 3 && rotulo.compare(rotulo.size() - 3, 3, "(*)") == 0)
+        rotulo = platform::util::Trim(rotulo.substr(0, rotulo.size() - 3));
+    MensagemDialogo("Preencha todos os campos obrigatórios! campo: " + rotulo, "", "INFO");
     return false;
 }
 
@@ -195,8 +201,10 @@ void TFrmCadastroNovo::FormKeyDown(ui::Word& key, ui::ShiftState) {
     case ui::VK_ESCAPE: aperta(BtnSair); break;
     case ui::VK_F2:
         if (CampoCodigo::FocadoUsaTecla(key)) break;  // the code field's lookup
+        // While Consultar is idle the field keeps its F2 (the document's company-data lookup).
+        if (!BtnConsultar->Enabled() || !BtnNovo->Enabled()) break;
         key = 0;
-        if (BtnConsultar->Enabled() && BtnNovo->Enabled()) BtnConsultar->Click();
+        BtnConsultar->Click();
         break;
     case ui::VK_F5: aperta(BtnNovo); break;
     case ui::VK_F6: aperta(BtnGravar); break;

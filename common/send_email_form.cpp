@@ -111,6 +111,7 @@ TFrmSendEmail::TFrmSendEmail(ui::Component* owner, platform::db::Database& db, i
     BtnCancelar->SetName("BtnCancelar");
     BtnCancelar->SetParent(this);
     BtnCancelar->SetCaption("Cancelar");
+    BtnCancelar->SetCancel(true);  // Esc leaves without sending
     BtnCancelar->SetBounds(426, 354, 90, 28);
     pnStatus = new ui::Panel(this);
     pnStatus->SetName("pnStatus");

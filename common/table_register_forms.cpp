@@ -155,7 +155,12 @@ Valores TFrmCadastroTabela::LeValores() const {
     Valores v;
     for (const auto& l : ligacoes_) {
         std::string t;
-        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) t = m->EditText();
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) {
+            // A mask that keeps its literals stores them, its unfilled places as blanks (an empty
+            // postal code "     -   "), never the underscores it shows.
+            const std::string& mascara = m->EditMask();
+            t = mascara.find(";1;") != std::string::npos ? m->Text() : m->EditText();
+        }
         else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) t = platform::sys::FloatToStr(ce->Value());
         else if (auto* rg = dynamic_cast<ui::RadioGroup*>(l.controle)) {
             const auto i = static_cast<std::size_t>(rg->ItemIndex());

@@ -428,7 +428,9 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
         // The register's settings stay as they are: only its name and this
         // station's local database are the configurator's.
         OpcoesDoCaixa = LeOpcoesDoCaixa(db.DefaultTransaction(), codEmp, codCai);
-        q.SetSQL("UPDATE CAIXA SET DESC_CAI = :D, CAMINHO_BANCO = :B WHERE COD_CAI = :C AND COD_EMP = :E");
+        // Its local database where it names one: the default is a Windows path of this program's.
+        q.SetSQL("UPDATE CAIXA SET DESC_CAI = :D, CAMINHO_BANCO = COALESCE(NULLIF(TRIM(CAMINHO_BANCO), ''), :B) "
+                 "WHERE COD_CAI = :C AND COD_EMP = :E");
     } else {
         q.SetSQL(
             "INSERT INTO CAIXA (COD_CAI, COD_EMP, TAMANHO_DESC_CUPOM, DESC_CAI, INDICE_GAVETA, INDICE_BALANCA, "
@@ -484,15 +486,69 @@ bool TConfiguradorEstacao::ConfiguraImpressora(const std::string& marca, const s
     if (ECF.Ativo()) ECF.Desativar();
     ECF.SetModelo(static_cast<ecf::TOrviECFModelo>(RetornaMarca("NAO FISCAL")));
     if (auto* nf = dynamic_cast<ecf::TOrviECFNaoFiscal*>(&ECF.ECF())) nf->SetNomeArqINI(pasta_ + "OrviECF001.INI");
+    IdentificaEmpresaNaImpressora();
     ECF.ECF().Mensagens = Mensagens;
     ECF.Device().SetPorta(pasta_ + kArquivoECF);
     ECF.Device().SetBaud(115200);
     ECF.Ativar();
     if (!ECF.Ativo()) return false;
+    ProgramaTabelasDoCaixa();
     ECFModelo = RetornaMarca("NAO FISCAL");
     ECFPorta = kArquivoECF;  // the program resolves it in its folder
     LeImpressora(marca, modelo);
     return true;
+}
+
+namespace {
+
+// "11222333000181" as "11.222.333/0001-81" (a CPF's 11 digits likewise); any other text as it is.
+std::string ComMascara(const std::string& documento) {
+    const std::string d = util::OnlyNumbers(documento);
+    if (d.size() == 14)
+        return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12);
+    if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9);
+    return util::Trim(documento);
+}
+
+}  // namespace
+
+void TConfiguradorEstacao::IdentificaEmpresaNaImpressora() {
+    auto* nf = dynamic_cast<ecf::TOrviECFNaoFiscal*>(&ECF.ECF());
+    if (!nf) return;
+    // Else the register would take the emulator's sample CNPJ and IE for its own.
+    const auto e = platform::db::QueryRow(
+        *server_,
+        "SELECT FANTASIA_EMP, END_EMP, NUMERO_EMP, BAI_EMP, CID_EMP, EST_EMP, CEP_EMP, CNPJ_EMP, INSC_EMP FROM EMPRESA "
+        "WHERE COD_EMP = :E",
+        {{"E", CodigoEmpresa}});
+    if (!e) return;
+    auto c = [&e](const char* n) { return (*e)[n].AsString(); };
+    nf->IdentificaLoja({c("FANTASIA_EMP"), c("END_EMP") + ", " + c("NUMERO_EMP") + " - " + c("BAI_EMP"),
+                        c("CID_EMP") + " - " + c("EST_EMP") + " - " + c("CEP_EMP"),
+                        "CNPJ: " + c("CNPJ_EMP") + "   IE: " + c("INSC_EMP")},
+                       ComMascara(c("CNPJ_EMP")), util::Trim(c("INSC_EMP")));
+}
+
+void TConfiguradorEstacao::ProgramaTabelasDoCaixa() {
+    // The printer step reads the register's tables back from the printer: a receipt printer
+    // holds what it is given, so it is given what the register already sells with.
+    platform::db::Database& t = *server_;
+    const platform::db::Binds p{{"E", CodigoEmpresa}, {"C", CodigoCaixa}};
+    for (const auto& r : platform::db::QueryRows(
+             t,
+             "SELECT G.ALIQUOTA_GRP, MAX(G.ICMS_SERVICO_GRP), MIN(I.INDICE_R03) FROM INDICE_ECF I JOIN GRUPO_ICMS G ON "
+             "G.COD_GRP = I.COD_GRP WHERE I.COD_EMP = :E AND I.COD_CAI = :C AND G.ALIQUOTA_GRP > 0 "
+             "GROUP BY G.ALIQUOTA_GRP, G.ICMS_SERVICO_GRP ORDER BY 3",
+             p))
+        ECF.ProgramaAliquota(r.At(0).AsFloat(), util::Trim(r.At(1).AsString()) == "S" ? 'S' : 'T');
+    for (const auto& r : platform::db::QueryRows(
+             t,
+             "SELECT COALESCE(NULLIF(TRIM(I.DESCRICAO_ECF), ''), F.DESCRICAO) FROM INDICE_FORMA_PAGAMENTO I JOIN "
+             "FORMAS_PAGAMENTO F ON F.CODIGO = I.COD_FORMA WHERE I.COD_EMP = :E AND I.COD_CAIXA = :C ORDER BY I.INDICE",
+             p)) {
+        std::string descricao = util::Trim(r.At(0).AsString());
+        if (!descricao.empty()) ECF.ProgramaFormaPagamento(descricao, true);
+    }
 }
 
 void TConfiguradorEstacao::LeImpressora(const std::string& marca, const std::string& modelo,

@@ -198,7 +198,10 @@ public:
     bool GravaCaixa(int codEmp, int codCai);
     // Step 4: the non-fiscal printer on ArquivoECF.txt, its rates and payment
     // forms into the database and its identification into CAIXA. False when
-    // the printer did not become active.
+    // the printer did not become active. The receipt printer stands in for the
+    // shop's own: it carries the company's identity, and the register's rates
+    // and payment forms are programmed on it first, so a change of printer
+    // keeps what the register sells with.
     bool ConfiguraImpressora(const std::string& marca, const std::string& modelo);
     // Steps R on the printer already active: rates, payment forms, its data
     // into CAIXA. `numeroOrdem` not empty replaces the printer's own.
@@ -237,6 +240,8 @@ public:
         ECFVesaoSB, ECFInscEstadual, ECFCNPJ, ECFDataSB, ECFHoraSB;
 
 private:
+    void IdentificaEmpresaNaImpressora();
+    void ProgramaTabelasDoCaixa();
     void GravaIndiceCaixa(int codEmp, int codCai, int codGrp, const std::string& indiceECF, const std::string& indiceR03);
     std::string pasta_;
     std::unique_ptr<platform::db::Database> server_;

@@ -148,6 +148,13 @@ TfrmSel::TfrmSel(ui::Component* owner) : TForm(owner) {
     edtNaofiscal->SetBounds(30, 168, 270, 26);
     sBitBtn1 = Botao(this, this, "sBitBtn1", "Confirmar", 90, 214, 150);
     sBitBtn1->SetModalResult(ui::mrOk);
+    // Esc gives the manual choice up, as closing the form does: nothing is read.
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key != ui::VK_ESCAPE) return;
+        key = 0;
+        Close();
+    };
     OnShow = [this](ui::Component&) {
         edtporta->SetText("COM1");
         edtVelocidade->SetText("9600");

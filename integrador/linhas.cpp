@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace integrador {
 
@@ -78,6 +79,14 @@ std::string MascaraDocumento(std::string_view texto) {
 
 int Inteiro(std::string_view texto) { return sys::StrToInt(texto); }
 
+int Codigo(std::string_view texto) {
+    // The registers number their rows from 1: a zero or negative code would
+    // be a row no window of the system can open.
+    const int c = Inteiro(texto);
+    if (c < 1) throw std::invalid_argument("Código " + std::string(texto) + " não serve de chave do cadastro");
+    return c;
+}
+
 double Decimal(std::string_view texto) { return sys::StrToFloat(texto); }
 
 namespace {
@@ -114,7 +123,7 @@ Lido<RegistroForma> PegaValoresFormas(std::string_view bruta) {
     try {
         const auto c = Campos(l);
         RegistroForma f;
-        f.codigo = Inteiro(c[0]);
+        f.codigo = Codigo(c[0]);
         f.descricao = Corta(c[1], 40);
         f.entrada = c[2];
         f.porc_entrada = Decimal(c[3]);
@@ -136,7 +145,7 @@ Lido<RegistroCliente> PegaValoresCli(std::string_view bruta) {
         const auto c = Campos(l);
         RegistroCliente k;
         k.Controle = c[0][0];
-        k.Cod = Inteiro(c[2]);
+        k.Cod = Codigo(c[2]);
         k.nome = Corta(c[6], 60);
         k.endereco = Corta(c[7], 60);
         k.cpf = MascaraDocumento(Corta(c[8], 20));
@@ -166,7 +175,7 @@ Lido<RegistroVendedor> PegaValoresVend(std::string_view bruta) {
         const auto c = Campos(l);
         RegistroVendedor v;
         v.Controle = c[0][0];
-        v.Codigo = Inteiro(c[4]);
+        v.Codigo = Codigo(c[4]);
         v.Vendedor = Corta(c[5], 100);
         r.registro = v;
     } catch (const std::exception& e) {
@@ -188,7 +197,7 @@ Lido<RegistroUsuario> PegaValoresUsu(std::string_view bruta) {
         const auto c = Campos(l);
         RegistroUsuario u;
         u.controle = c[0][0];
-        u.codigo = Inteiro(c[1]);
+        u.codigo = Codigo(c[1]);
         u.usuario = Corta(c[2], 30);
         u.senha = Corta(c[3], 30);
         u.caixa = Corta(c[4], 1);

@@ -27,6 +27,9 @@ std::string LimpaTelefone(std::string_view tel);
 std::string MascaraDocumento(std::string_view texto);
 // Whole decimal number; throws "'x' is not a valid integer value".
 int Inteiro(std::string_view texto);
+// A register's key (customer, product, seller, user, payment plan): a whole
+// number from 1 on; any other text throws a message naming it.
+int Codigo(std::string_view texto);
 // Decimal with the station's separator; throws for anything else.
 double Decimal(std::string_view texto);
 

@@ -93,7 +93,7 @@ Lido<RegistroProduto> PegaValoresProd(std::string_view bruta, bool tiraZeros, in
         p.unidade = Corta(c[4], 10);
         p.preco = DecimalOuNulo(c[5]);
         p.estoque = DecimalOuNulo(c[10]);
-        p.referencia = Inteiro(Trim(c[12]));
+        p.referencia = Codigo(Trim(c[12]));
         p.promocao = DecimalOuNulo(c[13]);
         p.prazo = DecimalOuNulo(c[15]);
         p.icms = DecimalOuNulo(c[20]);

@@ -171,15 +171,19 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
     SetKeyPreview(true);
     SetBounds(0, 0, 1024, 768);
     Image1 = new ui::Image(this);
+    Image1->SetName("Image1");
     Image1->SetBounds(0, 0, 1025, 768);
     lblTitulo = Rotulo(*this, 225, 23, "Cozinha / Copa", 20, true);
+    lblTitulo->SetName("lblTitulo");
     lblTitulo->SetBounds(225, 23, 712, 47);
     lblTitulo->SetAutoSize(false);
     lblTitulo->SetAlignment(ui::Alignment::Center);
     Image3 = new ui::Image(this);
+    Image3->SetName("Image3");
     Image3->SetBounds(975, 23, 24, 24);
     Image3->SetHint("Sair do Sistema");
     dbgrdPedidos = new ui::DBGrid(this);
+    dbgrdPedidos->SetName("dbgrdPedidos");
     dbgrdPedidos->SetBounds(205, 149, 749, 418);
     {
         ui::Font fo;
@@ -189,6 +193,7 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
     }
     Label1 = Rotulo(*this, 205, 581, "Observações do Pedido :");
     dbmmoOBSERVACAO = new ui::Memo(this);
+    dbmmoOBSERVACAO->SetName("dbmmoOBSERVACAO");
     dbmmoOBSERVACAO->SetBounds(205, 606, 332, 49);
     dbmmoOBSERVACAO->SetReadOnly(true);
     Label2 = Rotulo(*this, 549, 581, "Hora do Alerta");
@@ -198,9 +203,11 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
     Label4 = Rotulo(*this, 765, 581, "Hora do Pedido");
     dbtxtHORA_PEDIDO1 = Rotulo(*this, 765, 596, "");
     lblImprime = Rotulo(*this, 196, 721, "Imprimindo Pedidos...", 24, true);
+    lblImprime->SetName("lblImprime");
     lblImprime->SetBounds(196, 721, 400, 36);
     lblImprime->SetVisible(false);
     lblHora = Rotulo(*this, 852, 717, "", 24, true);
+    lblHora->SetName("lblHora");
     lblHora->SetBounds(852, 717, 160, 36);
 
     pmGrade = new ui::PopupMenu(this);
@@ -278,7 +285,7 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
     tmrLimitePedido = timer(60000, [this] { EntregaAutomatica(); });
     tmrMinimiza = timer(1000, [this] {
         tmrMinimiza->SetEnabled(false);
-        if (dm_.IniciarMinimizado) Hide();
+        if (dm_.IniciarMinimizado && ui::TrayIcon::Available()) Hide();
     });
 
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
@@ -299,7 +306,12 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
             if (dbgrdPedidos->SelectedRow() >= 0 && !dbgrdPedidos->RowSelected(dbgrdPedidos->SelectedRow()))
                 dbgrdPedidos->ToggleRow(dbgrdPedidos->SelectedRow());
     };
-    Image3->OnClick = [this](ui::Component&) { Hide(); };
+    // Hidden, the window waits in the notification area; a desktop without one
+    // could never bring it back, so there the exit picture ends the program.
+    Image3->OnClick = [this](ui::Component&) {
+        if (ui::TrayIcon::Available()) Hide();
+        else Close();
+    };
     auto* pmTray = new ui::PopupMenu(this);
     const auto item = [pmTray](const char* texto, std::function<void()> f) {
         auto* m = new ui::MenuItem(pmTray->Items());

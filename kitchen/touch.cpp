@@ -133,6 +133,7 @@ void TItem::Define(int codPro, int ordem, sys::TDateTime tempo, const std::strin
     FObservacao = observacao;
     FQuantidade = quantidade;
     FCancelado = cancelado;
+    FLabel->SetName("Pedido" + std::to_string(pedido_.NumPedido()) + "Item" + std::to_string(ordem));
     Texto();
 }
 
@@ -243,6 +244,13 @@ void TPedido::SetCabecalho(const std::string& mesa, int pedido, sys::TDateTime h
     FNumPedido = pedido;
     FHoraPedido = hora;
     FVendedor = vendedor;
+    // Named by the order, as the automation agent clicks a panel's parts.
+    const std::string nome = "Pedido" + std::to_string(pedido);
+    fPanel->SetName(nome);
+    Cabecalho->SetName(nome + "Cabecalho");
+    CabecalhoDireita->SetName(nome + "Tempo");
+    Rodape->SetName(nome + "Rodape");
+    for (auto& i : ListaItens) i->FLabel->SetName(nome + "Item" + std::to_string(i->Ordem()));
     Textos();
 }
 

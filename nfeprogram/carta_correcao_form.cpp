@@ -24,6 +24,7 @@ TfrmCadCartaCorrecao::TfrmCadCartaCorrecao(ui::Component* owner) : TForm(owner) 
     BitBtn1->SetCaption("OK");
     BitBtn2 = common::Cria<ui::Button>(this, this, "BitBtn2", 268, 188, 84, 28);
     BitBtn2->SetCaption("Cancel");
+    BitBtn2->SetCancel(true);  // Esc cancels, as the Cancel button
     BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
     BitBtn2->OnClick = [this](ui::Component&) { BitBtn2Click(); };
     OnShow = [this](ui::Component&) { FormShow(); };

@@ -129,7 +129,10 @@ TFrmConsNotaFiscal::TFrmConsNotaFiscal(ui::Component* owner, db::Database& db, C
     d.abreConsulta = [this] {
         if (ctx_.abreForm) ctx_.abreForm("TFrmConsCli", 19);
     };
-    d.semVerificar = [this] { return ComboCons->Focused() || BtnSair->Focused() || BtnConsCli->Focused(); };
+    d.semVerificar = [this] {
+        // A click on "..." opens the consult over the code; Tab onto it leaves the code, checked.
+        return ComboCons->Focused() || BtnSair->Focused() || (BtnConsCli->Focused() && !ui::Control::LeavingByKeyboard());
+    };
     cliente_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };

@@ -175,7 +175,10 @@ TFrmConsVendasCF::TFrmConsVendasCF(ui::Component* owner, db::Database& db, Conte
     busca.abreConsulta = [this] {
         if (ctx_.abreForm) ctx_.abreForm("TFrmConsCli", 52);
     };
-    busca.semVerificar = [this] { return ComboCons->Focused() || BtnSair->Focused() || BtnConsCli->Focused(); };
+    busca.semVerificar = [this] {
+        // A click on "..." opens the consult over the code; Tab onto it leaves the code, checked.
+        return ComboCons->Focused() || BtnSair->Focused() || (BtnConsCli->Focused() && !ui::Control::LeavingByKeyboard());
+    };
     busca.focoAposConsulta = EdtDataIni;
     busca.mostra = [](const std::string& m) { common::MensagemDialogo(m); };
     clienteBusca_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(busca), BtnConsCli);

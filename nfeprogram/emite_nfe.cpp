@@ -2,6 +2,7 @@
 
 #include "nfeprogram/nfe_config.h"
 
+#include <common/nota_calculo.h>
 #include <common/text_helpers.h>
 #include <fiscal/nfe/regras_nota.h>
 #include <platform/db/lookup.h>
@@ -298,9 +299,12 @@ void Impostos(nfe::TDetCollectionItem& d, const ItemNota& it, Currency total, st
     d.Imposto.COFINS.vCOFINS = it.valorCofins;
     d.Imposto.IPI.CST = Converte<nfe::TpcnCstIpi>(nfe::StrToCstIpi, it.cstIpi, "TpcnCstIpi");
     if (it.aliqIpi > Currency()) {
-        d.Imposto.IPI.pIPI = it.aliqIpi;
+        // A CST without IPI (IPINT) has no rate or base; its value is the stored one (0 for a
+        // note saved under that CST).
+        const bool tributado = common::notas::IpiTributado(it.cstIpi);
+        d.Imposto.IPI.pIPI = tributado ? it.aliqIpi : Currency();
         d.Imposto.IPI.vIPI = it.valorIpi;
-        d.Imposto.IPI.vBC = total;
+        d.Imposto.IPI.vBC = tributado ? total : Currency();
     } else {
         d.Imposto.IPI.pIPI = d.Imposto.IPI.vIPI = d.Imposto.IPI.vBC = Currency();
     }
@@ -523,10 +527,11 @@ void MontaNFe(TDM& dm, int codNf) {
         p.uCom = p.uTrib = it.unidade;
         p.qCom = p.qTrib = it.quant;
         p.vUnCom = p.vUnTrib = it.unit.ToDouble();
-        const Currency total = it.quant * it.unit;
+        // The goods in cents, as the invoice stored its totals (vProd = qCom × vUnCom).
+        const Currency total = common::notas::MercadoriaDoItem(it.quant, it.unit);
         p.vProd = total;
         p.vDesc = R2(it.desconto);
-        p.vFrete = it.frete;
+        p.vFrete = R2(it.frete);
         det.Imposto.vTotTrib = R2(it.ibpt * total / cem);
         std::vector<std::string> fcp;
         Impostos(det, it, total, fcp);

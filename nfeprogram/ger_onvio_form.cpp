@@ -57,6 +57,9 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner, TDM& dm)
     SetCaption("Consulta Contábil");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(1060, 600);
+    // The console has no button to leave it: Esc closes it, as every window of the program.
+    SetKeyPreview(true);
+    common::FechaComEsc(*this);
 
     GbPeriodo = common::Cria<ui::GroupBox>(this, this, "GbPeriodo", 8, 4, 496, 64);
     GbPeriodo->SetCaption("Consulta de lançamentos por período");

@@ -39,6 +39,7 @@ TfrmItensVendaNfe::TfrmItensVendaNfe(ui::Component* owner, platform::db::Databas
     BtnGravar->SetCaption("Gravar e fechar");
     BtnCancelar = common::Cria<ui::Button>(this, this, "BtnCancelar", 458, 120, 150, 30);
     BtnCancelar->SetCaption("Cancelar e Fechar");
+    BtnCancelar->SetCancel(true);  // Esc leaves without writing
 
     GridItens->OnSelectCell = [this](ui::Component&, int, int row, bool&) {
         if (row >= 1) Seleciona(row - 1);

@@ -568,6 +568,7 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
         k.vrAgregado = i.vrAgregado;
         k.aliquotaForaEstado = i.aliqEstDestino;
         k.aliqIpi = i.aliqIpi;
+        k.ipiTributado = common::notas::IpiTributado(i.cstIpi);
         k.aliqPis = i.aliqPis;
         k.aliqCofins = i.aliqCofins;
         k.subTributaria = i.st;
@@ -583,18 +584,16 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
         calc.push_back(k);
     }
     Currency produtos;
-    for (const auto& k : calc) produtos += k.quant * k.unit;
+    for (const auto& k : calc) produtos += common::notas::MercadoriaDoItem(k.quant, k.unit);
     common::notas::RateioNota rateio;
     rateio.frete = c.frete;
     rateio.totalProdutos = produtos;
     rateio.seguro = c.seguro;
     rateio.outrasDespesas = c.outras;
+    // Each value in cents as computed, so the totals and the book add what is stored. The item's
+    // own discount reaches the document (and the book) but none of its bases.
     std::vector<ValoresItem> valores = common::notas::CalculaItens(calc, rateio, RegraNotaFiscal());
-    // As the two-decimal columns keep them, so the totals and the book add what is stored.
-    for (auto& v : valores)
-        for (Currency* x : {&v.valorTotal, &v.baseCalculo, &v.valorIcms, &v.baseSubtrib, &v.valorSubtrib, &v.valorIpi,
-                            &v.isentas, &v.outras, &v.bcPis, &v.valorPis, &v.bcCofins, &v.valorCofins})
-            *x = Centavos(*x);
+    for (std::size_t k = 0; k < valores.size() && k < itens.size(); ++k) valores[k].desconto = Centavos(itens[k].desconto);
     // What the NF-e declares is what the items, the totals and the book carry (one rule with
     // the back office's book).
     for (std::size_t k = 0; k < valores.size() && k < semIcmsProprio.size(); ++k)
@@ -792,9 +791,8 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
                                                              : "SELECT CFOP_CUPOM_FORA FROM PARAMETROS WHERE COD_EMP = :E",
                                        {{"E", codEmp_}}))
                 : std::string();
-        auto livro = LinhasLivroNotaFiscal(c.tipo, calc, valores, c.frete, t.totalProdutos, t.desconto, cfopCupom);
-        // The exits book carries the note's total, as the back office's does.
-        if (!entrada && c.tipo != kTipoVendasCupom) common::notas::AjustaLinhasAoTotal(livro, t.totalNota);
+        // An exit's lines add up to the invoice's total, as the back office's do.
+        const auto livro = LinhasLivroNotaFiscal(c.tipo, calc, valores, cfopCupom);
         q.SetSQL(std::string("INSERT INTO ") +
                  (entrada ? "ITENS_REGISTRO_LIVRO_ENTRADAS" : "ITENS_REGISTRO_LIVRO_SAIDAS") +
                  " (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, "

@@ -134,17 +134,17 @@ Currency TotalNotaFiscal(const common::notas::TotaisNota& t, Currency desconto, 
 std::vector<common::notas::LinhaLivroNota> LinhasLivroNotaFiscal(int tipo,
                                                                 const std::vector<common::notas::ItemCalculo>& itens,
                                                                 const std::vector<common::notas::ValoresItem>& valores,
-                                                                Currency frete, Currency totalProdutos,
-                                                                Currency desconto, const std::string& cfopCupom) {
+                                                                const std::string& cfopCupom) {
     if (!NotaDeEntrada(tipo) && tipo == kTipoVendasCupom) {
         common::notas::LinhaLivroNota l;
         l.ordem = 1;
         l.cfop = cfopCupom;
         return {l};
     }
-    const Currency p =
-        NotaDeEntrada(tipo) ? kZero : common::notas::PercentualFrete(frete, totalProdutos, desconto);
-    return common::notas::LinhasLivro(itens, valores, p, common::notas::ValoresIcmsLivro::Somados);
+    // An exit's lines are its items' whole operations (what its C190s declare), so they add up
+    // to the invoice's total; an entry's lines the items' values.
+    if (NotaDeEntrada(tipo)) return common::notas::LinhasLivro(itens, valores, kZero, common::notas::ValoresIcmsLivro::Somados);
+    return common::notas::LinhasLivroDaNota(itens, valores, common::notas::ValoresIcmsLivro::Somados);
 }
 
 std::string DocumentoReceber(int codNf) { return "NF " + std::to_string(codNf); }

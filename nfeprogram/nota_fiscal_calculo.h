@@ -119,12 +119,13 @@ Currency TotalNotaFiscal(const common::notas::TotaisNota& t, Currency desconto, 
                          Currency outras);
 
 // The book lines of an invoice: type 1 a single zero line on the coupon
-// CFOP; exits with the freight share, entries without.
+// CFOP; exits with each item's whole operation (goods − its discount + its
+// shares of freight, insurance and other expenses + ST + IPI), entries with
+// the items' values. `valores` carry each item's own discount.
 std::vector<common::notas::LinhaLivroNota> LinhasLivroNotaFiscal(int tipo,
                                                                 const std::vector<common::notas::ItemCalculo>& itens,
                                                                 const std::vector<common::notas::ValoresItem>& valores,
-                                                                Currency frete, Currency totalProdutos,
-                                                                Currency desconto, const std::string& cfopCupom);
+                                                                const std::string& cfopCupom);
 
 // "NF " + the invoice code: the document of its receivables.
 std::string DocumentoReceber(int codNf);

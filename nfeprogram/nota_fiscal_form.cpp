@@ -145,6 +145,8 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     BtnCadTra = Pontinhos(this, p, "BtnCadTra", 651, 60, "+");
     EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 674, 60, 198);
     EdtNomeTra->SetReadOnly(true);
+    // What the form fills is no stop of Enter or Tab: they go from a code to the next field typed.
+    for (auto* e : {EdtCod, EdtNumero, EdtNomeCliFor, EdtNomeTPV, EdtNomeTra}) e->SetTabStop(false);
     EdtEmissao = ComRotulo<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
     EdtEmissao->SetEditMask(kMascaraData);
     EdtDataSaida = ComRotulo<common::TMaskEdit>(this, p, "EdtDataSaida", "Saída", 104, 86, 90);
@@ -161,6 +163,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     EdtCodPro = ComRotulo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 100);
     EdtNomeProduto = ComRotulo<common::TEdit>(this, i, "EdtNomeProduto", "Descrição", 112, 2, 260);
     EdtNomeProduto->SetReadOnly(true);
+    EdtNomeProduto->SetTabStop(false);
     EdtQuant = ComRotulo<common::TCurrencyEdit>(this, i, "EdtQuant", "Quantidade", 376, 2, 80);
     EdtQuant->SetDecimalPlaces(3);
     EdtValorUnit = ComRotulo<common::TCurrencyEdit>(this, i, "EdtValorUnit", "Valor Unit.", 460, 2, 90);

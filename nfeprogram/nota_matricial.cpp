@@ -3,6 +3,7 @@
 #include "nfeprogram/dm.h"
 
 #include <common/matrix_printer.h>
+#include <common/nota_calculo.h>
 #include <common/saida_matricial_form.h>
 #include <common/text_helpers.h>
 
@@ -273,7 +274,8 @@ DadosNotaMatricial LeNotaMatricial(db::Database& banco, int codNf, int codEmp,
     {
         db::Query i(banco, t);
         i.SetSQL("SELECT I.COD_PRO, P.NOME_PRO, I.COD_CFO, I.CLASSIFICACAO_FISCAL, I.CST, I.UNIDADE, I.QUANT, "
-                 "I.UNIT, I.ALIQ, I.ALIQ_IPI FROM ITENS_NOTA_FISCAL I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+                 "I.UNIT, I.ALIQ, I.ALIQ_IPI, COALESCE(NULLIF(TRIM(I.CST_IPI), ''), P.CST_IPI) AS CST_IPI "
+                 "FROM ITENS_NOTA_FISCAL I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
                  "WHERE I.COD_NF = :N ORDER BY I.ORDEM");
         i.ParamByName("N").SetAsInteger(codNf);
         for (i.Open(); !i.Eof(); i.Next()) {
@@ -287,7 +289,8 @@ DadosNotaMatricial LeNotaMatricial(db::Database& banco, int codNf, int codEmp,
             it.quant = i.FieldByName("QUANT").AsFloat();
             it.unit = i.FieldByName("UNIT").AsFloat();
             it.aliq = i.FieldByName("ALIQ").AsFloat();
-            it.aliqIpi = i.FieldByName("ALIQ_IPI").AsFloat();
+            // An item under a CST without IPI prints no IPI rate (its note carries none).
+            if (common::notas::IpiTributado(s(i, "CST_IPI"))) it.aliqIpi = i.FieldByName("ALIQ_IPI").AsFloat();
             n.itens.push_back(std::move(it));
         }
     }

@@ -848,13 +848,17 @@ void ConfirmaAberturaDoCaixa(Program& pdv) {
            "the register opened:\n" + m);
 }
 
-void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {
+void NaJanelaPrincipal(Station& st, std::unique_ptr<Program>& pdv) {
     EntraNoPdv(st, pdv);
     Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
     RespondeAberturaDoCaixa(*pdv, "Nao", 3000);
     std::string t;
     if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
     Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+}
+
+void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item) {
+    NaJanelaPrincipal(st, pdv);
     PeloMenuMovimentos(*pdv, item, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
 }
 
@@ -987,6 +991,50 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras) {
     }
     FechaEmDinheiro(pdv);
     return total;
+}
+
+void ConfiguradorConectado(Program& p) {
+    Digita(p, "edtSenha", "1234");
+    p.Click("sSpeedButton1");
+    Espera(p, "Configurando PC :  ", "the server page");
+    Digita(p, "edtNomeServidor", ".");
+    p.Click("btnConectar");
+    // Connected: the company panel and "Limpar a Base de Dados" are shown.
+    Espera(p, R"(Button btnLimpa: Limpar a Base de Dados)", "the page connected to the station's database");
+}
+
+void ConfiguradorCaixa(Program& p, const std::string& caixa) {
+    p.Click("edtEmpresa");
+    p.Keys("{Down}{Enter}");
+    Digita(p, "edtNumCaixa", caixa);
+    p.Click("btnGravaCaixa");
+}
+
+void LinhaDoCheckout(Program& pdv, const std::string& forma) {
+    const std::regex atual("DBGridFormas \\[\\d+\\*\\]: " + forma);
+    for (int i = 0; i < 12; ++i) pdv.Keys("{Up}");
+    for (int i = 0; i < 20; ++i) {
+        if (std::regex_search(pdv.Text(), atual)) return;
+        pdv.Keys("{Down}");
+    }
+    throw StepFailure("no payment row " + forma);
+}
+
+std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco) {
+    std::vector<std::string> textos;
+    const std::string janelaTroco = R"(\| TfrmTroco[^\n]*\[active\])";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
+    std::string t;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        for (const auto& m : Mensagens(pdv, std::string("(") + kVendas + ")|(" + janelaTroco + ")",
+                                       "the sale screen after the checkout", static_cast<int>(std::max<long long>(left, 1))))
+            textos.push_back(m);
+        if (pdv.Wait(kVendas, 0, &t)) return textos;
+        if (!troco.empty()) pdv.Shot(troco);
+        pdv.Keys("{Enter}");
+        EsperaSumir(pdv, janelaTroco, "the change window");
+    }
 }
 
 void FechaEmDinheiro(Program& pdv) {

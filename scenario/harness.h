@@ -234,6 +234,9 @@ bool RespondeAberturaDoCaixa(Program& pdv, const std::string& resposta, int ms);
 // In the cash opening, OK and its question answered until the window closes, with no error.
 void ConfirmaAberturaDoCaixa(Program& pdv);
 // The point of sale started and signed in as the demo's ADM without opening
+// the register, its main window on top (the sale screen the start may open left with F1).
+void NaJanelaPrincipal(Station& st, std::unique_ptr<Program>& pdv);
+// The point of sale started and signed in as the demo's ADM without opening
 // the register, and the table screen opened from the main window's menu item
 // `item` ("Atendimento Mesas", "Atendimento Quartos"...).
 void AbreAtendimento(Station& st, std::unique_ptr<Program>& pdv, const std::string& item);
@@ -265,6 +268,19 @@ std::string CampoDaTela(const std::string& text, const std::string& name);
 double VendeEmDinheiro(Program& pdv, const std::string& barras);
 // The sale on the screen closed in cash (F5, Enter, F5), its messages and change window answered.
 void FechaEmDinheiro(Program& pdv);
+// The station configurator's window on top (the configuration tool's or the point of sale's):
+// the demo's administrator password, "Configuração Inicial", this machine's server "." and
+// "Conectar", until the page connected to the station's database.
+void ConfiguradorConectado(Program& p);
+// On that page: the first company, register `caixa`, "Configurar Caixa" clicked.
+void ConfiguradorCaixa(Program& p, const std::string& caixa);
+// In the checkout the value editor sits on the current payment row: Up and
+// Down move it, Enter posts the value and moves on. The editor to the first
+// row of that form (its name, or the start of it).
+void LinhaDoCheckout(Program& pdv, const std::string& forma);
+// After the checkout's OK: the messages (a card's "Confirmado: CRT ...") and
+// the change window (shot as `troco` when named) answered until the sale screen is back.
+std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = "");
 // From the point of sale's main window, its readings menu: the X reading's
 // (or the Z reduction's, for the day shown in the cash closing) document
 // text, shot as `foto`, its window closed again; for the Z, the closing's

@@ -116,10 +116,11 @@ void CabecalhoDaNota(Program& ret, const std::string& cliente, const std::string
     Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
 }
 
-void ItemDaNota(Program& ret, const std::string& produto, const std::string& quantidade) {
+void ItemDaNota(Program& ret, const std::string& produto, const std::string& quantidade, const std::string& ipi) {
     Digita(ret, "EdtCodPro", produto + "{Tab}");
     Espera(ret, R"(EdtNomePro: \S)", "the product's name in the item");
     Digita(ret, "EdtQuant", quantidade + "{Tab}");
+    if (!ipi.empty()) Digita(ret, "EdtIPI", ipi + "{Tab}");
     ret.Click("BtnGrava");
     const std::string m = Junta(MensagensAgora(ret));
     Expect(m.empty(), "item saved:\n" + m);
@@ -135,9 +136,9 @@ void FinalizaEEnvia(Program& ret) {
 }
 
 void DigitaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda, const std::string& barras,
-                bool livro, bool fatura, const std::string& desconto, const std::string& outras) {
+                bool livro, bool fatura, const std::string& desconto, const std::string& outras, const std::string& ipi) {
     CabecalhoDaNota(ret, cliente, tipoVenda);
-    ItemDaNota(ret, barras, "3,00");
+    ItemDaNota(ret, barras, "3,00", ipi);
     std::string m;
     if (!desconto.empty() || !outras.empty()) {
         ret.Click("Totais");

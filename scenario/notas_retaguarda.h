@@ -49,18 +49,20 @@ void LancaCompra(Program& ret, const std::string& numero);
 // Nota Fiscal › Emissão) with customer, sale type and carrier 1 typed, each name
 // looked up on leaving its field, and the header saved.
 void CabecalhoDaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda);
-// In the issue window, `quantidade` of the product of that code posted as an item.
-void ItemDaNota(Program& ret, const std::string& produto, const std::string& quantidade);
+// In the issue window, `quantidade` of the product of that code posted as an item (with
+// `ipi` typed into its "IPI(%)" when given).
+void ItemDaNota(Program& ret, const std::string& produto, const std::string& quantidade, const std::string& ipi = {});
 // The note finished and "Enviar NF-e" clicked, its question answered.
 void FinalizaEEnvia(Program& ret);
 
 // An invoice typed in the back office's issue window and finished: customer,
 // sale type, carrier and three of the product; with `livro` its exits-book
 // record shown is closed; with `fatura` the sale type's instalments are made;
-// `desconto` and `outras`, when given, typed on the "Totais" page before the finishing.
+// `desconto` and `outras`, when given, typed on the "Totais" page before the finishing;
+// `ipi` the item's IPI rate.
 void DigitaNota(Program& ret, const std::string& cliente, const std::string& tipoVenda, const std::string& barras,
                 bool livro = false, bool fatura = true, const std::string& desconto = {},
-                const std::string& outras = {});
+                const std::string& outras = {}, const std::string& ipi = {});
 
 // "Enviar NF-e" answered "Sim"; the authorised file new against `antes` once it
 // is there, and the seconds from the answer to it.

@@ -35,20 +35,11 @@ const std::map<std::string, std::string> kAindaNao = {};
 // administrator's password, this machine's server, the first company.
 void AteAPaginaDaImpressora(Steps& steps, std::unique_ptr<Program>& cfg, const std::string& caixa) {
     steps.Run("configurador: senha de admin e servidor", [&] {
-        Digita(*cfg, "edtSenha", "1234");
-        cfg->Click("sSpeedButton1");
-        Espera(*cfg, "Configurando PC :  ", "the server page");
-        Digita(*cfg, "edtNomeServidor", ".");
-        cfg->Click("btnConectar");
-        // Connected: the company panel and "Limpar a Base de Dados" are shown.
-        Espera(*cfg, R"(Button btnLimpa: Limpar a Base de Dados)", "the page connected to the station's database");
+        ConfiguradorConectado(*cfg);
         cfg->Shot("configurador-02");
     });
     steps.Run("configurador: caixa " + caixa + " da empresa", [&] {
-        cfg->Click("edtEmpresa");
-        cfg->Keys("{Down}{Enter}");
-        Digita(*cfg, "edtNumCaixa", caixa);
-        cfg->Click("btnGravaCaixa");
+        ConfiguradorCaixa(*cfg, caixa);
         Espera(*cfg, "Selecione a Marca da Impressora :", "the printer page");
     });
 }

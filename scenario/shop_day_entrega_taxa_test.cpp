@@ -89,7 +89,8 @@ TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
     steps.Run("entrega: recebida e paga em dinheiro, a NFC-e autorizada", [&] {
         pdv->Keys("{F6}");
         Espera(*pdv, R"(\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen with the account");
-        Espera(*pdv, R"(EdtTotalVenda: 3,99)", "the account's item on the coupon");
+        // The item and the fee, sold on the station's printer as the coupon's item "TX".
+        Espera(*pdv, R"(EdtTotalVenda: 8,99)", "the account's item and its fee on the coupon");
         pdv->Keys("{F5}");
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
         Espera(*pdv, R"(CurrencyEdit EdtTotal: 8,99)", "the checkout's total with the fee");

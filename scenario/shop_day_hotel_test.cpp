@@ -6,6 +6,8 @@
 
 #include "scenario/harness.h"
 
+#include <platform/util/text.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +138,17 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
         Expect(std::fabs(Db(v[0][0]) - (150 + precoMinibar)) < 0.005, "the sale's total " + v[0][0]);
         const Rows c = Sql(st, "SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + conta);
         Expect(!c.empty() && c[0][0] != "0", "the room's account closed");
+        // The daily rate under the room's own product, the advance a payment of its own beside the cash paid now.
+        const Rows venda = Sql(st, "SELECT FIRST 1 COD_VEN FROM VENDAS WHERE COD_CONTA = " + conta + " ORDER BY COD_VEN DESC");
+        const Rows diaria = Sql(st, "SELECT P.NOME_PRO, P.TIPO_PRODUCAO FROM ITENS_VENDA I JOIN PRODUTO P ON P.COD_PRO = "
+                                    "I.COD_PRO WHERE I.VALOR = 150 AND I.COD_VEN = " + venda.at(0).at(0));
+        Expect(diaria.size() == 1 && diaria[0][1] == "Q", "the daily rate sold as the room's product: " +
+                                                                 (diaria.empty() ? std::string("(none)") : diaria[0][0]));
+        const Rows pagos = Sql(st, "SELECT LIST(CAST(P.VALOR AS NUMERIC(18,2)), ';') FROM (SELECT * FROM VENDAS_FORMAS_PAGAMENTO "
+                                   "ORDER BY VALOR) P JOIN FORMAS_PAGAMENTO F ON F.CODIGO = P.COD_FORMA WHERE F.TIPO = 'DN' "
+                                   "AND P.COD_VENDA = " + venda.at(0).at(0));
+        Expect(pagos.at(0).at(0) == "50.00;" + platform::util::StringReplace(aPagar, ",", ".", platform::util::rfReplaceAll),
+               "the advance and the cash paid now, each its own row: " + pagos.at(0).at(0));
     });
 }
 

@@ -327,7 +327,12 @@ TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
         Espera(*ret, R"(EdtChaveDevolvida: )", "the key of the note returned asked");
         Digita(*ret, "EdtCodTransp", "1{Tab}");
         Digita(*ret, "EdtChaveDevolvida", devolvida);
+        ret->Shot("devolucao-01-dados-nota");
         ret->Click("BtnGeraNF");
+        // The note's record on the entries book's register, then the question.
+        Espera(*ret, R"(\| TFrmRegEntradas[^\n]*\[active\])", "the entries book's register");
+        ret->Shot("devolucao-02-livro-entradas");
+        FechaJanelas(*ret, {"TFrmRegEntradas"}, 15000);
         m = Junta(MensagensCom(*ret, "Enviar a NF-e?"));
         Expect(m.find("Enviar a NF-e?") != std::string::npos, "asked before sending:\n" + m);
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);

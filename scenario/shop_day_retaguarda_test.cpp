@@ -70,9 +70,9 @@ TEST_F(ShopDay, Retaguarda) {
         // Its taxes: ICMS group and CFOP inside and outside the state, for companies and consumers.
         ret->Click("Fiscal");
         for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
-                 {"EdtICMSContEst", "1"}, {"EdtCFOPVContEst", "5102"}, {"EdtICMSCFEst", "1"},
-                 {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
-                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
+                 {"EdtICMSContEst", "1"}, {"EdtCFOPVEstCont", "5102"}, {"EdtICMSCFEst", "1"},
+                 {"EdtCFOPVEstCF", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVForaCont", "6102"},
+                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVForaCF", "6102"}, {"EdtNCM", "09012100"}}) {
             Digita(*ret, campo, valor + "{Tab}");
             const std::string m = Junta(MensagensAgora(*ret));
             Expect(m.empty(), campo + " " + valor + ":\n" + m);

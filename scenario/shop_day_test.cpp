@@ -108,42 +108,11 @@ void Supervisor(Program& pdv) {
     EsperaSumir(pdv, R"(\| TfrmAuthUser[^\n]*\[active\])", "the supervisor's release");
 }
 
-// In the checkout the value editor sits on the current payment row: Up and
-// Down move it, Enter posts the value and moves on.
-void Linha(Program& pdv, const std::string& forma) {
-    const std::regex atual("DBGridFormas \\[\\d+\\*\\]: " + forma);
-    for (int i = 0; i < 12; ++i) pdv.Keys("{Up}");
-    for (int i = 0; i < 20; ++i) {
-        if (std::regex_search(pdv.Text(), atual)) return;
-        pdv.Keys("{Down}");
-    }
-    throw StepFailure("no payment row " + forma);
-}
-
-// After the checkout's OK: the messages (a card's "Confirmado: CRT ...") and
-// the change window are answered until the sale screen is back.
-std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = "") {
-    std::vector<std::string> textos;
-    const std::string janelaTroco = R"(\| TfrmTroco[^\n]*\[active\])";
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
-    std::string t;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-        for (const auto& m : Mensagens(pdv, std::string("(") + kVendas + ")|(" + janelaTroco + ")",
-                                       "the sale screen after the checkout", static_cast<int>(std::max<long long>(left, 1))))
-            textos.push_back(m);
-        if (pdv.Wait(kVendas, 0, &t)) return textos;
-        if (!troco.empty()) pdv.Shot(troco);
-        pdv.Keys("{Enter}");
-        EsperaSumir(pdv, janelaTroco, "the change window");
-    }
-}
-
 // The whole sale in cash: the cash row's proposal taken with Enter, then F5.
 void PagaEmDinheiro(Program& pdv) {
     pdv.Keys("{F5}");
     Espera(pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
-    Linha(pdv, "DINHEIRO");
+    LinhaDoCheckout(pdv, "DINHEIRO");
     pdv.Keys("{Enter}");
     Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
     pdv.Keys("{F5}");
@@ -310,9 +279,9 @@ TEST_F(ShopDay, PontoDeVenda) {
         // cash row, first in the grid, must not cover the sale alone (a card
         // row after a covering one is refused).
         const double cartao = 20.0, dinheiro = std::floor((total - cartao) / 10.0 + 1e-6) * 10.0 + 10.0;
-        Linha(*pdv, "CARTAO TEF");
+        LinhaDoCheckout(*pdv, "CARTAO TEF");
         pdv->Keys(Valor(cartao) + "{Enter}");
-        Linha(*pdv, "DINHEIRO");
+        LinhaDoCheckout(*pdv, "DINHEIRO");
         pdv->Keys(Valor(dinheiro) + "{Enter}");
         // Overpaid: "Falta Pag." is what is owed less what was typed, the change negated.
         Espera(*pdv, "edtTotVenda: " + Re(Valor(total - dinheiro - cartao)) + "\\n", "nothing left to pay (Falta Pag.)");
@@ -324,7 +293,7 @@ TEST_F(ShopDay, PontoDeVenda) {
                                                         "Pagamento com cartão não pode exceder"));
         Expect(recusa.find("Pagamento com cartão não pode exceder valor a ser pago!") != std::string::npos,
                "the card refused with change for the consumer:\n" + recusa);
-        Linha(*pdv, "DINHEIRO");
+        LinhaDoCheckout(*pdv, "DINHEIRO");
         pdv->Keys(Valor(total - cartao) + "{Enter}");
         Espera(*pdv, "edtTotVenda: 0,00\\n", "nothing left to pay (Falta Pag.)");
         pdv->Keys("{F5}");

@@ -20,6 +20,7 @@ TFrmConsLista::TFrmConsLista(ui::Component* owner, const ContextoForms& cx, cons
     DBGrid->SetDataSource(DS);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     // It does not remember its search kind unless the descendant says so.
     OnShow = [this](ui::Component&) { FormShow(); };
 }

@@ -132,7 +132,11 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner, const ContextoForms& cx)
     empresa.tag = 2;
     empresa.criaConsulta = [this] {
         auto* c = new TFrmConsEmp(nullptr, cx_);
-        c->AoEscolher = [this](int codigo, const std::string& nome) { campoEmpresa_->Define(std::to_string(codigo), nome); };
+        c->AoEscolher = [this](int codigo, const std::string& nome) {
+            campoEmpresa_->Define(std::to_string(codigo), nome);
+            // The company chosen is linked next: the focus waits on Grava.
+            if (BtnGrava->CanFocus()) BtnGrava->SetFocus();
+        };
         return c;
     };
     campoEmpresa_ = std::make_unique<common::CampoCodigo>(*cod_emp, *EdtNomeEmp, std::move(empresa), BtnConsEmp);

@@ -3,6 +3,7 @@
 #include "backoffice/base/empresas_usuario.h"
 
 #include <platform/db/lookup.h>
+#include <platform/sys/format.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
@@ -37,6 +38,15 @@ ProximaParcela PropostaDaEntrada(bool temContas, TDateTime emissaoNota, TDateTim
     return p;
 }
 
+std::optional<std::string> PerguntaAcimaDaNota(const std::vector<ContaPagar>& daEntrada, Currency novo,
+                                               Currency totalNota) {
+    Currency lancado;
+    for (const auto& c : daEntrada) lancado += c.valor;
+    if (daEntrada.empty() || lancado + novo <= totalNota) return std::nullopt;
+    auto valor = [](Currency v) { return platform::sys::FormatCurr("#,##0.00", v); };
+    return "Esta entrada já tem contas a pagar de R$ " + valor(lancado) + ".\rCom este lançamento elas somam R$ " +
+           valor(lancado + novo) + ", acima do total da nota (R$ " + valor(totalNota) + ").\rConfirma o lançamento?";
+}
 
 const char* const kSelectContasPagar =
     "SELECT C.*, F.RAZAO_FOR, CC.DESCRICAO AS CENTRO_CUSTO, CC.CONTA, CL.DESCRICAO AS CLASSIFICACAO"

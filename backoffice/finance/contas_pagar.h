@@ -66,6 +66,11 @@ struct ProximaParcela {
 };
 ProximaParcela PropostaDaEntrada(bool temContas, TDateTime emissaoNota, TDateTime entrada, const std::string& numero,
                                  Currency total);
+// A payable more for a purchase whose payables would then owe more than its
+// invoice total (an imported note already brought its duplicates): the
+// question the payables entry asks before saving it; none while they fit.
+std::optional<std::string> PerguntaAcimaDaNota(const std::vector<ContaPagar>& daEntrada, Currency novo,
+                                               Currency totalNota);
 
 // The payables with the supplier's name, the cost centre (CENTRO_CUSTO,
 // CONTA) and the classification (CLASSIFICACAO), alias C for CONTAS_PAGAR,

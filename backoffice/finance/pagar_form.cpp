@@ -732,6 +732,14 @@ bool TFrmLancContasPagar::BtnGravarClick() {
         Avisa(EdtCodClassif, "Digite a Classificação");
         return false;
     }
+    // Owed already (an imported note's duplicates): the same amount twice is not launched silently.
+    if (inserindo_)
+        if (const auto p = PerguntaAcimaDaNota(servico_.DaEntrada(entrada_.codEnt),
+                                               Currency::FromDouble(EdtValor->Value()), entrada_.total);
+            p && ui::MessageBox(*p, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES) {
+            if (EdtValor->CanFocus()) EdtValor->SetFocus();
+            return false;
+        }
     bool gravou = false;
     // Saved or refused, the inputs are cleared for the next payable and the list read again.
     GravaLinha(

@@ -8,6 +8,7 @@
 #include "backoffice/fiscal/efd_contrib_regras.h"
 #include "backoffice/fiscal/regras_sped.h"
 
+#include <common/nota_calculo.h>
 #include <platform/db/lookup.h>
 
 #include <tuple>
@@ -24,8 +25,9 @@ const std::string kSqlNFSaidas =
     "select N.* from NOTA_FISCAL N where " + NotaDoPeriodo("N", true) + " order by N.NUMERO_NOTA_NF";
 
 const std::string kSqlItensNFSaida =
-    "select I.*, P.NOME_PRO, P.CSOSN as CSOSN1 from ITENS_NOTA_FISCAL I left join PRODUTO P on P.COD_PRO = "
-    "I.COD_PRO where I.COD_NF = :CODNF order by I.ORDEM";
+    "select I.*, P.NOME_PRO, P.CSOSN as CSOSN1, P.CST_IPI as CST_IPI_PRO, P.CST_PIS as CST_PIS_PRO, "
+    "P.CST_COFINS as CST_COFINS_PRO from ITENS_NOTA_FISCAL I left join PRODUTO P on P.COD_PRO = I.COD_PRO "
+    "where I.COD_NF = :CODNF order by I.ORDEM";
 
 const std::string kSqlNFEntradas =
     "select E.* from ENTRADAS E where E.COD_EMP = :CODEMP and E.DATAENT_ENT between :DATAINI and :DATAFIN "
@@ -203,13 +205,19 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.DESCR_COMPL = Txt(itens, "NOME_PRO");
             i.QTD = Val(itens, "QUANT");  // with its decimals, as the invoice has it
             i.UNID = Txt(itens, "UNIDADE");
-            i.VL_ITEM = Val(itens, "VALOR_TOTAL");
+            // The item's goods (its NF-e's vProd) and its discount, whichever program wrote the note:
+            // VALOR_TOTAL holds more (IPI, ST, and in the back office the discount taken off).
+            const Currency mercadoria = common::notas::MercadoriaDoItem(Val(itens, "QUANT"), Val(itens, "UNIT"));
+            i.VL_ITEM = mercadoria;
             i.VL_DESC = Val(itens, "DESCONTO").RoundHalfEven(2);
             i.IND_MOV = TOrviIndMovFisica::mfSim;
-            // A CFOP of the Simples Nacional takes the item's CSOSN (the product's when the
-            // item has none); any other its CST.
-            std::string csosn = Txt(itens, "CSOSN");
-            if (csosn.empty()) csosn = Txt(itens, "CSOSN1");
+            // The item's codes as its NF-e declares them: the item's, else (a note stored without
+            // them) its product's. A CFOP of the Simples Nacional takes the CSOSN, any other the CST.
+            const auto codigo = [&](const char* doItem, const char* doProduto) {
+                const std::string c = Txt(itens, doItem);
+                return c.empty() ? Txt(itens, doProduto) : c;
+            };
+            const std::string csosn = codigo("CSOSN", "CSOSN1");
             i.CST_ICMS = ConverteCST(CSOSN(Int(itens, "COD_CFO")) ? csosn : Txt(itens, "CST"));
             i.CFOP = Txt(itens, "COD_CFO");
             i.COD_NAT.clear();
@@ -220,13 +228,16 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.ALIQ_ST = Val(itens, "VR_AGREGADO");
             i.VL_ICMS_ST = Val(itens, "VALOR_SUBTRIB");
             i.IND_APUR = TOrviApuracaoIPI::iaMensal;
-            i.CST_IPI = ConverteIPI(Txt(itens, "CST_IPI"));
+            const std::string cstIpi = codigo("CST_IPI", "CST_IPI_PRO");
+            i.CST_IPI = ConverteIPI(cstIpi);
             i.COD_ENQ.clear();
-            i.VL_BC_IPI = Val(itens, "BASE_CALCULO");
-            i.ALIQ_IPI = Val(itens, "ALIQ_IPI");
+            // The IPI's base is the goods, as the NF-e declares it (vIPI = vBC × pIPI); under a CST
+            // without IPI neither base nor rate.
+            if (common::notas::IpiTributado(cstIpi)) i.ALIQ_IPI = Val(itens, "ALIQ_IPI");
+            i.VL_BC_IPI = i.ALIQ_IPI > Currency() ? mercadoria : Currency();
             i.VL_IPI = Val(itens, "VALOR_IPI");
-            PreenchePisCofins(i, {Txt(itens, "CST_PIS"), Val(itens, "BC_PIS"), Val(itens, "ALIQ_PIS"),
-                                  Val(itens, "VALOR_PIS"), Txt(itens, "CST_COFINS"), Val(itens, "BC_COFINS"),
+            PreenchePisCofins(i, {codigo("CST_PIS", "CST_PIS_PRO"), Val(itens, "BC_PIS"), Val(itens, "ALIQ_PIS"),
+                                  Val(itens, "VALOR_PIS"), codigo("CST_COFINS", "CST_COFINS_PRO"), Val(itens, "BC_COFINS"),
                                   Val(itens, "ALIQ_COFINS"), Val(itens, "VALOR_COFINS")});
         }
     }

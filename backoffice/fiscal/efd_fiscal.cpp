@@ -1,5 +1,7 @@
 #include "backoffice/fiscal/efd_fiscal_run.h"
 
+#include <common/nota_calculo.h>
+
 #include <backoffice/base/liga.h>
 #include <fiscal/sped/leiautes.h>
 
@@ -296,7 +298,12 @@ void TdmEFDFiscal::AbreTabelas() {
         "SELECT F.COD_FOR, F.RAZAO_FOR, F.CNPJ_FOR, F.INSC_FOR, F.CODIGO_IBGE, F.END_FOR, F.NUM_FOR, F.BAI_FOR,"
         " '1058' AS PAIS FROM FORNECEDOR F WHERE F.COD_FOR IN (SELECT E.COD_FOR FROM ENTRADAS E"
         " JOIN ITENS_ENTRADA I ON I.COD_ENT = E.COD_ENT WHERE E.COD_EMP = :CODEMP"
-        " AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN) ORDER BY F.COD_FOR",
+        " AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN"
+        // The supplier of a note of our own (an other entry, a return) is its C100's participant too.
+        " UNION SELECT N.COD_FOR FROM NOTA_FISCAL N JOIN ITENS_NOTA_FISCAL I ON I.COD_NF = N.COD_NF"
+        " WHERE N.COD_CLI IS NULL AND N.COD_EMP = :CODEMP AND N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN"
+        " AND N.CANCELADA_NF = 'N' AND N.CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55'))"
+        " ORDER BY F.COD_FOR",
         emp, FDataIni, FDataFim);
     // The units of the listed products (exit units; entry units of purchases unless profile C).
     std::string medidas = "SELECT U.CODIGO, U.DESCRICAO FROM UNIDADE_MEDIDA U WHERE U.CODIGO IN ("
@@ -532,31 +539,33 @@ void TdmEFDFiscal::Bloco_H() {
     }
     auto& r = *run_;
     b.RegistroH001New().IND_MOV = efd::TOrviIndMov::imComDados;
-    auto total = pdb::QueryValue(r.tr,
-                                 "SELECT SUM(PRECO_VENDA * QUANT) AS TOTAL_INVENTARIO FROM ITENS_INVENTARIO_ESTOQUE"
-                                 " WHERE COD_INVENTARIO = :CODINV",
-                                 {{"CODINV", CodInventario}});
+    // The stock is valued at its cost, as the inventory book (model P7) and Sintegra's record 74
+    // value it; each line's value is rounded once and H005 is their sum.
     auto& h5 = b.RegistroH005New();
     h5.DT_INV = data_inv_fim;
     h5.MOT_INV = efd::TOrviMotInv::miFinalPeriodo;
-    h5.VL_INV = total ? total->AsCurrency() : Currency();
     auto q = r.Abre(
-        "SELECT I.COD_PRO, I.CUSTO, I.PRECO_VENDA, I.QUANT, I.PRECO_VENDA * I.QUANT AS TOTAL_PRECO_VENDA, P.NOME_PRO,"
-        " U.DESCRICAO FROM ITENS_INVENTARIO_ESTOQUE I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
+        "SELECT I.COD_PRO, I.CUSTO, I.QUANT, P.NOME_PRO, U.DESCRICAO FROM ITENS_INVENTARIO_ESTOQUE I"
+        " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
         " LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE I.COD_INVENTARIO = :CODINV"
         " ORDER BY I.COD_PRO",
         EmpresaGerada, 0, 0, CodInventario);
+    Currency total;
     for (; !q->Eof(); q->Next()) {
         auto& i = b.RegistroH010New();
+        const Currency custo = q->FieldByName("CUSTO").IsNull() ? Currency() : q->FieldByName("CUSTO").AsCurrency();
+        const Currency quant = q->FieldByName("QUANT").IsNull() ? Currency() : q->FieldByName("QUANT").AsCurrency();
         i.COD_ITEM = CodItem(q->FieldByName("COD_PRO").AsString());
         i.UNID = q->FieldByName("DESCRICAO").AsString();
-        i.QTD = q->FieldByName("QUANT").AsFloat();
-        i.VL_UNIT = q->FieldByName("PRECO_VENDA").AsFloat();
-        i.VL_ITEM = q->FieldByName("TOTAL_PRECO_VENDA").AsCurrency();
+        i.QTD = quant.ToDouble();
+        i.VL_UNIT = custo.ToDouble();
+        i.VL_ITEM = common::notas::MercadoriaDoItem(quant, custo);
         i.IND_PROP = efd::TOrviIndProp::piInformante;
         i.TXT_COMPL = q->FieldByName("NOME_PRO").AsString();
         i.COD_CTA = "01";
+        total += i.VL_ITEM;
     }
+    h5.VL_INV = total;
     q->Close();
     writer_.WriteBloco_H();
 }

@@ -6,6 +6,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 #include <backoffice/fiscal/regras_sped.h>
+#include <common/nota_calculo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -85,6 +86,67 @@ void GruposDoDocumento(efd::TBloco_C& b, pdb::Query& grupos, int cod, const char
     for (const auto* t : c190) operacoes.push_back(t->VL_OPR);
     OperacoesDoDocumento(operacoes, pesos, vlDoc);
     for (std::size_t i = 0; i < c190.size(); ++i) c190[i]->VL_OPR = operacoes[i];
+}
+
+// An invoice's C190, one per CST, CFOP and rate of its items, each summed from the items
+// as their NF-e declares them: VL_OPR their goods − discount + freight, insurance and other
+// shares + ST + IPI (so the C190s add up to VL_DOC with nothing spread), the bases and
+// taxes stored on them, VL_RED_BC the amount their reductions left out of the base.
+void GruposDaNota(efd::TBloco_C& b, pdb::Query& itens, int codNf, Currency seguro, Currency outras,
+                  ApuracaoIcms& a) {
+    struct Grupo {
+        std::string cst;
+        int cfop = 0;
+        Currency aliq, opr, bc, icms, bcSt, st, red, ipi;
+    };
+    std::vector<Grupo> lidos;
+    std::vector<common::notas::ItemGravadoNota> gravados;
+    itens.ParamByName("CODNF").SetAsInteger(codNf);
+    for (itens.Open(); !itens.Eof(); itens.Next()) {
+        Grupo g;
+        g.cst = Txt(itens.FieldByName("CST"));
+        g.cfop = itens.FieldByName("COD_CFO").IsNull() ? 0 : itens.FieldByName("COD_CFO").AsInteger();
+        g.aliq = Cur(itens.FieldByName("ALIQ"));
+        g.bc = Cur(itens.FieldByName("BASE_CALCULO"));
+        g.icms = Cur(itens.FieldByName("VALOR_ICMS"));
+        g.bcSt = Cur(itens.FieldByName("BASE_SUBTRIB"));
+        g.st = Cur(itens.FieldByName("VALOR_SUBTRIB"));
+        g.ipi = Cur(itens.FieldByName("VALOR_IPI"));
+        gravados.push_back({Cur(itens.FieldByName("QUANT")), Cur(itens.FieldByName("UNIT")),
+                            Cur(itens.FieldByName("DESCONTO")), Cur(itens.FieldByName("FRETE")),
+                            Cur(itens.FieldByName("VALOR_TOTAL")), g.st, g.ipi, g.bc,
+                            Cur(itens.FieldByName("REDUCAO_ICMS"))});
+        lidos.push_back(std::move(g));
+    }
+    itens.Close();
+    const auto operacoes = common::notas::OperacoesGravadas(gravados, seguro, outras);
+    std::vector<Grupo> grupos;
+    for (std::size_t k = 0; k < lidos.size(); ++k) {
+        const Grupo& i = lidos[k];
+        Grupo& g = GrupoOrdenado(grupos, Grupo{i.cst, i.cfop, i.aliq, {}, {}, {}, {}, {}, {}, {}},
+                                 [](const Grupo& x) { return std::tie(x.cst, x.cfop, x.aliq); });
+        g.opr += operacoes[k].operacao;
+        g.bc += i.bc;
+        g.icms += i.icms;
+        g.bcSt += i.bcSt;
+        g.st += i.st;
+        g.red += operacoes[k].reducaoBase;
+        g.ipi += i.ipi;
+    }
+    for (const auto& g : grupos) {
+        auto& t = b.RegistroC190New();
+        t.CST_ICMS = g.cst;
+        t.CFOP = g.cfop > 0 ? std::to_string(g.cfop) : std::string();
+        t.ALIQ_ICMS = g.aliq;
+        t.VL_OPR = g.opr;
+        t.VL_BC_ICMS = g.bc;
+        t.VL_ICMS = g.icms;
+        t.VL_BC_ICMS_ST = g.bcSt;
+        t.VL_ICMS_ST = g.st;
+        t.VL_RED_BC = g.red;
+        t.VL_IPI = g.ipi;
+        a.Soma(t.CFOP, t.VL_ICMS, t.VL_ICMS_ST);
+    }
 }
 
 }  // namespace
@@ -176,11 +238,10 @@ void TdmEFDFiscal::BlocoC_NFCe() {
 void TdmEFDFiscal::BlocoC_Notas() {
     auto& r = *run_;
     auto& b = writer_.Bloco_C();
-    auto& grupos = r.Cache(
-        "SELECT CST, COD_CFO AS CFO, ALIQ, SUM(VALOR_TOTAL) AS TOTAL, SUM(BASE_CALCULO) AS BC_ICMS,"
-        " SUM(VALOR_ICMS) AS ICMS, SUM(BASE_SUBTRIB) AS BC_SUBS, SUM(VALOR_SUBTRIB) AS SUBS,"
-        " SUM(REDUCAO_ICMS) AS REDUCAO, SUM(VALOR_IPI) AS IPI FROM ITENS_NOTA_FISCAL WHERE COD_NF = :CODNF"
-        " GROUP BY CST, COD_CFO, ALIQ");
+    auto& itens = r.Cache(
+        "SELECT CST, COD_CFO, ALIQ, QUANT, UNIT, DESCONTO, FRETE, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS,"
+        " BASE_SUBTRIB, VALOR_SUBTRIB, REDUCAO_ICMS, VALOR_IPI FROM ITENS_NOTA_FISCAL WHERE COD_NF = :CODNF"
+        " ORDER BY ORDEM");
     const auto sim = [](const pdb::Field& f) { return Trim(Txt(f)) == "S"; };
     for (auto& q = *r.nfSaidas; !q.Eof(); q.Next()) {
         Documento("Processando Nota Saida: " + Txt(q.FieldByName("NUMERO_NOTA_NF")));
@@ -221,7 +282,8 @@ void TdmEFDFiscal::BlocoC_Notas() {
         }
         if (!Vazio(q.FieldByName("INF_COMPL_NF"))) b.RegistroC110New().COD_INF = "I" + std::to_string(codNf);
         if (Cancelada(n.COD_SIT)) continue;
-        GruposDoDocumento(b, grupos, codNf, "ALIQ", r.apuracao, false, n.VL_DOC);
+        GruposDaNota(b, itens, codNf, Cur(q.FieldByName("VALOR_SEGURO_NF")), Cur(q.FieldByName("OUTRAS_DESPESAS_NF")),
+                     r.apuracao);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/sintegra.h"
 
+#include <common/nota_calculo.h>
 #include <backoffice/base/liga.h>
 #include <fiscal/sped/sintegra/sintegra_gera.h>
 #include <platform/db/lookup.h>
@@ -329,20 +330,25 @@ private:
         const auto notas = [&](const char* livro, const char* chave, const char* extra) {
             db::Query n(db_, tr_);
             n.SetSQL(std::string("SELECT R.CNPJ, R.CODIFICACAO_FISCAL, R.SERIE_NOTA, R.NUMERO_NOTA, I.COD_CFO, I.CST,"
-                                 " I.ORDEM, I.COD_PRO, I.QUANT, I.UNIT, I.BASE_CALCULO, I.ALIQ_IPI, I.ALIQ FROM ") +
+                                 " I.ORDEM, I.COD_PRO, I.QUANT, I.UNIT, I.BASE_CALCULO, I.ALIQ_IPI, I.ALIQ,"
+                                 " COALESCE(NULLIF(TRIM(I.CST_IPI), ''), P.CST_IPI) AS CST_IPI FROM ") +
                      livro + " R JOIN ITENS_NOTA_FISCAL I ON I.COD_NF = R." + chave +
-                     " LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO"
+                     " LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
                      " WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND I.COD_EMP = :CODEMP AND R.SITUACAO = 'N'"
                      " AND NOT " + NotaCancelada(livro) + " AND R.CODIFICACAO_FISCAL IN " +
                      kModelos50S + extra + " ORDER BY R.DATA, I.COD_NF, I.ORDEM");
             Periodo(n);
             for (n.Open(); !n.Eof(); n.Next()) {
-                const Currency bruto = C(n, "QUANT") * C(n, "UNIT");
+                // The item's goods and IPI as its NF-e declares them (the IPI on the goods, in cents;
+                // none under a CST without IPI: the item's, else its product's).
+                const Currency bruto = common::notas::MercadoriaDoItem(C(n, "QUANT"), C(n, "UNIT"));
+                const Currency ipi = common::notas::IpiTributado(S(n, "CST_IPI"))
+                                         ? (bruto * C(n, "ALIQ_IPI") / Currency(100)).RoundHalfEven(2)
+                                         : Currency();
                 Escreve(sg::GeraRegistro54(S(n, "CNPJ"), S(n, "CODIFICACAO_FISCAL"), S(n, "SERIE_NOTA"),
                                            S(n, "NUMERO_NOTA"), S(n, "COD_CFO"), Largura(S(n, "CST"), 3),
                                            S(n, "ORDEM"), S(n, "COD_PRO"), Quant(C(n, "QUANT")), Valor(bruto), "0",
-                                           V(n, "BASE_CALCULO"), "0", Valor(bruto * C(n, "ALIQ_IPI") / Currency(100)),
-                                           V(n, "ALIQ")),
+                                           V(n, "BASE_CALCULO"), "0", Valor(ipi), V(n, "ALIQ")),
                         &r_.n54);
             }
             n.Close();

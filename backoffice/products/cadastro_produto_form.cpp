@@ -567,28 +567,30 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     est->SetCaption("Vendas no Estado");
     auto* fora = Cria<ui::GroupBox>(this, p1, "GrupoFora", 6, 140, 790, 110);
     fora->SetCaption("Vendas Fora do Estado");
-    auto linha = [&](ui::Control* g, int y, const char* sufixo, TEdit*& icms, TEdit*& nomeIcms, TEdit*& cst, TEdit*& cfop,
+    auto linha = [&](ui::Control* g, int y, const char* sufixo, const char* sufixoCfop, TEdit*& icms, TEdit*& nomeIcms, TEdit*& cst, TEdit*& cfop,
                      TEdit*& nomeCfop, TCurrencyEdit*& ipi, TCurrencyEdit*& red, const char* colIcms, const char* colCst,
                      const char* colCfop, const char* colIpi, const char* colRed, bool cabecalho) {
         const std::string s = sufixo;
         icms = Edit(g, colIcms, "EdtICMS" + s, cabecalho ? "ICMS" : "", 10, y, 40, 0, true);
         nomeIcms = Nome(g, "EdtNomeICMS" + s, 54, y, 150);
         cst = Edit(g, colCst, "EdtCST" + s, cabecalho ? "CST" : "", 210, y, 40, 3, true);
-        cfop = Edit(g, colCfop, "EdtCFOPV" + s, cabecalho ? "CFOP" : "", 256, y, 50, 0, true);
-        nomeCfop = Nome(g, "EdtNomeCFOPV" + s, 310, y, 200);
+        // The CFOP pair names the place before the buyer ("EstCont" beside "ContEst").
+        const std::string sc = sufixoCfop;
+        cfop = Edit(g, colCfop, "EdtCFOPV" + sc, cabecalho ? "CFOP" : "", 256, y, 50, 0, true);
+        nomeCfop = Nome(g, "EdtNomeCFOPV" + sc, 310, y, 200);
         ipi = Valor(g, colIpi, "EdtIPI" + s, cabecalho ? "IPI(%)" : "", 516, y);
         red = Valor(g, colRed, "EdtBCR" + s, cabecalho ? "Red. ICMS(%)" : "", 612, y);
     };
     TEdit *cfopEstCont, *cfopEstCF, *cfopForaCont, *cfopForaCF;
-    linha(est, 36, "ContEst", EdtICMSContEst, EdtNomeICMSContEST, EdtCSTContEst, cfopEstCont, EdtNomeCFOPVEstCont,
+    linha(est, 36, "ContEst", "EstCont", EdtICMSContEst, EdtNomeICMSContEST, EdtCSTContEst, cfopEstCont, EdtNomeCFOPVEstCont,
           EdtIPIContEst, EdtBCRContEst, "ICMS_CONT_EST", "CST_CONT_EST", "CFOP_VENDAS_CONT_EST", "IPI_CONT_EST",
           "RED_CONT_EST", true);
-    linha(est, 64, "CFEst", EdtICMSCFEst, EdtNomeICMSCFEST, EdtCSTCFEst, cfopEstCF, EdtNomeCFOPVEstCF, EdtIPICFEst,
+    linha(est, 64, "CFEst", "EstCF", EdtICMSCFEst, EdtNomeICMSCFEST, EdtCSTCFEst, cfopEstCF, EdtNomeCFOPVEstCF, EdtIPICFEst,
           EdtBCRCFEst, "ICMS_CF_EST", "CST_CF_EST", "CFOP_VENDAS_CF_EST", "IPI_CF_EST", "RED_CF_EST", false);
-    linha(fora, 36, "ContFora", EdtICMSContFora, EdtNomeICMSContFora, EdtCSTContFora, cfopForaCont, EdtNomeCFOPVForaCont,
+    linha(fora, 36, "ContFora", "ForaCont", EdtICMSContFora, EdtNomeICMSContFora, EdtCSTContFora, cfopForaCont, EdtNomeCFOPVForaCont,
           EdtIPIContFora, EdtBCRContFora, "ICMS_CONT_FORA", "CST_CONT_FORA", "CFOP_VENDAS_CONT_FORA", "IPI_CONT_FORA",
           "RED_CONT_FORA", true);
-    linha(fora, 64, "CFFora", EdtICMSCFFora, EdtNomeICMSCFFora, EdtCSTCFFora, cfopForaCF, EdtNomeCFOPVForaCF,
+    linha(fora, 64, "CFFora", "ForaCF", EdtICMSCFFora, EdtNomeICMSCFFora, EdtCSTCFFora, cfopForaCF, EdtNomeCFOPVForaCF,
           EdtIPICFFora, EdtBCRCFFora, "ICMS_CF_FORA", "CST_CF_FORA", "CFOP_VENDAS_CF_FORA", "IPI_CF_FORA", "RED_CF_FORA",
           false);
     EdtCFOPVEstCont = cfopEstCont;
@@ -709,12 +711,17 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     EdtDataValidade->OnExit = [this](ui::Component&) {
         const std::string t = SemMascara(*EdtDataValidade);
         platform::sys::TDateTime d;
-        if (!t.empty() && !platform::sys::TryStrToDate(Trim(t), d)) {
-            // An impossible date is cleared, not kept for the save to refuse.
+        if (t.empty() || platform::sys::TryStrToDate(Trim(t), d)) return;
+        // A year left incomplete is the mask's own refusal, which clears the
+        // date; a whole date that does not exist is kept for correcting.
+        const std::string ano = t.size() >= 10 ? platform::util::OnlyNumbers(t.substr(6)) : std::string();
+        if (ano.size() != 4) {
             ui::ShowMessage("Data Inválida!");
             EdtDataValidade->SetText("");
-            EdtDataValidade->SetFocus();
+        } else {
+            ui::ShowMessage("Data inválida");
         }
+        EdtDataValidade->SetFocus();
     };
     edtCEST->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k != ui::VK_F2) return;
@@ -1576,18 +1583,21 @@ void TfrmSelecionaCFOPS::EntCfopChange(bool fora) {
 void TfrmSelecionaCFOPS::BitBtn1Click() {
     // A purchase taken in without its CST and entry CFOP reaches the books as
     // CFOP 0000: each page's two are asked before the row is kept.
+    // A CST is missing only when none is chosen ("00" is the commonest one); a
+    // CFOP of zeros is none.
     struct Exigido {
         common::TComboBox* campo;
         int largura, pagina;
+        bool zerosVazio;
         const char* mensagem;
     };
-    const Exigido exigidos[] = {{Ent.EntCstDentro, 2, 0, "Informe o CST de entrada Dentro do Estado"},
-                                {Ent.EntCfopDentro, 4, 0, "Informe o CFOP de entrada Dentro do Estado"},
-                                {Ent.EntCstFora, 2, 1, "Informe o CST de entrada Fora do Estado"},
-                                {Ent.EntCfopFora, 4, 1, "Informe o CFOP de entrada Fora do Estado"}};
+    const Exigido exigidos[] = {{Ent.EntCstDentro, 2, 0, false, "Informe o CST de entrada Dentro do Estado"},
+                                {Ent.EntCfopDentro, 4, 0, true, "Informe o CFOP de entrada Dentro do Estado"},
+                                {Ent.EntCstFora, 2, 1, false, "Informe o CST de entrada Fora do Estado"},
+                                {Ent.EntCfopFora, 4, 1, true, "Informe o CFOP de entrada Fora do Estado"}};
     for (const auto& e : exigidos) {
         const std::string cod = Trim(CodigoItem(*e.campo, e.largura));
-        if (!cod.empty() && cod.find_first_not_of('0') != std::string::npos) continue;
+        if (!cod.empty() && (!e.zerosVazio || cod.find_first_not_of('0') != std::string::npos)) continue;
         ui::ShowMessage(e.mensagem);
         Ent.EntPaginas->SetActivePageIndex(e.pagina);
         if (e.campo->CanFocus()) e.campo->SetFocus();

@@ -228,6 +228,9 @@ TFrmPrecosProgramados::TFrmPrecosProgramados(ui::Component* owner, reports::Cont
                             {BtnImprimir, &TFrmPrecosProgramados::BtnImprimirClick},
                             {Button1, &TFrmPrecosProgramados::Button1Click}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    // The marks are the grid's chosen rows: what is painted is what is acted on.
+    DBGrid1->SetMultiSelect(true);
+    DBGrid1->OnSelectionChange = [this] { MostraMarcados(); };
     DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ' ') {
             k = 0;
@@ -244,6 +247,7 @@ TFrmPrecosProgramados::TFrmPrecosProgramados(ui::Component* owner, reports::Cont
 }
 
 TFrmPrecosProgramados::~TFrmPrecosProgramados() {
+    DBGrid1->OnSelectionChange = nullptr;
     DBGrid1->SetDataSource(nullptr);
     ds_->SetDataSet(nullptr);
 }
@@ -254,31 +258,48 @@ void TFrmPrecosProgramados::Lista() {
     tr_.StartTransaction();
     q_.SetSQL(SqlPrecosProgramados());
     q_.Open();
-    marcados_.clear();
+    DBGrid1->ClearSelection();
+    MostraMarcados();
     const bool vazio = q_.IsEmpty();
     for (auto* b : {BtnSelecionar, BtnAtualizar, BtnExcluir}) b->SetEnabled(!vazio);
 }
 
+std::set<int> TFrmPrecosProgramados::Marcados() const {
+    std::set<int> r;
+    if (!q_.Active()) return r;
+    for (int linha : DBGrid1->SelectedRows())
+        if (const int cod = platform::sys::StrToIntDef(Trim(DBGrid1->CellText(0, linha)), 0)) r.insert(cod);
+    return r;
+}
+
+void TFrmPrecosProgramados::MostraMarcados() {
+    const int n = q_.Active() ? DBGrid1->SelectedCount() : 0;
+    SB->SetSimpleText(n ? std::to_string(n) + " selecionado(s)" : "ESC p/ Sair");
+}
+
 void TFrmPrecosProgramados::MarcaAtual() {
-    if (!q_.Active() || q_.IsEmpty()) return;
-    const int cod = q_.FieldByName("COD_PRO").AsInteger();
-    if (!marcados_.erase(cod)) marcados_.insert(cod);
-    SB->SetSimpleText(std::to_string(marcados_.size()) + " selecionado(s)");
+    if (!q_.Active() || q_.IsEmpty() || DBGrid1->SelectedRow() < 0) return;
+    DBGrid1->ToggleRow(DBGrid1->SelectedRow());
+    MostraMarcados();
 }
 
 void TFrmPrecosProgramados::BtnSelecionarClick() {
-    for (q_.First(); !q_.Eof(); q_.Next()) marcados_.insert(q_.FieldByName("COD_PRO").AsInteger());
+    if (!q_.Active() || q_.IsEmpty()) return;
+    std::vector<int> todas(static_cast<std::size_t>(DBGrid1->RowCount()));
+    for (std::size_t i = 0; i < todas.size(); ++i) todas[i] = static_cast<int>(i);
+    DBGrid1->SelectRows(todas);
     q_.First();
-    SB->SetSimpleText(std::to_string(marcados_.size()) + " selecionado(s)");
+    MostraMarcados();
 }
 
 void TFrmPrecosProgramados::BtnAtualizarClick() {
-    if (marcados_.empty()) return ui::ShowMessage("Nenhum produto Selecionado");
+    const std::set<int> marcados = Marcados();
+    if (marcados.empty()) return ui::ShowMessage("Nenhum produto Selecionado");
     if (ui::MessageBox("Confirma a Atualização?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     std::vector<Programado> linhas;
     for (q_.First(); !q_.Eof(); q_.Next()) {
         const int cod = q_.FieldByName("COD_PRO").AsInteger();
-        if (!marcados_.count(cod)) continue;
+        if (!marcados.count(cod)) continue;
         linhas.push_back({cod, q_.FieldByName("PRECO_PROGRAMADO").AsCurrency(),
                           q_.FieldByName("PRECO_PROGRAMADO_PRAZO").AsCurrency()});
     }
@@ -319,12 +340,13 @@ void TFrmPrecosProgramados::BtnImprimirClick() {
 }
 
 void TFrmPrecosProgramados::Button1Click() {
-    if (marcados_.empty()) return ui::ShowMessage("Nenhum produto Selecionado");
+    const std::set<int> marcados = Marcados();
+    if (marcados.empty()) return ui::ShowMessage("Nenhum produto Selecionado");
     if (ui::MessageBox("Confirma a Impressão?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     std::vector<LinhaEtiqueta> linhas;
     for (q_.First(); !q_.Eof(); q_.Next()) {
         const int cod = q_.FieldByName("COD_PRO").AsInteger();
-        if (!marcados_.count(cod)) continue;
+        if (!marcados.count(cod)) continue;
         linhas.push_back({cod, Trim(q_.FieldByName("DESC_CUPOM").AsString()), Trim(q_.FieldByName("DESCRICAO").AsString()),
                           q_.FieldByName("PRECO_PROGRAMADO").AsCurrency()});
     }

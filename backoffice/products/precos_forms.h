@@ -72,16 +72,18 @@ public:
     void BtnExcluirClick();
     void BtnImprimirClick();
     void Button1Click();
-    const std::set<int>& Marcados() const { return marcados_; }
+    // The products of the rows marked in the grid (its chosen rows).
+    std::set<int> Marcados() const;
     platform::db::Query& Dados() { return q_; }
 
 private:
+    // The status bar: the count of the marks, or "ESC p/ Sair" without one.
+    void MostraMarcados();
     reports::ContextoRelatorio ctx_;
     platform::db::Database& db_;
     platform::db::Transaction tr_;
     platform::db::Query q_;
     ui::DataSource* ds_;
-    std::set<int> marcados_;
 };
 
 class TfrmAtualizaIBPT : public common::TForm {

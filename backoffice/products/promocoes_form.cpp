@@ -240,6 +240,10 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
             BtnAlteraClick();
         }
     };
+    // The fields shown only are passed over by Enter and Tab, as the Part's tab order goes.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{cod_promocao, EdtNomeProd, EdtPrecoVenda, EdtNomeEmp,
+                                                              EdtNomeProd1})
+        c->SetTabStop(false);
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {

@@ -516,7 +516,9 @@ void RegistraReceptoresDoMenu(common::Banco banco) {
         if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C021")) return;
         auto* f = new TFrmCadTipoES(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-        f->MostraCodigo(n);
+        // The register with the chosen row, on the screen (a row gone meanwhile: none).
+        if (f->MostraCodigo(n)) f->Show();
+        else delete f;
     });
 }
 

@@ -58,6 +58,8 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     SetName("FrmMapaResumo");
     SetCaption("Mapa Resumo");
     SetKeyPreview(true);  // Esc from any field reaches TeclaDaJanela
+    // Enter moves to the next control, and presses a focused button.
+    TeclasDeNavegacao(true, false, true);
     SetClientSize(780, 560);
     EdtDataMov = Cria<common::TMaskEdit>(this, this, "EdtDataMov", "Data Movimento", 8, 4, 90);
     EdtDataMov->SetEditMask("!99/99/0000;1;_");

@@ -246,6 +246,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     CheckST->OnClick = [this](ui::Component&) {
         EdtVrAgregado->SetEnabled(CheckST->Checked());
         if (!CheckST->Checked()) EdtVrAgregado->SetValue(0);
+        else Foca(EdtVrAgregado);
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         AjustaCliFor();
@@ -453,6 +454,9 @@ void TFrmNotaFiscal::LigaCampos() {
                 ui::ShowMessage("Erro ao buscar o estoque do produto");
             }
             propostaLida_.reset();
+            // A product typed and left by Enter or Tab: its quantity next (a click elsewhere is the
+            // user's own way; a lookup's choice goes back to the code).
+            if (ui::Control::LeavingByKeyboard()) Foca(EdtQuant);
         };
         d.aoLimpar = [this] { EdtEstoque->SetText(""); };
         d.focoAposConsulta = EdtCodPro;
@@ -644,6 +648,8 @@ bool TFrmNotaFiscal::PodeAlterar() {
     return false;
 }
 
+void TFrmNotaFiscal::AposGravar() { Foca(EdtCodPro); }
+
 void TFrmNotaFiscal::PreparaAlteracao() {
     Paginas->SetActivePage(TabNota);
     ComboTipo->SetEnabled(false);
@@ -764,6 +770,7 @@ void TFrmNotaFiscal::LimpaItens() {
     EdtVrAgregado->SetEnabled(false);
     inserindoItem_ = true;
     if (CodNf() > 0) BuscaOrdem();
+    Foca(EdtCodPro);
 }
 
 ContextoItemNota TFrmNotaFiscal::ContextoItens() const {
@@ -915,6 +922,8 @@ void TFrmNotaFiscal::BuscaFatura() {
         GridFatura->SetCells(2, r, platform::sys::FormatFloat(",0.00", f.valor.ToDouble()));
         soma += f.valor;
     }
+    // The cursor on a duplicate, as the grid keeps it below its title row.
+    if (!faturas_.empty() && GridFatura->Row() < 1) GridFatura->SetRow(1);
     EdtTotalParcelas->SetValue(soma.ToDouble());
     EdtDiferenca->SetValue((ValorDe(EdtAuxTotal) - soma).ToDouble());
 }
@@ -1010,6 +1019,7 @@ TFrmConsNotaFiscal::TFrmConsNotaFiscal(ui::Component* owner, db::Database& db, i
                        {BtnLocalizar, &TFrmConsNotaFiscal::BtnLocalizarClick}});
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(true, true);
     Criado();
 }
 
@@ -1147,6 +1157,17 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
         campoTransp_ = std::make_unique<common::CampoCodigo>(*EdtCodTransp, *EdtNomeTransp, std::move(d));
     }
     LigaCliques(this, {{BtnGeraNF, &TFrmDadosNotaFiscal::BtnGeraNFClick}, {BtnSair, &TFrmDadosNotaFiscal::Close}});
+    // The carrier's name is shown, not typed: Enter and Tab go past it.
+    EdtNomeTransp->SetTabStop(false);
+    // Enter moves to the next control in every field; on a button it presses it.
+    SetKeyPreview(true);
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k != 13) return;
+        k = 0;
+        ui::Control* ativo = ActiveControl();
+        if (ativo == BtnGeraNF || ativo == BtnSair) static_cast<ui::Button*>(ativo)->Click();
+        else SelectNext(ativo);
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -1202,6 +1223,9 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
             ui::ShowMessage(e.what());
         }
     }
+    // The book record the note wrote, shown on its register (exits, or entries for an entry).
+    if (gerada_.codRegistro > 0 && ctx_.mostraRegistro)
+        ctx_.mostraRegistro(gerada_.codRegistro, d.origem == OrigemNota::OutraEntrada);
     // A sale's NF-e is sent from the invoice form; the note exists now, so
     // this form makes no second one.
     if (gerada_.modelo == "55" && d.origem == OrigemNota::Venda) {
@@ -1209,14 +1233,16 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
         ui::ShowMessage("Enviar nota pelo gerenciador de NF-e!");
         return;
     }
-    // An NF-e for other movements; the pre-printed form otherwise. An entry's
-    // note goes when the operator says so, as the invoice window's does; one
-    // left unsent is sent later from that window.
+    // An NF-e for other movements; the pre-printed form otherwise, when the
+    // clerk confirms it. An entry's note goes when the operator says so, as
+    // the invoice window's does; one left unsent is sent later from that window.
     if (gerada_.modelo == "55") {
         const bool envia = d.origem != OrigemNota::OutraEntrada ||
                            ui::MessageBox("Enviar a NF-e?", "Envio de NFe", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
         if (envia && ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
-    } else if (ctx_.imprimeMatricial) {
+    } else if (ui::MessageBox("Confirma a Impressão da Nota Fiscal n. " + std::to_string(gerada_.numero), "Atenção",
+                              ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES &&
+               ctx_.imprimeMatricial) {
         ctx_.imprimeMatricial(gerada_.codNf);
     }
     Close();

@@ -37,8 +37,9 @@ struct ContextoNota {
     // The book record a finalisation wrote or kept (entries book or exits book).
     std::function<void(int codigo, bool entradas)> mostraRegistro;
     int tipoEmp = 0;                                  // EMPRESA.TIPO_EMP
-    // The invoice data form of a finished movement (modal).
-    std::function<void(const DadosMovimento&)> dadosNota;
+    // The invoice data form of a finished movement (modal); true when it made
+    // the movement's note (the opener then starts its next movement).
+    std::function<bool(const DadosMovimento&)> dadosNota;
 };
 
 class TFrmNotaFiscal : public common::TFrmMestreDetalhe {
@@ -114,6 +115,7 @@ private:
     void PreparaInclusao() override;
     bool PodeAlterar() override;
     void PreparaAlteracao() override;
+    void AposGravar() override;  // the items open once the header is saved: the product focused
     bool ConfereCabecalho() override;
     bool GravaCabecalho() override;
     bool AntesDeCancelar() override;

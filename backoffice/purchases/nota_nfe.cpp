@@ -2,6 +2,7 @@
 #include <backoffice/purchases/nota_nfe.h>
 
 #include <backoffice/purchases/nota_cadastro.h>
+#include <common/nota_calculo.h>
 #include <common/table_register.h>
 #include <common/text_helpers.h>
 #include <fiscal/nfe/regras_nota.h>
@@ -191,9 +192,12 @@ void Impostos(nfe::TDetCollectionItem& d, const Item& it) {
     if (it.aliqIpi <= Currency()) {
         d.Imposto.IPI.pIPI = d.Imposto.IPI.vIPI = d.Imposto.IPI.vBC = Currency();
     } else {
-        d.Imposto.IPI.pIPI = it.aliqIpi;
+        // A CST without IPI (IPINT) has no rate or base; its value is the stored one (0 for a
+        // note computed under that CST), so the document never differs from its note.
+        const bool tributado = common::notas::IpiTributado(it.cstIpi);
+        d.Imposto.IPI.pIPI = tributado ? it.aliqIpi : Currency();
         d.Imposto.IPI.vIPI = it.valorIpi;
-        d.Imposto.IPI.vBC = it.total;
+        d.Imposto.IPI.vBC = tributado ? it.total : Currency();
     }
 }
 
@@ -279,8 +283,11 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
     qnf.Open();
     if (qnf.Eof()) throw std::runtime_error("Nota fiscal " + std::to_string(codNf) + " não encontrada");
     qitens.SetSQL(
-        "SELECT I.*, P.NOME_PRO, P.COD_NCM, P.CODIGO_BARRA_PRO, P.CSOSN AS CSOSN_PRO, P.ORIG, P.CST_PIS AS CST_PIS_PRO, "
-        "P.CST_COFINS AS CST_COFINS_PRO, P.CST_IPI AS CST_IPI_PRO, C.USA_CSOSN FROM ITENS_NOTA_FISCAL I "
+        "SELECT I.*, P.NOME_PRO, P.COD_NCM, P.CODIGO_BARRA_PRO, P.ORIG, C.USA_CSOSN, "
+        "COALESCE(NULLIF(TRIM(I.CSOSN), ''), P.CSOSN) AS CSOSN_DOC, "
+        "COALESCE(NULLIF(TRIM(I.CST_PIS), ''), P.CST_PIS) AS CST_PIS_DOC, "
+        "COALESCE(NULLIF(TRIM(I.CST_COFINS), ''), P.CST_COFINS) AS CST_COFINS_DOC, "
+        "COALESCE(NULLIF(TRIM(I.CST_IPI), ''), P.CST_IPI) AS CST_IPI_DOC FROM ITENS_NOTA_FISCAL I "
         "JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP "
         "LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO WHERE I.COD_NF = :CODNF ORDER BY I.ORDEM");
     qitens.ParamByName("CODNF").SetAsInteger(codNf);
@@ -296,11 +303,12 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         it.nome = Campo(qitens, "NOME_PRO");
         it.ncm = Campo(qitens, "COD_NCM");
         it.barra = Campo(qitens, "CODIGO_BARRA_PRO");
-        it.csosn = Campo(qitens, "CSOSN_PRO");
+        // The codes the note carries; a note stored without them (older ones) declares its product's.
+        it.csosn = Campo(qitens, "CSOSN_DOC");
         it.orig = Campo(qitens, "ORIG");
-        it.cstPis = Campo(qitens, "CST_PIS_PRO");
-        it.cstCofins = Campo(qitens, "CST_COFINS_PRO");
-        it.cstIpi = Campo(qitens, "CST_IPI_PRO");
+        it.cstPis = Campo(qitens, "CST_PIS_DOC");
+        it.cstCofins = Campo(qitens, "CST_COFINS_DOC");
+        it.cstIpi = Campo(qitens, "CST_IPI_DOC");
         it.usaCsosn = Campo(qitens, "USA_CSOSN");
         auto v = [&](const char* n) { return qitens.FieldByName(n).AsCurrency(); };
         it.quant = v("QUANT");
@@ -321,7 +329,10 @@ void EmiteNFe(ModuloNFe& m, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb
         it.bcCofins = v("BC_COFINS");
         it.aliqCofins = v("ALIQ_COFINS");
         it.valorCofins = v("VALOR_COFINS");
-        it.total = it.quant * it.unit;
+        // The goods in cents, as the invoice stored its totals (vProd = qCom × vUnCom).
+        it.total = common::notas::MercadoriaDoItem(it.quant, it.unit);
+        it.desconto = it.desconto.RoundHalfEven(2);
+        it.frete = it.frete.RoundHalfEven(2);
         itens.push_back(it);
     }
     auto nf = [&](const char* n) -> platform::db::Field& { return qnf.FieldByName(n); };

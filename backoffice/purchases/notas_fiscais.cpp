@@ -254,9 +254,11 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
     const auto linhas = db::QueryRows(
         t,
         "SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
-             "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP "
-             "FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
-             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.COD_NF = :N ORDER BY I.ORDEM",
+             "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP, "
+             "COALESCE(NULLIF(TRIM(I.CST_IPI), ''), P.CST_IPI) AS CST_IPI FROM ITENS_NOTA_FISCAL I "
+             "LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+             "WHERE I.COD_NF = :N ORDER BY I.ORDEM",
         {{"N", codNf}});
     std::vector<ItemCalculo> itens;
     for (const auto& q : linhas) {
@@ -269,6 +271,8 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
         i.vrAgregado = q["VR_AGREGADO"].AsCurrency();
         i.aliquotaForaEstado = q["ALIQUOTA_FORA_ESTADO"].AsCurrency();
         i.aliqIpi = q["ALIQ_IPI"].AsCurrency();
+        // The CST IPI the item's NF-e declares: the item's, else its product's.
+        i.ipiTributado = common::notas::IpiTributado(q["CST_IPI"].AsString());
         i.aliqPis = q["ALIQ_PIS"].AsCurrency();
         i.aliqCofins = q["ALIQ_COFINS"].AsCurrency();
         i.subTributaria = Apara(q["SUB_TRIBUTARIA"].AsString()) == "S";
@@ -285,7 +289,8 @@ std::vector<bool> SemIcmsNaoDeclarado(db::Transaction& t, int codNf, std::vector
     std::vector<bool> sem(valores.size(), false);
     const auto linhas = db::QueryRows(
         t,
-        "SELECT C.USA_CSOSN, P.CSOSN FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+        "SELECT C.USA_CSOSN, COALESCE(NULLIF(TRIM(I.CSOSN), ''), P.CSOSN) AS CSOSN FROM ITENS_NOTA_FISCAL I "
+        "LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
         "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_NF = :N ORDER BY I.ORDEM",
         {{"N", codNf}});
     for (std::size_t k = 0; k < linhas.size() && k < valores.size(); ++k) {
@@ -318,7 +323,7 @@ std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota o
     const auto linhas = db::QueryRows(
         banco,
         std::string("SELECT I.COD_PRO, P.UNIDADE_SAIDA_PRO, I.CST, I.COD_GRP, I.CFOP, I.QUANT_ITEM, I.VALOR_ITEM, "
-                         "I.ALIQ_ICMS, I.REDUCAO_ICMS, I.IPI FROM ") +
+                         "I.ALIQ_ICMS, I.REDUCAO_ICMS, I.IPI, P.CST_IPI, P.CSOSN, P.CST_PIS, P.CST_COFINS FROM ") +
              (origem == OrigemNota::OutraEntrada ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS") +
              " I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM",
         {{"C", codOutra}});
@@ -335,6 +340,12 @@ std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota o
         i.aliq = q["ALIQ_ICMS"].AsCurrency();
         i.reducaoIcms = q["REDUCAO_ICMS"].AsCurrency();
         i.aliqIpi = q["IPI"].AsCurrency();
+        // The product's codes, which the note's NF-e declares: stored on the item, so the
+        // note and every file read them as the document has them.
+        i.cstIpi = Apara(q["CST_IPI"].AsString());
+        i.csosn = Apara(q["CSOSN"].AsString());
+        i.cstPis = Apara(q["CST_PIS"].AsString());
+        i.cstCofins = Apara(q["CST_COFINS"].AsString());
         itens.push_back(i);
     }
     return itens;
@@ -392,7 +403,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         Liga(sp, {{"DATAEMISSAO", db::Value::Date(d.emissao)}, {"DATASAIDA", db::Value::Date(d.saida)},
                   {"HORASAIDA", db::Value::Time(d.horaSaida)}});
         Liga(sp, {{"CODTRANSP", codTransp}, {"TIPONF", d.origem == OrigemNota::Venda ? 0 : devolucao ? kNotaDevolucaoEntrada : entrada ? 5 : 4},
-                  {"FRETECONTA", d.freteConta}, {"TIPOCLIENTE", entrada ? "F" : "C"}});
+                  {"FRETECONTA", d.freteConta}, {"TIPOCLIENTE", "F"}});
         InteiroOuNulo(sp.ParamByName("CODTPV"), d.codTpv);
         TextoOuNulo(sp.ParamByName("SERIE"), par.serie);
         TextoOuNulo(sp.ParamByName("CF"), par.modelo);
@@ -482,21 +493,20 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     SemIcmsNaoDeclarado(t, nota.codNf, valores);
     for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, nota.codNf, ordens[k], valores[k]);
     const auto totais = SomaTotais(valores, {kZero, kZero, kZero, rateio.desconto});
-    {
-        // The note's total is the sum of the items' stored totals.
-        Currency totalItens;
-        for (const auto& v : valores) totalItens += Centavos(v.valorTotal);
-        GravaTotaisNota(t, nota.codNf, totais, {kZero, kZero, kZero, rateio.desconto}, totalItens,
-                        "erro ao atualizar os totais da Nota Fiscal");
-    }
+    // The note's total is the sum of the items' stored totals.
+    Currency totalItens;
+    for (const auto& v : valores) totalItens += v.valorTotal;
+    GravaTotaisNota(t, nota.codNf, totais, {kZero, kZero, kZero, rateio.desconto}, totalItens,
+                    "erro ao atualizar os totais da Nota Fiscal");
 
-    // The book record: exits with the regime rule, entries always with the ICMS sums.
+    // The book record: exits with the regime rule, entries always with the ICMS sums. It
+    // carries the note's total (its lines' sum): the movement's total may differ from the
+    // items' values by a unit price's rounding, and the record must balance to close.
     {
-        const auto linhas =
-            LinhasLivro(itens, valores, kZero,
-                        entrada || d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
-        nota.codRegistro = GravaRegistroLivro(t, entrada, d.emissao, d.codEmp, entrada ? d.codParte : 0,
-                                              d.totalMovimento, nota, dest, linhas);
+        const auto linhas = LinhasLivroDaNota(
+            itens, valores, entrada || d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
+        nota.codRegistro = GravaRegistroLivro(t, entrada, d.emissao, d.codEmp, entrada ? d.codParte : 0, totalItens,
+                                              nota, dest, linhas);
     }
 
     if (d.origem == OrigemNota::Venda) {
@@ -829,7 +839,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
     std::vector<int> ordens;
     const auto itens = ItensParaCalculo(t, codNf, &ordens);
     Currency bruto;
-    for (const auto& i : itens) bruto += i.quant * i.unit;
+    for (const auto& i : itens) bruto += common::notas::MercadoriaDoItem(i.quant, i.unit);
     const RateioNota rateio{f.frete, f.desconto, bruto, f.seguro, f.outrasDespesas};
     if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
     auto valores = CalculaItens(itens, rateio, {});
@@ -909,9 +919,10 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
                 auto doLivro = valores;
                 for (std::size_t k = 0; k < doLivro.size(); ++k)
                     if (semIcms[k]) doLivro[k].aliq = Currency();
-                linhas = LinhasLivro(itens, doLivro, PercentualFrete(f.frete, r.totais.totalProdutos, f.desconto),
-                                     ValoresIcmsLivro::Somados);
-                if (!entradas) AjustaLinhasAoTotal(linhas, r.totais.totalNota);
+                // The exits book takes each item's whole operation, so its lines are the note's C190s by CFOP
+                // and rate and add up to the note's total; the entries book the items' values.
+                linhas = entradas ? LinhasLivro(itens, doLivro, kZero, ValoresIcmsLivro::Somados)
+                                  : LinhasLivroDaNota(itens, doLivro, ValoresIcmsLivro::Somados);
             }
             r.codRegistro = GravaRegistroLivro(t, entradas, emissao, codEmp, codFor,
                                                comCupom ? kZero : r.totais.totalNota, nota, dest, linhas);

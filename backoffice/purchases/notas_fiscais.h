@@ -48,7 +48,7 @@ struct ItemMovimento {
     Currency aliqPis;
     Currency aliqCofins;
     bool subTributaria = false;
-    // The product's codes a sale's item carries (empty: not set).
+    // The product's codes, as the note's NF-e declares them (empty: the product has none).
     std::string cstIpi, csosn, cstPis, cstCofins;
 };
 

@@ -408,7 +408,8 @@ void TFrmOutroMovimento::BtnFinalizaClick() {
     d.caixa = ctx_.caixa;
     d.codTpv = 1;
     d.itens = ItensOutroMovimento(db_, origem_, Codigo());
-    if (ctx_.dadosNota) ctx_.dadosNota(d);
+    // Its note made, the next movement starts.
+    if (ctx_.dadosNota && ctx_.dadosNota(d)) BtnNovoClick();
 }
 
 // --- consults ---
@@ -470,7 +471,7 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
                    PecaBotao(BtnOk, "BtnOk", "&OK", {560, 482, 80, 26}),
                    PecaBotao(BtnLocalizar, "BtnLocalizar", "&Localizar", {646, 482, 80, 26}),
                    PecaBotao(BtnSair, "BtnSair", "Sair", {732, 482, 80, 26})},
-         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }});
+         .pesquisa = [this] { BtnOkClick(); }, .escolha = [this] { BtnLocalizarClick(); }, .escFecha = true});
     ComboCons->OnChange = [this](ui::Component&) { AplicaTipo(); };
     CheckTodos->OnClick = [this](ui::Component&) {
         GB4->SetEnabled(!CheckTodos->Checked());

@@ -53,7 +53,11 @@ private:
     void AoMostrar() override { fechando_ = false; }
     bool AntesDeNovo() override;
     void PreparaInclusao() override;
-    void PreparaAlteracao() override { detail::Foca(EdtData); }
+    // The header altered alone: its lines wait (an empty product would keep the focus).
+    void PreparaAlteracao() override {
+        AbrePaineis(true, false);
+        detail::Foca(EdtData);
+    }
     bool GravaCabecalho() override;
     void AposGravar() override { detail::Foca(EdtCodPro); }
     bool AntesDeCancelar() override;

@@ -51,19 +51,18 @@ TFrmSelecaoRelatorio::TFrmSelecaoRelatorio(ui::Component* owner, ContextoRelator
     BtnVis->OnClick = [this](ui::Component&) { Executa(SaidaRelatorio::Visualizar); };
     BtnImp->OnClick = [this](ui::Component&) { Executa(SaidaRelatorio::Imprimir); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    if (enter == TeclaEnter::Proximo)
-        OnKeyPress = [this](ui::Component&, char32_t& k) {
-            if (k != 13) return;
-            k = 0;
-            SelectNext(ActiveControl());
-        };
-    if (esc != TeclaEsc::Nenhuma)
-        OnKeyDown = [this, esc](ui::Component&, ui::Word& k, ui::ShiftState) {
-            if (k != ui::VK_ESCAPE) return;
-            k = 0;
-            if (esc == TeclaEsc::PorSair) BtnSair->Click();
-            else Close();
-        };
+    DefineTeclas(esc, enter);
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k != 13 || enter_ != TeclaEnter::Proximo) return;
+        k = 0;
+        SelectNext(ActiveControl());
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE || esc_ == TeclaEsc::Nenhuma) return;
+        k = 0;
+        if (esc_ == TeclaEsc::PorSair) BtnSair->Click();
+        else Close();
+    };
     OnCloseQuery = [this](ui::Component&, bool& podeFechar) {
         fechando_ = podeFechar;
     };

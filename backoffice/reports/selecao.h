@@ -42,6 +42,11 @@ public:
     bool Fechando() const { return fechando_; }
 
 protected:
+    // What the form does with Esc and Enter (Nenhuma: left to the focused control).
+    void DefineTeclas(TeclaEsc esc, TeclaEnter enter) {
+        esc_ = esc;
+        enter_ = enter;
+    }
     // The caption, the buttons' row at `topoBotoes`, and OnClose freeing
     // the form; call at the end of the descendant's constructor.
     void Termina(const std::string& caption, int topoBotoes);
@@ -83,6 +88,8 @@ private:
 private:
     ContextoRelatorio ctx_;
     bool fechando_ = false;
+    TeclaEsc esc_ = TeclaEsc::Fecha;
+    TeclaEnter enter_ = TeclaEnter::Proximo;
 };
 
 // An "all" box: ticked clears code and name and disables the group; unticked

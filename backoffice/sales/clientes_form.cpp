@@ -66,7 +66,9 @@ void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoClien
         if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C008")) return;
         auto* f = new TFrmCadClassifCliente(nullptr, banco());
         LiberaAoFechar(*f);
-        f->MostraCodigo(n);
+        // The register with the chosen row, on the screen (a row gone meanwhile: none).
+        if (f->MostraCodigo(n)) f->Show();
+        else delete f;
     });
 }
 

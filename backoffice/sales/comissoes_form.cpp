@@ -152,6 +152,8 @@ TfrmComissoesVendedores::TfrmComissoesVendedores(ui::Component* owner, platform:
     CriaRotulo(this, this, "Log da geração :", 8, 156);
     ListLog = Cria<ui::ListBox>(this, this, "ListLog", 8, 174, 504, 288);
     TrocaTipo();
+    // The window has no "Sair": Esc closes it; Enter moves on.
+    TeclasDeNavegacao(true, true, true);
     Criado();
 }
 

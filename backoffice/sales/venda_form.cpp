@@ -144,7 +144,9 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     EdtTotalProd = numero(PanelItens, "Total", "EdtTotalProd", 362, 70, 100, 2);
     EdtTotalProd->SetReadOnly(true);
     CriaBotoesDaLinha(PanelItens, {470, 68, 80, 26}, {556, 68, 80, 26}, "&Grava", "&Exclui");
-    PanelAuxVenda = Cria<ui::Panel>(this, PanelItens, "PanelAuxVenda", 642, 50, 144, 46);
+    // Over the items but not inside them: Ctrl+Z pulls a pre-sale into a sale whose
+    // header is still being typed, while the items are shut.
+    PanelAuxVenda = Cria<ui::Panel>(this, PanelItens->Parent(), "PanelAuxVenda", 4 + 642, 158 + 50, 144, 46);
     LabelAuxVenda = common::CriaRotulo(this, PanelAuxVenda, "Senha Pré Venda", 4, 2, 136);
     EdtAuxVenda = Cria<common::TEdit>(this, PanelAuxVenda, "EdtAuxVenda", 4, 20, 136, 22);
     PanelAuxVenda->SetVisible(false);
@@ -281,6 +283,12 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     };
     SetKeyPreview(true);
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState s) { Teclas(key, s); };
+    // Enter in the pre-sale password is the password's own, not a move to the next field.
+    auto proximo = OnKeyPress;
+    OnKeyPress = [this, proximo](ui::Component& c, char32_t& k) {
+        if (k == 13 && EdtAuxVenda->Focused()) return;
+        if (proximo) proximo(c, k);
+    };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         pode = !VendaAberta;
         if (!pode) ui::ShowMessage("Venda Aberta");

@@ -240,6 +240,7 @@ TFrmRelVendasProduto::TFrmRelVendasProduto(ui::Component* owner, ContextoRelEsto
 TFrmExtratoEstoque::TFrmExtratoEstoque(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmHistoricoBase(owner, std::move(ctx), "EdtCodPro", "EdtNomePro", 17, true) {
     SetName("FrmExtratoEstoque");
+    DefineTeclas(reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma);
     SetClientSize(780, 470);
     GrpPeriodo->SetVisible(false);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpData", 8, 8, 260, 52);

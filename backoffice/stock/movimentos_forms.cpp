@@ -1,5 +1,7 @@
 #include "backoffice/stock/movimentos_forms.h"
 
+#include <common/data_digitada.h>
+
 #include <backoffice/products/controles.h>
 #include "backoffice/stock/recalculo.h"
 
@@ -198,12 +200,19 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     std::tie(EdtCodLocal, EdtNomeLocal) = CriaCodigoENome("Local de Estoque", "EdtCodLocal", "EdtNomeLocal", 8, 54, 250);
     Legenda(PanelCab, "Observação", 330, 54);
     MemoOBS = Cria<common::TMemo>(this, PanelCab, "MemoOBS", 330, 72, 286, 70);
+    // In the observation Enter is a new line: the window stops previewing its keys meanwhile.
+    MemoOBS->OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
+    MemoOBS->OnExit = [this](ui::Component&) { SetKeyPreview(true); };
+    MemoOBS->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (k >= U'a' && k <= U'z') k = k - U'a' + U'A';
+    };
 
     CriaProduto(false, "Erro ao buscar o produto", [this] { return BtnColetor->Focused(); });
     EdtEstoque = CriaQuantia("Estoque", "EdtEstoque", 430, 6, 90, true);
     Legenda(PanelItens, "Validade", 528, 6);
     EdtDataValidade = Cria<common::TMaskEdit>(this, PanelItens, "EdtDataValidade", 528, 24, 90, 22);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
+    common::ConfereDataAoSair(EdtDataValidade, [this] { return ToolBar1->Focused(); }, "Data inválida");
     CriaQuantidade(8, 52);
     QuantEnt = CriaQuantia("Quant. Ent", "QuantEnt", 106, 52, 80);
     CheckFator = Cria<ui::CheckBox>(this, PanelItens, "CheckFator", 194, 72, 150, 20);
@@ -483,12 +492,7 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
                     .pecas = std::move(pecas),
                     .formShow = true});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            BtnSair->Click();
-        }
-    };
+    TeclasDeConsulta(*this, *BtnSair);
     Criado();
 }
 
@@ -743,6 +747,7 @@ void TFrmTransfLocaisEstoque::LimpaItens() {
     EdtEstoqueOrigem->SetValue(0);
     EdtEstoqueDestino->SetValue(0);
     EdtQuant->SetValue(1);
+    if (PanelItens->Enabled() && Visible()) EdtCodPro->SetFocus();
 }
 
 // ---- TFrmRegistroProducao ----------------------------------------------------------
@@ -761,7 +766,6 @@ TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& d
     CriaQuantidade(430, 6);
     CriaBotoesDaLinha(PanelItens, {330, 56, 80, 26}, {414, 56, 80, 26}, "&Grava", "&Exclui");
     CriaGrade(PanelItens, {8, 90, 610, 200});
-    BtnConsultar->SetVisible(false);
     local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, [this] { return ToolBar1->Focused(); }));
     PorClasse(*local_, "FrmConsLocaisEstoque", "TFrmConsLocaisEstoque", 5);
     PorClasse(*produtoCampo_, "FrmConsProd", "TFrmConsProd", 99, "TFrmCadProduto");
@@ -824,6 +828,7 @@ void TFrmRegistroProducao::LimpaItens() {
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtQuant->SetValue(1);
+    if (PanelItens->Enabled() && Visible()) EdtCodPro->SetFocus();
 }
 
 // ---- TFrmConsRegistroProducao ----------------------------------------------------

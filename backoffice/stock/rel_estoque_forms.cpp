@@ -181,6 +181,7 @@ void TFrmRelEstoque::Executa(reports::SaidaRelatorio saida) {
 
 TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), false, kMargem) {
+    DefineTeclas(reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma);
     Check->OnClick = [this](ui::Component&) { CheckClick(); };
     OnShow = [this, show = OnShow](ui::Component& c) {
         if (show) show(c);
@@ -229,6 +230,7 @@ void TFrmRelMargemLucro::Executa(reports::SaidaRelatorio saida) {
 
 TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), false, kAbaixoMinimo) {
+    DefineTeclas(reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma);
     CheckEmp->SetVisible(true);
     CheckEmp->SetBounds(220, 70, 200, 20);
     ComboClassif->Items().Add("[00] TODOS");

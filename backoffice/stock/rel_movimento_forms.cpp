@@ -1,5 +1,7 @@
 #include "backoffice/stock/rel_movimento_forms.h"
 
+#include <common/consultas_nota.h>
+
 #include "backoffice/stock/relatorios_comum.h"
 
 namespace backoffice::stock {
@@ -49,6 +51,7 @@ const reports::DefinicaoEscolha kCurvaAbc{
 
 TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), true, kProdutosVendidos) {
+    DefineTeclas(reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma);
     CheckEmp->SetBounds(8, 228, 200, 20);
     for (const auto& u : Operadores(db_))
         Operador->Items().Add(common::CompletaEsquerda(u.codigoTexto, "2", "0") + " - " + u.descricao);
@@ -99,6 +102,7 @@ void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
 
 TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), true, kGiro) {
+    DefineTeclas(reports::TeclaEsc::Nenhuma, reports::TeclaEnter::Nenhuma);
     CheckEmp->SetBounds(8, 180, 200, 20);
     CheckSecao->SetChecked(true);
     Termina(kGiro);
@@ -225,6 +229,10 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     };
     CheckEmp->SetVisible(false);
     SetKeyPreview(true);
+    // F2 or the button in the customer: the customer lookup (Tag 50) fills code and name.
+    auto cliente = DefDaBusca("cliente", 50);
+    cliente.criaConsulta = [this] { return new common::consultas::TFrmConsCli(this, db_, codEmp_); };
+    Liga(Cliente, std::move(cliente), {BtnSair});
     Termina(kCurvaAbc);
 }
 

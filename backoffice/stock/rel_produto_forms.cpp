@@ -9,18 +9,18 @@ using namespace relatorio;
 namespace {
 
 const reports::DefinicaoEscolha kListaProdutos{
-    "FrmRelProd", 480, 408, "Relatório de Produtos", 370,
+    "FrmRelProd", 480, 440, "Relatório de Produtos", 402,
     {d::Radio("RdgTipo", "Produtos",
               {"Pesados", "Não Pesados", "Todos", "Intervalo", "Secção/Grupo/Subgrupo", "Tipo de Produto"}, 8, 8, 230,
               160),
      d::Radio("RdgEstoque", "", {"Controla Estoque", "Não Controla Estoque", "Todos"}, 246, 8, 226, 94),
      d::Radio("RdgOrdem", "Ordem de Impressão", kOrdem, 246, 106, 226, 62, 2),
-     d::Grupo("GB", "Produto Inicial/Final", 8, 174, 464, 52), d::Numero("EdtCodIni", 8, 20, 80, "GB"),
-     d::Numero("EdtCodFin", 100, 20, 80, "GB"), d::Grupo("GBGrupo", "Secção/Grupo/Subgrupo", 8, 230, 464, 78),
+     d::Faixa("GB", "Produto Inicial/Final", 8, 174, 464, "produto", 20),
+     d::Grupo("GBGrupo", "Secção/Grupo/Subgrupo", 8, 262, 464, 78),
      d::Rotulo("Secção :", 8, 22, 66, "GBGrupo"), d::Combo("Sec", {}, 76, 20, 150, "GBGrupo"),
      d::Rotulo("Grupo :", 236, 22, 66, "GBGrupo"), d::Combo("Grupo", {}, 304, 20, 150, "GBGrupo"),
      d::Rotulo("Subgrupo :", 8, 50, 66, "GBGrupo"), d::Combo("Subgrupo", {}, 76, 48, 150, "GBGrupo"),
-     d::Grupo("gbTipo", " Tipo do Produto ", 8, 312, 464, 50), d::Rotulo("Tipo Produto :", 8, 22, 90, "gbTipo"),
+     d::Grupo("gbTipo", " Tipo do Produto ", 8, 344, 464, 50), d::Rotulo("Tipo Produto :", 8, 22, 90, "gbTipo"),
      d::Combo("TipoProduto", {}, 100, 20, 300, "gbTipo")}};
 
 // The box's focus leaves the ICMS group unchecked; an empty group is refused.
@@ -61,7 +61,7 @@ const reports::DefinicaoEscolha kAlterados{"FrmRelProdutosAlterados", 400, 150, 
 
 TFrmRelProd::TFrmRelProd(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), false, kListaProdutos) {
-    for (auto* e : {EdtCodIni, EdtCodFin}) common::SoDigitos(*e);
+    DefineTeclas(reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma);
     RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
     Sec->OnChange = [this](ui::Component&) { SecChange(); };
     Grupo->OnChange = [this](ui::Component&) { GrupoChange(); };
@@ -87,9 +87,16 @@ std::string Entrada(common::TComboBox& cb) {
 
 }  // namespace
 
+void TFrmRelProd::DefineConsultaProduto(std::function<ui::Form*()> cria) {
+    for (int k = 0; k < 2; ++k) {
+        auto def = DefDaBusca("produto", 20 + k);
+        def.criaConsulta = cria;
+        Liga(CodigoNaPagina(k ? "EdtCodFin" : "EdtCodIni"), std::move(def), {BtnSair});
+    }
+}
+
 void TFrmRelProd::RdgTipoClick() {
-    EdtCodIni->SetText("");
-    EdtCodFin->SetText("");
+    LimpaFaixa(CodigoNaPagina("EdtCodIni"), CodigoNaPagina("EdtCodFin"));
     for (auto* c : {Sec, Grupo, Subgrupo}) c->Items().Clear();
     const int k = RdgTipo->ItemIndex();
     GB->SetEnabled(k == 3);
@@ -184,6 +191,11 @@ TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
     ComboPesados->SetItemIndex(2);
     ComboMarcados->SetItemIndex(2);
     ComboTipoChange();
+    // Opening: the focus on the kind.
+    OnShow = [this, antes = OnShow](ui::Component& c) {
+        if (antes) antes(c);
+        if (ComboTipo->CanFocus()) ComboTipo->SetFocus();
+    };
     Termina(kTabelaPreco);
 }
 

@@ -18,6 +18,9 @@ public:
     common::TComboBox *Sec = NaPagina<common::TComboBox>("Sec"), *Grupo = NaPagina<common::TComboBox>("Grupo"),
                       *Subgrupo = NaPagina<common::TComboBox>("Subgrupo"),
                       *TipoProduto = NaPagina<common::TComboBox>("TipoProduto");
+    // The product lookup F2 opens in the range (Tags 20 and 21): the
+    // program's, which this module does not see.
+    void DefineConsultaProduto(std::function<ui::Form*()> cria);
     void RdgTipoClick();
     void SecChange();
     void GrupoChange();

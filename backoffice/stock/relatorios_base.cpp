@@ -14,6 +14,10 @@ TFrmRelEstoqueBase::TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque 
     if (!comPeriodo) {
         GrpPeriodo->SetVisible(false);
         CheckEmp->SetVisible(false);
+        // Unnamed, so a page's own period fields are the ones its names reach.
+        for (ui::Control* c : {static_cast<ui::Control*>(GrpPeriodo), static_cast<ui::Control*>(EdtDataIni),
+                               static_cast<ui::Control*>(EdtDataFin)})
+            c->SetName("");
     }
 }
 

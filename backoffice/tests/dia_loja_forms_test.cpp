@@ -62,7 +62,7 @@ TEST_F(DiaDaLoja, UmProdutoNovoPeloMenuEAchadoNaConsulta) {
     if (const char* pasta = std::getenv("MV_UI_PNG_DIR")) SavePng(*cons, std::string(pasta) + "/backoffice_produto_achado.png");
     cons->EdtCons->SetText("");
     cons->BtnOkClick();
-    EXPECT_EQ(cons->DBGrid->RowCount(), 6);
+    EXPECT_EQ(cons->DBGrid->RowCount(), 7);  // the demo's six and the new one
     cons->Close();
     ProcessEvents();
     backoffice::DefineAoAbrirForm({});

@@ -32,7 +32,8 @@ TEST_F(DiaDaLoja, ProdutoCompraNotaEstoqueEPrecos) {
         int n = 0;
         for (; !q.Eof(); q.Next()) ++n;
         q.Close();
-        EXPECT_EQ(n, 5) << "step: product lookup of the demo products (four goods and a labour service)";
+        EXPECT_EQ(n, 6) << "step: product lookup of the demo products (four goods, a labour service and the hotel "
+                           "room's daily rate)";
     }
     auto v = NovoProduto();
     const auto gravado = pr::GravacaoProduto(banco, 1).Gravar(true, v, [](const std::string&) { return true; });

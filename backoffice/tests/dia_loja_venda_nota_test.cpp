@@ -77,7 +77,13 @@ TEST_F(DiaDaLoja, UmaVendaFechadaGeraANotaEAutorizaANFe) {
             Type("1");
             Focus(*nf->EdtEspecie);
             EXPECT_EQ(nf->EdtNomeTransp->Text(), "TRANSPORTES PAULISTA LTDA");
+            std::string livro;
+            OnNextModal([&](ui::Form& r) {  // the note's exits-book record, shown on its register
+                livro = r.Name();
+                r.Close();
+            });
             nf->BtnGeraNF->Click();
+            EXPECT_EQ(livro, "FrmRegSaidas");
             codNf = nf->Gerada().codNf;
             aviso = Messages().Shown().empty() ? "" : Messages().Last().text;
             EXPECT_FALSE(nf->BtnGeraNF->Enabled()) << "one note per sale";

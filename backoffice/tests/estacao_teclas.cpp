@@ -561,7 +561,7 @@ AbreJanela EstacaoTeclas::Fechamento(const std::string& cliente) {
             PressKey(ui::VK_TAB);
             ProcessEvents();
         };
-        if (cliente != "1") OnNextModalFirst([](ui::Form& s) { Controle(s, "BtnOk").Click(); });
+        if (cliente != "1") OnNestedModal([](ui::Form& s) { Controle(s, "BtnOk").Click(); });
         digita("EdtCodcli", cliente);
         digita("EdtCodTPV", "1");
         digita("EdtCodVend", "1");

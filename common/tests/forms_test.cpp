@@ -98,7 +98,8 @@ TEST_F(Forms, RequiredFieldsTurnRedAndTheMessageNamesTheLastOne) {
     Focus(*f.cod_grupo);
     OnNextModal([&](ui::Form& m) {
         auto& d = static_cast<common::TfrmDialog&>(m);
-        EXPECT_EQ(d.Men->Caption(), "Preencha todos os campos obrigatórios! campo: ComboSuper");
+        // The field named by its caption, not its control's name.
+        EXPECT_EQ(d.Men->Caption(), "Preencha todos os campos obrigatórios! campo: Super");
         EXPECT_EQ(d.Caption(), "Mirvanel");
         EXPECT_EQ(d.Sim->Caption(), "OK");
         SavePng(f, OutPng("backoffice_register_required.png"));

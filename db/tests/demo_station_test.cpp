@@ -155,7 +155,7 @@ TEST_F(DemoStationTest, TheShopsRegistersComeWithTheStationOnly) {
         {"SELECT COUNT(*) FROM PRODUTO P JOIN SECAO S ON S.COD_SEC = P.COD_SEC JOIN LABORATORIO L ON "
          "L.COD_LAB = P.COD_LAB JOIN SETORES_ESTOQUE SE ON SE.CODIGO = P.CODIGO_SETOR_ESTOQUE JOIN UNIDADE_MEDIDA U "
          "ON U.CODIGO = P.CODIGO_UNIDADE_ENTRADA JOIN CFOP C ON C.COD_CFO = P.CFOP_VENDAS_CF_FORA",
-         "5"},  // four goods and the workshop's labour service
+         "6"},  // four goods, the workshop's labour service and the hotel room's daily rate
         {"SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = (SELECT TIPO_VENDA_PADRAO_PRAZO FROM PARAMETROS WHERE "
          "COD_EMP = 1)",
          "A PRAZO 30 DIAS"},

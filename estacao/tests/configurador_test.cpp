@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -256,6 +257,53 @@ TEST_F(Configurador, FormasDoECFSemDescricaoNoBancoNaoGanhamIndice) {
         if (n != "0") ++casam;
     }
     EXPECT_EQ(Um("SELECT COUNT(*) FROM INDICE_FORMA_PAGAMENTO WHERE COD_EMP = 1 AND COD_CAIXA = 7"), std::to_string(casam));
+}
+
+// The receipt printer chosen again for a register that sells: a fresh printer
+// holds no rate and only cash, and is given the register's before they are read
+// back; the register keeps its card forms, its 18 % and its local database, and
+// takes the company's CNPJ and IE, not the emulator's sample ones.
+TEST_F(Configurador, ImpressoraDeRecibosMantemOQueOCaixaVende) {
+    Sql("UPDATE EMPRESA SET CNPJ_EMP = '11.222.333/0001-81', INSC_EMP = '110042490114', FANTASIA_EMP = 'MERCADO' "
+        "WHERE COD_EMP = 1");
+    for (const char* f : {"(91, 'CARTAO CREDITO', 'CA', 'N')", "(92, 'CARTAO TEF', 'CA', 'S')"})
+        Sql(std::string("UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF) VALUES ") + f +
+            " MATCHING (CODIGO)");
+    {
+        TConfiguradorEstacao c(pasta.Path());
+        c.Mensagens = &aceita;
+        c.Conecta(".");
+        ASSERT_TRUE(c.GravaCaixa(1, 7));
+        ASSERT_TRUE(c.ConfiguraImpressora("NAO FISCAL", "GENERICA"));
+    }
+    // The register's card forms and its own database, as the shop set them.
+    Sql("INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) VALUES "
+        "(7, 1, 91, '02', 'CARTAO CREDITO')");
+    Sql("INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) VALUES "
+        "(7, 1, 92, '03', 'CARTAO TEF')");
+    Sql("UPDATE CAIXA SET CAMINHO_BANCO = 'CAIXA7:/dados/pafecf.fdb' WHERE COD_EMP = 1 AND COD_CAI = 7");
+    auto formas = [&] {
+        return Um("SELECT LIST(F.DESCRICAO || '=' || I.INDICE, ';') FROM (SELECT * FROM INDICE_FORMA_PAGAMENTO "
+                  "WHERE COD_EMP = 1 AND COD_CAIXA = 7 ORDER BY INDICE) I JOIN FORMAS_PAGAMENTO F ON F.CODIGO = I.COD_FORMA");
+    };
+    const std::string antes = formas();
+    ASSERT_NE(antes.find("CARTAO TEF=03"), std::string::npos) << antes;
+    // A fresh receipt printer: its state file gone.
+    std::filesystem::remove(pasta.File("OrviECF001.INI"));
+    {
+        TConfiguradorEstacao c(pasta.Path());
+        c.Mensagens = &aceita;
+        c.PCNomeRede = "OUTRO";
+        c.Conecta(".");
+        c.Pergunta = [](const std::string&) { return true; };
+        ASSERT_TRUE(c.GravaCaixa(1, 7));
+        ASSERT_TRUE(c.ConfiguraImpressora("NAO FISCAL", "GENERICA"));
+    }
+    EXPECT_EQ(formas(), antes);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM INDICE_ECF WHERE COD_EMP = 1 AND COD_CAI = 7 AND INDICE_ECF = '18T'"), "1");
+    EXPECT_EQ(Um("SELECT CAMINHO_BANCO FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 7"), "CAIXA7:/dados/pafecf.fdb");
+    EXPECT_EQ(Um("SELECT R01_CNPJ_USUARIO || '|' || R01_IE_USUARIO FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 7"),
+              "11222333000181|110042490114");
 }
 
 TEST_F(Configurador, CorrigeGTAutorizaSoAImpressoraDaConfiguracao) {

@@ -105,6 +105,22 @@ TEST_F(Importacao, ACustomerUpdateKeepsWhatTheFileDoesNotCarryAndKeepsOneBalance
     EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 9001 AND COD_EMP = 1"), 0);
 }
 
+// A customer whose code no register can hold: named in the log, skipped, and
+// neither he nor a balance receivable of his is written; the file's other
+// customer comes in and the file goes.
+TEST_F(Importacao, ACustomerWithACodeNoRegisterHoldsIsNamedAndSkipped) {
+    Arquivo("CLIENTES.TXT", Cliente("I", -5, "150,00", "10") + Cliente("I", 9001, "0", "0"));
+    btnClientesClick(Dm());
+    Fecha();
+    EXPECT_FALSE(fs::exists(Troca("CLIENTES.TXT")));
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI < 1"), 0);
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI < 1"), 0);
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI = 9001"), 1);
+    const std::string log = Log();
+    EXPECT_NE(log.find("  ->  Arquivo CLIENTES.TXT ERRO  LinhaInv\xE1lida: I||-5||"), std::string::npos) << log;
+    EXPECT_NE(log.find("  M: C\xF3" "digo -5 n\xE3o serve de chave do cadastro\r\n"), std::string::npos) << log;
+}
+
 TEST_F(Importacao, UsersArriveWithHashedPasswordsThatNeverReachTheLog) {
     Arquivo("USUARIOS.TXT", "I|901|  jo\xC3\xA3o da silva  | s3nh4 |S|\r\nI|902|x|s3nh4|N\r\nE|903|y|z|N|\r\n");
     Sql(base_.Db(), "INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO) VALUES (903, 'SAI', 'x', 1)");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace integrador;
@@ -50,6 +52,45 @@ std::string Linha(std::map<int, std::string> campos, int n = 37) {
         if (auto it = campos.find(i); it != campos.end()) l += it->second;
     }
     return l;
+}
+
+// Every kind's key field: a code no register can hold is named in the log line
+// and the line dropped; the first and the last code a key holds are read.
+TEST(Barras, EveryKeyFieldRefusesACodeNoRegisterCanHold) {
+    const std::string vend(39, '|');
+    const std::function<std::string(const std::string&)> linhas[] = {
+        [](const std::string& c) { return c + "|A VISTA|0|0|1|0|0|"; },
+        [](const std::string& c) { return "I||" + c + "||||Maria|Rua A|12345678901|MG1|Centro|30110012|Contagem|MG|3133||0|0|0|1|30|"; },
+        [vend](const std::string& c) { return "I||||" + c + "|Carlos" + vend; },
+        [](const std::string& c) { return "I|" + c + "|ana|segredo|S|"; },
+        [](const std::string& c) { return Linha({{0, "I"}, {2, "789"}, {3, "ARROZ"}, {4, "UN"}, {12, c}}); },
+    };
+    const auto le = [](int tipo, const std::string& l) -> std::pair<bool, std::string> {
+        switch (tipo) {
+            case 0: { auto r = PegaValoresFormas(l); return {r.registro.has_value(), r.aviso}; }
+            case 1: { auto r = PegaValoresCli(l); return {r.registro.has_value(), r.aviso}; }
+            case 2: { auto r = PegaValoresVend(l); return {r.registro.has_value(), r.aviso}; }
+            case 3: { auto r = PegaValoresUsu(l); return {r.registro.has_value(), r.aviso}; }
+            default: { auto r = PegaValoresProd(l, false, 0); return {r.registro.has_value(), r.aviso}; }
+        }
+    };
+    const char* const arquivos[] = {"FORMAS.TXT", "CLIENTES.TXT", "VENDEDORES.TXT", "USUARIOS.TXT", "PRODUTOS.TXT"};
+    for (int tipo = 0; tipo < 5; ++tipo) {
+        for (const char* codigo : {"-5", "0"}) {
+            const auto [lida, aviso] = le(tipo, linhas[tipo](codigo));
+            EXPECT_FALSE(lida) << arquivos[tipo] << " " << codigo;
+            EXPECT_NE(aviso.find(std::string("Arquivo ") + arquivos[tipo]), std::string::npos) << aviso;
+            EXPECT_NE(aviso.find("ERRO  LinhaInválida: "), std::string::npos) << aviso;
+            EXPECT_NE(aviso.find(std::string("  M: Código ") + codigo + " não serve de chave do cadastro"),
+                      std::string::npos) << aviso;
+            EXPECT_EQ(aviso.find("segredo"), std::string::npos) << aviso;
+        }
+        // Past what the key column holds: the conversion's own refusal.
+        EXPECT_FALSE(le(tipo, linhas[tipo]("2147483648")).first) << arquivos[tipo];
+        for (const char* codigo : {"1", "2147483647"})
+            EXPECT_TRUE(le(tipo, linhas[tipo](codigo)).first) << arquivos[tipo] << " " << codigo << ": "
+                                                               << le(tipo, linhas[tipo](codigo)).second;
+    }
 }
 
 TEST(Barras, LineChecks) {

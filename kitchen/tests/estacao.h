@@ -64,6 +64,10 @@ protected:
         Exec("INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO) VALUES (7, 1, '007')");
         Exec("INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO) VALUES (7, 2, 'E2-07')");
         for (int conta : {100, 101, 102}) Exec("INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP) VALUES (" + std::to_string(conta) + ", 7, 1)");
+        LinhasDosPedidos();
+    }
+    // The order lines of the orders above.
+    void LinhasDosPedidos() {
         Linha(1, 100, 1, 901, 12, 1, "SEM CEBOLA");
         Linha(1, 100, 2, 902, 12, 1, "");
         Linha(1, 100, 3, 903, 12, 1, "");

@@ -254,3 +254,22 @@ TEST_F(Grade, TheAutomaticDeliveryKeepsTheNewestAccounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Started minimised, the grid waits in the notification area; a desktop
+// without one keeps it on the screen (hidden there, nothing could show it).
+TEST_F(Grade, StartedMinimisedItHidesOnlyIntoANotificationArea) {
+    Pedidos();
+    Configura(1, {{"IMPRIMIR", "N"}, {"MINIMIZADO", "S"}});
+    EXPECT_EQ(Executa({}, [](ui::Form& f) {
+                  auto* g = dynamic_cast<kitchen::TfrmPrincipal*>(&f);
+                  ASSERT_NE(g, nullptr);
+                  g->tmrMinimiza->Fire();
+                  EXPECT_FALSE(g->tmrMinimiza->Enabled());
+                  EXPECT_EQ(g->Showing(), !ui::TrayIcon::Available());
+              }),
+              0);
+}
+
+}  // namespace

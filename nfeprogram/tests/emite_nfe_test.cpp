@@ -372,6 +372,7 @@ TEST_F(Emissao, ExpiredCertificateIsWarnedAtEachSetUp) {
 #include <nfeprogram/nota_fiscal.h>
 #include <platform/db/lookup.h>
 #include <common/testing/simulador_contabil.h>
+#include <common/testing/cst_ipi.h>
 #include <platform/lib/library.h>
 
 namespace {
@@ -420,9 +421,75 @@ protected:
         amb.sProtrocolo = &sProtocolo_;
         return nfeprogram::EmiteNFe(*dm_, cod, amb);
     }
+    void TearDown() override {
+        if (direitos_) common::DefineVerificaAcesso({});
+        Documento::TearDown();
+    }
+    // Notes of the invoice form: a taxed ICMS group, the exits book kept, a cash sale type. The
+    // invoice right is the shell's (the logged user's); the service's own tests cover it.
+    void PreparaNotasAVista() {
+        Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+            "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI') MATCHING (COD_GRP)");
+        Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");  // the exits book is kept
+        Sql("UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+            "POSSUI_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (94, 'A VISTA', 0, 0, 0, 'N', "
+            "(SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER)) MATCHING (COD_TPV)");
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        direitos_ = true;
+    }
+    // An item as the invoice form makes it: 18 % in group 1, CFOP 5102, CST 000.
+    static nfeprogram::ItemNotaFiscal ItemDaNota(int produto, const char* q, const char* u, const char* ipi = "0",
+                                                 const char* cstIpi = "") {
+        nfeprogram::ItemNotaFiscal i;
+        i.codPro = produto;
+        i.quant = Currency::FromString(q);
+        i.unit = Currency::FromString(u);
+        i.aliqIcms = Currency::FromString("18");
+        i.aliqIpi = Currency::FromString(ipi);
+        i.cstIpi = cstIpi;  // the product's, as the form brings it
+        i.cfop = "5102";
+        i.codGrp = 1;
+        i.cst = "000";
+        i.unidade = "UN";
+        nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Quantidade);
+        return i;
+    }
+    // A model-55 note to customer 901 by carrier 901, cash, issued today.
+    static nfeprogram::NotaFiscalDigitada NotaAVista(std::vector<nfeprogram::ItemNotaFiscal> itens) {
+        nfeprogram::NotaFiscalDigitada n;
+        auto& c = n.cabecalho;
+        c.codCliFor = 901;
+        c.contribuinte = true;
+        c.codTra = 901;
+        c.codTpv = 94;
+        c.modelo = "55";
+        c.serie = "1";
+        c.emissao = c.saida = sys::Date();
+        c.hora = "  :  ";
+        n.itens = std::move(itens);
+        return n;
+    }
+    // The note saved by the form's service and sent, authorised: its code and its document as
+    // saved in the company's folder ("" when it is not there).
+    std::pair<int, std::string> GravaEEnvia(nfeprogram::NotaFiscalService& servico, nfeprogram::NotaFiscalDigitada& n) {
+        const auto g = servico.Grava(n);
+        std::vector<std::string> mensagens;
+        EXPECT_TRUE(Emite(g.codNf, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+        const std::string chave = Coluna(g.codNf, "CHAVE_ACESSO_NFE");
+        EXPECT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        return {g.codNf, Autorizado(chave)};
+    }
+    // The authorised document of the key, as saved in the company's folder.
+    std::string Autorizado(const std::string& chave) {
+        std::ifstream in(dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
+                         std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     std::unique_ptr<::fiscal::dfe::testing::SimuladorSefaz> sim_;
     std::unique_ptr<nfeprogram::TDM> dm_;
     std::string sChave_, sProtocolo_;
+    bool direitos_ = false;
     int impressoes_ = 0;
 };
 
@@ -574,46 +641,15 @@ TEST_F(Envio, AuthorityOutOfReachIsARejectionWithStatusZero) {
 // saved as the invoice form saves it, then sent: authorised, and its vFrete, vSeg, vOutro,
 // vDesc and vNF are the note's stored totals and its exits book record's, to the cent.
 TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
-    Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
-        "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI') MATCHING (COD_GRP)");
-    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");  // the exits book is kept
-    Sql("UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
-        "POSSUI_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (94, 'A VISTA', 0, 0, 0, 'N', "
-        "(SELECT MIN(CODIGO) FROM CLASSIFICACAO_CONTAS_RECEBER)) MATCHING (COD_TPV)");
-    // The invoice right is the shell's (the logged user's); the service's own tests cover it.
-    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    struct Direitos {
-        ~Direitos() { common::DefineVerificaAcesso({}); }
-    } direitos;
+    PreparaNotasAVista();
     nfeprogram::NotaFiscalService servico(tdb_.Db(), 1);
-    const auto item = [](const char* q, const char* u) {
-        nfeprogram::ItemNotaFiscal i;
-        i.codPro = 9001;
-        i.quant = Currency::FromString(q);
-        i.unit = Currency::FromString(u);
-        i.aliqIcms = Currency::FromString("18");
-        i.cfop = "5102";
-        i.codGrp = 1;
-        i.cst = "000";
-        i.unidade = "UN";
-        nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Quantidade);
-        return i;
-    };
     const char* const tags[] = {"vFrete", "vSeg", "vOutro", "vDesc"};
     const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};
     for (int m = 0; m < 16; ++m) {
         SCOPED_TRACE(m);
-        nfeprogram::NotaFiscalDigitada n;
+        nfeprogram::NotaFiscalDigitada n =
+            NotaAVista({ItemDaNota(9001, "3", "10"), ItemDaNota(9001, "1", "5"), ItemDaNota(9001, "1", "7.77")});
         auto& c = n.cabecalho;
-        c.codCliFor = 901;
-        c.contribuinte = true;
-        c.codTra = 901;
-        c.codTpv = 94;
-        c.modelo = "55";
-        c.serie = "1";
-        c.emissao = c.saida = sys::Date();
-        c.hora = "  :  ";
-        n.itens = {item("3", "10"), item("1", "5"), item("1", "7.77")};
         Currency* campos[] = {&c.frete, &c.seguro, &c.outras};
         for (int k = 0; k < 3; ++k)
             if (m & (1 << k)) *campos[k] = Currency::FromString(digitados[k]);
@@ -621,18 +657,11 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
             n.itens[0].desconto = Currency::FromString(digitados[3]);
             nfeprogram::RecalculaLinha(n.itens[0], nfeprogram::ModoLinha::Valor);
         }
-        const auto g = servico.Grava(n);
-        std::vector<std::string> mensagens;
-        ASSERT_TRUE(Emite(g.codNf, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
-        const std::string chave = Coluna(g.codNf, "CHAVE_ACESSO_NFE");
-        ASSERT_EQ(chave.size(), 44u);
-        EXPECT_TRUE(sim_->Autorizada(chave));
-        const std::string arquivo = dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
-                                    std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml";
-        std::ifstream in(arquivo);
-        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto enviada = GravaEEnvia(servico, n);
+        const int codNf = enviada.first;
+        const std::string& xml = enviada.second;
         const auto tot = xml.find("<ICMSTot>");
-        ASSERT_NE(tot, std::string::npos) << arquivo;
+        ASSERT_NE(tot, std::string::npos) << "the authorised document";
         const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot);
         const auto total = [&](const std::string& tag) {
             std::smatch x;
@@ -642,7 +671,7 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
         };
         const auto guardado = [&](const char* coluna) {
             return pdb::QueryValue(tdb_.Db(), std::string("SELECT ") + coluna + " FROM NOTA_FISCAL WHERE COD_NF = :N",
-                                   {{"N", g.codNf}})->AsCurrency();
+                                   {{"N", codNf}})->AsCurrency();
         };
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(total(tags[k]), m & (1 << k) ? Currency::FromString(digitados[k]) : Currency()) << tags[k];
@@ -653,10 +682,59 @@ TEST_F(Envio, CombinationsOfChargesAndDiscountAreTheNotesAndTheBooksTotals) {
         EXPECT_EQ(total("vBC"), guardado("BASE_CALCULO_ICMS_NF"));
         EXPECT_EQ(total("vNF"), Currency::FromString("42.77") - total("vDesc") + c.frete + c.seguro + c.outras);
         EXPECT_EQ(total("vNF"), pdb::QueryValue(tdb_.Db(), "SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS "
-                                                           "WHERE CODIGO_SAIDA = :N", {{"N", g.codNf}})->AsCurrency());
+                                                           "WHERE CODIGO_SAIDA = :N", {{"N", codNf}})->AsCurrency());
         EXPECT_EQ(total("vNF"), pdb::QueryValue(tdb_.Db(), "SELECT SUM(I.VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS I "
                                                            "JOIN REGISTRO_LIVRO_SAIDAS R ON R.CODIGO = I.CODIGO "
-                                                           "WHERE R.CODIGO_SAIDA = :N", {{"N", g.codNf}})->AsCurrency());
+                                                           "WHERE R.CODIGO_SAIDA = :N", {{"N", codNf}})->AsCurrency());
+    }
+}
+
+// An item's IPI follows its CST IPI: under 00, 49, 50 and 99 the rate typed is charged on the
+// goods (IPITrib); under 01 to 05 and 51 to 55 the item carries none, whatever rate it was
+// given (IPINT): the note, its exits book and the authorised document (schema-valid) agree.
+TEST_F(Envio, IpiOnlyUnderATaxedCstInTheNoteTheBookAndTheDocument) {
+    PreparaNotasAVista();
+    nfeprogram::NotaFiscalService servico(tdb_.Db(), 1);
+    for (const auto& [cst, tributado] : common::testing::kCstsIpi) {
+        SCOPED_TRACE(std::string("CST IPI ") + cst);
+        Sql(std::string("UPDATE PRODUTO SET CST_IPI = '") + cst + "' WHERE COD_PRO = 9001");
+        nfeprogram::NotaFiscalDigitada n =
+            NotaAVista({ItemDaNota(9001, "3", "10", "10", cst), ItemDaNota(9002, "1", "5", "0", "53")});
+        const auto enviada = GravaEEnvia(servico, n);
+        const int codNf = enviada.first;
+        const std::string& xml = enviada.second;
+        ASSERT_FALSE(xml.empty()) << "the authorised document";
+        const auto valido = ::fiscal::nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        const auto tag = [](const std::string& x, const std::string& t) {
+            std::smatch m;
+            return std::regex_search(x, m, std::regex("<" + t + ">([\\s\\S]*?)</" + t + ">")) ? m.str(1) : std::string();
+        };
+        const auto a = xml.find("<det nItem=\"1\">");
+        ASSERT_NE(a, std::string::npos) << xml;
+        const std::string primeiro = xml.substr(a, xml.find("</det>", a) - a);
+        const std::string ipiTrib = tag(primeiro, "IPITrib"), ipiNT = tag(primeiro, "IPINT");
+        EXPECT_EQ(tag(tributado ? ipiTrib : ipiNT, "CST"), cst) << primeiro;
+        EXPECT_EQ(tributado ? ipiNT : ipiTrib, "") << "IPINT for a CST without IPI, IPITrib otherwise";
+        if (tributado) {
+            EXPECT_EQ(ipiTrib, std::string("<CST>") + cst + "</CST><vBC>30.00</vBC><pIPI>10.0000</pIPI><vIPI>3.00</vIPI>");
+        }
+        const std::string ipi = tributado ? "3.00" : "0.00", vNF = tributado ? "38.00" : "35.00";
+        const std::string totais = tag(xml, "ICMSTot");
+        EXPECT_EQ(tag(totais, "vIPI"), ipi);
+        EXPECT_EQ(tag(totais, "vNF"), vNF);
+        const auto guardado = [&](const std::string& sql) {
+            return pdb::QueryValue(tdb_.Db(), sql, {{"N", codNf}})->AsCurrency();
+        };
+        EXPECT_EQ(guardado("SELECT VALOR_IPI_NF FROM NOTA_FISCAL WHERE COD_NF = :N"), Currency::FromString(ipi));
+        EXPECT_EQ(guardado("SELECT VALOR_IPI FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N AND ORDEM = 1"),
+                  Currency::FromString(ipi));
+        EXPECT_EQ(guardado("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = :N"), Currency::FromString(vNF));
+        EXPECT_EQ(guardado("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N"),
+                  Currency::FromString(vNF));
+        EXPECT_EQ(guardado("SELECT SUM(I.VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS I JOIN REGISTRO_LIVRO_SAIDAS R "
+                           "ON R.CODIGO = I.CODIGO WHERE R.CODIGO_SAIDA = :N"),
+                  Currency::FromString(vNF));
     }
 }
 

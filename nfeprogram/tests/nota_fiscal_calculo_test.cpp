@@ -222,19 +222,25 @@ TEST(NotaFiscalCalculo, LinhasDoLivro) {
     auto d = Item("1", "50", "18", "0");
     const std::vector<ItemCalculo> itens{a, b, c, d};
     auto v = common::notas::CalculaItens(itens, {}, RegraNotaFiscal());
-    auto linhas = LinhasLivroNotaFiscal(kTipoVendas, itens, v, C("10"), C("350"), {}, "5929");
+    auto linhas = LinhasLivroNotaFiscal(kTipoVendas, itens, v, "5929");
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(linhas[0].ordem, 1);
     EXPECT_EQ(linhas[2].ordem, 3);
     EXPECT_EQ(linhas[2].cfop, "5405");
 
-    // Freight 10.00 on 100.00: exits raised by 10 %, entries not.
+    // Freight 10.00 on 100.00: an exit's line carries the item's share, an entry's not; an
+    // item's own discount comes off an exit's line.
     auto um = std::vector<ItemCalculo>{a};
-    auto vu = common::notas::CalculaItens(um, {}, RegraNotaFiscal());
-    EXPECT_EQ(LinhasLivroNotaFiscal(0, um, vu, C("10"), C("100"), {}, "")[0].valorTotal, C("110"));
-    EXPECT_EQ(LinhasLivroNotaFiscal(5, um, vu, C("10"), C("100"), {}, "")[0].valorTotal, C("100"));
+    common::notas::RateioNota frete;
+    frete.frete = C("10");
+    frete.totalProdutos = C("100");
+    auto vu = common::notas::CalculaItens(um, frete, RegraNotaFiscal());
+    EXPECT_EQ(LinhasLivroNotaFiscal(0, um, vu, "")[0].valorTotal, C("110"));
+    EXPECT_EQ(LinhasLivroNotaFiscal(5, um, vu, "")[0].valorTotal, C("100"));
+    vu[0].desconto = C("4");
+    EXPECT_EQ(LinhasLivroNotaFiscal(0, um, vu, "")[0].valorTotal, C("106"));
 
-    auto cupom = LinhasLivroNotaFiscal(kTipoVendasCupom, itens, v, {}, C("350"), {}, "5929");
+    auto cupom = LinhasLivroNotaFiscal(kTipoVendasCupom, itens, v, "5929");
     ASSERT_EQ(cupom.size(), 1u);
     EXPECT_EQ(cupom[0].cfop, "5929");
     EXPECT_EQ(cupom[0].valorTotal, Currency());

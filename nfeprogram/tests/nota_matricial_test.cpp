@@ -286,6 +286,24 @@ protected:
     db::testing::TempDatabase tdb_;
 };
 
+// The IPI rate printed is the item's only under a taxed CST IPI: the item's, else its product's.
+TEST_F(NotaMatricialBanco, AnItemWithoutIpiPrintsNoIpiRate) {
+    Semeia();
+    Sql("UPDATE ITENS_NOTA_FISCAL SET ALIQ_IPI = 10 WHERE COD_NF = 9001");
+    struct Caso {
+        const char *item, *produto;
+        double impresso;
+    } casos[] = {{"'53'", "NULL", 0}, {"'50'", "'53'", 10}, {"NULL", "'53'", 0}, {"''", "'55'", 0},
+                 {"NULL", "'99'", 10}, {"NULL", "NULL", 10}};
+    for (const Caso& c : casos) {
+        Sql(std::string("UPDATE ITENS_NOTA_FISCAL SET CST_IPI = ") + c.item + " WHERE COD_NF = 9001 AND ORDEM = 1");
+        Sql(std::string("UPDATE PRODUTO SET CST_IPI = ") + c.produto + " WHERE COD_PRO = 9001");
+        const DadosNotaMatricial n = nfeprogram::LeNotaMatricial(tdb_.Db(), 9001, 1, {});
+        ASSERT_EQ(n.itens.size(), 2u);
+        EXPECT_DOUBLE_EQ(n.itens[0].aliqIpi, c.impresso) << "item " << c.item << ", product " << c.produto;
+    }
+}
+
 TEST_F(NotaMatricialBanco, TheInvoiceItsRecipientCarrierCfopsAndInstalmentsAreRead) {
     Semeia();
     std::vector<std::string> avisos;

@@ -135,10 +135,21 @@ void Database::Attach(bool create, int pageSize) {
         if (settings_.asyncWrites) dpb.Int(isc_dpb_force_write, 0);
     }
     auto att = std::make_unique<detail::Attachment>();
-    att->att = detail::Call([&](ThrowStatusWrapper* s) {
-        return create ? Dispatcher()->createDatabase(s, name.c_str(), dpb.Length(), dpb.Buffer())
-                      : Dispatcher()->attachDatabase(s, name.c_str(), dpb.Length(), dpb.Buffer());
-    });
+    try {
+        att->att = detail::Call([&](ThrowStatusWrapper* s) {
+            return create ? Dispatcher()->createDatabase(s, name.c_str(), dpb.Length(), dpb.Buffer())
+                          : Dispatcher()->attachDatabase(s, name.c_str(), dpb.Length(), dpb.Buffer());
+        });
+    } catch (const DbError& e) {
+        if (!e.ConnectionLost()) throw;
+        // No connection was ever made, so none was ended: say that it could not be made, and to what.
+        std::string motor = e.what();
+        if (const auto fim = motor.find('\n'); fim != std::string::npos) motor.erase(0, fim + 1);
+        throw DbError("Não foi possível conectar ao banco de dados " + settings_.database +
+                          ": o servidor não respondeu (fora do ar, nome ou porta errados, ou a rede não o alcança).\n" +
+                          motor,
+                      e.SqlCode(), e.GdsCode(), false);
+    }
     attachment_ = std::move(att);
     Register(this);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/component.h"
 #include "platform/ui/detail/qt.h"
+#include "platform/ui/extctrls.h"
 #include "platform/ui/grids.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -204,6 +206,18 @@ QWidget* ActiveTop() {
     for (auto it = h.rbegin(); it != h.rend(); ++it)
         if (*it && (*it)->isVisible()) return *it;
     return nullptr;
+}
+
+// What a window manager does once the active window went (a dialog closed):
+// the window on top is made active again, and so its focused control has the
+// focus again.
+void GiveBackActivation() {
+    if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    if (QWidget* top = ActiveTop(); top && top->isVisible()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+        QApplication::processEvents();
+    }
 }
 
 // Visible top-level windows, the active one first.
@@ -440,19 +454,24 @@ void GiveClickFocus(QWidget* w) {
     }
 }
 
-void MouseClick(QWidget* w, QPointF local) {
-    // A control made of parts (a date picker's text inside its frame, a grid's
-    // rows inside its scrolling frame) gets the button on the part under the
-    // pointer, as from the mouse: the picker's text then knows where the click
-    // was, the grid which row it was on.
-    GiveClickFocus(w);
+// A control made of parts (a date picker's text inside its frame, a grid's
+// rows inside its scrolling frame) gets the button on the part under the
+// pointer, as from the mouse: the picker's text then knows where the click
+// was, the grid which row it was on.
+QWidget* PartUnder(QWidget* w, QPointF& local) {
     QWidget* top = w->window();
     const QPoint inTop = w->mapTo(top, local.toPoint());
     if (QWidget* under = top->childAt(inTop); under && under != w && w->isAncestorOf(under) &&
                                                (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w))) {
         local = QPointF(under->mapFrom(top, inTop));
-        w = under;
+        return under;
     }
+    return w;
+}
+
+void MouseClick(QWidget* w, QPointF local) {
+    GiveClickFocus(w);
+    w = PartUnder(w, local);
     const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -466,6 +485,46 @@ void MouseClick(QWidget* w) {
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
         return MouseClick(w, QPointF(std::min(8.0, w->width() / 2.0), w->height() / 2.0));
     MouseClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
+}
+
+// A double click or a right click in the middle of a control, as the window
+// system delivers them: the second press of a double click comes as its own
+// event; the right button's release brings the context menu.
+void OtherClick(QWidget* w, Botao botao) {
+    QPointF local(w->width() / 2.0, w->height() / 2.0);
+    // A list is double-clicked on its current row (its first after a string
+    // grid's title rows when none), not wherever its middle falls.
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && botao == Botao::Duplo && view->model()) {
+        int primeira = 0;
+        if (auto* g = dynamic_cast<StringGrid*>(ControlOf(w))) primeira = g->FixedRows();
+        QModelIndex i = view->currentIndex();
+        if ((!i.isValid() || i.row() < primeira) && view->model()->rowCount() > primeira)
+            i = view->model()->index(primeira, 0);
+        if (i.isValid()) local = QPointF(view->viewport()->mapTo(view, view->visualRect(i).center()));
+    }
+    if (botao == Botao::Duplo) {
+        MouseClick(w, local);
+        QPointer<QWidget> alive(w = PartUnder(w, local));
+        if (!alive) return;
+        const QPointF global = w->mapToGlobal(local);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dbl);
+        if (!alive) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+        return;
+    }
+    GiveClickFocus(w);
+    QPointer<QWidget> alive(w);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (!alive) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    if (!alive) return;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+    QApplication::sendEvent(w, &menu);
 }
 
 // A page's tab by its caption, clicked where it is drawn.
@@ -511,6 +570,83 @@ bool SaveScreen(const QString& path, QString& why) {
     return true;
 }
 
+// A visible control by name or caption, a page tab or a menu item clicked
+// as the mouse does (twice: a double click on the control).
+bool ClickByName(const QString& name, QString& why, Botao botao) {
+    // "BAR:n": panel n of the status bar BAR (panels have no names of their own).
+    const qsizetype dois = name.lastIndexOf(':');
+    bool numero = false;
+    const int painel = dois > 0 ? name.mid(dois + 1).toInt(&numero) : -1;
+    for (QWidget* win : Windows()) {
+        std::vector<QWidget*> found;
+        FindWidgets(win, name, found);
+        if (found.empty() && numero) {
+            std::vector<QWidget*> barras;
+            FindWidgets(win, name.left(dois), barras);
+            for (QWidget* b : barras)
+                if (dynamic_cast<StatusBar*>(ControlOf(b))) {
+                    const auto paineis = b->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+                    if (painel >= 0 && painel < paineis.size()) found.push_back(paineis[painel]);
+                }
+        }
+        if (!found.empty()) {
+            QWidget* w = found.front();
+            if (!w->isEnabled()) {
+                why = "control disabled: " + name;
+                return false;
+            }
+            // A modal window keeps the mouse from the others, as on a screen.
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal) {
+                why = "the modal window \"" + modal->windowTitle() + "\" keeps " + name + " from the mouse";
+                return false;
+            }
+            if (QWidget* top = w->window(); QApplication::activeWindow() != top && !qobject_cast<QMenu*>(top)) {
+                top->activateWindow();
+                QApplication::setActiveWindow(top);
+            }
+            if (botao == Botao::Esquerdo) MouseClick(w);
+            else OtherClick(w, botao);
+            return true;
+        }
+        // Tabs and menus of a window under a modal one are out of reach.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && win != modal && !qobject_cast<QMenu*>(win))
+            continue;
+        if (ClickTab(win, name)) return true;
+        if (auto* menu = qobject_cast<QMenu*>(win)) {
+            if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
+                // The item made current and Enter on it: the menu closes and the action runs.
+                menu->setActiveAction(a);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                QApplication::sendEvent(menu, &enter);
+                return true;
+            }
+        }
+        if (auto* bar = win->findChild<QMenuBar*>()) {
+            if (QAction* a = FindAction(bar->actions(), name)) {
+                if (!a->isEnabled()) {
+                    why = "menu item disabled: " + name;
+                    return false;
+                }
+                a->trigger();
+                return true;
+            }
+        }
+    }
+    why = "no visible control named " + name;
+    return false;
+}
+
+// Between an agent's steps (ms).
+constexpr int kStepMs = 5;
+// Longer than the toolkit's animated click of a button (100 ms).
+constexpr int kAnimatedClickMs = 160;
+
+// One step of a command and the pause before the next.
+struct Passo {
+    std::function<bool(QString&)> faz;
+    int pausa = kStepMs;
+};
+
 // One client: its commands run one after the other, each in steps from
 // timers, so a key that opens a modal window leaves the next steps to run
 // inside that window's loop, as a user's next key would.
@@ -555,7 +691,7 @@ private:
 
     // Each step schedules the next before it acts: an action that blocks in
     // a modal loop still lets the rest run.
-    void RunSteps(std::shared_ptr<std::vector<std::function<bool(QString&)>>> steps, std::size_t i) {
+    void RunSteps(std::shared_ptr<std::vector<Passo>> steps, std::size_t i) {
         if (i == steps->size()) {
             Reply(true, QByteArray());
             return;
@@ -563,11 +699,11 @@ private:
         QCoreApplication::sendPostedEvents();
         QPointer<Connection> self(this);
         auto failed = std::make_shared<bool>(false);
-        QTimer::singleShot(kStepMs, this, [this, steps, i, failed] {
+        QTimer::singleShot((*steps)[i].pausa, this, [this, steps, i, failed] {
             if (!*failed) RunSteps(steps, i + 1);
         });
         QString why;
-        if (!(*steps)[i](why)) {
+        if (!(*steps)[i].faz(why)) {
             *failed = true;
             if (self) Reply(false, why);
         }
@@ -582,13 +718,21 @@ private:
             auto strokes = std::make_shared<std::vector<Stroke>>();
             QString why;
             if (!ParseKeys(arg, *strokes, why)) return Reply(false, why);
-            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            for (const Stroke& s : *strokes) steps->push_back([s](QString& w) { return SendStroke(s, w); });
+            auto steps = std::make_shared<std::vector<Passo>>();
+            // After an Alt letter the next step waits for the button's animated click.
+            for (const Stroke& s : *strokes)
+                steps->push_back({[s](QString& w) { return SendStroke(s, w); },
+                                  (s.mods & Qt::AltModifier) ? kAnimatedClickMs : kStepMs});
             return RunSteps(steps, 0);
         }
         if (cmd == "click") {
-            auto steps = std::make_shared<std::vector<std::function<bool(QString&)>>>();
-            steps->push_back([name = arg](QString& why) { return Click(name, why); });
+            auto steps = std::make_shared<std::vector<Passo>>();
+            steps->push_back({[name = arg](QString& why) { return ClickByName(name, why, Botao::Esquerdo); }});
+            return RunSteps(steps, 0);
+        }
+        if (cmd == "dblclick") {
+            auto steps = std::make_shared<std::vector<Passo>>();
+            steps->push_back({[name = arg](QString& why) { return ClickByName(name, why, Botao::Duplo); }});
             return RunSteps(steps, 0);
         }
         if (cmd == "wait") return Wait(arg);
@@ -615,56 +759,6 @@ private:
         return true;
     }
 
-    static bool Click(const QString& name, QString& why) {
-        for (QWidget* win : Windows()) {
-            std::vector<QWidget*> found;
-            FindWidgets(win, name, found);
-            if (!found.empty()) {
-                QWidget* w = found.front();
-                if (!w->isEnabled()) {
-                    why = "control disabled: " + name;
-                    return false;
-                }
-                // A modal window keeps the mouse from the others, as on a screen.
-                if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal) {
-                    why = "the modal window \"" + modal->windowTitle() + "\" keeps " + name + " from the mouse";
-                    return false;
-                }
-                if (QWidget* top = w->window(); QApplication::activeWindow() != top && !qobject_cast<QMenu*>(top)) {
-                    top->activateWindow();
-                    QApplication::setActiveWindow(top);
-                }
-                MouseClick(w);
-                return true;
-            }
-            // Tabs and menus of a window under a modal one are out of reach.
-            if (QWidget* modal = QApplication::activeModalWidget(); modal && win != modal && !qobject_cast<QMenu*>(win))
-                continue;
-            if (ClickTab(win, name)) return true;
-            if (auto* menu = qobject_cast<QMenu*>(win)) {
-                if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
-                    // The item made current and Enter on it: the menu closes and the action runs.
-                    menu->setActiveAction(a);
-                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-                    QApplication::sendEvent(menu, &enter);
-                    return true;
-                }
-            }
-            if (auto* bar = win->findChild<QMenuBar*>()) {
-                if (QAction* a = FindAction(bar->actions(), name)) {
-                    if (!a->isEnabled()) {
-                        why = "menu item disabled: " + name;
-                        return false;
-                    }
-                    a->trigger();
-                    return true;
-                }
-            }
-        }
-        why = "no visible control named " + name;
-        return false;
-    }
-
     void Wait(const QString& arg) {
         const qsizetype sp = arg.lastIndexOf(' ');
         bool ok = false;
@@ -686,7 +780,6 @@ private:
         timer->start();
     }
 
-    static constexpr int kStepMs = 5;
     QLocalSocket* socket_;
     QByteArray buffer_;
     std::deque<QString> queue_;
@@ -743,12 +836,31 @@ bool SendKeys(const std::string& sequence, std::string* why) {
         }
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
+        // A button pressed by its Alt letter clicks once its press is drawn
+        // (the toolkit's animated click): wait for it, as a user's next key would.
+        if (s.mods & Qt::AltModifier) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < kAnimatedClickMs) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     if (why) why->clear();
     return true;
 }
 
 std::string WidgetText(QWidget* w) { return w ? S(ControlText(w)) : std::string(); }
+
+bool Click(const std::string& name, std::string* why, Botao botao) {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QString fault;
+    const bool ok = ClickByName(Q(name), fault, botao);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    GiveBackActivation();
+    if (why) *why = S(fault);
+    return ok;
+}
 
 bool Start(const std::string& socketPath, std::string* why) {
     auto refuse = [why](std::string m) {

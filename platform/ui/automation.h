@@ -12,6 +12,7 @@
 //   text                 the visible windows, active first, with their controls' texts
 //   click <name>         clicks a visible control by name or caption, a page tab, a menu item
 //                        by caption ("Menu > Item" for a path)
+//   dblclick <name>      double-clicks a visible control by name or caption
 //   wait <regex> <ms>    waits until the text matches; the text either way
 //   shot <file.png>      the active window to PNG
 //   screen <file.png>    every visible window, placed as on the screen
@@ -37,5 +38,15 @@ std::string ScreenText();
 bool SendKeys(const std::string& sequence, std::string* why = nullptr);
 // The text a control shows as the "text" command lists it ("" when none).
 std::string WidgetText(QWidget* w);
+
+// In-process, for tests: the "click" command (a visible control by name or
+// caption, a page tab, a menu item, "BAR:n" for panel n of a status bar) as the
+// agent runs it ("dblclick": Botao::Duplo), the events before and after run. A double click
+// gives press, release, double click and release (a list: on its current row,
+// its first when none); the right button gives the press, the release and the
+// context menu a desktop gives with them. False with the fault in `why`.
+enum class Botao { Esquerdo, Duplo, Direito };
+bool Click(const std::string& name, std::string* why = nullptr, Botao botao = Botao::Esquerdo);
+bool DoubleClick(const std::string& name, std::string* why = nullptr);
 
 }  // namespace platform::ui::automation

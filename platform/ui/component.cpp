@@ -4,6 +4,7 @@
 #include "platform/ui/detail/qt.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/stdctrls.h"
 
 #include <platform/sys/error.h>
 
@@ -193,6 +194,8 @@ void Control::SetFont(const ui::Font& f) {
         p.setColor(QPalette::Text, detail::ToQColor(f.color));
         w->setPalette(p);
     }
+    // An auto-sized label grows with its font: a larger font never cuts its text.
+    if (auto* l = dynamic_cast<Label*>(this)) l->FitFont();
 }
 
 void Control::SetHint(std::string hint) {
@@ -283,9 +286,20 @@ QWidget* ViewportOf(QWidget* w) {
 bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != control_.widget_) {
         if (event->type() == QEvent::Resize && watched == control_.ClientWidget()) control_.Realign();
-        // A scroll area gets its mouse events on its viewport.
-        if (event->type() == QEvent::MouseButtonDblClick && watched == ViewportOf(control_.widget_) && control_.OnDblClick)
-            Control::Guard([&] { control_.OnDblClick(control_); });
+        // A scroll area gets its mouse events on its viewport: a click there
+        // (not the release that ends a double click) is the control's click.
+        if (QWidget* vp = ViewportOf(control_.widget_); vp && watched == vp) {
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                doubleOnViewport_ = true;
+                if (control_.OnDblClick) Control::Guard([&] { control_.OnDblClick(control_); });
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                const auto* m = static_cast<QMouseEvent*>(event);
+                if (doubleOnViewport_) doubleOnViewport_ = false;
+                else if (m->button() == Qt::LeftButton && control_.OnClick && control_.Enabled() &&
+                         vp->rect().contains(m->position().toPoint()))
+                    Control::Guard([&] { control_.DoClick(); });
+            }
+        }
         return false;
     }
     switch (event->type()) {
@@ -307,6 +321,9 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
             const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
             if (why == Qt::PopupFocusReason) inItsPopup = &control_;
             if (inItsPopup == &control_) break;
+            // A window being closed is not left by its controls: their exit
+            // checks would run (and show their boxes) on a form going away.
+            if (QWidget* janela = control_.widget_->window(); janela && janela->isHidden()) break;
             const bool before = leavingByKeyboard;
             leavingByKeyboard = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || movingToNextField;
             Control::Guard([&] { control_.DoExit(); });
@@ -328,6 +345,23 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
             Control::Guard([&] { pressed = form->Accelerator(static_cast<Word>(k)); });
             if (pressed) return true;
             break;
+        }
+        case QEvent::KeyRelease: {
+            // Key-up as key-down: the previewing form first, then the focused control.
+            auto& k = static_cast<QKeyEvent&>(*event);
+            if (QWidget* fw = control_.widget_->window()->focusWidget(); fw && ControlOf(fw) != &control_) break;
+            Word key = VirtualKey(k);
+            if (!key) break;
+            const ShiftState shift = Shift(k.modifiers());
+            Form* form = control_.ParentForm();
+            const bool preview = form && form != &control_ && form->KeyPreview();
+            bool swallowed = false;
+            Control::Guard([&] {
+                if (preview && form->OnKeyUp) form->OnKeyUp(*form, key, shift);
+                if (key && control_.OnKeyUp) control_.OnKeyUp(control_, key, shift);
+                swallowed = key == 0;
+            });
+            return swallowed;
         }
         case QEvent::MouseButtonRelease:
             if (control_.ClicksOnMouseRelease() && control_.Enabled() &&
@@ -387,6 +421,14 @@ bool ControlFilter::Key(QKeyEvent& e) {
         if (key && preview) form->DoKeyDown(key, shift);
         if (key) control_.DoKeyDown(key, shift);
         if (key == 0 && VirtualKey(e) != 0) { swallowed = true; return; }
+        // Enter on a focused button presses it before any form sees the
+        // character: the dialog key comes with the key going down.
+        if (key == VK_RETURN && shift.Empty())
+            if (auto* b = dynamic_cast<Button*>(&control_); b && b->Enabled()) {
+                b->Click();
+                swallowed = true;
+                return;
+            }
         if (form && shift.Has(ssAlt) && !shift.Has(ssCtrl) && form->Accelerator(key)) { swallowed = true; return; }
         char32_t ch = KeyChar(e);
         if (ch == 0) return;

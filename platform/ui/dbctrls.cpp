@@ -315,6 +315,9 @@ DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_ca
         if (moving_ || !cur.isValid() || !Source() || !Source()->DataSet()) return;
         Guard([&] { Source()->DataSet()->SetRecNo(static_cast<std::size_t>(cur.row()) + 1); });
     });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
+        if (OnSelectionChange) Guard([&] { OnSelectionChange(); });
+    });
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, [this](int col) { ClickTitle(col); });
 }
 

@@ -115,6 +115,9 @@ public:
     // multiple selection only the last is selected, as SelectRow.
     void SelectRows(const std::vector<int>& rows);
     void ClearSelection();
+    // After the chosen rows changed, by the user or from code (a reload
+    // clears them without telling).
+    std::function<void()> OnSelectionChange;
 
     // The text colour of each record, asked while the rows are read (the
     // record is current); nullopt keeps the grid's own.

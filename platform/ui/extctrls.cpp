@@ -68,8 +68,11 @@ RadioGroup::RadioGroup(Component* owner)
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(6);
     items_.onChange = [this] { Rebuild(); };
+    // The group takes the focus as a classic one does (Tab and Enter stop on it): on its chosen option.
+    box_->setFocusPolicy(Qt::TabFocus);
     QObject::connect(group_, &QButtonGroup::idToggled, [this](int id, bool on) {
         if (!on) return;
+        box_->setFocusProxy(group_->button(id));
         index_ = id;
         Guard([this] { DoClick(); });
     });
@@ -82,6 +85,7 @@ void RadioGroup::SetColumns(int n) {
 }
 
 void RadioGroup::Rebuild() {
+    box_->setFocusProxy(nullptr);
     for (auto* b : group_->buttons()) {
         group_->removeButton(b);
         delete b;
@@ -94,6 +98,7 @@ void RadioGroup::Rebuild() {
         group_->addButton(b, i);
         grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
     }
+    box_->setFocusProxy(n > 0 ? group_->button(0) : nullptr);
     index_ = -1;
 }
 

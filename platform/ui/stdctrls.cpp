@@ -38,6 +38,11 @@ void Label::SetCaption(const std::string& caption) {
     label_->setText(detail::QLinhas(caption));
     if (autoSize_ && !label_->wordWrap()) label_->resize(label_->sizeHint());
 }
+void Label::FitFont() {
+    if (!autoSize_ || label_->wordWrap()) return;
+    // Wider only: the height set for it stays, as the layouts of scaled forms count on it.
+    if (const int w = label_->sizeHint().width(); w > label_->width()) label_->resize(w, label_->height());
+}
 void Label::SetAlignment(ui::Alignment a) { label_->setAlignment(detail::ToQAlign(a)); }
 void Label::SetWordWrap(bool on) { label_->setWordWrap(on); }
 void Label::SetFocusControl(Control* c) { label_->setBuddy(c ? c->Widget() : nullptr); }

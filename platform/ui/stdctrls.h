@@ -27,6 +27,9 @@ public:
     void SetAlignment(ui::Alignment a);
     void SetWordWrap(bool on);
     void SetAutoSize(bool on) { autoSize_ = on; }
+    // An auto-sized label widens to its text when its font grows: a larger font never cuts it
+    // (its height and a width its text fits in stay).
+    void FitFont();
     // The control whose accelerator (&Letter) focuses it.
     void SetFocusControl(Control* c);
 

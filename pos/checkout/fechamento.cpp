@@ -13,6 +13,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -66,11 +67,36 @@ void TLogVenda::Salva() {
 TFechaVenda::TFechaVenda(ContextoJanelas& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
     : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
 
-Currency TFechaVenda::TotalDaVenda() const { return Venda().TotalVenda + TaxaEntrega; }
+Currency TFechaVenda::TotalDaVenda() const {
+    const EstadoVenda& v = Venda();
+    // On a printer's coupon the fee is an item of its subtotal already.
+    return v.TotalVenda + (v.TaxaNoCupom ? Currency() : TaxaEntrega);
+}
 
 Currency TFechaVenda::Devido() const {
     const EstadoVenda& v = Venda();
-    return TotalDaVenda() - v.DescontoVenda - v.TotalPagoVenda;
+    return TotalDaVenda() - v.DescontoVenda - PagoForaDaGrade();
+}
+
+Currency TFechaVenda::PagoForaDaGrade() const {
+    const EstadoVenda& v = Venda();
+    Currency t = v.TotalPagoVenda;
+    for (const auto& p : v.PagamentosEfetuados)
+        if (p.DaGrade) t -= p.VALOR;
+    return t;
+}
+
+Currency TFechaVenda::NaImpressora(const TFormaGrade& linha) const {
+    Currency t;
+    for (const auto& p : Venda().PagamentosEfetuados)
+        if (p.DaGrade && util::Trim(p.SAIUECF) == "S" && p.INDICE == linha.INDICE) t += p.VALOR;
+    return t;
+}
+
+Currency TFechaVenda::PagoExibido() const {
+    Currency digitado = TotalInformado;
+    if (LinhaSugerida < Grade.size()) digitado -= Grade[LinhaSugerida].VALOR;
+    return PagoForaDaGrade() + digitado;
 }
 
 void TFechaVenda::Mensagem(const std::string& texto, const std::string& titulo, const std::string& tipo) {
@@ -92,9 +118,10 @@ bool TFechaVenda::Cria() {
         TEF->SetNumeroMaximoCartoes(0);
     }
     MostrarTroco = false;
-    // The fee the NFC-e will declare is the sale row's (the tables screen records it there).
+    // The fee is the sale row's (the tables screen records it there), whatever the document: the
+    // NFC-e declares it as other expenses, a mirror sale charges it all the same.
     TaxaEntrega = Currency();
-    if (!dm_.config.VendaEspelho && Venda().CodVenda > 0) {
+    if (Venda().CodVenda > 0) {
         try {
             if (const auto t = db::QueryValue(db::Scoped{dm_.IBTransaction()},
                                               "SELECT TAXA_ENTREGA FROM VENDAS WHERE COD_VEN = :COD",
@@ -160,6 +187,8 @@ void TFechaVenda::FormasPagamento() {
     TipoCreditoCliente = util::Trim(dm_.RetornaStringTabela("TIPO_CREDITO_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
     Grade.clear();
     LinhaSugerida = kSemSugestao;
+    bool daGrade = false;
+    for (const auto& p : v.PagamentosEfetuados) daGrade = daGrade || p.DaGrade;
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
@@ -181,6 +210,13 @@ void TFechaVenda::FormasPagamento() {
             f.INDICE = q.FieldByName("INDICE").AsString();
             f.DESCRICAO_ECF = q.FieldByName("DESCRICAO_ECF").AsString();
             f.CONCEDER_DESCONTO = q.FieldByName("CONCEDER_DESCONTO").AsString();
+            if (daGrade) {
+                // The rows show what they made: the printer keeps what reached it.
+                for (const auto& p : v.PagamentosEfetuados)
+                    if (p.DaGrade && p.INDICE == f.INDICE) f.VALOR += p.VALOR;
+                Grade.push_back(f);
+                continue;
+            }
             if (f.CODIGO == v.CodFormaPagamento) f.VALOR = Devido() < Currency() ? Currency() : Devido();
             if (v.ListaFormas) f.VALOR = v.ListaFormas->BuscaValor(f.TIPO);
             Grade.push_back(f);
@@ -300,6 +336,11 @@ bool TFechaVenda::DefineValor(std::size_t linha, Currency valor) {
     }
     Currency maximo = Venda().ValorMaximoVenda;
     if (maximo > Currency() && valor > maximo) return false;
+    if (const Currency enviado = NaImpressora(Grade[linha]); valor < enviado) {
+        Mensagem("A impressora fiscal já recebeu " + sys::FormatCurr("R$ ,0.00", enviado) + " em " +
+                 util::Trim(Grade[linha].DESCRICAO) + ": o valor não pode ser menor.");
+        return false;
+    }
     // A value typed elsewhere replaces the proposal of the default form.
     if (LinhaSugerida < Grade.size() && LinhaSugerida != linha && valor > Currency())
         Grade[LinhaSugerida].VALOR = Currency();
@@ -449,11 +490,13 @@ void TFechaVenda::PagaEmMoeda(const TMoeda& m, Currency valorMoeda) {
 
 int TFechaVenda::RegistraPagamentoEfetuado(int coo, int ccf, Currency valor, const std::string& indice,
                                            const std::string& descricao, const std::string& saiuEcf, int codForma,
-                                           const std::string& bandeira, const std::string& autorizacao) {
+                                           const std::string& bandeira, const std::string& autorizacao, bool daGrade) {
     EstadoVenda& v = Venda();
     bool achou = false;
     for (auto& p : v.PagamentosEfetuados) {
-        if (p.INDICE != indice) continue;
+        if (p.INDICE != indice || p.DaGrade != daGrade) continue;
+        // What the printer has is never grown behind its back.
+        if (daGrade && util::Trim(p.SAIUECF) != "N") continue;
         p.VALOR += valor;
         p.DESCRICAO = descricao;
         p.TEF_BANDEIRA = bandeira;
@@ -473,10 +516,24 @@ int TFechaVenda::RegistraPagamentoEfetuado(int coo, int ccf, Currency valor, con
         p.CODFORMA = codForma;
         p.TEF_BANDEIRA = bandeira;
         p.TEF_AUT = autorizacao;
+        p.DaGrade = daGrade;
         v.PagamentosEfetuados.push_back(p);
     }
     v.TotalPagoVenda = TotalPagoECF();
     return 0;
+}
+
+void TFechaVenda::DescartaPendentesDaGrade() {
+    EstadoVenda& v = Venda();
+    auto& l = v.PagamentosEfetuados;
+    const auto antes = l.size();
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [](const TPagamentoEfetuado& p) { return p.DaGrade && util::Trim(p.SAIUECF) == "N"; }),
+            l.end());
+    if (l.size() == antes) return;
+    v.PagamentosRegistrados = false;
+    v.TotalPagoVenda = TotalPagoECF();
+    CalcTrocoTemp();
 }
 
 Currency TFechaVenda::TotalPagoECF() {
@@ -501,16 +558,66 @@ int TFechaVenda::EfetuaPagamentos() {
         if (f.VALOR <= Currency()) continue;
         const bool tef = util::Trim(f.USA_TEF) == "S";
         if (dm_.sessao.TefCaixa && tef) continue;
+        v.PagamentosRegistrados = true;
+        // A row whose payment reached the printer in an earlier try sends only the rest.
+        const Currency valor = f.VALOR - NaImpressora(f);
+        if (valor <= Currency()) continue;
         std::string bandeira, aut;
         if (util::Trim(f.TIPO) == "CA") {
             bandeira = "99";
-            if (!tef && dm_.config.InformarDadosPOS && DadosPOS) DadosPOS(f.DESCRICAO, f.VALOR, bandeira, aut);
+            if (!tef && dm_.config.InformarDadosPOS && DadosPOS) DadosPOS(f.DESCRICAO, valor, bandeira, aut);
         }
-        r = RegistraPagamentoEfetuado(v.CooVenda, v.CcfVenda, f.VALOR, f.INDICE, f.DESCRICAO_ECF, "N", f.CODIGO,
-                                      bandeira, aut);
-        v.PagamentosRegistrados = true;
+        r = RegistraPagamentoEfetuado(v.CooVenda, v.CcfVenda, valor, f.INDICE, f.DESCRICAO_ECF, "N", f.CODIGO, bandeira,
+                                      aut, true);
     }
     return r;
+}
+
+bool TFechaVenda::Dinheiro(int codForma) const {
+    for (const auto& f : Grade)
+        if (f.CODIGO == codForma) return util::Trim(f.TIPO) == "DN";
+    return false;
+}
+
+bool TFechaVenda::OrdemAceitaNaImpressora() {
+    if (!PagaNaImpressora()) return true;
+    const EstadoVenda& v = Venda();
+    const Currency zero;
+    std::vector<TPagamentoNaFila> fila;
+    Currency tef, pagoNaImpressora;
+    for (const auto& f : Grade) {
+        if (f.VALOR <= zero) continue;
+        if (dm_.sessao.TefCaixa && util::Trim(f.USA_TEF) == "S") {
+            tef += f.VALOR;
+            continue;
+        }
+        if (const Currency resto = f.VALOR - NaImpressora(f); resto > zero)
+            fila.push_back({resto, util::Trim(f.TIPO) == "DN"});
+    }
+    for (const auto& p : v.PagamentosEfetuados)
+        if (!p.DaGrade && util::Trim(p.SAIUECF) == "N") fila.push_back({p.VALOR, Dinheiro(p.CODFORMA)});
+    try {
+        if (ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estPagamento)
+            pagoNaImpressora = Currency::FromDouble(ecf_.ECF().TotalPago());
+    } catch (const std::exception&) {
+        pagoNaImpressora = zero;
+    }
+    const Currency devido = TotalDaVenda() - v.DescontoVenda - pagoNaImpressora;
+    Currency soma;
+    for (const auto& p : fila) soma += p.Valor;
+    // The card client pays last: what goes before it must leave it something to pay.
+    if (tef > zero && !fila.empty() && soma >= devido) {
+        Mensagem("As outras formas já pagam o total e o cartão TEF viria depois dele.\n"
+                 "Verifique as formas de pagamento");
+        return false;
+    }
+    if (tef == zero && !OrdemNaImpressora(fila, devido)) {
+        Mensagem("O troco de " + sys::FormatCurr("R$ ,0.00", soma - devido) +
+                 " é maior que cada um dos pagamentos: a impressora fiscal não recebe um pagamento depois do total.\n"
+                 "Retire o pagamento que não é necessário.");
+        return false;
+    }
+    return true;
 }
 
 bool TFechaVenda::PagaNaImpressora() {
@@ -519,8 +626,30 @@ bool TFechaVenda::PagaNaImpressora() {
 }
 
 bool TFechaVenda::FazPagamentosVirtuais() {
-    for (auto& p : Venda().PagamentosEfetuados) {
-        if (util::Trim(p.SAIUECF) != "N") continue;
+    auto& lista = Venda().PagamentosEfetuados;
+    std::vector<std::size_t> pendentes;
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (util::Trim(lista[i].SAIUECF) == "N") pendentes.push_back(i);
+    if (PagaNaImpressora() && pendentes.size() > 1) {
+        // A printer paid in full takes no further payment: the one that reaches the total goes last.
+        try {
+            if (ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estPagamento) {
+                std::vector<TPagamentoNaFila> fila;
+                for (std::size_t i : pendentes) fila.push_back({lista[i].VALOR, Dinheiro(lista[i].CODFORMA)});
+                const Currency devido =
+                    Currency::FromDouble(ecf_.ECF().Subtotal()) - Currency::FromDouble(ecf_.ECF().TotalPago());
+                if (const auto ordem = OrdemNaImpressora(fila, devido)) {
+                    std::vector<std::size_t> emOrdem;
+                    for (std::size_t k : *ordem) emOrdem.push_back(pendentes[k]);
+                    pendentes = emOrdem;
+                }
+            }
+        } catch (const std::exception&) {
+            // Unread, they go as they came.
+        }
+    }
+    for (std::size_t i : pendentes) {
+        TPagamentoEfetuado& p = lista[i];
         if (PagaNaImpressora()) {
             if (ecf_.EfetuaFormaPagamentoECF(p.COO, p.CCF, p.VALOR, p.INDICE, p.DESCRICAO) != 0) {
                 Mensagem("A impressora fiscal recusou o pagamento " + util::Trim(p.DESCRICAO), "MVPDV - Erro", "ERRO");
@@ -591,6 +720,7 @@ TFechamentoVenda TFechaVenda::FechamentoDaVenda() {
     f.Total = TotalDaVenda() + ajuste;
     f.Nome = v.DadosConsumidor.Nome;
     f.CpfCnpj = v.DadosConsumidor.Documento;
+    f.CodCliente = v.CodCliente;
     std::vector<TPagamentoLinha> pagamentos;
     for (const auto& p : v.PagamentosEfetuados) pagamentos.push_back({p.CODFORMA, p.VALOR, p.TEF_BANDEIRA, p.TEF_AUT});
     const int formaTroco = dm_.BuscaFormaPagamento(opVale ? "TV" : "TR");
@@ -722,6 +852,7 @@ bool TFechaVenda::EfetuaTEFCartao(const std::string& indice, const std::string& 
 // --- the confirmation --------------------------------------------------------
 
 TFimConfirmacao TFechaVenda::VoltaGrade() {
+    DescartaPendentesDaGrade();
     OkHabilitado = true;
     return TFimConfirmacao::Grade;
 }
@@ -770,6 +901,8 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         // The coupon of this sale is closed already: only the records are left.
         if (cupomFechado_) return FimDaVenda(false) == 0 ? TFimConfirmacao::Fechada : VoltaGrade();
 
+        // What the grid made in an earlier try and the printer did not take is made again from the rows.
+        DescartaPendentesDaGrade();
         OkHabilitado = false;
         TrocoCartao = TrocoDinheiro = ValorChequeTEF = ValorCartao1 = ValorCartao2 = valorParcelado_ = Currency();
         PagamentoConfirmado = true;
@@ -814,6 +947,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
             Mensagem(limite.Mensagem);
             return VoltaGrade();
         }
+        if (!OrdemAceitaNaImpressora()) return VoltaGrade();
         TrocoCartao = limite.TrocoCartao;
         if (TotalInformado - Devido() - TrocoCartao > zero) TrocoDinheiro = TotalInformado - Devido() - TrocoCartao;
         OkHabilitado = false;
@@ -1067,6 +1201,7 @@ TFimConfirmacao TFechaVenda::FechaVendaRapida() {
         EstadoVenda& v;
         ~Fim() { v.PressF3 = false; }
     } fimRapida{v};
+    DescartaPendentesDaGrade();
     TrocoCartao = ValorCartao1 = ValorCartao2 = valorParcelado_ = Currency();
     PagamentoConfirmado = true;
     bool coberto = false, linhaExtra = false, linhaTEF = false;
@@ -1080,6 +1215,7 @@ TFimConfirmacao TFechaVenda::FechaVendaRapida() {
         Mensagem("Verifique as formas de pagamento");
         return VoltaGrade();
     }
+    if (!OrdemAceitaNaImpressora()) return VoltaGrade();
     Log.FimEtapa("fim verificação: ");
 
     Log.Etapa("verificacao F30002: ");

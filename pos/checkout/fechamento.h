@@ -113,13 +113,22 @@ public:
     // The card-payment component of a register with TEF; null without.
     devices::tef::TOrviTEFD* TEF = nullptr;
 
-    // The sale's delivery fee (VENDAS.TAXA_ENTREGA, read when the checkout opens for a sale with an
-    // NFC-e, not a mirror sale): the NFC-e declares it as other expenses, so it is asked and stored.
+    // The sale's delivery fee (VENDAS.TAXA_ENTREGA, read when the checkout opens, whatever the
+    // document): asked, stored and paid; the NFC-e declares it as other expenses.
     Currency TaxaEntrega;
-    // What the sale comes to: TotalVenda (the items) + TaxaEntrega.
+    // What the sale comes to: TotalVenda (the items) + TaxaEntrega, the fee already in
+    // TotalVenda when the printer's coupon holds it (EstadoVenda::TaxaNoCupom).
     Currency TotalDaVenda() const;
-    // Amount due: TotalDaVenda - DescontoVenda - TotalPagoVenda.
+    // What the grid's rows must cover: TotalDaVenda - DescontoVenda - the
+    // payments the grid does not show (advances, approved cards).
     Currency Devido() const;
+    // Paid beside the grid: TotalPagoVenda less what the grid's rows made.
+    Currency PagoForaDaGrade() const;
+    // What the printer already has of a grid row (its payments sent there).
+    Currency NaImpressora(const TFormaGrade& linha) const;
+    // "Pago": what was paid beside the grid and what its rows hold (a proposal
+    // not yet taken counts for nothing).
+    Currency PagoExibido() const;
 
     // FormCreate / FormShow / FormClose. Fecha is false when the close is refused.
     // False when the checkout cannot open (the advances of the account
@@ -188,10 +197,14 @@ public:
     void PagaEmMoeda(const TMoeda& m, Currency valorMoeda);
     void PagaEmDinheiro(Currency valor);
 
-    // The payments made on the coupon (PagamentosEfetuados).
+    // The payments made on the coupon (PagamentosEfetuados). One made from a
+    // grid row (`daGrade`) joins only a payment of its row not yet sent.
     int RegistraPagamentoEfetuado(int coo, int ccf, Currency valor, const std::string& indice,
                                   const std::string& descricao, const std::string& saiuEcf, int codForma,
-                                  const std::string& bandeira, const std::string& autorizacao);
+                                  const std::string& bandeira, const std::string& autorizacao, bool daGrade = false);
+    // The grid rows' payments not sent yet are dropped: the rows stay, and the
+    // next confirmation makes them again from what they then hold.
+    void DescartaPendentesDaGrade();
     Currency TotalPagoECF();
 
     // Dialogs and the sale screen, set by the window.
@@ -230,6 +243,10 @@ private:
     std::string CabecalhoLog(const std::string& primeira);
     bool PagaNaImpressora();
     int FimDaVenda(bool rapida);
+    // What is left to pay goes to the fiscal printer in an order it takes, or
+    // the mix is refused before anything reaches it (the message shown).
+    bool OrdemAceitaNaImpressora();
+    bool Dinheiro(int codForma) const;
 
     ContextoJanelas& dm_;
     TFiscalECF& ecf_;

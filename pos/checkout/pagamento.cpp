@@ -1,6 +1,7 @@
 #include "pos/checkout/pagamento.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -138,6 +139,27 @@ TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l) {
         return recusa("Verifique o total dos cartões");
     if (l.CC > l.Devido && l.FaltaPagar > zero) return recusa("Verifique o total do consulta cheque");
     return r;
+}
+
+std::optional<std::vector<std::size_t>> OrdemNaImpressora(const std::vector<TPagamentoNaFila>& fila, Currency devido) {
+    std::vector<std::size_t> ordem;
+    Currency soma;
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        ordem.push_back(i);
+        soma += fila[i].Valor;
+    }
+    const Currency troco = soma - devido;
+    if (troco <= Currency()) return ordem;
+    // The last payment must be above the change: the ones before it then stay short of the total.
+    std::optional<std::size_t> ultimo;
+    for (std::size_t i = 0; i < fila.size() && !ultimo; ++i)
+        if (fila[i].Dinheiro && fila[i].Valor > troco) ultimo = i;
+    for (std::size_t i = 0; i < fila.size() && !ultimo; ++i)
+        if (fila[i].Valor > troco) ultimo = i;
+    if (!ultimo) return std::nullopt;
+    ordem.erase(ordem.begin() + static_cast<std::ptrdiff_t>(*ultimo));
+    ordem.push_back(*ultimo);
+    return ordem;
 }
 
 std::string BandeiraTEF(std::string_view nome) {

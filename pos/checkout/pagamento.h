@@ -5,6 +5,7 @@
 
 #include <platform/sys/currency.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,18 @@ struct TResultadoCartao {
 };
 inline constexpr Currency kLimiteTrocoCartao = Currency(10);
 TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l);
+
+// A payment waiting to go to the fiscal printer, which takes none once it is
+// paid in full: the one that reaches the total must be the last.
+struct TPagamentoNaFila {
+    Currency Valor;
+    bool Dinheiro = false;  // a cash payment: the change is given in it
+};
+// The order the payments go in for `devido` still owed on the printer: as
+// they come when none passes the total, else with the last one the cash that
+// covers the change (or another payment that does); nullopt when every
+// payment is smaller than the change, so no order reaches the printer whole.
+std::optional<std::vector<std::size_t>> OrdemNaImpressora(const std::vector<TPagamentoNaFila>& fila, Currency devido);
 
 // NFC-e card flag of a TEF administrator name (compared exactly; "99" otherwise).
 std::string BandeiraTEF(std::string_view nomeAdministradora);

@@ -211,6 +211,13 @@ void TTEFHost::ExibeMsg(tef::TOrviTEFDOperacaoMensagem op, const std::string& me
                 // The component asks again; the failure is only not having a printer.
             }
         }
+        // Vouchers given up after the sale's document was made: the cards stay confirmed; said once.
+        if (modalResult != tef::mrYes && cupomFechado_ && !avisouSemComprovante_ &&
+            mensagem.rfind("Erro na impressão", 0) == 0) {
+            avisouSemComprovante_ = true;
+            if (Caixa)
+                Caixa("O comprovante do cartão não foi impresso. O pagamento está confirmado e a venda fechada.", false);
+        }
         break;
     case tef::opmExibirMsgOperador:
     case tef::opmRemoverMsgOperador: operador = mensagem; break;
@@ -251,7 +258,8 @@ void TTEFHost::CupomDaVenda() {
     const int venda = Venda().CodVenda;
     if (venda == vendaDoCupom_) return;
     vendaDoCupom_ = venda;
-    subtotalizado_ = cupomFechado_ = false;
+    subtotalizado_ = cupomFechado_ = avisouSemComprovante_ = false;
+    tef_.ConfirmarAntesDosComprovantes = false;
 }
 
 void TTEFHost::ComandaECF(tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int& retorno) {
@@ -290,6 +298,9 @@ void TTEFHost::ComandaECF(tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int
                 fv_.TEFPendente = false;
                 Venda().TotalPagoVenda = Currency();
                 cupomFechado_ = true;
+                // The sale's document names the card payments: they are confirmed before their
+                // vouchers print, so a voucher the printer cannot hold never undoes them.
+                tef_.ConfirmarAntesDosComprovantes = true;
             }
             break;
         case tef::opeCancelaCupom:

@@ -142,7 +142,7 @@ private:
     // The coupon of a station without a fiscal printer, as its state letters tell it;
     // the state belongs to sale vendaDoCupom_ and starts afresh with the next sale.
     void CupomDaVenda();
-    bool subtotalizado_ = false, cupomFechado_ = false;
+    bool subtotalizado_ = false, cupomFechado_ = false, avisouSemComprovante_ = false;
     int vendaDoCupom_ = 0;
     std::string operador_, cliente_;
 };

@@ -151,13 +151,10 @@ void TFrmFechaVenda::Atualiza() {
     if (linhaEditor_ >= static_cast<int>(g.size())) linhaEditor_ = -1;
     if (linhaEditor_ >= 0) PoeEditor(linhaEditor_);
     else EdtValorForma->SetVisible(false);
-    const EstadoVenda& v = Venda();
     EdtTotal->SetValue(Fechamento.TotalDaVenda().ToDouble());
-    // Paid: what is recorded and what is typed in the grid (the proposal of the
-    // default form is not paid yet); short of the total there is no change.
-    Currency digitado = Fechamento.TotalInformado;
-    if (Fechamento.LinhaSugerida < g.size()) digitado -= g[Fechamento.LinhaSugerida].VALOR;
-    edtPago->SetValue((v.TotalPagoVenda + digitado).ToDouble());
+    // Paid: what is recorded beside the grid and what its rows hold (the proposal
+    // of the default form is not paid yet); short of the total there is no change.
+    edtPago->SetValue(Fechamento.PagoExibido().ToDouble());
     edtTotVenda->SetValue(Fechamento.FaltaExibida().ToDouble());
     EdtTroco->SetValue(std::max(Fechamento.Troco, Currency()).ToDouble());
     EdtPercentualDesconto->SetValue(Fechamento.EdtPercentualDesconto.ToDouble());

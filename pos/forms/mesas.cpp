@@ -1695,6 +1695,8 @@ void LigaContaDaMesa(TVendasCaixa& vendas, ContextoJanelas& dm, std::shared_ptr<
         try {
             // The sale knows its account: an interrupted one is found again at the table screen's start.
             servico().LigaVendaAConta(v.CodVenda, conta, v.TaxaEntrega);
+            // The fee the sale row now holds goes on the printer's coupon too.
+            vendas.InsereTaxaEntregaCupom();
         } catch (const std::exception& e) {
             if (dm.ConexaoEncerrada(e)) throw;
             if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao gravar a conta na venda: ") + e.what());

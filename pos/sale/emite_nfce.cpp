@@ -10,6 +10,7 @@
 
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/exceptions.h>
+
 #include <platform/db/dberror.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -17,6 +18,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <exception>
@@ -373,6 +375,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         // leaves the sale open as it was; after it, the sale with its payments
         // and a pending NFC-e. The CAIXA row stays locked until then.
         Currency taxaEntrega, descontoVen;
+        int clienteVenda = 0;
         std::string nomeDigitado, docDigitado, chaveLinha;
         platform::db::Transaction& t = dm_.IBTransaction();
         TQueryPreparada q = Preparada(t);
@@ -390,6 +393,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                 taxaEntrega = q.FieldByName("TAXA_ENTREGA").AsCurrency();
                 nomeDigitado = q.FieldByName("R04_NOME_CLIENTE").AsString();
                 docDigitado = q.FieldByName("R04_CNPJ_CLIENTE").AsString();
+                clienteVenda = q.FieldByName("COD_CLI").IsNull() ? 0 : q.FieldByName("COD_CLI").AsInteger();
                 descontoVen = q.FieldByName("DESCONTO_VEN").AsCurrency();
                 chaveLinha = util::OnlyNumbers(q.FieldByName("CHAVE_NFCE").AsString());
                 numero = q.FieldByName("NFCE_NUM").IsNull() ? 0 : q.FieldByName("NFCE_NUM").AsInteger();
@@ -453,7 +457,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             // Read in the unit of work itself: another transaction started while
             // it is open costs its commit two more forced page writes.
             PreencheNFCe(nota, codVen, numero, serie, reenvio, taxaEntrega, nomeDigitado, docDigitado,
-                         reenvio ? descontoVen : Venda().DescontoVenda, t);
+                         reenvio ? descontoVen : Venda().DescontoVenda, t, clienteVenda);
             if (reconstrucao_) {
                 // A refused contingency document is issued again in contingency, with the
                 // key the customer holds: its number, series, kind and moment.
@@ -701,7 +705,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
 void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int numero, int serie, bool reenvio,
                                          Currency taxaEntrega, const std::string& nomeDigitado,
                                          const std::string& docDigitado, Currency descontoVenda,
-                                         platform::db::Transaction& unidade) {
+                                         platform::db::Transaction& unidade, int clienteVenda) {
     nfe::TNFe& n = nota.NFe;
     n.infNFe.Versao = 4.00;
     nfe::TIde& ide = n.Ide;
@@ -767,15 +771,26 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         q.Close();
     }
 
-    // Consumer.
+    // Consumer: the open sale's in a first issue; a resend's is the sale row's, as the sale
+    // screen has gone on to other sales since.
     {
+        int cliente = Venda().CodCliente, padrao = Venda().CodClientePadrao;
+        if (reenvio) {
+            cliente = clienteVenda;
+            TQueryPreparada p = Preparada(unidade);
+            p.SetSQL("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = :EMP");
+            p.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+            p.Open();
+            padrao = p.Eof() || p.Fields(0).IsNull() ? 0 : p.Fields(0).AsInteger();
+            p.Close();
+        }
         TQueryPreparada q = Preparada(unidade);
         q.SetSQL("select C.*, E.EST_EMP from CLIENTE C inner join EMPRESA E on( E.COD_EMP=:EMP ) where C.COD_CLI=:CLI");
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("CLI").SetAsInteger(Venda().CodCliente);
+        q.ParamByName("CLI").SetAsInteger(cliente);
         q.Open();
         const std::string doc = util::Trim(docDigitado);
-        if (Venda().CodCliente != Venda().CodClientePadrao && !q.Eof()) {
+        if (cliente != padrao && !q.Eof()) {
             n.Dest.indIEDest = nfe::inNaoContribuinte;
             n.Dest.CNPJCPF = RetiraMascaraCompleta(q.FieldByName("CNPJ_CLI").AsString());
             n.Dest.xNome = q.FieldByName("NOME_CLI").AsString();
@@ -801,14 +816,23 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         q.ParamByName("emp").SetAsInteger(dm_.sessao.CodEmp);
         q.Open();
         struct Linha {
-            int codPro;
-            std::string barra, desc, ncm, cest, cfop, unidade, anp, cst, csosn, orig;
-            Currency quant, valor, desconto, red, aliq, ibpt;
+            int codPro, ordem, vendedor;
+            std::string barra, desc, ncm, cest, cfop, unidade, anp, cst, csosn, orig, promocao;
+            Currency quant, valor, desconto, red, aliq, ibpt, custo;
+            bool Igual(const Linha& o) const {
+                return codPro == o.codPro && valor == o.valor && custo == o.custo && vendedor == o.vendedor &&
+                       promocao == o.promocao && desc == o.desc && unidade == o.unidade && barra == o.barra;
+            }
         };
         std::vector<Linha> linhas;
+        const bool agrupar = dm_.sessao.AgruparItens;
         for (; !q.Eof(); q.Next()) {
             Linha l;
             l.codPro = q.FieldByName("COD_PRO").AsInteger();
+            l.ordem = q.FieldByName("ORDEM").AsInteger();
+            l.vendedor = q.FieldByName("COD_VEND").IsNull() ? 0 : q.FieldByName("COD_VEND").AsInteger();
+            l.custo = q.FieldByName("VALOR_CUSTO").IsNull() ? Currency() : q.FieldByName("VALOR_CUSTO").AsCurrency();
+            l.promocao = util::Trim(q.FieldByName("PRODUTO_PROMOCAO").AsString());
             l.barra = util::Trim(q.FieldByName("CODIGO_BARRA_PRO").AsString());
             l.desc = q.FieldByName("DESC_CUPOM").AsString();
             l.ncm = q.FieldByName("COD_NCM").AsString();
@@ -825,9 +849,26 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             l.red = q.FieldByName("RED_CF_EST").AsCurrency();
             l.aliq = q.FieldByName("ALIQUOTA_GRP").AsCurrency();
             l.ibpt = q.FieldByName("ALIQ_IBPT_NAC").AsCurrency();
+            if (agrupar) {
+                // One line per equal item: quantities and discounts summed, the last order kept. A
+                // row whose total would round apart once summed stays a line of its own, so the
+                // document's total stays the sale's.
+                auto igual = std::find_if(linhas.begin(), linhas.end(), [&](const Linha& o) { return o.Igual(l); });
+                if (igual != linhas.end() &&
+                    venda::TotalItemCupom(igual->quant + l.quant, l.valor, dm_.sessao.TruncarCaixa) ==
+                        venda::TotalItemCupom(igual->quant, l.valor, dm_.sessao.TruncarCaixa) +
+                            venda::TotalItemCupom(l.quant, l.valor, dm_.sessao.TruncarCaixa)) {
+                    igual->quant += l.quant;
+                    igual->desconto += l.desconto;
+                    igual->ordem = std::max(igual->ordem, l.ordem);
+                    continue;
+                }
+            }
             linhas.push_back(l);
         }
         q.Close();
+        if (agrupar)
+            std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) { return a.ordem < b.ordem; });
 
         const int N = static_cast<int>(linhas.size());
         std::vector<Currency> liquidos;

@@ -354,13 +354,15 @@ int TProcedimentosFiscais::FechaCupomNaImpressora(int modelo, const std::string&
 }
 
 void TProcedimentosFiscais::GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f) {
-    q.SetSQL("UPDATE VENDAS SET DESCONTO_VEN=:P2, TOTAL_VEN=:P3, R04_NOME_CLIENTE=:P4, R04_CNPJ_CLIENTE=:P5 "
-             "WHERE COD_VEN=:P1");
-    q.Params(0).SetAsCurrency(f.Desconto < Currency() ? -f.Desconto : f.Desconto);
-    q.Params(1).SetAsCurrency(f.Total);
-    q.Params(2).SetAsString(Corta(f.Nome, 40));
-    q.Params(3).SetAsString(Corta(f.CpfCnpj, 18));
-    q.Params(4).SetAsInteger(f.CodVenda);
+    q.SetSQL("UPDATE VENDAS SET DESCONTO_VEN=:P2, TOTAL_VEN=:P3, R04_NOME_CLIENTE=:P4, R04_CNPJ_CLIENTE=:P5, "
+             "COD_CLI=COALESCE(:P6, COD_CLI) WHERE COD_VEN=:P1");
+    q.ParamByName("P2").SetAsCurrency(f.Desconto < Currency() ? -f.Desconto : f.Desconto);
+    q.ParamByName("P3").SetAsCurrency(f.Total);
+    q.ParamByName("P4").SetAsString(Corta(f.Nome, 40));
+    q.ParamByName("P5").SetAsString(Corta(f.CpfCnpj, 18));
+    if (f.CodCliente > 0) q.ParamByName("P6").SetAsInteger(f.CodCliente);
+    else q.ParamByName("P6").Clear();
+    q.ParamByName("P1").SetAsInteger(f.CodVenda);
     q.ExecSQL();
     GravaFormasPagamento(q, f.CodVenda, f.Pagamentos);
 }

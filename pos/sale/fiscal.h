@@ -92,6 +92,9 @@ struct TFechamentoVenda {
     int CodVenda = 0;
     Currency Desconto, Total;
     std::string Nome, CpfCnpj;
+    // The customer the sale's document names (F11 may choose one after the sale opened):
+    // a resend of the document reads it from the row.
+    int CodCliente = 0;
     std::vector<checkout::TLinhaFormaPagamento> Pagamentos;
     bool operator==(const TFechamentoVenda&) const = default;
 };
@@ -166,7 +169,7 @@ private:
     // The document from the sale, read in `unidade` as it stands (the open unit of work).
     void PreencheNFCe(fiscal::nfe::NotaFiscal& nota, int codVen, int numero, int serie, bool reenvio,
                       Currency taxaEntrega, const std::string& nomeDigitado, const std::string& docDigitado,
-                      Currency descontoVenda, platform::db::Transaction& unidade);
+                      Currency descontoVenda, platform::db::Transaction& unidade, int clienteVenda = 0);
     void Executa(const std::string& sql, const std::function<void(platform::db::Query&)>& params);
     // The prepared closing's rows, in q's transaction.
     static void GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f);

@@ -71,6 +71,9 @@ struct TPagamentoEfetuado {
     std::string INDICE, DESCRICAO, SAIUECF;
     int CODFORMA = 0;
     std::string TEF_BANDEIRA, TEF_AUT;
+    // Made from a row of the checkout's grid, which keeps showing it: a retry
+    // sends only what the row holds beyond what the printer already has.
+    bool DaGrade = false;
 };
 
 // The consumer of the coupon; "999.999.999-99" (kSemDocumento) means no document.
@@ -95,6 +98,9 @@ struct EstadoVenda {
     bool ImprimirComprovanteECF = false;
     bool PedirPreco = false, PedirQuantidade = false;
     bool PagamentosRegistrados = false;
+    // The delivery fee was sold on the fiscal printer's coupon ("TX"), so the
+    // printer's subtotal, TotalVenda, holds it.
+    bool TaxaNoCupom = false;
     std::string NomeUsuario, FotoEmpresa, RecadoAtual;
     std::unique_ptr<TListaFormas> ListaFormas;
     std::unique_ptr<TListaParcelas> ListaParcelas;

@@ -436,7 +436,7 @@ void TVendasCaixa::LimpaNovaVenda(const std::string& nrovenda) {
     v.DescontoVenda = v.TrocoVenda = v.DescontoImportado = Currency();
     cDesconto = v.TotalDescontosVenda = v.TotalPagoVenda = v.TotalVenda = v.SaldoCliente = cTotalItem = Currency();
     v.DescontoConvenio = v.DescontoPreVenda = Currency();
-    v.VendaLiberada = v.PesoLiberado = v.PagamentosRegistrados = false;
+    v.VendaLiberada = v.PesoLiberado = v.PagamentosRegistrados = v.TaxaNoCupom = false;
     IniciaPagamentos();
     log.FimDoPasso(3);
     v.SemVendaEmAndamento = true;
@@ -478,6 +478,7 @@ void TVendasCaixa::BuscaVendaAberta() {
     EstadoVenda& v = Venda();
     v.CodVenda = 0;
     v.TotalPagoVenda = v.TotalDescontosVenda = v.TotalVenda = Currency();
+    v.TaxaNoCupom = false;
     try {
         // Each company numbers its registers from 1: another company's register 1 is not this one.
         v.CodVenda = static_cast<int>(
@@ -555,6 +556,11 @@ void TVendasCaixa::BuscaVendaAberta() {
             }
             EdtTotalVenda = v.TotalVenda;
             v.SemVendaEmAndamento = false;
+            // The coupon taken up may hold the fee already: it is sold on it once.
+            if (v.TaxaEntrega > Currency() && !ecf_.SemImpressora()) {
+                if (v.TotalVenda - subtotalLocal_ >= v.TaxaEntrega) v.TaxaNoCupom = true;
+                else InsereTaxaEntregaCupom();
+            }
         } catch (const std::exception&) {
             Mostra("Erro ao buscar os itens da venda");
         }
@@ -970,6 +976,16 @@ bool TVendasCaixa::PreparaItem() {
         return false;
     }
     return true;
+}
+
+void TVendasCaixa::InsereTaxaEntregaCupom() {
+    EstadoVenda& v = Venda();
+    if (v.CodVenda <= 0 || v.TaxaEntrega <= Currency() || v.TaxaNoCupom || ecf_.SemImpressora()) return;
+    // The printer says why it refused: the coupon then lacks the fee and the checkout adds it.
+    if (ecf_.VendeItemECF("TX", "TAXA ENTREGA", "II", "UN", Currency(1), v.TaxaEntrega, Currency()) != 0) return;
+    v.TaxaNoCupom = true;
+    v.TotalVenda = SubTotal();
+    EdtTotalVenda = v.TotalVenda;
 }
 
 int TVendasCaixa::RegistraProduto() {

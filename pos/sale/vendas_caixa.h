@@ -83,6 +83,11 @@ public:
     // False: the sale is open.
     bool AbreVenda();
     void LimpaNovaVenda(const std::string& nrovenda);
+    // The sale's delivery fee (TaxaEntrega) sold on the fiscal printer as the
+    // item "TX" "TAXA ENTREGA" (II, 1 UN), once per coupon, so the coupon
+    // comes to what the sale charges; nothing without a printer, where the
+    // checkout adds the fee to the items.
+    void InsereTaxaEntregaCupom();
     void LimpaDadosCliente();
     void LimpaProduto();
     void IniciaPagamentos() { Venda().PagamentosEfetuados.clear(); }

@@ -409,7 +409,10 @@ TEST_F(BancosForms, PurchaseEntryPayablesDeleteTheChosenOneAskedFirst) {
     l.EdtVencimento->SetText("15/04/2026");
     l.EdtValor->SetValue(100);
     l.EdtObs->SetText("SEGUNDA");
+    // Past the note's total: asked first, launched on "Sim".
+    Messages().Answer(ui::IDYES);
     l.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text.rfind("Esta entrada já tem contas a pagar de R$ ", 0), 0u);
     ASSERT_EQ(l.DBGrid1->RowCount(), 2);
     l.DBGrid1->SelectRow(1);
     // "No" deletes nothing and still clears the inputs.

@@ -208,35 +208,42 @@ TEST_F(EfdFiscal, MissingBlockCDataStopsTheRunNamingTheRow) {
     ConfereFaltas(casos);
 }
 
-// C190's VL_OPR: goods + freight + insurance + other expenses + ST + IPI - unconditional
-// discount, over the note's groups by their goods, so that a document's groups sum to
-// its VL_DOC. The note of 300.00 in two groups (200.00 at 18%, 100.00 at 12%).
-TEST_F(EfdFiscal, C190OperationIsTheDocumentsValueOverItsGroups) {
-    Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_TOTAL = 200, BASE_CALCULO = 200, VALOR_ICMS = 36 WHERE COD_NF = 501");
-    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, CST, COD_CFO, ALIQ, VALOR_TOTAL, BASE_CALCULO,"
-        " VALOR_ICMS) VALUES (501, 2, 123456789, '000', 5102, 12, 100.00, 100.00, 12.00)");
+// C190's VL_OPR as the guide computes it, per CST, CFOP and rate from the note's items:
+// goods - the item's discount + its freight, insurance and other-expense shares + ST + IPI
+// (the insurance and other expenses shared over the goods as the note shared them); the
+// groups sum to VL_DOC with nothing spread. VL_RED_BC is the amount the reduction left
+// out of the base, not its percentage. The note of 300.00 in two groups: 2 x 100.00 at
+// 18% and 1 x 100.00 at 12%, each item carrying the shares finalisation stored.
+TEST_F(EfdFiscal, C190OperationIsEachGroupsItems) {
+    Sql("UPDATE ITENS_NOTA_FISCAL SET QUANT = 2, UNIT = 100, VALOR_TOTAL = 200, BASE_CALCULO = 200, VALOR_ICMS = 36"
+        " WHERE COD_NF = 501");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, CST, COD_CFO, ALIQ, QUANT, UNIT, VALOR_TOTAL,"
+        " BASE_CALCULO, VALOR_ICMS) VALUES (501, 2, 123456789, '000', 5102, 12, 1, 100, 100.00, 100.00, 12.00)");
     struct Caso {
         const char* nome;
-        double desconto, frete, seguro, outras, st, ipi;
+        double desconto1, desconto2, frete1, frete2, seguro, outras, st, ipi;
         const char* doc;
         const char* opr18;
         const char* opr12;
     };
-    for (const Caso& c : {Caso{"discount and other expenses", 15, 0, 0, 10, 0, 0, "295,00", "196,67", "98,33"},
-                          Caso{"freight and insurance", 0, 12, 3, 0, 0, 0, "315,00", "210,00", "105,00"},
-                          Caso{"ST on the first, IPI on the second", 0, 0, 0, 0, 9, 5, "314,00", "209,00", "105,00"},
-                          Caso{"all of them", 15, 12, 3, 10, 9, 5, "324,00", "215,67", "108,33"},
-                          Caso{"none", 0, 0, 0, 0, 0, 0, "300,00", "200,00", "100,00"}}) {
+    for (const Caso& c : {Caso{"discount and other expenses", 10, 5, 0, 0, 0, 10, 0, 0, "295,00", "196,67", "98,33"},
+                          Caso{"freight and insurance", 0, 0, 8, 4, 3, 0, 0, 0, "315,00", "210,00", "105,00"},
+                          Caso{"ST on the first, IPI on the second", 0, 0, 0, 0, 0, 0, 9, 5, "314,00", "209,00", "105,00"},
+                          Caso{"all of them", 10, 5, 8, 4, 3, 10, 9, 5, "324,00", "215,67", "108,33"},
+                          Caso{"an odd discount", 2.22, 1.11, 0, 0, 0, 0, 0, 0, "296,67", "197,78", "98,89"},
+                          Caso{"none", 0, 0, 0, 0, 0, 0, 0, 0, "300,00", "200,00", "100,00"}}) {
         SCOPED_TRACE(c.nome);
-        const double total = 300 - c.desconto + c.frete + c.seguro + c.outras + c.st + c.ipi;
+        const double desconto = c.desconto1 + c.desconto2, frete = c.frete1 + c.frete2;
+        const double total = 300 - desconto + frete + c.seguro + c.outras + c.st + c.ipi;
         Sql("UPDATE NOTA_FISCAL SET VALOR_TOTAL_NF = " + std::to_string(total) +
-            ", DESCONTO_NF = " + std::to_string(c.desconto) + ", VALOR_FRETE_NF = " + std::to_string(c.frete) +
+            ", DESCONTO_NF = " + std::to_string(desconto) + ", VALOR_FRETE_NF = " + std::to_string(frete) +
             ", VALOR_SEGURO_NF = " + std::to_string(c.seguro) + ", OUTRAS_DESPESAS_NF = " + std::to_string(c.outras) +
             ", VALOR_SUBST_NF = " + std::to_string(c.st) + ", VALOR_IPI_NF = " + std::to_string(c.ipi) +
             " WHERE COD_NF = 501");
-        Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_SUBTRIB = " + std::to_string(c.st) +
-            " WHERE COD_NF = 501 AND ORDEM = 1");
-        Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_IPI = " + std::to_string(c.ipi) + " WHERE COD_NF = 501 AND ORDEM = 2");
+        Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_SUBTRIB = " + std::to_string(c.st) + ", DESCONTO = " +
+            std::to_string(c.desconto1) + ", FRETE = " + std::to_string(c.frete1) + " WHERE COD_NF = 501 AND ORDEM = 1");
+        Sql("UPDATE ITENS_NOTA_FISCAL SET VALOR_IPI = " + std::to_string(c.ipi) + ", DESCONTO = " +
+            std::to_string(c.desconto2) + ", FRETE = " + std::to_string(c.frete2) + " WHERE COD_NF = 501 AND ORDEM = 2");
         const auto l = Linhas(Gera());
         // The note's C190 follow its C100 (the third) up to the purchase's.
         std::vector<std::vector<std::string>> grupos;
@@ -253,6 +260,21 @@ TEST_F(EfdFiscal, C190OperationIsTheDocumentsValueOverItsGroups) {
         EXPECT_EQ(grupos[1][3], "18,00");
         EXPECT_EQ(grupos[1][4], c.opr18);
         EXPECT_EQ(Currency::FromString(grupos[0][4]) + Currency::FromString(grupos[1][4]), Currency::FromString(doc));
+        EXPECT_EQ(grupos[0][9] + grupos[1][9], "0,000,00") << "no reduction, none left out";
+    }
+    // A reduction of 33.33% on the first item's 200.00: 133.34 in the base, 66.66 left out.
+    Sql("UPDATE ITENS_NOTA_FISCAL SET REDUCAO_ICMS = 33.33, BASE_CALCULO = 133.34, VALOR_ICMS = 24.00 WHERE COD_NF = 501"
+        " AND ORDEM = 1");
+    {
+        const auto c190 = DoRegistro(Linhas(Gera()), "C190");
+        bool achou = false;
+        for (const auto& g : c190)
+            if (g[3] == "18,00" && g[2] == "5102") {
+                achou = true;
+                EXPECT_EQ(g[5], "133,34");
+                EXPECT_EQ(g[9], "66,66") << "VL_RED_BC is an amount";
+            }
+        EXPECT_TRUE(achou);
     }
     // A purchase's groups sum to its value as well (the line total holds its ST; IPI and
     // freight from the header).

@@ -284,25 +284,43 @@ TEST_F(EfdFiscal, MissingBlock0DataStopsTheRunNamingTheRow) {
     ConfereFaltas(casos);
 }
 
-// The inventory made in one unit of work and reported by block H at the sale price.
+// The inventory made in one unit of work and reported by block H at its cost (the value
+// of the inventory book and of Sintegra's 74, not the sale price), each line rounded once
+// and H005 the sum of the lines: with quantities of three decimals the unrounded total
+// (104.012) would be a cent off its lines (104.00).
 TEST_F(EfdFiscal, TheInventoryGoesToBlockH) {
     const auto inv = GeraInventarioSped(tdb_.Db(), 12, EncodeDate(2024, 2, 29), EncodeDate(2024, 2, 29), false);
     ASSERT_GT(inv.codigo, 0);
-    Sql("DELETE FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_INVENTARIO = " + std::to_string(inv.codigo));
-    Sql("INSERT INTO ITENS_INVENTARIO_ESTOQUE (COD_INVENTARIO, COD_PRO, QUANT, CUSTO, PRECO_VENDA) VALUES (" +
-        std::to_string(inv.codigo) + ", 12, 8, 10, 25)");
+    const std::string cod = std::to_string(inv.codigo);
+    Sql("DELETE FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_INVENTARIO = " + cod);
+    Sql("INSERT INTO ITENS_INVENTARIO_ESTOQUE (COD_INVENTARIO, COD_PRO, QUANT, CUSTO, PRECO_VENDA) VALUES (" + cod +
+        ", 12, 8, 10, 25)");
+    for (const auto& [pro, quant] : {std::pair{991, "2.001"}, {992, "3.001"}, {993, "1.001"}}) {
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_NCM, ICMS_CF_EST, CST_CF_EST, CFOP_VENDAS_CF_EST,"
+            " CODIGO_UNIDADE_SAIDA, CODIGO_UNIDADE_ENTRADA, CODIGO_TIPO, CST_IPI, CST_PIS, CST_COFINS) VALUES (" +
+            std::to_string(pro) + ", 'GRANEL " + std::to_string(pro) + "', '10063021', 91, '00', 5102, 91, 92, 91, '49',"
+            " '50', '50')");
+        Sql("INSERT INTO ITENS_INVENTARIO_ESTOQUE (COD_INVENTARIO, COD_PRO, QUANT, CUSTO, PRECO_VENDA) VALUES (" + cod +
+            ", " + std::to_string(pro) + ", " + quant + ", 4, 9.99)");
+    }
     dm_.UsaInventario(inv);
     const auto l = Linhas(Gera());
     EXPECT_EQ(DoRegistro(l, "H001")[0][1], "0");
     const auto h005 = DoRegistro(l, "H005");
     ASSERT_EQ(h005.size(), 1u);
     EXPECT_EQ(h005[0][1], "29022024");
-    EXPECT_EQ(h005[0][2], "200,00");
     const auto h010 = DoRegistro(l, "H010");
-    ASSERT_EQ(h010.size(), 1u);
+    ASSERT_EQ(h010.size(), 4u);
     EXPECT_EQ(h010[0][1], "00000012");
+    EXPECT_EQ(h010[0][4], "10,000000");
+    EXPECT_EQ(h010[0][5], "80,00");
     EXPECT_EQ(h010[0][6], "0");
     EXPECT_EQ(h010[0][8], "ARROZ 5KG");
+    EXPECT_EQ(h010[1][5], "8,00");  // 2.001 x 4.00 = 8.004
+    platform::sys::Currency soma;
+    for (const auto& h : h010) soma += platform::sys::Currency::FromString(h[5]);
+    EXPECT_EQ(h005[0][2], "104,00");
+    EXPECT_EQ(platform::sys::Currency::FromString(h005[0][2]), soma);
 }
 
 }  // namespace

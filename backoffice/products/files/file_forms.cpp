@@ -99,6 +99,10 @@ TFrmMarcarProd::TFrmMarcarProd(ui::Component* owner, platform::db::Database& db)
         key = 0;
     };
     OnClose = [this](ui::Component&, ui::CloseAction&) { dados_.Close(); };
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {RDGTipo, "RDGTipo"}, {RDGOrdem, "RDGOrdem"}, {BtnOK, "BtnOK"}, {BtnSair, "BtnSair"}, {DBGrid1, "DBGrid1"}, {StatusBar1, "StatusBar1"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -170,6 +174,10 @@ TFrmDesativarProdutos::TFrmDesativarProdutos(ui::Component* owner, platform::db:
         key = 0;
     };
     OnShow = [this](ui::Component&) { EdtData->SetFocus(); };
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {EdtData, "EdtData"}, {CheckEstoque, "CheckEstoque"}, {BtnOK, "BtnOK"}, {BtnSair, "BtnSair"}, {SB, "SB"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -243,6 +251,10 @@ TFrmExpImpProduto::TFrmExpImpProduto(ui::Component* owner, platform::db::Databas
         Close();
         key = 0;
     };
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {Pages, "Pages"}, {RDG, "RDG"}, {Arquivo, "Arquivo"}, {GBTabela, "GBTabela"}, {EdtCod, "EdtCod"}, {BtnOK, "BtnOK"}, {BtnSair, "BtnSair"}, {Button1, "Button1"}, {BtnColetados, "BtnColetados"}, {BtnImprimir, "BtnImprimir"}, {PB, "PB"}})
+        c->SetName(n);
     Criado();
 }
 

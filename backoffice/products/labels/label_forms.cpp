@@ -100,6 +100,10 @@ TfrmConfigETQ::TfrmConfigETQ(ui::Component* owner) : TForm(owner) {
     Etiquetas.Esperar = [](int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); };
     OnShow = [this](ui::Component&) { FormShow(); };
     TeclasDeNavegacao(false, true);
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {cbModelo, "cbModelo"}, {cbPorta, "cbPorta"}, {Logo, "Logo"}, {BtnLogo, "BtnLogo"}, {Image1, "Image1"}, {Button1, "Button1"}, {Button2, "Button2"}, {Imp, "Imp"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -370,6 +374,10 @@ TFrmRelEtiqueta::TFrmRelEtiqueta(ui::Component* owner, platform::db::Database& d
         ini.WriteString("PosicaoCombobox", "FrmRelEtiqueta.RdgEtq", std::to_string(RdgEtq->ItemIndex()));
         ini.WriteString("PosicaoCombobox", "FrmRelEtiqueta.RdgImp", std::to_string(RdgImp->ItemIndex()));
     };
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {EdtCodPro, "EdtCodPro"}, {EdtNomePro, "EdtNomePro"}, {EdtQuant, "EdtQuant"}, {EdtDescEtiqueta, "EdtDescEtiqueta"}, {RdgImp, "RdgImp"}, {RdgEtq, "RdgEtq"}, {DBGrid1, "DBGrid1"}, {BtnOK, "BtnOK"}, {BtnExc, "BtnExc"}, {BtnLimpar, "BtnLimpar"}, {BtnImp, "BtnImp"}, {BtnSair, "BtnSair"}})
+        c->SetName(n);
     Criado();
 }
 

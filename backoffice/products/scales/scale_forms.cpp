@@ -132,6 +132,10 @@ TFrmGeraBalanca::TFrmGeraBalanca(ui::Component* owner, platform::db::Database& d
         Close();
         key = 0;
     };
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {ComboBalanca, "ComboBalanca"}, {DirBalanca, "DirBalanca"}, {BtnDir, "BtnDir"}, {BtnOK, "BtnOK"}, {BtnSair, "BtnSair"}, {lblStatus, "lblStatus"}, {pb1, "pb1"}})
+        c->SetName(n);
     Criado();
 }
 

@@ -560,17 +560,23 @@ TEST_F(ProdutoForms, TheEntryTaxGroupsOpenTheGroupLookupUnderTheirTags) {
     p::DefineJanelasDoCadastro({});
 }
 
-// Leaving the validity date: an impossible date says so and is cleared; a
-// real one and an untouched mask pass without a word.
-TEST_F(ProdutoForms, AnImpossibleValidityDateIsClearedOnLeaving) {
+// Leaving the validity date: a whole date that does not exist says so and
+// stays to be corrected; an incomplete year is the mask's refusal, which
+// clears it; a real one and an untouched mask pass without a word.
+TEST_F(ProdutoForms, AnImpossibleValidityDateIsRefusedOnLeaving) {
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
     f.AposGravar = {};
     f.SetTag(0);
     f.Show();
     const struct {
         const char* texto;
-        bool recusada;
-    } casos[] = {{"31/02/2027", true}, {"99/99/2027", true}, {"28/02/2027", false}, {"", false}};
+        const char* mensagem;  // "" = accepted
+        bool limpa;
+    } casos[] = {{"31/02/2027", "Data inválida", false},
+                 {"99/99/2027", "Data inválida", false},
+                 {"12/05/20", "Data Inválida!", true},
+                 {"28/02/2027", "", false},
+                 {"", "", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         Focus(*f.EdtDataValidade);
@@ -578,10 +584,11 @@ TEST_F(ProdutoForms, AnImpossibleValidityDateIsClearedOnLeaving) {
         Messages().Clear();
         Focus(*f.EdtNome);
         ProcessEvents();
-        if (c.recusada) {
+        if (*c.mensagem) {
             ASSERT_EQ(Messages().Shown().size(), 1u);
-            EXPECT_EQ(Messages().Last().text, "Data Inválida!");
-            EXPECT_TRUE(platform::util::OnlyNumbers(f.EdtDataValidade->EditText()).empty());
+            EXPECT_EQ(Messages().Last().text, c.mensagem);
+            EXPECT_EQ(platform::util::OnlyNumbers(f.EdtDataValidade->EditText()).empty(), c.limpa);
+            EXPECT_EQ(f.ActiveControl(), f.EdtDataValidade);
         } else {
             EXPECT_TRUE(Messages().Shown().empty());
         }

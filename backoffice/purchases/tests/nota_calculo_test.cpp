@@ -2,8 +2,11 @@
 // the discount and freight shares, the note total, the instalment split,
 // the book lines and the summary-map proposal.
 #include <backoffice/purchases/nota_calculo.h>
+#include <common/testing/cst_ipi.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,14 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ImpostosItem,
     ::testing::Values(
         CasoItem{"tres_a_dez", Item("3", "10", "18"), kNota, "30", "5,4", "0", "0", "30"},
-        // 30 − 9.999 = 20.001; ICMS 3.6002, stored 3.60.
-        CasoItem{"reducao_da_base", ComReducao(Item("3", "10", "18"), "33,33"), kNota, "20,001", "3,6002", "0", "0",
-                 "30"},
+        // 30 − 9.999 = 20.001, rounded where it is made: base 20.00, ICMS 3.60 (from the base declared).
+        CasoItem{"reducao_da_base", ComReducao(Item("3", "10", "18"), "33,33"), kNota, "20", "3,6", "0", "0", "30"},
         CasoItem{"st_mva_40", ComSt(Item("1", "100", "18"), "40", "0"), kNota, "100", "18", "140", "7,2", "107,2"},
         CasoItem{"st_destino_12", ComSt(Item("1", "100", "18"), "40", "12"), kNota, "100", "18", "140", "-1,2",
                  "98,8"},
         // The movement's invoice reads 12 as the effective rate.
-        CasoItem{"aliquota_efetiva", ComReducao(Item("1", "100", "18"), "12"), kDadosNota, "66,6667", "12", "0", "0",
+        CasoItem{"aliquota_efetiva", ComReducao(Item("1", "100", "18"), "12"), kDadosNota, "66,67", "12", "0", "0",
                  "100"},
         CasoItem{"st_sobre_base", ComSt(Item("1", "100", "18"), "40", "0"), kDadosNota, "100", "18", "140", "7,2",
                  "107,2"},
@@ -127,6 +129,24 @@ TEST(CalculaItens, IsentasEOutrasPeloTipoDoGrupo) {
     EXPECT_EQ(v[0].outras, Currency());
     EXPECT_EQ(v[1].outras, C("20"));
     EXPECT_EQ(v[2].isentas + v[2].outras, Currency());
+}
+
+// The CST IPI decides whether the rate typed is charged: a code is read trimmed, and an empty
+// or unknown one is taken as 00 (taxed), as the NF-e takes it.
+TEST(CalculaItens, IpiSoSobCstTributado) {
+    std::vector<std::pair<const char*, bool>> casos(std::begin(common::testing::kCstsIpi),
+                                                    std::end(common::testing::kCstsIpi));
+    casos.insert(casos.end(), {{" 53 ", false}, {"53 ", false}, {"", true}, {"06", true}, {"56", true},
+                               {"5", true}, {"053", true}, {"XX", true}});
+    for (const auto& [cst, tributado] : casos) {
+        EXPECT_EQ(IpiTributado(cst), tributado) << "'" << cst << "'";
+        auto i = Item("3", "10", "18");
+        i.aliqIpi = C("10");
+        i.ipiTributado = IpiTributado(cst);
+        const auto v = CalculaItens({i, Item("1", "5", "18")}, {Currency(), C("3.33"), Currency()}, kNota);
+        EXPECT_EQ(v[0].valorIpi, tributado ? C("3") : Currency()) << "'" << cst << "'";
+        EXPECT_EQ(OperacaoDoItem(v[0]) + OperacaoDoItem(v[1]), tributado ? C("34.67") : C("31.67")) << "'" << cst << "'";
+    }
 }
 
 TEST(CalculaItens, NotaVaziaOuSemValorRecusada) {

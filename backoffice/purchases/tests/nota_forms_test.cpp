@@ -964,7 +964,7 @@ TEST_F(TelasNota, CadaCampoDeCodigoAoSair) {
         {f.EdtCodGrp, f.EdtNomeGrp, 0, "99", "Grupo de ICMS não Cadastrado", ""},
         {f.EdtCodGrp, f.EdtNomeGrp, 0, "1", "", "TRIBUTADO 18"},
     };
-    for (const auto& c : itens) confere(c, *f.EdtUnidade);
+    for (const auto& c : itens) confere(c, *f.EdtCF);  // a click on a field further on (Tab from the product goes to its quantity)
     EXPECT_EQ(f.EdtCST->Text(), "000");  // the product's proposal
     f.BtnCancelarClick();
 }

@@ -39,19 +39,19 @@ inline std::string AssinaNota(std::string xml, const platform::cert::testing::Pk
 
 inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321, const char* cfop = "5102",
                                   const char* aliquota = "18", const char* csosn = nullptr) {
-    using namespace fiscal::nfe;
-    using fiscal::nfe::testing::Money;
+    using namespace ::fiscal::nfe;
+    using ::fiscal::nfe::testing::Money;
     TNFe nfe;
-    fiscal::nfe::testing::makeIde(nfe, 55, numero);
+    ::fiscal::nfe::testing::makeIde(nfe, 55, numero);
     // Signed now by a certificate of this run's test authority: judged at its emission, it chains.
-    fiscal::nfe::testing::emitidaAgora(nfe);
-    fiscal::nfe::testing::makeEmit(nfe, csosn ? crtSimplesNacional : crtRegimeNormal);
+    ::fiscal::nfe::testing::emitidaAgora(nfe);
+    ::fiscal::nfe::testing::makeEmit(nfe, csosn ? crtSimplesNacional : crtRegimeNormal);
     nfe.Emit.xNome = "DISTRIBUIDORA MODELO LTDA";
-    fiscal::nfe::testing::makeDest(nfe);
+    ::fiscal::nfe::testing::makeDest(nfe);
     Currency total;
     for (int i = 0; i < itens; ++i) {
         const bool lata = i % 2 == 0;
-        auto& d = fiscal::nfe::testing::makeItem(nfe, lata ? "REFRIGERANTE LATA CX 12" : "BISCOITO RECHEADO",
+        auto& d = ::fiscal::nfe::testing::makeItem(nfe, lata ? "REFRIGERANTE LATA CX 12" : "BISCOITO RECHEADO",
                                                  lata ? "3" : "10", lata ? 120.0 : 5.0, lata ? "360.00" : "50.00");
         d.Prod.cEAN = d.Prod.cEANTrib = lata ? "7891000100103" : "7891000200100";
         d.Prod.uCom = d.Prod.uTrib = lata ? "CX" : "UN";
@@ -64,7 +64,7 @@ inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321
         icms.vICMS = d.Prod.vProd * Money(aliquota) / Currency(100);
         if (csosn) {
             bool ok = false;
-            icms.CSOSN = fiscal::dfe::StrToCSOSNIcms(ok, csosn);
+            icms.CSOSN = ::fiscal::dfe::StrToCSOSNIcms(ok, csosn);
             if (std::string_view(csosn) != "900") icms.vBC = icms.pICMS = icms.vICMS = Currency();
         }
         total += d.Prod.vProd;

@@ -4,6 +4,7 @@
 // contingency justification, the DPEC run that sends nothing, a failed
 // settings read that stops before signing, and the clean-up judged by the
 // answer's status.
+#include <backoffice/purchases/nota_cadastro.h>
 #include <backoffice/purchases/nota_nfe.h>
 #include <backoffice/purchases/notas_fiscais.h>
 
@@ -15,6 +16,7 @@
 #include <backoffice/admin/configuracoes_service.h>
 #include <backoffice/fiscal/efd_contrib.h>
 #include <backoffice/fiscal/sintegra.h>
+#include <common/testing/cst_ipi.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/nfeschema.h>
 #include <fiscal/nfe/regras_nota.h>
@@ -27,9 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <random>
 #include <regex>
 #include <sys/wait.h>
@@ -86,6 +91,52 @@ std::optional<int> VerificaXmlsec(const std::string& xml, const fs::path& pasta)
                             " --id-attr:Id infNFe " + arq.string() + " >/dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
     return WEXITSTATUS(rc);
+}
+
+// The text of the first <tag> in `xml`, "" without one.
+std::string Tag(const std::string& xml, const std::string& tag) {
+    const auto a = xml.find("<" + tag + ">");
+    if (a == std::string::npos) return {};
+    const auto b = xml.find("</" + tag + ">", a);
+    return b == std::string::npos ? std::string() : xml.substr(a + tag.size() + 2, b - a - tag.size() - 2);
+}
+Currency Valor(const std::string& texto) { return texto.empty() ? Currency() : Currency::FromString(texto); }
+
+// An item of an NF-e as it declares it.
+struct ItemDocumento {
+    std::string cfop, cst, csosn, pICMS, cstIpi, cstPis, cstCofins;
+    bool ipiNaoTributado = false;  // its IPI group is IPINT
+    Currency vProd, vDesc, vFrete, vSeg, vOutro, vST, vIPI, vBC, vICMS, pRedBC, ipiBC, pIPI;
+};
+std::vector<ItemDocumento> ItensDoDocumento(const std::string& xml) {
+    std::vector<ItemDocumento> itens;
+    const std::regex det("<det nItem=\"\\d+\">([\\s\\S]*?)</det>");
+    for (std::sregex_iterator i(xml.begin(), xml.end(), det), e; i != e; ++i) {
+        const std::string d = i->str(1);
+        const std::string prod = Tag(d, "prod"), icms = Tag(d, "ICMS"), ipi = Tag(d, "IPITrib");
+        ItemDocumento it;
+        it.cfop = Tag(prod, "CFOP");
+        it.cst = Tag(icms, "orig") + Tag(icms, "CST");
+        it.csosn = Tag(icms, "CSOSN");
+        it.cstPis = Tag(Tag(d, "PIS"), "CST");
+        it.cstCofins = Tag(Tag(d, "COFINS"), "CST");
+        it.pICMS = Tag(icms, "pICMS");
+        for (auto [campo, tag] : {std::pair{&it.vProd, "vProd"}, {&it.vDesc, "vDesc"}, {&it.vFrete, "vFrete"},
+                                  {&it.vSeg, "vSeg"}, {&it.vOutro, "vOutro"}})
+            *campo = Valor(Tag(prod, tag));
+        it.vST = Valor(Tag(icms, "vICMSST"));
+        it.vBC = Valor(Tag(icms, "vBC"));
+        it.vICMS = Valor(Tag(icms, "vICMS"));
+        it.pRedBC = Valor(Tag(icms, "pRedBC"));
+        it.ipiBC = Valor(Tag(ipi, "vBC"));
+        it.pIPI = Valor(Tag(ipi, "pIPI"));
+        it.vIPI = Valor(Tag(ipi, "vIPI"));
+        const std::string nt = Tag(d, "IPINT");
+        it.ipiNaoTributado = !nt.empty();
+        it.cstIpi = Tag(it.ipiNaoTributado ? nt : ipi, "CST");
+        itens.push_back(it);
+    }
+    return itens;
 }
 
 class NotaNFe : public testing::Station {
@@ -168,9 +219,9 @@ protected:
         fiscal_->OrviNFe1.Configuracoes().WebServices().Params = tabela;
         fiscal_->OrviNFe1.CarregarIniServicos(false);
     }
-    void Emite() {
+    void Emite(int codNf = 7) {
         backoffice::ModuloNFeDoDM modulo(Dm());
-        bp::EmiteNFe(modulo, *fiscal_, 7, amb_);
+        bp::EmiteNFe(modulo, *fiscal_, codNf, amb_);
     }
     std::string Nota(const std::string& coluna) { return Um("SELECT " + coluna + " FROM NOTA_FISCAL WHERE COD_NF = 7"); }
     // The NF-e element of the last authorisation request.
@@ -190,7 +241,12 @@ protected:
     // The month's EFD ICMS/IPI and Sintegra over the note just authorised: C100 and the
     // sum of its C190, the sum of its records 50 and its 54 lines carry the document's
     // amounts, and the published checkers take both files.
-    void ConfereLivrosDoMes(const std::string& chave, const TotaisDocumento& d) {
+    // With the document's XML, also: each C190 as the guide computes it from the items (VL_OPR
+    // goods - discount + freight + insurance + other + ST + IPI per CST, CFOP and rate; VL_RED_BC
+    // the amount the reduction left out), C100's ICMS, base and IPI the sums of its C190, and
+    // each EFD Contribuições C170 the item's goods, discount and IPI (its sum the VL_MERC).
+    void ConfereLivrosDoMes(const std::string& chave, const TotaisDocumento& d, const std::string& xml = {}) {
+        const auto itensXml = xml.empty() ? std::vector<ItemDocumento>{} : ItensDoDocumento(xml);
         const auto ini = platform::sys::StartOfTheMonth(platform::sys::Date());
         const auto fim = platform::sys::Date();
         const std::string pasta = Home() + "livros/";
@@ -213,6 +269,7 @@ protected:
             ASSERT_FALSE(arquivo.empty());
             const auto linhas = fiscal::testing::Linhas(arquivo);
             std::vector<std::string> c100;
+            std::vector<std::vector<std::string>> c190;
             Currency somaC190;
             bool dentro = false;
             for (const auto& l : linhas) {
@@ -223,6 +280,7 @@ protected:
                     if (dentro) c100 = f;
                 } else if (f[0] == "C190" && dentro) {
                     somaC190 += Currency::FromString(Virgula(f[4]));
+                    c190.push_back(f);
                 } else if (f[0] != "C170" && f[0] != "C101" && f[0] != "C195" && f[0] != "C197") {
                     dentro = false;
                 }
@@ -233,6 +291,38 @@ protected:
             ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << blocoC;
             ConfereC100(c100, d);
             EXPECT_EQ(Dois(somaC190), d.vNF) << "C190 VL_OPR";
+            if (!itensXml.empty()) {
+                // The guide's C190 of the document's items, by CST, CFOP and rate.
+                std::map<std::string, std::array<Currency, 5>> esperado;
+                for (const auto& i : itensXml) {
+                    const std::string rate = Efd(Dois(Valor(i.pICMS)));
+                    auto& g = esperado[i.cst + "|" + i.cfop + "|" + rate];
+                    g[0] += i.vProd - i.vDesc + i.vFrete + i.vSeg + i.vOutro + i.vST + i.vIPI;
+                    g[1] += i.vBC;
+                    g[2] += i.vICMS;
+                    if (i.pRedBC > Currency()) g[3] += i.vProd - i.vDesc + i.vFrete + i.vSeg + i.vOutro - i.vBC;
+                    g[4] += i.vIPI;
+                }
+                std::array<Currency, 3> somas;  // ICMS base, ICMS, IPI
+                for (const auto& f : c190) {
+                    const auto g = esperado.find(f[1] + "|" + f[2] + "|" + f[3]);
+                    ASSERT_NE(g, esperado.end()) << "a C190 of no combination of the items: " << f[1] << " " << f[2]
+                                                 << " " << f[3] << blocoC;
+                    EXPECT_EQ(f[4], Efd(Dois(g->second[0]))) << "VL_OPR of " << g->first;
+                    EXPECT_EQ(f[5], Efd(Dois(g->second[1]))) << "VL_BC_ICMS of " << g->first;
+                    EXPECT_EQ(f[6], Efd(Dois(g->second[2]))) << "VL_ICMS of " << g->first;
+                    EXPECT_EQ(f[9], Efd(Dois(g->second[3]))) << "VL_RED_BC of " << g->first;
+                    EXPECT_EQ(f[10], Efd(Dois(g->second[4]))) << "VL_IPI of " << g->first;
+                    somas[0] += Currency::FromString(Virgula(f[5]));
+                    somas[1] += Currency::FromString(Virgula(f[6]));
+                    somas[2] += Currency::FromString(Virgula(f[10]));
+                    esperado.erase(g);
+                }
+                EXPECT_TRUE(esperado.empty()) << esperado.size() << " combinations without their C190" << blocoC;
+                EXPECT_EQ(Efd(Dois(somas[0])), c100[20]) << "C100 VL_BC_ICMS = the sum of its C190";
+                EXPECT_EQ(Efd(Dois(somas[1])), c100[21]) << "C100 VL_ICMS = the sum of its C190";
+                EXPECT_EQ(Efd(Dois(somas[2])), c100[24]) << "C100 VL_IPI = the sum of its C190";
+            }
             const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--icms");
             if (rc != -2) {
                 EXPECT_EQ(rc, 0) << saida;
@@ -254,12 +344,51 @@ protected:
                 FAIL() << "EFD Contribuicoes: " << e.what();
             }
             std::vector<std::string> c100;
+            std::vector<std::vector<std::string>> c170;
+            bool dentro = false;
             for (const auto& l : fiscal::testing::Linhas(arquivo)) {
                 const auto f = fiscal::testing::Campos(l);
-                if (f.size() > 8 && f[0] == "C100" && f[8] == chave) c100 = f;
+                if (f.empty()) continue;
+                if (f[0] == "C100") {
+                    dentro = f.size() > 8 && f[8] == chave;
+                    if (dentro) c100 = f;
+                } else if (f[0] == "C170" && dentro) {
+                    c170.push_back(f);
+                } else {
+                    dentro = false;
+                }
             }
             ASSERT_GE(c100.size(), 20u) << "no C100 for " << chave << " in " << arquivo;
             ConfereC100(c100, d);
+            if (!itensXml.empty()) {
+                // Each C170 of the exit is its item's goods (vProd), discount and IPI as the NF-e
+                // declares them; their goods add up to the C100's VL_MERC.
+                ASSERT_EQ(c170.size(), itensXml.size());
+                Currency mercadorias;
+                for (std::size_t k = 0; k < c170.size(); ++k) {
+                    const auto& f = c170[k];
+                    const auto& i = itensXml[k];
+                    EXPECT_EQ(f[6], Efd(Dois(i.vProd))) << "C170 " << k + 1 << " VL_ITEM";
+                    EXPECT_EQ(f[7], Efd(Dois(i.vDesc))) << "C170 " << k + 1 << " VL_DESC";
+                    if (i.pIPI > Currency()) {
+                        EXPECT_EQ(f[21], Efd(Dois(i.ipiBC))) << "C170 " << k + 1 << " VL_BC_IPI";
+                        EXPECT_EQ(f[22], Efd(Dois(i.pIPI))) << "C170 " << k + 1 << " ALIQ_IPI";
+                        EXPECT_EQ(f[23], Efd(Dois(i.vIPI))) << "C170 " << k + 1 << " VL_IPI";
+                    } else {
+                        // No IPI in the document (none typed, or a CST without it): none in the file.
+                        for (int c : {21, 22, 23})
+                            EXPECT_TRUE(f[c].empty() || f[c] == "0,00") << "C170 " << k + 1 << " field " << c + 1 << " " << f[c];
+                    }
+                    // The item's codes are the document's.
+                    EXPECT_EQ(f[9], i.csosn.empty() ? i.cst : i.csosn) << "C170 " << k + 1 << " CST_ICMS";
+                    EXPECT_EQ(f[10], i.cfop) << "C170 " << k + 1 << " CFOP";
+                    EXPECT_EQ(f[19], i.cstIpi) << "C170 " << k + 1 << " CST_IPI";
+                    EXPECT_EQ(f[24], i.cstPis) << "C170 " << k + 1 << " CST_PIS";
+                    EXPECT_EQ(f[30], i.cstCofins) << "C170 " << k + 1 << " CST_COFINS";
+                    mercadorias += Currency::FromString(Virgula(f[6]));
+                }
+                EXPECT_EQ(Efd(Dois(mercadorias)), c100[15]) << "the C170s' VL_ITEM add up to VL_MERC";
+            }
             const auto [rc, saida] = fiscal::testing::ConfereSped(arquivo, "--contribuicoes");
             if (rc != -2) {
                 EXPECT_EQ(rc, 0) << saida;
@@ -278,7 +407,8 @@ protected:
         }
         std::ifstream in(sintegra, std::ios::binary);
         const std::string numero = chave.substr(25, 9).substr(3);  // the number's last six digits
-        Currency soma50, bruto54, base54;
+        Currency soma50, bruto54, base54, ipi54;
+        std::vector<std::pair<std::string, std::string>> codigos54;  // CFOP and CST of each item
         std::string registros;
         for (std::string l; std::getline(in, l);) {
             if (!l.empty() && l.back() == '\r') l.pop_back();
@@ -288,18 +418,68 @@ protected:
             if (l.compare(0, 2, "54") == 0 && l.substr(21, 6) == numero) {
                 bruto54 += Centavos(l.substr(62, 12));
                 base54 += Centavos(l.substr(86, 12));
+                ipi54 += Centavos(l.substr(110, 12));
+                codigos54.emplace_back(l.substr(27, 4), l.substr(31, 3));
             }
         }
         // Record 50 is the book's (the note's total); the invoice's 54 lines are its goods and ICMS bases.
         EXPECT_EQ(Dois(soma50), d.vNF) << "record 50" << registros;
         EXPECT_EQ(Dois(bruto54), d.vProd) << "record 54 gross" << registros;
         EXPECT_EQ(Dois(base54), d.vBC) << "record 54 ICMS base" << registros;
+        if (!itensXml.empty()) {
+            Currency ipi;
+            for (const auto& i : itensXml) ipi += i.vIPI;
+            EXPECT_EQ(Dois(ipi54), Dois(ipi)) << "record 54 IPI, the document's" << registros;
+            ASSERT_EQ(codigos54.size(), itensXml.size()) << registros;
+            for (std::size_t k = 0; k < itensXml.size(); ++k) {
+                EXPECT_EQ(codigos54[k].first, itensXml[k].cfop) << "record 54 CFOP of item " << k + 1;
+                EXPECT_EQ(codigos54[k].second, itensXml[k].cst) << "record 54 CST of item " << k + 1;
+            }
+        }
         const char* data = std::getenv("MV_SHARED_DATA");
         const std::string checker = data ? std::string(data) + "/../tools/check_sintegra.py" : std::string();
         if (!checker.empty() && fs::exists(checker)) {
             EXPECT_EQ(std::system(("python3 '" + checker + "' '" + sintegra + "' >/dev/null 2>&1").c_str()), 0)
                 << "check_sintegra.py refused " << sintegra;
         }
+    }
+    // The note finalised and sent again under the next number: its key and the document sent.
+    struct Enviada {
+        bp::NotaFinalizada finalizada;
+        std::string chave, xml;
+    };
+    Enviada FinalizaEEnvia(const bp::DadosFinalizacao& f) {
+        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
+            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
+        Enviada e;
+        e.finalizada = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
+        mensagens_.clear();
+        Emite();
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        e.chave = Nota("CHAVE_ACESSO_NFE");
+        EXPECT_TRUE(sim_->Autorizada(e.chave));
+        e.xml = DocumentoEnviado();
+        return e;
+    }
+    // The exits book's record of the note and its lines carry `vNF`.
+    void ConfereLivroDaNota(int codRegistro, const std::string& vNF) {
+        const std::string reg = std::to_string(codRegistro);
+        EXPECT_EQ(Dois(Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF) << "the exits book's record";
+        EXPECT_EQ(Dois(Currency::FromString(
+                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
+                  vNF) << "the exits book's lines";
+    }
+    // The exits book on, the company's data the month's files ask beyond the NF-e, the note
+    // an NF-e as the form saves it, its CFOPs the invoices' (not the fiscal printer's).
+    void PreparaArquivosDoMes() {
+        Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
+        Sql("UPDATE EMPRESA SET PERFIL_EFD = 'A', TIPO_ATIVIDADE_EFD = 1, NOME_CONTADOR = 'ANA CONTADORA', "
+            "CPF_CONTADOR = '529.982.247-25', CRC_CONTADOR = 'SP123', CEP_CONTADOR = '01001-000', END_CONTADOR = 'RUA B', "
+            "NUMERO_CONTADOR = '20', BAIRRO_CONTADOR = 'SE', CODIGO_MUNICIPIO_CONTADOR = '3550308', "
+            "EMAIL_CONTADOR = 'ana@exemplo.com.br' WHERE COD_EMP = 1");
+        Sql("UPDATE NOTA_FISCAL SET CODIFICACAO_FISCAL = '55', CANCELADA_NF = 'N' WHERE COD_NF = 7");
+        Sql("UPDATE CFOP SET REGISTRADO_ECF = 'N'");
     }
     static void ConfereC100(const std::vector<std::string>& c100, const TotaisDocumento& d) {
         EXPECT_EQ(c100[11], Efd(d.vNF)) << "VL_DOC";
@@ -487,14 +667,7 @@ TEST_F(NotaNFe, OutrasDespesasESeguroDaNotaNosItensENoTotal) {
 // shares add up to it, and vNF is the note's total and its book record's, to the cent;
 // the authority takes each.
 TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
-    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
-    // What the month's files ask of the company beyond the NF-e.
-    Sql("UPDATE EMPRESA SET PERFIL_EFD = 'A', TIPO_ATIVIDADE_EFD = 1, NOME_CONTADOR = 'ANA CONTADORA', "
-        "CPF_CONTADOR = '529.982.247-25', CRC_CONTADOR = 'SP123', CEP_CONTADOR = '01001-000', END_CONTADOR = 'RUA B', "
-        "NUMERO_CONTADOR = '20', BAIRRO_CONTADOR = 'SE', CODIGO_MUNICIPIO_CONTADOR = '3550308', "
-        "EMAIL_CONTADOR = 'ana@exemplo.com.br' WHERE COD_EMP = 1");
-    Sql("UPDATE NOTA_FISCAL SET CODIFICACAO_FISCAL = '55', CANCELADA_NF = 'N' WHERE COD_NF = 7");  // as the form saves it
-    Sql("UPDATE CFOP SET REGISTRADO_ECF = 'N'");  // invoices, not the fiscal printer's
+    PreparaArquivosDoMes();
     const char* const tags[] = {"vFrete", "vSeg", "vOutro", "vDesc"};
     const char* const digitados[] = {"6.00", "1.70", "2.33", "4.00"};
     for (int m = 0; m < 16; ++m) {
@@ -504,16 +677,8 @@ TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
         for (int k = 0; k < 4; ++k)
             if (m & (1 << k)) *campos[k] = platform::sys::Currency::FromString(digitados[k]), nome += std::string(" ") + tags[k];
         SCOPED_TRACE(nome.empty() ? " nada" : nome);
-        Sql("UPDATE NOTA_FISCAL SET CHAVE2 = NULL, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, NUMERO_NOTA_NF = "
-            "NUMERO_NOTA_NF + 1 WHERE COD_NF = 7");
-        const auto r = bp::FinalizaNota(tdb_.Db(), 7, 1, f, [] { return true; });
-        mensagens_.clear();
-        Emite();
-        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
-        const std::string chave = Nota("CHAVE_ACESSO_NFE");
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
         ASSERT_EQ(chave.size(), 44u);
-        EXPECT_TRUE(sim_->Autorizada(chave));
-        const std::string xml = DocumentoEnviado();
         const auto tot = xml.find("<ICMSTot>");
         ASSERT_NE(tot, std::string::npos);
         const std::string totais = xml.substr(tot, xml.find("</ICMSTot>") - tot), itens = xml.substr(0, tot);
@@ -536,17 +701,339 @@ TEST_F(NotaNFe, AcrescimosEDescontoDaNotaFinalizadaSaoOsDoDocumentoEDoLivro) {
         const std::string vNF = Dois(platform::sys::Currency::FromString(Nota("VALOR_TOTAL_NF")));
         EXPECT_EQ(total("vNF"), vNF);
         EXPECT_EQ(total("vNF"), Dois(r.totais.totalNota));
-        const std::string reg = std::to_string(r.codRegistro);
-        EXPECT_EQ(Dois(platform::sys::Currency::FromString(Um("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF);
-        EXPECT_EQ(Dois(platform::sys::Currency::FromString(
-                      Um("SELECT SUM(VALOR_TOTAL) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg))),
-                  vNF);
+        ConfereLivroDaNota(r.codRegistro, vNF);
         EXPECT_EQ(total("vBC"), Dois(platform::sys::Currency::FromString(Nota("BASE_CALCULO_ICMS_NF"))));
         const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
         EXPECT_TRUE(valido.valid) << valido.message();
         ConfereLivrosDoMes(chave, {total("vNF"), total("vDesc"), total("vProd"), total("vFrete"), total("vSeg"),
-                                   total("vOutro"), total("vBC")});
+                                   total("vOutro"), total("vBC")},
+                           xml);
+    }
+}
+
+// Notes with IPI, quantities and prices of three decimals, several ICMS rates, a base
+// reduction and an odd discount, finalised and sent: the note, its exits book, the NF-e
+// the authority takes, C100 and C190 of EFD ICMS/IPI, C100 and C170 of EFD Contribuições
+// and Sintegra's records 50 carry the same figures to the cent; each item's IPI is its
+// goods times its rate, as its vBC says. The first is the 16-combination note with IPI
+// 10 % on its first item (CST IPI 50) and a discount of 3,33.
+TEST_F(NotaNFe, IpiTresDecimaisEDescontoIguaisNaNotaNoLivroNosArquivosENoDocumento) {
+    PreparaArquivosDoMes();
+    Sql("UPDATE PRODUTO SET CST_IPI = '50' WHERE COD_PRO = 10");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+        "VALUES (2, 'TRIBUTADO 12', 'N', 12, 'TRI')");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+        "VALUES (3, 'TRIBUTADO 7', 'N', 7, 'TRI')");
+    for (int p : {12, 13})
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, UNIDADE_SAIDA_PRO, COD_NCM, CST_PIS, CST_COFINS, CST_IPI, ORIG) "
+            "VALUES (" + std::to_string(p) + ", 'GRANEL " + std::to_string(p) + "', 'KG', '10063021', '01', '01', '50', '0')");
+    struct Item {
+        int produto, grupo, cfop;
+        const char *cst, *quant, *unit, *aliq, *ipi, *reducao;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Item> itens;
+        const char *desconto, *frete, *seguro, *outras;
+        const char* vNF;  // the note's total, worked out by hand
+    };
+    const std::vector<Caso> casos = {
+        // 30,00 + 3,00 of IPI + 5,00 - 3,33.
+        {"3 x 10,00 with IPI 10 % and 1 x 5,00, discount 3,33",
+         {{10, 1, 5102, "000", "3", "10", "18", "10", "0"}, {11, 1, 5910, "041", "1", "5", "0", "0", "0"}},
+         "3.33", "0", "0", "0", "34.67"},
+        // Goods 15,25 + 19,44 + 33,30 = 67,99; IPI 0,76 + 5,00; discount 7,77; freight 3,33.
+        {"three decimals, three rates, IPI on two, odd discount and freight",
+         {{10, 1, 5102, "000", "1.235", "12.345", "18", "5", "0"},
+          {12, 2, 5102, "000", "2.5", "7.777", "12", "0", "0"},
+          {13, 3, 5102, "000", "0.333", "99.999", "7", "15", "0"}},
+         "7.77", "3.33", "0", "0", "69.31"},
+        // Goods 100,01 + 11,11; IPI 10,00; discount 1,11; insurance 1,70; other 2,33.
+        {"a base reduced by 33,33 %, insurance and other expenses",
+         {{10, 1, 5102, "020", "2", "50.005", "18", "10", "33.33"},
+          {12, 2, 5102, "000", "3.333", "3.333", "12", "0", "0"}},
+         "1.11", "0", "1.70", "2.33", "124.04"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7");
+        int ordem = 0;
+        for (const Item& i : c.itens)
+            Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, "
+                "UNIT, ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS) VALUES (7, " +
+                std::to_string(++ordem) + ", 1, " + std::to_string(i.produto) + ", " + std::to_string(i.grupo) + ", " +
+                std::to_string(i.cfop) + ", '" + i.cst + "', 'UN', " + i.quant + ", " + i.unit + ", " + i.aliq + ", " +
+                i.reducao + ", 'N', " + i.ipi + (i.produto == 11 ? ", 0, 0)" : ", 1.65, 7.6)"));  // 11's PIS is 07
+        bp::DadosFinalizacao f;
+        f.desconto = Currency::FromString(c.desconto);
+        f.frete = Currency::FromString(c.frete);
+        f.seguro = Currency::FromString(c.seguro);
+        f.outrasDespesas = Currency::FromString(c.outras);
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
+        const std::string vNF = Dois(Currency::FromString(Nota("VALOR_TOTAL_NF")));
+        EXPECT_EQ(vNF, c.vNF) << "the note's total";
+        EXPECT_EQ(Dois(r.totais.totalNota), vNF);
+        ConfereLivroDaNota(r.codRegistro, vNF);
+        ASSERT_EQ(chave.size(), 44u);
+        const std::string totais = Tag(xml, "ICMSTot");
+        EXPECT_EQ(Tag(totais, "vNF"), vNF) << "the authorised document's total";
+        const auto itens = ItensDoDocumento(xml);
+        ASSERT_EQ(itens.size(), c.itens.size());
+        for (std::size_t k = 0; k < itens.size(); ++k) {
+            const auto& i = itens[k];
+            SCOPED_TRACE("item " + std::to_string(k + 1));
+            // vProd is qCom x vUnCom in cents; the IPI's base is it, and its value the base times the rate.
+            EXPECT_EQ(i.vProd,
+                      (Currency::FromString(c.itens[k].quant) * Currency::FromString(c.itens[k].unit)).RoundHalfEven(2));
+            if (Currency::FromString(c.itens[k].ipi) > Currency()) {
+                EXPECT_EQ(i.ipiBC, i.vProd);
+                EXPECT_EQ(i.vIPI, (i.ipiBC * i.pIPI / Currency(100)).RoundHalfEven(2));
+            }
+        }
+        const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),
+                                   Tag(totais, "vSeg"), Tag(totais, "vOutro"), Tag(totais, "vBC")},
+                           xml);
+    }
+}
+
+// An item's IPI follows its product's CST IPI: under 00, 49, 50 and 99 the rate typed is
+// charged on the goods (IPITrib: vBC, pIPI, vIPI); under 01 to 05 and 51 to 55 the item
+// carries none, whatever rate it was given (IPINT), in the note, its exits book, the NF-e the
+// authority takes (schema-valid, vIPI the items' sum), C190 of EFD ICMS/IPI, C170 of EFD
+// Contribuições and Sintegra's 54. The 16-combination note: 3 x 10,00 with IPI 10 % and
+// 1 x 5,00, discount 3,33.
+TEST_F(NotaNFe, IpiSoNosCstTributadosNaNotaNoLivroNosArquivosENoDocumento) {
+    PreparaArquivosDoMes();
+    Sql("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, UNIT, "
+        "ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS) VALUES "
+        "(7, 1, 1, 10, 1, 5102, '000', 'UN', 3, 10, 18, 0, 'N', 10, 1.65, 7.6)");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, UNIT, "
+        "ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS) VALUES "
+        "(7, 2, 1, 11, 1, 5910, '041', 'UN', 1, 5, 0, 0, 'N', 0, 0, 0)");
+    for (const auto& [cst, tributado] : common::testing::kCstsIpi) {
+        SCOPED_TRACE(std::string("CST IPI ") + cst);
+        Sql(std::string("UPDATE PRODUTO SET CST_IPI = '") + cst + "' WHERE COD_PRO = 10");
+        std::array<Currency, 2> impresso{Currency(-1), Currency(-1)};
+        amb_.imprime = [&](nfe::TOrviNFe& c) {
+            ++impressoes_;
+            if (c.NotasFiscais.Count() > 0) {
+                const auto& ipi = c.NotasFiscais[0].NFe.Det[0].Imposto.IPI;
+                impresso = {ipi.pIPI, ipi.vBC};
+            }
+        };
+        bp::DadosFinalizacao f;
+        f.desconto = Currency::FromString("3.33");
+        const auto [r, chave, xml] = FinalizaEEnvia(f);
+        ASSERT_EQ(chave.size(), 44u);
+        const std::string ipi = tributado ? "3.00" : "0.00";
+        const std::string vNF = tributado ? "34.67" : "31.67";  // 30,00 + 5,00 (+ 3,00) - 3,33
+        EXPECT_EQ(Dois(Currency::FromString(Nota("VALOR_IPI_NF"))), ipi) << "the note's IPI";
+        EXPECT_EQ(Dois(Currency::FromString(Um("SELECT VALOR_IPI FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7 AND ORDEM = 1"))),
+                  ipi) << "the item's IPI";
+        EXPECT_EQ(Dois(Currency::FromString(Nota("VALOR_TOTAL_NF"))), vNF) << "the note's total";
+        EXPECT_EQ(Dois(r.totais.totalNota), vNF);
+        ConfereLivroDaNota(r.codRegistro, vNF);
+        const std::string totais = Tag(xml, "ICMSTot");
+        EXPECT_EQ(Tag(totais, "vNF"), vNF) << "the authorised document's total";
+        EXPECT_EQ(Tag(totais, "vIPI"), ipi) << "the authorised document's IPI";
+        const auto itens = ItensDoDocumento(xml);
+        ASSERT_EQ(itens.size(), 2u);
+        EXPECT_EQ(itens[0].cstIpi, cst);
+        EXPECT_EQ(itens[0].ipiNaoTributado, !tributado) << "IPINT for a CST without IPI, IPITrib otherwise";
+        if (tributado) {
+            EXPECT_EQ(itens[0].ipiBC, Currency::FromString("30"));
+            EXPECT_EQ(itens[0].pIPI, Currency::FromString("10"));
+        }
+        EXPECT_EQ(Dois(itens[0].vIPI), ipi);
+        EXPECT_TRUE(itens[1].ipiNaoTributado && itens[1].cstIpi == "53") << "the gift without IPI";
+        // What the DANFE prints of the item: no IPI rate or base under a CST without IPI.
+        EXPECT_EQ(impresso[0], tributado ? Currency(10) : Currency()) << "pIPI printed";
+        EXPECT_EQ(impresso[1], tributado ? Currency(30) : Currency()) << "vBC printed";
+        const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),
+                                   Tag(totais, "vSeg"), Tag(totais, "vOutro"), Tag(totais, "vBC")},
+                           xml);
+    }
+}
+
+// Every note the back office makes carries on its items the codes its NF-e declares: a sale's
+// closing, an other exit, an other entry and a return made by the invoice data form (their items
+// once stored without CST IPI, PIS, COFINS or CSOSN), the invoice typed by hand (its codes typed
+// apart from the product's, which the document once declared instead), and an other exit of a
+// Simples shop (its CSOSN). Each is sent: the CST ICMS or CSOSN, CFOP, CST IPI, CST PIS and CST
+// COFINS stored on each item are the authorised document's (schema-valid), and so are C170 of EFD
+// Contribuições, C190 of EFD ICMS/IPI and Sintegra's 54, which the published checkers take.
+TEST_F(NotaNFe, CodigosDosItensDeCadaNotaSaoOsDoDocumentoEDosArquivos) {
+    PreparaArquivosDoMes();
+    Sql("UPDATE PARAMETROS SET CODIFICACAO_FISCAL = '55', SERIE_NF = '1', SAIDAS_ESTOQUE_NEGATIVO = 'S' "
+        "WHERE COD_EMP = 1");
+    Sql("ALTER SEQUENCE GNT_COD_NOTA_FISCAL RESTART WITH 100");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+        "VALUES (4, 'ISENTO', 'N', 0, 'ISE')");
+    for (auto [cfop, nome] : {std::pair{5949, "OUTRA SAIDA"}, std::pair{1949, "OUTRA ENTRADA"},
+                              std::pair{1202, "DEVOLUCAO DE VENDA"}})
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, USA_CSOSN, REGISTRADO_ECF) VALUES (" +
+            std::to_string(cfop) + ", '" + nome + "', 'S', 'N', 'N')");
+    // The beer taxed (CST IPI 50, PIS and COFINS 01), the gift cup without ICMS, IPI (53) or PIS (07).
+    Sql("UPDATE PRODUTO SET CST_IPI = '50', CST_CF_EST = '000', CST_CF_FORA = '000', ICMS_CF_EST = 1, ICMS_CF_FORA = 1, "
+        "RED_CF_EST = 0, RED_CF_FORA = 0, CFOP_VENDAS_CF_EST = 5102, CFOP_VENDAS_CF_FORA = 5102, ALIQUOTA_PIS = 1.65, "
+        "ALIQUOTA_COFINS = 7.6 WHERE COD_PRO = 10");
+    Sql("UPDATE PRODUTO SET CST_CF_EST = '041', CST_CF_FORA = '041', ICMS_CF_EST = 4, ICMS_CF_FORA = 4, RED_CF_EST = 0, "
+        "RED_CF_FORA = 0, CFOP_VENDAS_CF_EST = 5910, CFOP_VENDAS_CF_FORA = 5910 WHERE COD_PRO = 11");
+    Sql("UPDATE OR INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN') MATCHING (CODIGO)");
+    Sql("UPDATE PRODUTO SET CODIGO_UNIDADE_SAIDA = 1 WHERE COD_PRO IN (10, 11)");
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA') MATCHING (CODIGO)");
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, FJ_FOR, CNPJ_FOR, INSC_FOR, END_FOR, NUM_FOR, BAI_FOR, CID_FOR, "
+        "EST_FOR, CEP_FOR, TEL_FOR, CODIGO_IBGE) VALUES (5, 'FORNECEDOR MODELO LTDA', 'J', '11.444.777/0001-61', "
+        "'110.042.490.114', 'RUA DAS FLORES', '10', 'CENTRO', 'SAO PAULO', 'SP', '01001-000', '(11)3333-2222', "
+        "'3550308')");
+    for (auto [es, nome, cfop] : {std::tuple{21, "BONIFICACAO RECEBIDA", 1949}, std::tuple{22, "DEVOLUCAO", 1202}})
+        Sql("INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, "
+            "CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, CONTROLA_ESTOQUE, "
+            "ATUALIZA_CUSTO_ENTRADAS) VALUES (" + std::to_string(es) + ", '" + nome + "', 'E', 1, 'C', " +
+            std::to_string(cfop) + ", " + std::to_string(cfop) + ", " + std::to_string(cfop) + ", " +
+            std::to_string(cfop) + ", 'S', 'N')");
+    Sql("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, POSSUI_ENTRADA, "
+        "PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (1, 'A VISTA', 1, 0, 0, 'N', 0, 1)");
+
+    const auto hoje = platform::sys::Date();
+    auto movimento = [&](bp::OrigemNota origem, int parte, int codigo) {
+        bp::DadosMovimento d;
+        d.origem = origem;
+        d.codEmp = 1;
+        d.codParte = parte;
+        d.codMovimento = codigo;
+        d.emissao = d.saida = hoje;
+        d.horaSaida = platform::sys::EncodeTime(9, 0, 0);
+        d.codTransp = "1";
+        d.tipoEmp = 1;
+        d.itens = bp::ItensOutroMovimento(tdb_.Db(), origem, codigo);
+        return d;
+    };
+    // An other exit typed line by line: 2 beers at 15,00 with IPI 10 % and the cup.
+    auto outraSaida = [&](int codigo) {
+        Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) VALUES (" +
+            std::to_string(codigo) + ", CURRENT_DATE, 20, 1, 1, 0, 0)");
+        bp::IncluiItemOutraSaida(tdb_.Db(), {codigo, 10, 1, 1, Currency(2), Currency(15), 5949, 1, "000", Currency(18),
+                                              Currency(), Currency(10), Currency()});
+        bp::IncluiItemOutraSaida(tdb_.Db(), {codigo, 11, 1, 1, Currency(1), Currency(5), 5949, 4, "041", Currency(),
+                                              Currency(), Currency(), Currency()});
+        return bp::GeraNotaMovimento(tdb_.Db(), movimento(bp::OrigemNota::OutraSaida, 1, codigo)).codNf;
+    };
+    // An other entry of the type `es` from the supplier: 3 beers at 10,00 and the cup.
+    auto outraEntrada = [&](int codigo, int es, const std::string& chaveDevolvida) {
+        Sql("INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_FOR, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+            "VALUES (" + std::to_string(codigo) + ", CURRENT_DATE, " + std::to_string(es) + ", 5, 1, 0, 0)");
+        for (auto [produto, quant, valor, grupo, cst] : {std::tuple{10, 3, 10, 1, "000"}, std::tuple{11, 1, 5, 4, "041"}})
+            bp::IncluiItemOutraEntrada(tdb_.Db(), {codigo, produto, 1, es, 1, true, Currency(quant), Currency(valor),
+                                                    grupo, cst, Currency(), Currency()});
+        auto d = movimento(bp::OrigemNota::OutraEntrada, 5, codigo);
+        d.chaveDevolvida = chaveDevolvida;
+        return bp::GeraNotaMovimento(tdb_.Db(), d).codNf;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<int()> nota;  // makes the note, its code
+        bool simples = false;       // a Simples shop files neither EFD: the note and its document only
+    };
+    const std::vector<Caso> casos = {
+        {"an invoice typed with codes apart from the product's",
+         [&] {
+             // The beer's CST IPI typed 53 (the product's is 50), its PIS and COFINS 02 (01).
+             Sql("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = 7");
+             bp::ItemNota cerveja;
+             cerveja.ordem = 1;
+             cerveja.codPro = "10";
+             cerveja.cst = "000";
+             cerveja.cstIpi = "53";
+             cerveja.cstPis = cerveja.cstCofins = "02";
+             cerveja.unidade = "UN";
+             cerveja.codGrp = "1";
+             cerveja.codCfo = "5102";
+             cerveja.quant = Currency(3);
+             cerveja.unit = Currency(10);
+             cerveja.aliq = Currency(18);
+             cerveja.aliqIpi = Currency(10);
+             cerveja.aliqPis = Currency::FromString("1.65");
+             cerveja.aliqCofins = Currency::FromString("7.6");
+             bp::ItemNota copo = cerveja;
+             copo.ordem = 2;
+             copo.codPro = "11";
+             copo.cst = "041";
+             copo.cstIpi = "53";
+             copo.cstPis = copo.cstCofins = "07";
+             copo.codGrp = "4";
+             copo.codCfo = "5910";
+             copo.quant = Currency(1);
+             copo.unit = Currency(5);
+             copo.aliq = copo.aliqIpi = copo.aliqPis = copo.aliqCofins = Currency();
+             for (const auto& i : {cerveja, copo}) bp::GravaItemNota(tdb_.Db(), 7, 1, i, true);
+             bp::FinalizaNota(tdb_.Db(), 7, 1, {}, [] { return true; });
+             return 7;
+         }},
+        {"the closing of a sale",
+         [&] {
+             Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CLI, COD_TPV, DATA_VEN, DESCONTO_VEN, TOTAL_VEN, "
+                 "CANCELADA_VEN) VALUES (50, 1, 1, 1, CURRENT_DATE, 0, 35, 0)");
+             Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'DI')");
+             Sql("INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (50, 1, 35)");
+             for (const char* i : {"1, 10, 3, 10", "2, 11, 1, 5"})
+                 Sql(std::string("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO, "
+                                 "COD_EMP) VALUES (50, ") + i + ", 0, 0, 1)");
+             auto d = bp::MovimentoDaVenda(tdb_.Db(), 1, 50).dados;
+             d.codTransp = "1";
+             d.saida = d.emissao;
+             d.tipoEmp = 1;
+             return bp::GeraNotaMovimento(tdb_.Db(), d).codNf;
+         }},
+        {"an other exit", [&] { return outraSaida(1); }},
+        {"an other entry", [&] { return outraEntrada(1, 21, {}); }},
+        {"a return", [&] { return outraEntrada(2, 22, "35261211222333000181550010000000011000000011"); }},
+        {"an other exit of a Simples shop",
+         [&] {
+             Sql("UPDATE EMPRESA SET TIPO_EMP = 0 WHERE COD_EMP = 1");
+             Sql("UPDATE CFOP SET USA_CSOSN = 'S' WHERE COD_CFO = 5949");
+             Sql("UPDATE PRODUTO SET CSOSN = '102' WHERE COD_PRO = 10");
+             Sql("UPDATE PRODUTO SET CSOSN = '400' WHERE COD_PRO = 11");
+             return outraSaida(2);
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int codNf = c.nota();
+        const std::string nf = std::to_string(codNf);
+        mensagens_.clear();
+        Emite(codNf);
+        EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+        const std::string chave = Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = " + nf);
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_TRUE(sim_->Autorizada(chave));
+        const std::string xml = DocumentoEnviado();
+        const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+        EXPECT_TRUE(valido.valid) << valido.message();
+        const auto doc = ItensDoDocumento(xml);
+        ASSERT_EQ(doc.size(), 2u);
+        for (std::size_t k = 0; k < doc.size(); ++k) {
+            SCOPED_TRACE("item " + std::to_string(k + 1));
+            const std::string item = " FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + nf + " AND ORDEM = " + std::to_string(k + 1);
+            const auto& i = doc[k];
+            // A CFOP of the Simples declares the CSOSN, any other the CST.
+            EXPECT_EQ(Um(std::string("SELECT ") + (c.simples ? "CSOSN" : "CST") + item), c.simples ? i.csosn : i.cst);
+            EXPECT_EQ(Um("SELECT COD_CFO" + item), i.cfop);
+            EXPECT_EQ(Um("SELECT CST_IPI" + item), i.cstIpi);
+            EXPECT_EQ(Um("SELECT CST_PIS" + item), i.cstPis);
+            EXPECT_EQ(Um("SELECT CST_COFINS" + item), i.cstCofins);
+        }
+        if (c.simples) continue;
+        const std::string totais = Tag(xml, "ICMSTot");
+        ConfereLivrosDoMes(chave, {Tag(totais, "vNF"), Tag(totais, "vDesc"), Tag(totais, "vProd"), Tag(totais, "vFrete"),
+                                   Tag(totais, "vSeg"), Tag(totais, "vOutro"), Tag(totais, "vBC")},
+                           xml);
     }
 }
 

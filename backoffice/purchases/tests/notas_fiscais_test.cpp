@@ -98,6 +98,8 @@ TEST_F(Notas, OutraSaidaViraNotaComImpostosTotaisELivro) {
     EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("12"));
     EXPECT_EQ(Valor("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("100"));
     EXPECT_EQ(Conta("SELECT CODIGO_OUTRA_SAIDA FROM NOTA_FISCAL WHERE COD_NF = " + n), 1);
+    // The data form's notes are a final consumer's, as it taxes them (its customer kind "F").
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NOTA_FISCAL WHERE TIPO_CLIENTE = 'F' AND COD_NF = " + n), 1);
     EXPECT_EQ(Conta("SELECT COD_NF FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 1"), nota.codNf);
     EXPECT_EQ(Conta("SELECT NUMERO_NOTA_FISCAL FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 1"), 1);
     ASSERT_GT(nota.codRegistro, 0);
@@ -112,6 +114,21 @@ TEST_F(Notas, OutraSaidaViraNotaComImpostosTotaisELivro) {
     EXPECT_THROW(bp::ConfereMovimentoSemNota(tdb.Db(), bp::OrigemNota::OutraSaida, 1), bp::ErroNota);
     // A second invoice takes the next number.
     EXPECT_EQ(bp::GeraNotaMovimento(tdb.Db(), Saida()).numero, 2);
+}
+
+// A movement whose total is not its items' values at the stored unit prices (3 000 units at
+// 0,003 the unit are 9,00, the movement says 10,00): the book record carries the note's
+// total, its lines' sum, so the register that shows it can be closed.
+TEST_F(Notas, LivroDaNotaLevaOTotalDosItensEFechaEquilibrado) {
+    Sql("UPDATE ITENS_OUTRAS_SAIDAS SET QUANT_ITEM = 3000, VALOR_ITEM = 0.003, REDUCAO_ICMS = 0 WHERE COD_OUTRA = 1");
+    auto d = Saida();
+    d.totalMovimento = C("10");
+    const auto nota = bp::GeraNotaMovimento(tdb.Db(), d);
+    const auto n = std::to_string(nota.codNf), r = std::to_string(nota.codRegistro);
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("9"));
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + r), C("9"));
+    EXPECT_TRUE(bp::RegistroEquilibrado(tdb.Db(), nota.codRegistro));
+    EXPECT_NO_THROW(bp::ConfereFechamentoRegistro(tdb.Db(), nota.codRegistro));
 }
 
 TEST_F(Notas, RegimeSemLucroRealLancaBaseSemIcmsEPessoaIsenta) {
@@ -176,6 +193,7 @@ TEST_F(Notas, VendaGeraParcelasLigadasANota) {
     auto nota = bp::GeraNotaMovimento(tdb.Db(), d);
     const auto n = std::to_string(nota.codNf);
     EXPECT_EQ(Conta("SELECT COD_NF FROM VENDAS WHERE COD_VEN = 7"), nota.codNf);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NOTA_FISCAL WHERE TIPO_CLIENTE = 'F' AND COD_NF = " + n), 1);
     EXPECT_EQ(Valor("SELECT VALOR FROM FATURAS_NOTAS_FISCAIS WHERE PARCELA = 2 AND COD_NF = " + n), C("33,34"));
     EXPECT_EQ(Valor("SELECT VALOR FROM FATURAS_NOTAS_FISCAIS WHERE PARCELA = 4 AND COD_NF = " + n), C("33,33"));
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = " + n + " AND NUMDOCUMENTO_CTR = 'NF " + n +
@@ -483,6 +501,7 @@ TEST_F(OutrasEntradas, NotaDaEntradaVaiAoLivroDeEntradas) {
                     std::to_string(nota.codRegistro)),
               C("30"));
     EXPECT_EQ(Conta("SELECT COD_NF FROM OUTRAS_ENTRADAS WHERE COD_OUTRA = 1"), nota.codNf);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NOTA_FISCAL WHERE TIPO_CLIENTE = 'F' AND COD_NF = " + n), 1);
     // The entries-book register reads the record back as it shows it.
     const bp::RegistroLivro reg = bp::LivroEntradasService(tdb.Db()).Le(nota.codRegistro);
     EXPECT_EQ(reg.codigo, nota.codRegistro);

@@ -41,7 +41,10 @@ protected:
         Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (10, 1, 1, 5)");
         ctx.codEmp = 1;
         ctx.tipoEmp = 1;
-        ctx.dadosNota = [this](const bp::DadosMovimento& d) { entregues.push_back(d); };
+        ctx.dadosNota = [this](const bp::DadosMovimento& d) {
+            entregues.push_back(d);
+            return false;
+        };
     }
     void Cabecalho(bp::TFrmOutroMovimento& f, const char* parte, const char* tipo) {
         f.Show();

@@ -95,6 +95,11 @@ TFrmAlterarSecao::TFrmAlterarSecao(ui::Component* owner, TFrmAlteraPreco& lista)
         key = 0;
     };
     Liga();
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {EdtCodSec, "EdtCodSec"}, {EdtNomeSec, "EdtNomeSec"}, {EdtCodGrupo, "EdtCodGrupo"},
+             {EdtNomeGrupo, "EdtNomeGrupo"}, {EdtCodSub, "EdtCodSub"}, {EdtNomeSub, "EdtNomeSub"},
+             {EdtCodSetor, "EdtCodSetor"}, {EdtNomeSetor, "EdtNomeSetor"}, {BtnOK, "BtnOK"}, {BtnCancelar, "BtnCancelar"}})
+        c->SetName(n);
     if (const LinhaPreco* l = lista_.Atual()) {
         auto poe = [](common::TEdit* c, common::TEdit* n, int cod, const std::string& nome) {
             c->SetText(cod ? std::to_string(cod) : "");
@@ -301,6 +306,24 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
         }
         key = 0;
     };
+    const char* lados[] = {"ContEst", "ContFora", "CFEst", "CFFora"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string l = lados[i];
+        EdtICMS[i]->SetName("EdtICMS" + l);
+        EdtNomeICMS[i]->SetName("EdtNomeICMS" + l);
+        EdtCST[i]->SetName("EdtCST" + l);
+    }
+    const char* cfops[] = {"EdtCFOPVEstCont", "EdtCFOPVForaCont", "EdtCFOPVEstCF", "EdtCFOPVForaCF"};
+    for (int i = 0; i < 4; ++i) {
+        EdtCFOP[i]->SetName(cfops[i]);
+        EdtNomeCFOP[i]->SetName(std::string("EdtNome") + (cfops[i] + 3));
+    }
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {BtnOKGRP, "BtnOKGRP"}, {BtnCancelarGRP, "BtnCancelarGRP"}, {EdtAliqPis, "EdtAliqPis"},
+             {EdtAliqCofins, "EdtAliqCofins"}, {EdtAliqIR, "EdtAliqIR"}, {EdtAliqCSLL, "EdtAliqCSLL"},
+             {EdtAliqOutras, "EdtAliqOutras"}, {CheckPisCofins, "CheckPisCofins"}, {BtnOKImpostos, "BtnOKImpostos"},
+             {BtnCancelarImpostos, "BtnCancelarImpostos"}})
+        c->SetName(n);
     OnClose = [this](ui::Component&, ui::CloseAction&) { lista_.Recarrega(); };
     Criado();
 }

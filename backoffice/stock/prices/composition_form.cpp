@@ -107,6 +107,10 @@ TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraP
         if (Janelas().cadastro) Janelas().cadastro();
     };
     campoPro_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(pro));
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {EdtCodPro, "EdtCodPro"}, {EdtNomePro, "EdtNomePro"}, {EdtQuant, "EdtQuant"}, {LabelUnd, "LabelUnd"},
+             {Button1, "Button1"}})
+        c->SetName(n);
     BuscaItens();
     Criado();
 }

@@ -208,6 +208,16 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) { Teclas(key); };
     OnShow = [this](ui::Component&) { Abrir(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Fechar(); };
+    // Named as the Part names them: keys, clicks and the automation agent reach them so.
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {ComboCons, "ComboCons"},   {GroupCons, "GroupCons"},     {EdtCons, "EdtCons"},
+             {EdtCodSec, "EdtCodSec"},   {EdtNomeSec, "EdtNomeSec"},   {EdtCodGrupo, "EdtCodGrupo"},
+             {EdtNomeGrupo, "EdtNomeGrupo"}, {EdtCodSub, "EdtCodSub"}, {EdtNomeSub, "EdtNomeSub"},
+             {EdtCodigo, "EdtCodigo"},   {EdtNomeCodigo, "EdtNomeCodigo"}, {RdgAtivo, "RdgAtivo"},
+             {BtnOk, "BtnOk"},           {BtnSair, "BtnSair"},         {DBGrid1, "DBGrid1"},
+             {StatusBar1, "StatusBar1"}, {PnlEstMinimo, "PnlEstMinimo"}, {EdtEstMinimo, "EdtEstMinimo"},
+             {BtnConfirma, "BtnConfirma"}, {BtnCancela, "BtnCancela"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -615,6 +625,14 @@ TFrmAltPreco::TFrmAltPreco(ui::Component* owner, platform::db::Database& db) : T
     BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     TeclasDeNavegacao(true, true);
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {LProduto, "LProduto"}, {EdtCusto, "EdtCusto"}, {EdtValor, "EdtValor"}, {EdtPromocao, "EdtPromocao"},
+             {EdtProgramado, "EdtProgramado"}, {EdtMLVarejoNormal, "EdtMLVarejoNormal"}, {EdtMLVarejoPro, "EdtMLVarejoPro"},
+             {EdtMLProgramado, "EdtMLProgramado"}, {EdtMLVarejoNormalReal, "EdtMLVarejoNormalReal"},
+             {EdtMLVarejoPromoReal, "EdtMLVarejoPromoReal"}, {EdtMLVarejoProgReal, "EdtMLVarejoProgReal"},
+             {EdtLucroVarejoNormal, "EdtLucroVarejoNormal"}, {EdtLucroPromo, "EdtLucroPromo"},
+             {EdtLucroProg, "EdtLucroProg"}, {BtnOK, "BtnOK"}, {BtnCancelar, "BtnCancelar"}})
+        c->SetName(n);
     Criado();
 }
 
@@ -809,6 +827,11 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
         key = 0;
     };
     OnShow = [this](ui::Component&) { FormShow(); };
+    for (auto [c, n] : std::initializer_list<std::pair<ui::Component*, const char*>>{
+             {EdtCodProd, "EdtCodProd"}, {EdtNomeProd, "EdtNomeProd"}, {RdgPreco, "RdgPreco"},
+             {PnlCredito, "PnlCredito"}, {EdtCredito, "EdtCredito"}, {BtnGravar, "BtnGravar"},
+             {StatusBar1, "StatusBar1"}})
+        c->SetName(n);
     Criado();
 }
 

@@ -162,6 +162,16 @@ protected:
     }
     TOrviTEFDVeSPague& cliente() { return tef.TEFVeSPague(); }
     void Ligar(TPeerVeSPague& peer) { cliente().Porta = std::to_string(peer.Porta()); }
+    // Another component of the station (the next start's), on the same program and dialogs.
+    TOrviTEFDVeSPague& OutroCaixa(TOrviTEFD& outro, TPeerVeSPague& peer) {
+        Preparar(outro);
+        auto& vs = outro.TEFVeSPague();
+        vs.Porta = std::to_string(peer.Porta());
+        vs.SetTimeOut(100);
+        vs.OnExibeMenu = cliente().OnExibeMenu;
+        vs.OnObtemCampo = cliente().OnObtemCampo;
+        return vs;
+    }
     std::string Log() { return sys::Cp1252ToUtf8(teste::LerTexto(Local("C:\\PAF_ECF\\VeSPague.log"))); }
 
     TOrviTEFD tef;
@@ -713,13 +723,8 @@ TEST_F(VeSPagueTeste, InterruptedWaitEndsAtOnceAndIsUndoneAtTheNextStart) {
         int aguardas = 0;
         {
             TOrviTEFD caixa;
-            Preparar(caixa);
-            auto& vs = caixa.TEFVeSPague();
-            vs.Porta = std::to_string(peer.Porta());
-            vs.SetTimeOut(100);
+            auto& vs = OutroCaixa(caixa, peer);
             vs.EsperaMaxima = 0;
-            vs.OnExibeMenu = cliente().OnExibeMenu;
-            vs.OnObtemCampo = cliente().OnObtemCampo;
             caixa.OnAguardaResp = [&](const std::string& a, int, bool& interromper) {
                 if (a == "23") interromper = ++aguardas >= 1;
             };
@@ -732,12 +737,7 @@ TEST_F(VeSPagueTeste, InterruptedWaitEndsAtOnceAndIsUndoneAtTheNextStart) {
         }
         host.estado = estado;
         TOrviTEFD retomada;
-        Preparar(retomada);
-        auto& vs = retomada.TEFVeSPague();
-        vs.Porta = std::to_string(peer.Porta());
-        vs.SetTimeOut(100);
-        vs.OnExibeMenu = cliente().OnExibeMenu;
-        vs.OnObtemCampo = cliente().OnObtemCampo;
+        auto& vs = OutroCaixa(retomada, peer);
         retomada.Inicializar(gpVeSPague);
         int desfeitas = 0, confirmadas = 0;
         for (auto p : peer.Pedidos()) {
@@ -749,6 +749,41 @@ TEST_F(VeSPagueTeste, InterruptedWaitEndsAtOnceAndIsUndoneAtTheNextStart) {
         EXPECT_EQ(confirmadas, 0);
         EXPECT_TRUE(vs.ListarBackups().empty());
     }
+}
+
+// An approval whose coupon never closed (the station stopped before it) is undone at the
+// next start; the undone transaction is told with the network and NSU its copy holds.
+TEST_F(VeSPagueTeste, ApprovalUndoneAtTheNextStartToldWithItsNetworkAndNSU) {
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+        TPeerVeSPague::TAcao a;
+        a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "0"},
+                                       {"servico", "executar"}, {"transacao_nsu", "987654"},
+                                       {"transacao_autorizacao", "A1B2C3"}, {"transacao_rede", "REDE TESTE"},
+                                       {"transacao_administradora", "VISA"}, {"transacao_valor", "10.50"},
+                                       {"transacao_comprovante_1via", "VIA 1"}}));
+        return a;
+    }));
+    {
+        TOrviTEFD caixa;
+        auto& vs = OutroCaixa(caixa, peer);
+        caixa.SetAutoFinalizarCupom(false);
+        caixa.Inicializar(gpVeSPague);
+        host.estado = 'V';
+        host.aPagar = 10.50;
+        ASSERT_TRUE(caixa.CRT(10.50, "01", "61"));
+        ASSERT_EQ(vs.ListarBackups().size(), 1u);
+    }
+    // The next start, the coupon still open on the printer.
+    host.estado = 'V';
+    TOrviTEFD retomada;
+    auto& vs = OutroCaixa(retomada, peer);
+    std::vector<std::string> canceladas;
+    retomada.OnDepoisCancelarTransacoes = [&](TOrviTEFDRespostasPendentes& l) {
+        for (int i = 0; i < l.Count(); ++i) canceladas.push_back(l[i].Header + "|" + l[i].Rede + "|" + l[i].NSU);
+    };
+    retomada.Inicializar(gpVeSPague);
+    EXPECT_EQ(canceladas, (std::vector<std::string>{"CRT|VISA|987654"}));
+    EXPECT_TRUE(vs.ListarBackups().empty());
 }
 
 // The reader takes frames split anywhere, even across the terminator, and

@@ -150,6 +150,34 @@ bool LerDataHora(const std::string& s, long long& utc) {
   return true;
 }
 
+namespace {
+
+// A non-negative decimal text of the layout as an integer in units of 10^-casas; false when
+// it is not one or has more decimals.
+bool Decimal(const std::string& t, int casas, __int128& v) {
+  const std::size_t p = t.find('.');
+  const std::string inteiro = t.substr(0, p), dec = p == std::string::npos ? std::string() : t.substr(p + 1);
+  if (inteiro.empty() || !SoDigitos(inteiro) || (!dec.empty() && !SoDigitos(dec)) || dec.size() > static_cast<std::size_t>(casas) ||
+      inteiro.size() > 15)
+    return false;
+  v = 0;
+  for (char c : inteiro + dec + std::string(static_cast<std::size_t>(casas) - dec.size(), '0')) v = v * 10 + (c - '0');
+  return true;
+}
+
+}  // namespace
+
+bool ProdutoConfere(const std::string& qCom, const std::string& vUnCom, const std::string& vProd) {
+  __int128 q = 0, u = 0, v = 0;
+  // qCom has up to 4 decimals, vUnCom up to 10, vProd 2: all compared at 14.
+  if (!Decimal(qCom, 4, q) || !Decimal(vUnCom, 10, u) || !Decimal(vProd, 2, v)) return true;  // the schema's to refuse
+  __int128 centavo = 1;
+  for (int i = 0; i < 12; ++i) centavo *= 10;
+  __int128 d = q * u - v * centavo;
+  if (d < 0) d = -d;
+  return d <= centavo;
+}
+
 long long Centavos(const std::string& valor) {
   if (valor.empty()) return 0;
   const std::size_t p = valor.find('.');
@@ -202,6 +230,7 @@ NotaLida LerNota(const std::string& nfe) {
     if (det.localName() != "det") continue;
     const Node prod = det.child("prod"), imp = det.child("imposto");
     if (Filho(prod, "indTot") != "0") soma("vProd", Filho(prod, "vProd"));
+    n.produtos.push_back({Filho(prod, "qCom"), Filho(prod, "vUnCom"), Filho(prod, "vProd")});
     for (const char* t : {"vFrete", "vSeg", "vDesc", "vOutro"}) soma(t, Filho(prod, t));
     const Node icms = PrimeiroFilho(imp ? imp.child("ICMS") : Node());
     for (auto [tag, campo] : {std::pair{"vBC", "vBC"}, {"vICMS", "vICMS"}, {"vICMSDeson", "vICMSDeson"},
@@ -374,6 +403,13 @@ const std::vector<Regra<NotaLida>>& RegrasAutorizacao() {
        "the issuer's model, series and number were voided",
        [](const N& n, const C& c) {
          return c.inutilizado && SoDigitos(n.nNF) && c.inutilizado(n.emitCNPJ, n.mod, Zeros(n.serie, 3), std::stoll(n.nNF));
+       }},
+      {"vProd not qCom times vUnCom", 629,
+       "Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e Quantidade Comercial",
+       "an item's vProd is more than one cent away from qCom × vUnCom",
+       [](const N& n, const C&) {
+         return std::any_of(n.produtos.begin(), n.produtos.end(),
+                            [](const NotaLida::Produto& p) { return !ProdutoConfere(p.qCom, p.vUnCom, p.vProd); });
        }},
       {"vBC not the items' sum", 531, "Rejeição: Total da BC ICMS difere do somatório dos itens", "ICMSTot/vBC differs from the items'",
        [](const N& n, const C&) { return TotalDifere(n, "vBC"); }},

@@ -62,7 +62,14 @@ struct NotaLida {
   std::string qrCode;
   std::string finNFe;
   std::vector<std::string> nDups;  // cobr/dup/nDup in document order
+  struct Produto {
+    std::string qCom, vUnCom, vProd;
+  };
+  std::vector<Produto> produtos;  // det/prod in document order
 };
+// Whether an item's vProd is qCom × vUnCom within the service's tolerance of one cent
+// either way (decimal texts of the layout, taken exactly).
+bool ProdutoConfere(const std::string& qCom, const std::string& vUnCom, const std::string& vProd);
 // Raises std::runtime_error when the text is not an NFe element.
 NotaLida LerNota(const std::string& nfe);
 

@@ -9,6 +9,7 @@
 #include <platform/db/detail/fb.h>
 #include <platform/db/services.h>
 #include <platform/db/testing/firebird_server.h>
+#include <platform/net/tests/free_port.h>
 
 using namespace platform::db;
 using platform::db::testing::FirebirdServer;
@@ -117,6 +118,26 @@ TEST(FirebirdServerTest, FileHeldByAnotherEngineNamesTheCause) {
 }
 
 namespace {
+
+// A server that is not there (its port closed): the connection could not be made, and the
+// error names the database it was for; it is no connection that ended.
+TEST(FirebirdServerTest, ServerDownSaysItCouldNotConnectAndToWhat) {
+    ConnectionSettings settings;
+    settings.database = "127.0.0.1/" + std::to_string(platform::net::testing::FreeLoopbackPort()) + ":/dados/BANCO.GDB";
+    settings.user = "SYSDBA";
+    settings.password = "x";
+    Database db(settings);
+    try {
+        db.Open();
+        FAIL() << "connected to a closed port";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(ConnectionLost(e)) << e.what();
+        const std::string erro = e.what();
+        EXPECT_EQ(erro.rfind("Não foi possível conectar ao banco de dados " + settings.database + ": ", 0), 0u) << erro;
+        EXPECT_EQ(erro.find("foi encerrada"), std::string::npos) << erro;
+    }
+    EXPECT_FALSE(db.Connected());
+}
 
 // A connection another attachment ends (DELETE FROM MON$ATTACHMENTS, as an
 // administrator or a station taking a seat back does) fails its next call at

@@ -60,6 +60,7 @@ private:
     bool Key(QKeyEvent& e);
     Control& control_;
     bool replaying_ = false;
+    bool doubleOnViewport_ = false;  // the release after a double click is no click of its own
 };
 
 }  // namespace platform::ui::detail

@@ -1,12 +1,14 @@
 #pragma once
 // A window's keys as a table of cases: each row puts the focus on a control,
-// presses keys as a keyboard gives them and checks what the window did.
+// presses keys as a keyboard gives them (or clicks a control as the mouse
+// does) and checks what the window did.
 // Rows run through UiTest::RodaLinha / RodaTabela on the real window.
 
 #include <platform/ui/form.h>
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace platform::ui::testing {
@@ -16,9 +18,25 @@ enum class Efeito {
     Fecha,     // the window is closed (hidden, freed, or its modal result set)
     Abre,      // a window whose caption or name matches the regex `esperado` opens;
                // a modal one is cancelled again, a modeless one closed
-    Mensagem,  // a message box whose text is exactly `esperado` is shown (answered `resposta`)
+    Mensagem,  // a message box whose text is exactly `esperado` is shown (answered `resposta`), or a
+               // modal message window showing it in a caption (yes/OK: its default button, else its cancel)
     Valor,     // the control `campo` shows exactly `esperado`
     Confere,   // only `confere` judges
+};
+
+// A row's mouse, after its keys: the automation agent's clicks, " ; " between them (a
+// visible control by name or caption, a page tab, a menu item; "2x " first for a double
+// click, "dir " for the right button, its pop-up menu then shown for the next click), or
+// what the clicks cannot name (a double click on a grid's row) as a function of the window.
+struct ParteDoMouse {
+    std::string cliques;
+    std::function<void(Form&)> acao;
+
+    ParteDoMouse() = default;
+    ParteDoMouse(const char* c) : cliques(c) {}
+    ParteDoMouse(std::string c) : cliques(std::move(c)) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Form&>>>
+    ParteDoMouse(F f) : acao(std::move(f)) {}
 };
 
 struct LinhaTecla {
@@ -31,9 +49,8 @@ struct LinhaTecla {
     int resposta = 0;                                   // the answer to the boxes the keys raise (0 = default button)
     std::function<void(Form&)> antes = {};              // run on the window before the focus and the keys
     std::function<std::string(Form&)> confere = {};     // "" when right, else the fault; runs for every effect
-    // The mouse's part of the row (a double click on a grid's row), run after
-    // the keys, as they are, with the effect's watch set.
-    std::function<void(Form&)> mouse = {};
+    // The mouse's part of the row, after the keys (ParteDoMouse).
+    ParteDoMouse mouse = {};
 };
 
 // Opens the window and calls `naJanela` with it once shown (inside its modal

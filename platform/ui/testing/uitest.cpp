@@ -16,10 +16,15 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <functional>
 #include <set>
 #include <sstream>
 
 namespace platform::ui::testing {
+
+namespace {
+std::vector<std::string> Rotulos(Form& f);
+}  // namespace
 
 void UiTest::SetUp() {
     Application::Initialize();
@@ -33,14 +38,25 @@ void UiTest::SetUp() {
         MessageBox(ExceptionMessage(e), Application::Title(), MB_OK | MB_ICONERROR);
     });
     Application::SetModalHook([this](Form& f) {
+        if (naLinha_ && naLinha_(f)) return;
         if (modal_.empty()) {
-            ADD_FAILURE() << "Unexpected modal form: " << f.Caption();
+            std::string textos;
+            for (const auto& t : Rotulos(f)) textos += " \"" + t + "\"";
+            ADD_FAILURE() << "Unexpected modal form: " << f.Caption() << textos;
             f.SetModalResult(mrCancel);
             return;
         }
         auto step = std::move(modal_.front());
         modal_.pop_front();
-        step(f);
+        // A step that throws fails the test here: the window's own error
+        // handler might swallow it and leave its modal loop waiting.
+        try {
+            step(f);
+        } catch (...) {
+            ADD_FAILURE() << "A modal step on " << f.Caption() << " threw: " << ExceptionMessage(std::current_exception());
+            if (f.Showing() && f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
+            return;
+        }
         // A step stopped by a failed assertion leaves its form open: cancel
         // it, or the modal loop would wait for a user that never comes.
         if (::testing::Test::HasFatalFailure() && f.Showing() && f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
@@ -240,6 +256,58 @@ std::string NomeDaJanela(QWidget* w) {
     return n;
 }
 
+// Line breaks as one: "\r" (as texts are written) and "\n" (as labels show them).
+std::string Linhas(std::string t) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r') {
+            r += '\n';
+            if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        } else {
+            r += t[i];
+        }
+    }
+    return r;
+}
+
+// The texts a window's captions show (a dialog's message among them).
+std::vector<std::string> Rotulos(Form& f) {
+    std::vector<std::string> r;
+    std::function<void(Component&)> visita = [&](Component& c) {
+        for (std::size_t i = 0; i < c.ComponentCount(); ++i) {
+            if (auto* l = dynamic_cast<Label*>(c.Components(i)); l && !l->Caption().empty()) r.push_back(Linhas(l->Caption()));
+            visita(*c.Components(i));
+        }
+    };
+    visita(f);
+    return r;
+}
+
+// A message window answered as a box: yes or OK presses its default button,
+// anything else its cancel button (or closes it).
+void Responde(Form& f, int resposta) {
+    const bool sim = resposta == IDYES || resposta == IDOK;
+    for (Control* c : f.TabList())
+        if (auto* b = dynamic_cast<Button*>(c); b && b->CanFocus() && (sim ? b->Default() : b->Cancel())) {
+            b->Click();
+            if (f.ModalResult() == mrNone && f.Showing()) f.SetModalResult(sim ? mrOk : mrCancel);
+            return;
+        }
+    f.SetModalResult(sim ? mrOk : mrCancel);
+}
+
+// The focused control of a window: the application's focus when it is
+// there, else the control the window gives the focus when it is active again
+// (a window closed over it gave the activation back: a desktop's window
+// manager does, the offscreen platform does not).
+std::string FocoDe(QWidget* janela) {
+    const std::string app = NomeDoFoco();
+    if (!janela || !app.empty()) return app;
+    for (QWidget* w = janela->focusWidget(); w; w = w->parentWidget())
+        if (Control* c = ControlOf(w); c && !c->Name().empty()) return c->Name();
+    return {};
+}
+
 bool Casa(const std::string& texto, const std::string& regex) {
     return QRegularExpression(detail::Q(regex)).match(detail::Q(texto)).hasMatch();
 }
@@ -247,13 +315,31 @@ bool Casa(const std::string& texto, const std::string& regex) {
 }  // namespace
 
 void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
-    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas;
+    const std::string onde = l.janela + ": " + (l.foco.empty() ? std::string() : l.foco + " ") + l.teclas +
+                             (l.mouse.cliques.empty() ? std::string() : " [click " + l.mouse.cliques + "]");
     QPointer<QWidget> viva(janela.Widget());
+    // The row's window is the one in use: active, as a user has it before the keys.
+    if (QWidget* w = janela.Widget(); w && w->isVisible() && QApplication::activeWindow() != w &&
+                                      !QApplication::activeModalWidget()) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ProcessEvents();
+    }
     if (l.antes) l.antes(janela);
     if (!l.foco.empty()) {
         Control* c = ControleDe(janela, l.foco);
         if (!c) {
             ADD_FAILURE() << onde << ": the window has no control " << l.foco;
+            return;
+        }
+        // A field on a page behind another: its tabs clicked first, as a user reaches it.
+        std::vector<TabSheet*> paginas;
+        for (Control* p = c->Parent(); p; p = p->Parent())
+            if (auto* t = dynamic_cast<TabSheet*>(p)) paginas.push_back(t);
+        for (auto it = paginas.rbegin(); it != paginas.rend(); ++it)
+            if (auto* pc = dynamic_cast<PageControl*>((*it)->Parent()); pc && pc->ActivePage() != *it) pc->SetActivePage(*it);
+        if (!c->CanFocus()) {
+            ADD_FAILURE() << onde << ": " << l.foco << " cannot take the focus (disabled or hidden)";
             return;
         }
         Focus(*c);
@@ -265,24 +351,72 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     const std::size_t caixas = messages_.Shown().size();
     if (l.resposta) messages_.Answer(l.resposta);
     std::vector<std::string> abertas;
-    const std::size_t modais = modal_.size();
+    // The row's own modal step (the window it opens, a box of the program's own)
+    // goes again when nothing met it, wherever the steps its `antes` queued left it.
+    auto usado = std::make_shared<bool>(false);
+    bool temPasso = false;
+    std::size_t empurradosAntes = 0;
+    const auto proprio = [&](std::function<void(Form&)> f) {
+        modal_.push_back([usado, f = std::move(f)](Form& janela) {
+            *usado = true;
+            f(janela);
+        });
+        temPasso = true;
+        empurradosAntes = modalEmpurrados_;
+    };
+    const auto tiraPasso = [&] {
+        if (!temPasso || *usado) return;
+        temPasso = false;
+        const std::size_t atras = modalEmpurrados_ - empurradosAntes;  // queued behind it since
+        if (atras < modal_.size()) modal_.erase(modal_.end() - 1 - static_cast<std::ptrdiff_t>(atras));
+    };
     if (l.efeito == Efeito::Abre)
-        modal_.push_back([&abertas](Form& f) {
+        proprio([&abertas](Form& f) {
             abertas.push_back(f.Caption() + " | " + f.Name());
             f.SetModalResult(mrCancel);
+        });
+    std::vector<std::string> proprias;  // the program's own boxes the row raised
+    if (caixa_)
+        naLinha_ = [this, &proprias, resposta = l.resposta](Form& f) {
+            auto texto = caixa_(f, resposta);
+            if (texto) proprias.push_back(*texto);
+            return texto.has_value();
+        };
+    else if (l.efeito == Efeito::Mensagem)
+        // Without the program's recogniser, a modal window a message row opens is
+        // its own box: its captions are the texts, and it is answered as a box.
+        proprio([&proprias, resposta = l.resposta](Form& f) {
+            for (const auto& t : Rotulos(f)) proprias.push_back(t);
+            Responde(f, resposta);
         });
     const std::set<QWidget*> antes = JanelasVisiveis();
     std::string why;
     if (!automation::SendKeys(l.teclas, &why)) ADD_FAILURE() << onde << ": " << why;
+    const std::string& cliques = l.mouse.cliques;
+    for (std::size_t ini = 0; !cliques.empty() && ini <= cliques.size();) {
+        std::size_t fim = cliques.find(" ; ", ini);
+        if (fim == std::string::npos) fim = cliques.size();
+        std::string alvo = cliques.substr(ini, fim - ini);
+        ini = fim + 3;
+        automation::Botao botao = automation::Botao::Esquerdo;
+        if (alvo.rfind("2x ", 0) == 0) botao = automation::Botao::Duplo, alvo.erase(0, 3);
+        else if (alvo.rfind("dir ", 0) == 0) botao = automation::Botao::Direito, alvo.erase(0, 4);
+        if (!automation::Click(alvo, &why, botao)) {
+            // The row cannot be taken further: its effect is not judged.
+            ADD_FAILURE() << onde << ": " << why;
+            naLinha_ = nullptr;
+            tiraPasso();
+            messages_.ClearAnswers();
+            return;
+        }
+    }
     ProcessEvents();
-    // A caption's Alt letter clicks its button as the button animates the
-    // press, a moment after the key.
-    if (l.teclas.find("{Alt+") != std::string::npos) WaitUntil([] { return false; }, 250);
-    if (l.mouse && viva) {
-        l.mouse(janela);
+    if (l.mouse.acao && viva) {
+        l.mouse.acao(janela);
         ProcessEvents();
     }
-    if (modal_.size() > modais) modal_.pop_back();
+    naLinha_ = nullptr;
+    tiraPasso();
     messages_.ClearAnswers();
     std::vector<QPointer<QWidget>> novas;
     for (QWidget* w : JanelasVisiveis())
@@ -304,7 +438,7 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     std::string falta;
     switch (l.efeito) {
     case Efeito::Foco:
-        if (NomeDoFoco() != l.esperado) falta = "the focus on " + l.esperado;
+        if (FocoDe(viva) != l.esperado) falta = "the focus on " + l.esperado;
         break;
     case Efeito::Fecha:
         if (viva && janela.Showing() && janela.ModalResult() == mrNone) falta = "the window closed";
@@ -316,7 +450,8 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     case Efeito::Mensagem: {
         const auto& shown = messages_.Shown();
         if (std::none_of(shown.begin() + static_cast<std::ptrdiff_t>(std::min(caixas, shown.size())), shown.end(),
-                         [&](const MessageRequest& r) { return r.text == l.esperado; }))
+                         [&](const MessageRequest& r) { return r.text == l.esperado; }) &&
+            std::none_of(proprias.begin(), proprias.end(), [&](const std::string& t) { return Linhas(t) == Linhas(l.esperado); }))
             falta = "the box \"" + l.esperado + "\"";
         break;
     }
@@ -329,14 +464,17 @@ void UiTest::RodaLinha(Form& janela, const LinhaTecla& l) {
     case Efeito::Confere:
         break;
     }
+    if (falta.empty() && !proprias.empty() && l.efeito != Efeito::Mensagem && !l.resposta)
+        falta = "no message box (the row gives no answer for one)";
     if (falta.empty() && l.confere) {
         if (!viva) falta = "the window still there for the check";
         else falta = l.confere(janela);
     }
     if (!falta.empty()) {
         std::ostringstream o;
-        o << onde << ": expected " << falta << "\n  focus: " << NomeDoFoco() << "\n  boxes:";
+        o << onde << ": expected " << falta << "\n  focus: " << FocoDe(viva) << "\n  boxes:";
         for (std::size_t i = caixas; i < messages_.Shown().size(); ++i) o << " \"" << messages_.Shown()[i].text << "\"";
+        for (const auto& t : proprias) o << " \"" << t << "\"";
         o << "\n  windows opened:";
         for (const auto& a : abertas) o << " [" << a << "]";
         o << "\n  screen:\n" << automation::ScreenText();
@@ -361,12 +499,14 @@ void UiTest::RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela&
             // What closing asks is not the row's business: its default answer.
             auto antes = messages_.onUnanswered;
             messages_.onUnanswered = [](const MessageRequest& r) { return r.DefaultButton(); };
+            if (caixa_) naLinha_ = [this](Form& caixa) { return caixa_(caixa, 0).has_value(); };
             if (f.Modal()) {
                 if (f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
             } else {
                 f.Close();
             }
             ProcessEvents();
+            naLinha_ = nullptr;
             messages_.onUnanswered = std::move(antes);
         });
         if (!aberta) ADD_FAILURE() << l.janela << ": the window did not open for " << l.teclas;

@@ -30,13 +30,16 @@ protected:
     ScriptedMessages& Messages() { return messages_; }
     // The next form shown modally runs f (inside its modal loop); a modal
     // form with nothing queued fails the test and is cancelled.
-    void OnNextModal(std::function<void(Form&)> f) { modal_.push_back(std::move(f)); }
-    // A step for the very next modal form, before those already queued (a
-    // window the steps towards a queued one raise on the way).
-    void OnNextModalFirst(std::function<void(Form&)> f) { modal_.push_front(std::move(f)); }
+    void OnNextModal(std::function<void(Form&)> f) {
+        modal_.push_back(std::move(f));
+        ++modalEmpurrados_;
+    }
     // Forgets the steps queued for modal forms that did not come (an opener
     // that may show its window either way).
     void DropModalSteps() { modal_.clear(); }
+    // The same, before the steps already queued: a modal form a step's own window opens
+    // (a question in a dialog the step is answering) comes first.
+    void OnNestedModal(std::function<void(Form&)> f) { modal_.push_front(std::move(f)); }
     // The next file dialogs answer these paths (nullopt = Cancel).
     void OnNextFileDialog(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
@@ -69,11 +72,22 @@ protected:
     // Every row, each on a window `abre` opens afresh; a modal window left open
     // by a row is cancelled, a modeless one closed.
     void RodaTabela(const std::vector<LinhaTecla>& linhas, const AbreJanela& abre);
+    // A program's own message window (a modal form of its own, not the
+    // platform's box): given a modal form, its text when it is one, answered
+    // with `resposta` (0, IDYES, IDOK: its yes or OK button; otherwise the
+    // other one); nullopt for any other form. The rows' Mensagem checks these
+    // boxes too; a row that neither expects a box nor gives an answer fails
+    // when one shows.
+    using CaixaDoPrograma = std::function<std::optional<std::string>(Form&, int resposta)>;
+    void CaixasDoPrograma(CaixaDoPrograma reconhece) { caixa_ = std::move(reconhece); }
 
 private:
     ScriptedMessages messages_;
     std::deque<std::function<void(Form&)>> modal_;
     std::deque<std::optional<std::string>> files_;
+    CaixaDoPrograma caixa_;
+    std::function<bool(Form&)> naLinha_;  // a row's own boxes, before the queued steps
+    std::size_t modalEmpurrados_ = 0;     // steps OnNextModal queued, for a row to find its own
 };
 
 }  // namespace platform::ui::testing

@@ -524,3 +524,32 @@ TEST_F(AutomationTest, KeysReachAMemoClicked) {
 
 }  // namespace
 }  // namespace platform::ui::testing
+
+namespace platform::ui::testing {
+namespace {
+
+// "BAR:n" reaches panel n of a status bar, whose panels have no names.
+TEST_F(AutomationTest, AStatusBarPanelIsReachedByItsIndex) {
+    Form f(nullptr);
+    f.SetName("FrmBarra");
+    f.SetClientSize(400, 100);
+    auto* sb = new StatusBar(&f);
+    sb->SetName("SB");
+    sb->SetParent(&f);
+    sb->AddPanel(100, "um");
+    sb->AddPanel(100, "dois");
+    sb->AddPanel(100, "");
+    std::vector<int> duplos;
+    sb->OnPanelDblClick = [&](StatusBar&, int p) { duplos.push_back(p); };
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(automation::Click("SB:2", nullptr, automation::Botao::Duplo));
+    EXPECT_TRUE(automation::Click("SB:0", nullptr, automation::Botao::Duplo));
+    std::string why;
+    EXPECT_FALSE(automation::Click("SB:7", &why, automation::Botao::Duplo));
+    EXPECT_EQ(duplos, (std::vector<int>{2, 0}));
+    f.Close();
+}
+
+}  // namespace
+}  // namespace platform::ui::testing

@@ -27,6 +27,29 @@ namespace {
 
 class ControlsTest : public UiTest {};
 
+// An auto-sized label follows a larger font, as it follows a longer caption:
+// its text is never cut; a fixed one keeps its size.
+TEST_F(ControlsTest, AnAutoSizedLabelFollowsItsFont) {
+    Form f;
+    auto* l = new Label(&f);
+    auto* fixo = new Label(&f);
+    fixo->SetAutoSize(false);
+    for (Label* x : {l, fixo}) {
+        x->SetBounds(0, 0, 40, 16);
+        x->SetCaption("Observações do Pedido :");
+    }
+    const int antes = l->Width();
+    Font grande;
+    grande.size = 20;
+    grande.bold = true;
+    l->SetFont(grande);
+    fixo->SetFont(grande);
+    ProcessEvents();
+    EXPECT_GT(l->Width(), antes);
+    EXPECT_GE(l->Width(), l->Widget()->sizeHint().width());
+    EXPECT_EQ(fixo->Width(), 40);
+}
+
 TEST_F(ControlsTest, TypingIntoComboBoxesFollowsStyleAndCase) {
     Form f;
     auto* drop = new ComboBox(&f);

@@ -1,4 +1,5 @@
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/automation.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <platform/db/database.h>
@@ -339,6 +340,40 @@ TEST_F(DbControlsTest, MouseSelectsAsOnAnyDesktop) {
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{2, 3, 4, 5, 6})) << "a range upwards";
         grid->SetDataSource(nullptr);
     }
+}
+
+// A click on a row is the grid's click; a double click is one click and one
+// double click, as the desktop's controls give them.
+TEST_F(DbControlsTest, AClickOnARowIsTheGridsClick) {
+    db::MemDataSet m;
+    m.AddFieldDef("COD", db::DataType::Integer);
+    m.CreateDataSet();
+    for (int i = 1; i <= 3; ++i) {
+        m.Append();
+        m.FieldByName("COD").SetAsInteger(i);
+        m.Post();
+    }
+    Form f;
+    f.SetName("FrmGrade");
+    f.SetClientSize(300, 300);
+    auto* ds = new DataSource(&f);
+    auto* grid = new DBGrid(&f);
+    grid->SetName("Grade");
+    grid->SetBounds(0, 0, 300, 300);
+    ds->SetDataSet(&m);
+    grid->SetDataSource(ds);
+    std::vector<std::string> vistos;
+    grid->OnClick = [&](Component&) { vistos.push_back("click " + std::to_string(m.RecNo())); };
+    grid->OnDblClick = [&](Component&) { vistos.push_back("duplo"); };
+    f.Show();
+    ProcessEvents();
+    ClickRow(*grid, 1);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"click 2"}));
+    vistos.clear();
+    std::string why;
+    ASSERT_TRUE(automation::Click("Grade", &why, automation::Botao::Duplo)) << why;
+    EXPECT_EQ(vistos, (std::vector<std::string>{"click 2", "duplo"}));
+    grid->SetDataSource(nullptr);
 }
 
 }  // namespace

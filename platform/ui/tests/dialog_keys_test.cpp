@@ -1,4 +1,5 @@
 #include <platform/ui/automation.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
@@ -132,6 +133,84 @@ TEST_F(DialogKeysTest, EnterOnAnEditPressesTheDefaultButton) {
     });
     f.ShowModal();
     EXPECT_EQ(f.OP, 1);
+}
+
+// A radio group is a stop of the tab order as a classic one is: the next control after an
+// edit, focused on its chosen option, the focus counted as the group's.
+TEST_F(DialogKeysTest, ARadioGroupTakesTheFocusOnItsChosenOption) {
+    Form f;
+    auto* antes = new Edit(&f);
+    antes->SetBounds(10, 10, 100, 21);
+    auto* grupo = new RadioGroup(&f);
+    grupo->SetParent(&f);
+    grupo->SetBounds(10, 40, 200, 60);
+    grupo->Items().Add("1 Emitente");
+    grupo->Items().Add("2 Destinatário");
+    grupo->SetItemIndex(1);
+    auto* depois = new Edit(&f);
+    depois->SetBounds(10, 110, 100, 21);
+    f.Show();
+    Focus(*antes);
+    f.SelectNext(antes);
+    ProcessEvents();
+    EXPECT_TRUE(grupo->Focused());
+    EXPECT_EQ(f.ActiveControl(), grupo);
+    EXPECT_EQ(grupo->ItemIndex(), 1) << "focusing the group keeps its choice";
+    f.SelectNext(grupo);
+    ProcessEvents();
+    EXPECT_TRUE(depois->Focused());
+    f.Close();
+}
+
+// A window whose Enter moves to the next control (the form previewing its
+// keys): Enter on a focused button still presses it, and only it; in an edit
+// Enter moves on.
+TEST_F(DialogKeysTest, EnterOnAFocusedButtonPressesItWhereEnterMovesOn) {
+    Form f;
+    f.SetKeyPreview(true);
+    f.OnKeyPress = [&f](Component&, char32_t& k) {
+        if (k != 13) return;
+        k = 0;
+        f.SelectNext(f.ActiveControl());
+    };
+    auto* edt = new Edit(&f);
+    edt->SetBounds(10, 10, 100, 21);
+    auto* sair = new Button(&f);
+    sair->SetCaption("&Sair");
+    sair->SetBounds(10, 40, 75, 25);
+    auto* outro = new Button(&f);
+    outro->SetCaption("&OK");
+    outro->SetBounds(95, 40, 75, 25);
+    int cliques = 0;
+    sair->OnClick = [&](Component&) { ++cliques; };
+    f.Show();
+    Focus(*edt);
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(sair->Focused());
+    EXPECT_EQ(cliques, 0);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(cliques, 1);
+    EXPECT_TRUE(sair->Focused());
+}
+
+// Closing a window does not leave its focused control: its exit check does
+// not run on the window going away (leaving it within the window does).
+TEST_F(DialogKeysTest, ClosingAWindowDoesNotLeaveItsFocusedControl) {
+    Form f;
+    auto* a = new Edit(&f);
+    a->SetBounds(10, 10, 100, 21);
+    auto* b = new Edit(&f);
+    b->SetBounds(10, 40, 100, 21);
+    int saidas = 0;
+    a->OnExit = [&](Component&) { ++saidas; };
+    f.Show();
+    Focus(*a);
+    Focus(*b);
+    EXPECT_EQ(saidas, 1);
+    Focus(*a);
+    CloseBox(f);
+    EXPECT_FALSE(f.Showing());
+    EXPECT_EQ(saidas, 1);
 }
 
 TEST_F(DialogKeysTest, WorkerResultsReachTheWindowThread) {

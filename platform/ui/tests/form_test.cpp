@@ -38,6 +38,24 @@ TEST_F(FormTest, KeysOnlyDriveTheFormAndHandlersRunInOrder) {
                                    "closequery", "close"));
 }
 
+// A key's release reaches the previewing form, then the focused control; a
+// key the form zeroes stops there.
+TEST_F(FormTest, KeyUpReachesTheFormThenTheControl) {
+    SampleForm f;
+    f.Show();
+    std::vector<std::string> vistos;
+    f.OnKeyUp = [&](Component&, Word& k, ShiftState) {
+        vistos.push_back("form " + std::to_string(k));
+        if (k == VK_F9) k = 0;
+    };
+    f.EdtNome->OnKeyUp = [&](Component&, Word& k, ShiftState) { vistos.push_back("edit " + std::to_string(k)); };
+    Focus(*f.EdtNome);
+    PressKey(VK_DOWN);
+    PressKey(VK_F9);
+    EXPECT_THAT(vistos, ElementsAre("form " + std::to_string(VK_DOWN), "edit " + std::to_string(VK_DOWN),
+                                    "form " + std::to_string(VK_F9)));
+}
+
 // A fixed border takes its size when shown; a new client size afterwards
 // (a line added below) still reaches the window, both ways.
 TEST_F(FormTest, AFixedBorderFormShownTakesANewClientSize) {

@@ -154,10 +154,12 @@ TEST_F(Fechamento, CupomRecusadoDevolveOsPagamentosSemDobrar) {
     Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
     dm.config.VendaEspelho = false;
     EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
-    ASSERT_EQ(Venda().PagamentosEfetuados.size(), 1u);
-    EXPECT_EQ(Venda().PagamentosEfetuados[0].SAIUECF, "N");
-    EXPECT_EQ(Venda().TotalPagoVenda, C("60"));
-    EXPECT_EQ(c->Grade[0].VALOR, C("0"));  // nothing left to type
+    // Nothing was paid anywhere: the row keeps what was typed and stands for it alone.
+    EXPECT_TRUE(Venda().PagamentosEfetuados.empty());
+    EXPECT_EQ(Venda().TotalPagoVenda, C("0"));
+    EXPECT_EQ(c->Grade[0].VALOR, C("60"));
+    EXPECT_EQ(c->PagoExibido(), C("60"));
+    EXPECT_EQ(c->Troco, C("2,2"));
     EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO"), "0");
     // The next OK closes with the payment made once.
     Sql({"UPDATE CAIXA SET TP_EMISSAO = 2"});
@@ -185,6 +187,12 @@ TEST_F(Fechamento, AdiantamentosDaContaViramPagamentos) {
     // Once per sale.
     EXPECT_TRUE(c->FazPagamentosAdiantamentos());
     EXPECT_EQ(p.size(), 3u);
+    // The rest paid in cash is a row of its own beside the cash advance, as the account took it.
+    const int venda = Venda().CodVenda;
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Um("SELECT LIST(CAST(VALOR AS NUMERIC(18,2)), ';') FROM (SELECT VALOR FROM VENDAS_FORMAS_PAGAMENTO WHERE "
+                 "COD_VENDA = " + std::to_string(venda) + " AND COD_FORMA = 1 ORDER BY VALOR)"),
+              "10.00;40.30");
 }
 
 // A room account received in hotel mode keeps the discount its checkout
@@ -540,6 +548,38 @@ TEST_F(FechamentoNFCe, TaxaDeEntregaNoDevidoNoTotalENosPagamentos) {
     ASSERT_FALSE(xml.empty());
     for (const char* parte : {"<vOutro>5.00</vOutro>", "<vNF>62.80</vNF>", "<vPag>62.80</vPag>"})
         EXPECT_NE(xml.find(parte), std::string::npos) << parte;
+}
+
+// A registered customer chosen (F11) after the sale opened, its first NFC-e refused: sent
+// again once the screen has gone on (its customer back to the default), the document names
+// the sale's customer, as the row keeps it.
+TEST_F(FechamentoNFCe, ReenvioDaRecusadaLevaOClienteDaVenda) {
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI) VALUES (3, 'F', 'JOSE DA SILVA', "
+         "'529.982.247-25') MATCHING (COD_CLI)"});
+    TresItens();
+    const int venda = Venda().CodVenda;
+    Venda().CodCliente = 3;
+    // The company's IE with a wrong check digit: the authority refuses the document.
+    const std::string ie = Um("SELECT INSC_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    ASSERT_FALSE(ie.empty());
+    const char ultimo = ie.back() == '9' ? '0' : static_cast<char>(ie.back() + 1);
+    Sql({"UPDATE EMPRESA SET INSC_EMP = '" + ie.substr(0, ie.size() - 1) + ultimo + "' WHERE COD_EMP = 1"});
+    respostaSim = false;
+    auto c = Checkout();
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
+    ASSERT_EQ(Um("SELECT COALESCE(TRIM(NFCE_PROTOCOLO), '') FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "");
+    // The screen goes on to the next sale; the shop mends its IE and the manager sends it again.
+    c.reset();
+    tela->LimpaNovaVenda("");
+    ASSERT_NE(Venda().CodCliente, 3);
+    Sql({"UPDATE EMPRESA SET INSC_EMP = '" + ie + "' WHERE COD_EMP = 1"});
+    nfce.NotasFiscais.Clear();
+    ASSERT_TRUE(fiscal->EmiteNFCe(false, venda, true, nullptr, false)) << Avisos();
+    ASSERT_EQ(nfce.NotasFiscais.Count(), 1);
+    const auto& dest = nfce.NotasFiscais[0].NFe.Dest;
+    EXPECT_EQ(dest.CNPJCPF, "52998224725");
+    EXPECT_FALSE(dest.xNome.empty());  // the homologation's text in place of the name
+    EXPECT_NE(Um("SELECT COALESCE(TRIM(NFCE_PROTOCOLO), '') FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "");
 }
 
 // A sale after the first closes on what the first left ready: no statement is prepared again

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace pos::checkout {
 namespace {
 
@@ -197,6 +199,31 @@ TEST(FormasPagamento, LinhasEOTroco) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(LinhasFormasPagamento(c.pagos, C(c.total), C(c.ajuste), c.troco), c.linhas) << c.nome;
+}
+
+// The printer takes no payment once paid in full: the one reaching the total goes last.
+TEST(FormasPagamento, OrdemNaImpressora) {
+    using Ordem = std::optional<std::vector<std::size_t>>;
+    struct Caso {
+        const char* nome;
+        std::vector<TPagamentoNaFila> fila;
+        const char* devido;
+        Ordem ordem;
+    };
+    const std::vector<Caso> casos = {
+        {"short of the total: as they came", {{C("30"), true}, {C("20"), false}}, "57,8", Ordem{{0, 1}}},
+        {"exact", {{C("37,8"), true}, {C("20"), false}}, "57,8", Ordem{{0, 1}}},
+        {"cash covers, card past it: cash last", {{C("57,8"), true}, {C("10"), false}}, "57,8", Ordem{{1, 0}}},
+        {"card covers, cash smaller than the change: card last", {{C("10"), true}, {C("57,8"), false}}, "57,8",
+         Ordem{{0, 1}}},
+        {"neither alone: cash last", {{C("40"), true}, {C("20"), false}}, "57,8", Ordem{{1, 0}}},
+        {"the first cash above the change", {{C("5"), true}, {C("30"), false}, {C("30"), true}}, "57,8",
+         Ordem{{0, 1, 2}}},
+        {"no cash: the first above the change", {{C("50"), false}, {C("20"), false}}, "57,8", Ordem{{1, 0}}},
+        {"every payment below the change", {{C("30"), true}, {C("30"), false}, {C("30"), false}}, "50", std::nullopt},
+        {"nothing", {}, "10", Ordem{std::vector<std::size_t>{}}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(OrdemNaImpressora(c.fila, C(c.devido)), c.ordem) << c.nome;
 }
 
 TEST(FormasPagamento, RecebiveisDoCartao) {

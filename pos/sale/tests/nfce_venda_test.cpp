@@ -1,4 +1,5 @@
 // The NFC-e of a sale against the tax-service simulator.
+#include "pos/core/sessao.h"
 #include "pos/sale/tests/venda_fixture.h"
 
 #include <fiscal/dfe/fusohorario.h>
@@ -482,6 +483,65 @@ TEST_F(NFCeVenda, DANFCeDeHomologacaoComConsumidor) {
     EXPECT_EQ(fiscal::nfe::danfe::IdentificacaoConsumidor(d), "CONSUMIDOR NÃO IDENTIFICADO");
     d.CNPJCPF = "11222333000181";
     EXPECT_EQ(fiscal::nfe::danfe::IdentificacaoConsumidor(d), "CONSUMIDOR CNPJ: 11.222.333/0001-81");
+}
+
+// With the company's PDV_AGRUPAR_ITENS "S" the document and its DANFCe list one line per
+// equal item (the waters scanned apart, one of them cancelled, come as one line of the
+// others' quantity, at the last order), the totals the sale's; without it, every row.
+TEST_F(NFCeVenda, ItensIguaisAgrupadosNaNotaENoDANFCe) {
+    for (bool agrupar : {true, false}) {
+        SCOPED_TRACE(agrupar ? "agrupados" : "um por linha");
+        Venda() = EstadoVenda{};
+        Sql({std::string("UPDATE PARAMETROS SET PDV_AGRUPAR_ITENS = '") + (agrupar ? "S" : "N") + "' WHERE COD_EMP = 1"});
+        // Read with the company, as the start-up does.
+        dm.config.CodEmp = dm.sessao.CodEmp;
+        dm.config.CodCaixa = dm.sessao.CodCaixa;
+        ASSERT_EQ(VerificaEmpresa(dm, dm.IBTransaction()), "");
+        dm.IBTransaction().Commit();
+        ASSERT_EQ(dm.sessao.AgruparItens, agrupar);
+        Abre();
+        for (const char* codigo : {"7896065880014", "7896006711117", "7896065880014", "7896065880014", "7896065880014"})
+            tela->EntraCodigo(codigo);
+        EstadoVenda& v = Venda();
+        const int venda = v.CodVenda;
+        // The third water cancelled.
+        Sql({"UPDATE ITENS_VENDA SET CANCELADO = 1 WHERE COD_VEN = " + std::to_string(venda) + " AND ORDEM = 4"});
+        const Currency total = C("27,90") + C("6");
+        v.PagamentosEfetuados.push_back({1, 0, 0, total, "01", "DINHEIRO", "N", 1, "", ""});
+        fiscal->AtualizaTotalVenda(venda, "", "", Currency(), total);
+        fiscal::nfe::danfe::TOrviNFeDANFCeFortes danfce;
+        danfce.MostraPreview = false;
+        danfce.setPathPDF(pasta.Path() + (agrupar ? "pdf1" : "pdf2"));
+        danfce.SetImprimeEmUmaLinha(true);
+        fiscal->ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal& n) { danfce.ImprimirDANFEPDF(&n.NFe); };
+        nfce.NotasFiscais.Clear();
+        ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+        const fiscal::nfe::TNFe& nfe = nfce.NotasFiscais[0].NFe;
+        EXPECT_FALSE(nfe.procNFe.nProt.empty());
+        EXPECT_EQ(nfe.Total.ICMSTot.vNF, total);
+        EXPECT_EQ(nfe.Total.ICMSTot.vProd, total);
+        const auto& det = nfe.Det;
+        if (agrupar) {
+            // The rice (order 2), then the waters at their last order (5).
+            ASSERT_EQ(det.Count(), 2);
+            EXPECT_EQ(det[0].Prod.cEAN, "7896006711117");
+            EXPECT_EQ(det[1].Prod.cEAN, "7896065880014");
+            EXPECT_EQ(det[1].Prod.qCom, C("3"));
+            EXPECT_EQ(det[1].Prod.vProd, C("6"));
+        } else {
+            ASSERT_EQ(det.Count(), 4);
+            EXPECT_EQ(det[3].Prod.qCom, C("1"));
+        }
+        if (reporttest::haveTool("pdftotext")) {
+            const std::string texto = reporttest::pdfText(danfce.ArquivoPDF());
+            // The first line is named with homologation's text: one waters' line, or the three after it.
+            EXPECT_EQ(Conta(texto, "AGUA MINERAL 500ML"), agrupar ? 1 : 2) << texto;
+            EXPECT_NE(texto.find(agrupar ? "QTD. TOTAL DE ITENS                                     002"
+                                         : "QTD. TOTAL DE ITENS                                     004"),
+                      std::string::npos)
+                << texto;
+        }
+    }
 }
 
 // The left edge (points) of the first word `palavra` in pdftotext's word boxes.

@@ -23,6 +23,8 @@
 #include <platform/sys/single_instance.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <platform/net/tests/free_port.h>
+
 #include <gtest/gtest.h>
 
 #include <libxml/HTMLparser.h>
@@ -577,6 +579,25 @@ TEST_F(Partida, BancoQueNaoAbreMostraOErroAntesDoLogin) {
     EXPECT_EQ(RunMVNFCe(1, argv), 1);  // and no modal form (the sign-in) was shown
     ASSERT_EQ(Messages().Shown().size(), 1u);
     EXPECT_EQ(Messages().Shown()[0].text, esperado);
+}
+
+// The station's database server down: the start says it could not connect, and to what,
+// not that a connection ended, and starts nothing.
+TEST_F(Partida, ServidorForaDoArDizQueNaoConectouEAQue) {
+    db::PrepareDemoStation(home.Path(), dados.Path(), /*asyncWrites=*/true);
+    PreparaArquivoAuxiliarDemo(home.Path());
+    const std::string banco =
+        "127.0.0.1/" + std::to_string(platform::net::testing::FreeLoopbackPort()) + ":" + dados.File("BANCO.GDB");
+    sys::TIniFile ini(sys::FindFileNoCase(home.Path(), "dovuzazodav.ini"));
+    ini.WriteString("ConfiguracaoLocal", "SERVIDOR", "");
+    ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", banco);
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    EXPECT_EQ(RunMVNFCe(1, argv), 1);
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    const std::string texto = Messages().Shown()[0].text;
+    EXPECT_EQ(texto.rfind("Não foi possível conectar ao banco de dados " + banco + ": ", 0), 0u) << texto;
+    EXPECT_EQ(texto.find("foi encerrada"), std::string::npos) << texto;
 }
 
 // SERVIDOR and CaminhoBanco read as every program of the station reads them:

@@ -11,6 +11,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/validators.h>
 
+#include <common/testing/cst_ipi.h>
 #include <fiscal/dfe/tests/xmllint.h>
 
 #include "../nfexmlwriter_docs.h"
@@ -706,6 +707,13 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
          n.Ide.xJust = "Falha de comunicacao com a SEFAZ";
        })},
       {"number already voided", a([&] { return Documento(705); })},
+      {"vProd not qCom times vUnCom", mudado(56, [](TNFe& n) {
+         // 2 × 25,00 declared 50,02, the totals made to agree with it.
+         n.Det[0].Prod.vProd = Currency::FromString("50.02");
+         n.Total.ICMSTot.vProd += Currency::FromString("0.02");
+         n.Total.ICMSTot.vNF += Currency::FromString("0.02");
+         n.pag[0].vPag += Currency::FromString("0.02");
+       })},
       {"vBC not the items' sum", mudado(34, [](TNFe& n) { n.Total.ICMSTot.vBC += Currency(1); })},
       {"vICMS not the items' sum", mudado(35, [](TNFe& n) { n.Total.ICMSTot.vICMS += Currency(1); })},
       {"vICMSDeson not the items' sum", mudado(36, [](TNFe& n) { n.Total.ICMSTot.vICMSDeson = Currency(1); })},
@@ -862,6 +870,52 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
   conferir(dfe::testing::RegrasDistribuicao());
   for (const auto& [nome, envio] : casos) ADD_FAILURE() << "a case of no rule: " << nome;
   std::printf("simulator rules: %zu\n", regras);
+}
+
+// The goods of an item are its quantity times its unit price within one cent either way.
+TEST(RegraProduto, ValorDoProdutoComATolerancia) {
+  struct Caso {
+    const char *qCom, *vUnCom, *vProd;
+    bool aceito;
+  } casos[] = {
+      {"2.0000", "25.0000000000", "50.00", true},   {"2.0000", "25.0000000000", "50.01", true},
+      {"2.0000", "25.0000000000", "49.99", true},   {"2.0000", "25.0000000000", "50.02", false},
+      {"2.0000", "25.0000000000", "49.98", false},  {"1.2340", "10.5550000000", "13.02", true},  // 13.02487
+      {"1.2340", "10.5550000000", "13.04", false},  {"0.0010", "0.0010000000", "0.00", true},
+      {"3", "3.333", "10.00", true},                {"1000.0000", "0.0123456789", "12.35", true},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(dfe::testing::ProdutoConfere(c.qCom, c.vUnCom, c.vProd), c.aceito)
+        << c.qCom << " x " << c.vUnCom << " = " << c.vProd;
+}
+
+// The items' IPI is what their IPITrib groups declare: an item under a CST without IPI (IPINT)
+// holds none, so a total that counts its value is refused (538); the same value under a taxed
+// CST is authorised.
+TEST_F(RegrasSimulador, AnItemUnderACstWithoutIpiAddsNoIpiToTheItems) {
+  int nNF = 900;
+  for (const auto& [codigo, tributado] : ::common::testing::kCstsIpi) {
+    SCOPED_TRACE(codigo);
+    bool lido = false;
+    const TpcnCstIpi cst = StrToCstIpi(lido, codigo);
+    ASSERT_TRUE(lido);
+    const std::string doc = Documento(++nNF, [cst](TNFe& n) {
+      // 2 x 25,00 with IPI 10 %, counted in the totals and the payment.
+      TIPI& ipi = n.Det[0].Imposto.IPI;
+      ipi.CST = cst;
+      ipi.vBC = Currency::FromString("50");
+      ipi.pIPI = Currency::FromString("10");
+      ipi.vIPI = Currency::FromString("5");
+      n.Total.ICMSTot.vIPI = ipi.vIPI;
+      n.Total.ICMSTot.vNF += ipi.vIPI;
+      n.pag[0].vPag += ipi.vIPI;
+    });
+    EXPECT_EQ(doc.find(tributado ? "<IPINT>" : "<IPITrib>"), std::string::npos);
+    int http = 0;
+    const auto [codigo, texto] =
+        Resultado(Postar("/ws/SP/H/NFeAutorizacao4", Envelope("NFeAutorizacao4", Lote(doc)), http));
+    EXPECT_EQ(codigo, tributado ? 100 : 538) << texto;
+  }
 }
 
 // A registered EPEC is answered 136 in the prior-issue layout, and the document it announces is then authorised.
