@@ -9,12 +9,14 @@
 #include <backoffice/finance/receber_form.h>
 #include <backoffice/sales/os_mma.h>
 #include <backoffice/sales/os_mma_form.h>
+#include <common/data_digitada.h>
 #include <common/master_detail_form.h>
 #include <backoffice/stock/prices/price_forms.h>
 #include <db/testing/contagens.h>
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
+#include <platform/ui/stdctrls.h>
 
 #include <QPointer>
 #include <QWidget>
@@ -496,6 +498,52 @@ TEST_F(SalvasForaDasBases, PriceFormation) {
          "Valor Inválido no campo \"Pr.Venda\"", {"PRODUTO"}},
     });
     Dm().sessao.TipoEmp = tipo;
+}
+
+// A CFOP's taxations, "Tributações" of a code altered in the CFOP register.
+TEST_F(SalvasForaDasBases, CfopTaxations) {
+    auto registro = Preparada(DoMenu("C024"), [this](ui::Form& c) {
+        OnNextModal([](ui::Form& m) {
+            auto& tipo = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
+            for (int i = 0; i < tipo.Items().Count(); ++i)
+                if (tipo.Items()[i] == "Código") tipo.SetItemIndex(i);
+            Campo(m, "EdtCons").SetText("1102");
+            Controle(m, "BtnOK").Click();
+            ProcessEvents();
+            Controle(m, "BtnLocalizar").Click();
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+        Teclas("{F7}{F2}{F8}")(c);
+    });
+    auto tributacoes = DeOutra(registro, Clica("BtnTributacoes"));
+    const std::vector<std::string> trib = {"CFOP_TRIBUTACOES"};
+    Varre({
+        {"taxations' IPI", tributacoes, Nome("EdtIPI"), "12,3,4", Nome("EdtRedu"), Clica("BtnSalvar"),
+         "Valor Inválido no campo \"IPI\"", trib},
+        {"taxations' ICMS reduction", tributacoes, Nome("EdtRedu"), "abc", Nome("EdtIPI"), Clica("BtnSalvar"),
+         "Valor Inválido no campo \"Redução ICMS\"", trib},
+        {"taxations' PIS", tributacoes, Nome("EdtPIS"), "9999999999999999", Nome("EdtCOFINS"), Clica("BtnSalvar"),
+         "Valor Inválido no campo \"PIS\"", trib},
+        {"taxations' ICMS group", tributacoes, Nome("edtCodICMS"), "999", Nome("EdtIPI"), Clica("BtnSalvar"),
+         "Grupo não Encontrado", trib},
+    });
+}
+
+// The settings window's rates and limits, saved with OK.
+TEST_F(SalvasForaDasBases, Settings) {
+    auto pagina = [this](const std::string& campo) {
+        return Preparada(DoMenu("B005"), [campo](ui::Form& s) { common::MostraPaginasDe(&Controle(s, campo)); });
+    };
+    const std::vector<std::string> parametros = {"PARAMETROS"};
+    Varre({
+        {"settings' interest", pagina("EdtJuros"), Nome("EdtJuros"), "abc", Nome("EdtCarencia"), Clica("btnOK"),
+         "Valor Inválido no campo \"Juros por Atraso (%)\"", parametros},
+        {"settings' maximum discount", pagina("EdtDescMaximo"), Nome("EdtDescMaximo"), "12,3,4", Nome("EdtValorMaximo"),
+         Clica("btnOK"), "Valor Inválido no campo \"Desconto Máximo nas Vendas(%)\"", parametros},
+        {"settings' PIS rate", pagina("EdtAliqPis"), Nome("EdtAliqPis"), "9999999999999999", Nome("EdtAliqCofins"),
+         Clica("btnOK"), "Valor Inválido no campo \"Pis (%) Saidas\"", parametros},
+    });
 }
 
 }  // namespace
