@@ -546,5 +546,26 @@ TEST_F(SalvasForaDasBases, Settings) {
     });
 }
 
+// A promotion for the products marked in the product consult ("Promoção").
+TEST_F(SalvasForaDasBases, PromotionOfMarkedProducts) {
+    auto promocao = DeOutra(DoMenu("C107"), [](ui::Form& c) {
+        Controle(c, "BtnOk").Click();
+        ProcessEvents();
+        Focus(Controle(c, "DBGrid"));
+        Teclas("{Space}")(c);  // the current product marked
+        Controle(c, "BtnPromocao").Click();
+    });
+    auto datas = Preparada(promocao, [](ui::Form& p) { Campo(p, "EdtPromocao").SetText("1,00"); });
+    const std::vector<std::string> promocoes = {"PROMOCOES", "PRODUTO"};
+    Varre({
+        {"promotion's price", promocao, Nome("EdtPromocao"), "12,3,4", Nome("EdtInicio"), Clica("BtnOK"),
+         "Valor Inválido no campo \"Pr.Promocional\"", promocoes},
+        {"promotion's start", datas, Nome("EdtInicio"), "31/02/2027", Nome("EdtPromocao"), Clica("BtnOK"), "Data Inválida",
+         promocoes},
+        {"promotion's end", datas, Nome("EdtTermino"), "31/02/2027", Nome("EdtPromocao"), Clica("BtnOK"), "Data Inválida",
+         promocoes},
+    });
+}
+
 }  // namespace
 }  // namespace backoffice::testing
