@@ -567,5 +567,19 @@ TEST_F(SalvasForaDasBases, PromotionOfMarkedProducts) {
     });
 }
 
+// The stock recalculation's place and sector, at OK.
+TEST_F(SalvasForaDasBases, StockRecalculation) {
+    auto com = [this](const char* campo, const char* codigo) {
+        return Preparada(DoMenu("P001"), [campo, codigo](ui::Form& r) { Campo(r, campo).SetText(codigo); });
+    };
+    const std::vector<std::string> estoque = {"ESTOQUE", "PRODUTO"};
+    Varre({
+        {"recalculation's place", com("EdtCodSetor", "1"), Nome("EdtCodLocal"), "999", Nome("BtnOK"), Clica("BtnOK"),
+         "Local de Estoque não Cadastrado", estoque},
+        {"recalculation's sector", com("EdtCodLocal", "1"), Nome("EdtCodSetor"), "999", Nome("BtnOK"), Clica("BtnOK"),
+         "Setor de Estoque não Cadastrado", estoque},
+    });
+}
+
 }  // namespace
 }  // namespace backoffice::testing
