@@ -220,4 +220,55 @@ TEST_F(CamposDigitados, CopiedSalesRefuseACustomerNoOneRegistered) {
     });
 }
 
+// The invoice's codes no one registered, pasted over a registered one and left
+// by the mouse: its save (the header's F6, the item's "Gravar") refuses each
+// with its lookup's message and the focus on it; no row more in any table.
+TEST_F(CamposDigitados, TheInvoiceRefusesACodeNoOneRegisteredAtItsSave) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& nota) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        const auto antes = db::testing::LinhasPorTabela(banco);
+        if (nota.BtnNovo->Enabled()) nota.BtnNovo->Click();
+        nota.Paginas->SetActivePage(nota.TabNota);
+        auto clica = [&](ui::Control& c) {
+            common::MostraPaginasDe(&c);  // its tab clicked
+            Focus(c);
+        };
+        auto digita = [&](ui::CustomEdit& e, const char* texto) {
+            clica(e);
+            e.SetText(texto);
+        };
+        // A header as a clerk types it: customer 2, sale type 1, carrier 1.
+        digita(*nota.EdtCliFor, "2");
+        digita(*nota.EdtCodTPV, "1");
+        digita(*nota.cod_tra, "1");
+        clica(*nota.EdtCliFor);
+        struct Caso {
+            const char* nome;
+            ui::CustomEdit* campo;
+            const char* recusa;
+        };
+        const Caso casos[] = {
+            {"customer", nota.EdtCliFor, "Cliente não Cadastrado"},
+            {"sale type", nota.EdtCodTPV, "Tipo de Venda não Cadastrado"},
+            {"carrier", nota.cod_tra, "Transportadora não Cadastrada"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const std::string bom = c.campo->Text();
+            digita(*c.campo, "999");
+            clica(*nota.EdtPesoBruto);  // a click elsewhere
+            Messages().Clear();
+            EXPECT_FALSE(nota.BtnGravarClick());
+            bool disse = false;
+            for (const auto& m : Messages().Shown()) disse = disse || m.text == c.recusa;
+            EXPECT_TRUE(disse) << (Messages().Shown().empty() ? "" : Messages().Shown().back().text);
+            EXPECT_EQ(nota.ActiveControl(), c.campo) << (nota.ActiveControl() ? nota.ActiveControl()->Name() : "");
+            digita(*c.campo, bom.c_str());
+            clica(*nota.EdtPesoBruto);
+        }
+        EXPECT_EQ(db::testing::LinhasPorTabela(banco), antes);
+        nota.BtnCancelar->Click();
+    });
+}
+
 }  // namespace
