@@ -43,6 +43,7 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, Entrada& entrada) : TForm(owner), e
     BtnOk = common::CriaBotao(this, Panel1, "BtnOk", "&Entrar", 262, 226, 90, 30, [this] { BtnOkClick(); });
     BtnSair = common::CriaBotao(this, Panel1, "BtnSair", "&Sair", 358, 226, 90, 30, [this] { BtnSairClick(); });
     StatusBar1 = new ui::StatusBar(this);
+    StatusBar1->SetName("StatusBar1");
     StatusBar1->SetParent(this);
     StatusBar1->SetAlign(ui::Align::Bottom);
     StatusBar1->SetSimpleText("Selecione a empresa desejada");

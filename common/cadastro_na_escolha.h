@@ -20,7 +20,8 @@ inline Receptor AbreCadastroNaEscolha(Banco banco, std::function<TFrmCadastroTab
             return;
         }
         f->OnClose = [](platform::ui::Component&, platform::ui::CloseAction& a) { a = platform::ui::CloseAction::Free; };
-        f->MostraCodigo(n);
+        // A row gone since the search shows nothing: no register is left hidden.
+        if (!f->MostraCodigo(n)) delete f;
     };
 }
 

@@ -86,7 +86,8 @@ TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database&
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancela->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    TeclasDeNavegacao(true, true);
+    // Enter moves on; a focused button it presses.
+    TeclasDeNavegacao(true, true, true);
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }

@@ -199,7 +199,11 @@ void TFrmConsProd::BtnOkClick() {
     const auto c = MontaListaConsProd(f, codEmp_);
     try {
         if (!AbreConsProd(q_, c)) {
-            if (!c.mensagem.empty()) ui::ShowMessage(c.mensagem);
+            if (!c.mensagem.empty()) {
+                ui::ShowMessage(c.mensagem);
+                // The maker's or section's code is what is missing.
+                if (EdtCod->CanFocus()) EdtCod->SetFocus();
+            }
             return;
         }
     } catch (const std::exception& e) {

@@ -465,9 +465,26 @@ const Receptor* Receptores::Busca(int tag) const {
     return it == porTag_.end() ? nullptr : &it->second;
 }
 
-Receptores& ReceptoresDe(const std::string& nome) {
+std::vector<int> Receptores::Tags() const {
+    std::vector<int> v;
+    for (const auto& [tag, r] : porTag_) v.push_back(tag);
+    return v;
+}
+
+namespace {
+std::map<std::string, Receptores>& TodosOsReceptores() {
     static std::map<std::string, Receptores> todos;
-    return todos[nome];
+    return todos;
+}
+}  // namespace
+
+Receptores& ReceptoresDe(const std::string& nome) { return TodosOsReceptores()[nome]; }
+
+std::vector<std::string> NomesComReceptores() {
+    std::vector<std::string> v;
+    for (const auto& [nome, r] : TodosOsReceptores())
+        if (!r.Tags().empty()) v.push_back(nome);
+    return v;
 }
 
 Entrega Entregar(const DefinicaoConsulta& d, int tag, const Escolha& e, const Regra& regra) {

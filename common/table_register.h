@@ -202,12 +202,16 @@ public:
     void Registrar(int tag, Receptor r) { porTag_[tag] = std::move(r); }
     void Remover(int tag) { porTag_.erase(tag); }
     const Receptor* Busca(int tag) const;
+    // The Tags with a receiver, in order.
+    std::vector<int> Tags() const;
 
 private:
     std::map<int, Receptor> porTag_;
 };
 // The program-wide receivers of the lookup named `nome`.
 Receptores& ReceptoresDe(const std::string& nome);
+// The names of the lookups with receivers registered, in order.
+std::vector<std::string> NomesComReceptores();
 
 // A refusal of a chosen row by the lookup's own rule.
 struct Recusa {

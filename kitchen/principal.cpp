@@ -17,6 +17,7 @@
 #include <platform/ui/application.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/imagelist.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 
@@ -182,6 +183,12 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
     Image3->SetName("Image3");
     Image3->SetBounds(975, 23, 24, 24);
     Image3->SetHint("Sair do Sistema");
+    // The exit picture is the window's own: drawn, so the user sees where to tap.
+    auto* imagemSair = new ui::ImageList(24, 24, this);
+    imagemSair->SetName("ImagemSair");
+    imagemSair->AddBadge(ui::RGB(200, 0, 0), ui::clWhite, "X");
+    Image3->SetPicture(*imagemSair, 0);
+    Image3->SetHandCursor(true);
     dbgrdPedidos = new ui::DBGrid(this);
     dbgrdPedidos->SetName("dbgrdPedidos");
     dbgrdPedidos->SetBounds(205, 149, 749, 418);
@@ -312,15 +319,18 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
         if (ui::TrayIcon::Available()) Hide();
         else Close();
     };
-    auto* pmTray = new ui::PopupMenu(this);
-    const auto item = [pmTray](const char* texto, std::function<void()> f) {
+    pmTray = new ui::PopupMenu(this);
+    pmTray->SetName("pmTray");
+    const auto item = [this](const char* nome, const char* texto, std::function<void()> f) {
         auto* m = new ui::MenuItem(pmTray->Items());
+        if (*nome) m->SetName(nome);
         m->SetCaption(texto);
         if (f) m->OnClick = [f](ui::Component&) { f(); };
+        return m;
     };
-    item("Mostrar", [this] { Show(); });
-    item("-", {});
-    item("Sair", [] { ui::Application::Terminate(); });
+    M2 = item("M2", "Mostrar", [this] { Show(); });
+    item("", "-", {});
+    S1 = item("S1", "Sair", [] { ui::Application::Terminate(); });
     TrayIcon1 = std::make_unique<ui::TrayIcon>("Dravelin - Copa Cozinha", pmTray, [this] { Show(); });
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };

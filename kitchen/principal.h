@@ -56,6 +56,8 @@ public:
     platform::ui::MenuItem* m1;  // "Marcar Todos"
     platform::ui::Timer *Timer1, *Timer2, *tmrImpressao, *tmrLimitePedido, *tmrMinimiza;
     std::unique_ptr<platform::ui::TrayIcon> TrayIcon1;
+    platform::ui::PopupMenu* pmTray;
+    platform::ui::MenuItem *M2, *S1;  // "Mostrar", "Sair"
 
     platform::db::MemDataSet QPedidos;
     platform::ui::DataSource* dsPedidos;

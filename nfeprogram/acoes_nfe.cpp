@@ -431,7 +431,11 @@ AposAcaoNFe PreparaEmailNFe(TDM& dm, int codNf) {
                 dfe::teCCe, dm.sessao.CnpjEmpNumeros, "", carta->DATA);
             xmlCarta = sys::FindFileNoCase(sys::IncludeTrailingPathDelimiter(pastaEvento),
                                            NomeArquivoCartaNFe(n->CHAVE_ACESSO_NFE, carta->SEQ, ".xml"));
-            pdfCarta = sys::FindFileNoCase(pastaPdf, NomeArquivoCartaNFe(n->CHAVE_ACESSO_NFE, carta->SEQ, ".pdf"));
+            const std::string nomePdf = NomeArquivoCartaNFe(n->CHAVE_ACESSO_NFE, carta->SEQ, ".pdf");
+            pdfCarta = sys::FindFileNoCase(pastaPdf, nomePdf);
+            // The letters page prints it beside the NF-e folder's events.
+            if (pdfCarta.empty() || !sys::FileExists(pdfCarta))
+                pdfCarta = sys::FindFileNoCase(PastaPdfCartasNFe(comp.Configuracoes().Arquivos().PathNFe), nomePdf);
         }
         if (!pdfCarta.empty() && sys::FileExists(pdfCarta)) {
             email->CCe = true;

@@ -147,8 +147,9 @@ TFrmConsNotaFiscal::TFrmConsNotaFiscal(ui::Component* owner, db::Database& db, C
         if (DBGridItens->Visible()) FechaItens();
         else Close();
     };
+    // Enter moves on; on a focused button it presses it.
     OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key != 13) return;
+        if (key != 13 || dynamic_cast<ui::Button*>(ActiveControl())) return;
         key = 0;
         SelectNext(ActiveControl());
     };

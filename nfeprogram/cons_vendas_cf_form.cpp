@@ -208,8 +208,8 @@ TFrmConsVendasCF::TFrmConsVendasCF(ui::Component* owner, db::Database& db, Conte
     BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
     BtnSegundaVia->OnClick = [this](ui::Component&) { BtnSegundaViaClick(); };
     BtnSair->OnClick = [this](ui::Component&) { BtnSairClick(); };
-    // Enter to the next control; Esc leaves as "Cancelar" does.
-    TeclasDeNavegacao(true, true);
+    // Enter to the next control (a focused button it presses); Esc leaves as "Cancelar" does.
+    TeclasDeNavegacao(true, true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (ctx_.gravaPosicao) ctx_.gravaPosicao(ComboCons->ItemIndex());

@@ -178,6 +178,9 @@ void TFrmGerOnvio::Mostra() {
                                    std::to_string(r.COD_NF)};
         for (int c = 0; c < 9; ++c) DBGridOnvio->SetCells(c, static_cast<int>(i) + 1, cel[c]);
     }
+    // As a list's first record is current once it opens: the buttons act on a row without a click first.
+    if (!l.empty() && (DBGridOnvio->Row() < 1 || DBGridOnvio->Row() > static_cast<int>(l.size())))
+        DBGridOnvio->SetRow(1);
 }
 
 int TFrmGerOnvio::LinhaSelecionada() const { return ger_->Linhas.empty() ? -1 : DBGridOnvio->Row() - 1; }

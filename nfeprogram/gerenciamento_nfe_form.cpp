@@ -10,6 +10,7 @@
 #include "nfeprogram/limpa_nfe.h"
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/nota_fiscal_form.h"
+#include "nfeprogram/sefaz_nfe.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -744,7 +745,7 @@ void TFrmGerenciamentoNFe::ImprimeCarta(int cod) {
         return;
     }
     // 4.
-    const std::string pastaPdf = sys::IncludeTrailingPathDelimiter(arq.PathNFe) + "PDFsEventos/";
+    const std::string pastaPdf = PastaPdfCartasNFe(arq.PathNFe);
     sys::ForceDirectories(pastaPdf);
     // 5. The PDF first, so that a printer that fails leaves it written.
     auto& danfe = dm_.NFe().Danfe;

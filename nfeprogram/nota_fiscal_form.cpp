@@ -165,7 +165,8 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
 
     Panel5 = Cria<ui::Panel>(this, p, "Panel5", 0, 132, 886, 70);
     auto* i = Panel5;
-    EdtCodPro = ComRotulo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 100);
+    EdtCodPro = ComRotulo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 78);
+    BtnConsPro = Pontinhos(this, i, "BtnConsPro", 88, 18);
     EdtNomeProduto = ComRotulo<common::TEdit>(this, i, "EdtNomeProduto", "Descrição", 112, 2, 260);
     EdtNomeProduto->SetReadOnly(true);
     EdtNomeProduto->SetTabStop(false);
@@ -345,8 +346,9 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     ComboTipo->OnSelect = [this](ui::Component&) { ComboTipoEscolhido(); };
     ComboCliFor->OnSelect = [this](ui::Component&) { ComboCliForChange(); };
     // Enter stays in the memo and the item panel: the form previews no key there.
+    // On a focused button it is the button's: Enter presses it.
     OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key != 13 || SemPrevia()) return;
+        if (key != 13 || SemPrevia() || dynamic_cast<ui::Button*>(ActiveControl())) return;
         key = 0;
         SelectNext(ActiveControl());
     };
@@ -357,7 +359,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
         if (MemoObs->Lines().Count() > 8) ui::ShowMessage("não ultrapasse 7 linhas");
     };
     EdtModelo->OnExit = [this](ui::Component&) {
-        if (ToolBar1->Focused()) return;
+        if (ToolBar1->Focused() || !ActiveControl()) return;
         if (Trim(EdtModelo->Text()) == "02") {
             ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
             EdtModelo->SetFocus();
@@ -414,6 +416,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
             EdtHora->SetFocus();
         }
     };
+    BtnConsPro->OnClick = [this](ui::Component&) { AbreConsultaProduto(); };
     itNovo->OnClick = [this](ui::Component&) { itNovoClick(); };
     itAlterar->OnClick = [this](ui::Component&) { itAlterarClick(); };
     // Anywhere on the grid, also with no item chosen (which says there is none).
@@ -425,9 +428,10 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
                            static_cast<ui::Control*>(EdtValorUnit), static_cast<ui::Control*>(PercDesc),
                            static_cast<ui::Control*>(Desconto)})
         e->OnEnter = [this](ui::Component&) { ExigeDestinatario(); };
-    // F2's lookup taking the focus is no way out of the code (its choice is checked on return).
+    // F2's lookup taking the focus is no way out of the code (its choice is checked on return), nor is a
+    // click on a button that takes no focus (the focus then goes to no control of the form).
     EdtCodPro->OnExit = [this](ui::Component&) {
-        if (!common::SaidaParaOutraJanela(*EdtCodPro)) EdtCodProExit();
+        if (!common::SaidaParaOutraJanela(*EdtCodPro) && ActiveControl()) EdtCodProExit();
     };
     EdtQuant->OnExit = [this](ui::Component&) {
         if (editor_ == Editor::Parado || Valor(EdtQuant) > Currency()) Linha(ModoLinha::Quantidade);
@@ -935,7 +939,11 @@ void TFrmNotaFiscal::AbreConsultaProduto() {
         common::ReceptorTemporario r("FrmConsProd", 31, [&escolhido](const common::Escolha& e) { escolhido = e.codigo; });
         ctx_.abreForm("TFrmConsProd", 31);
     }
-    if (!escolhido) return;
+    // Left without a choice: back to the code, as its button left it.
+    if (!escolhido) {
+        if (EdtCodPro->CanFocus()) DevolveFoco(EdtCodPro);
+        return;
+    }
     // The typed code's path: the product's price, taxes and the quantity next.
     EdtCodPro->SetText(*escolhido);
     EdtCodProExit();

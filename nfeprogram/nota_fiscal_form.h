@@ -80,6 +80,7 @@ public:
     common::TMemo* MemoObs;
     platform::ui::Panel* Panel5;
     common::TEdit *EdtCodPro, *EdtNomeProduto;
+    platform::ui::SpeedButton* BtnConsPro;  // "...": the product consult, as F2 in the code
     common::TCurrencyEdit *EdtQuant, *EdtValorUnit, *PercDesc, *Desconto, *edtVTtotal;
     platform::ui::Button *itNovo, *itAlterar, *itGravar, *itCancelar, *itExcluir;
     platform::ui::StringGrid* dbItens;

@@ -281,4 +281,8 @@ std::string NomeArquivoCartaNFe(const std::string& chave, int seq, const std::st
     return "110110" + util::Trim(chave) + sys::FormatFloat("00", seq) + "-procEventoNFe" + extensao;
 }
 
+std::string PastaPdfCartasNFe(const std::string& pastaNFe) {
+    return sys::IncludeTrailingPathDelimiter(pastaNFe) + "PDFsEventos/";
+}
+
 }  // namespace nfeprogram

@@ -112,5 +112,7 @@ struct CartaEmailNFe {
 std::optional<CartaEmailNFe> UltimaCartaNFe(platform::db::Database& db, int codNf);
 // "110110" + key + sequence in two digits + "-procEventoNFe" + extensao.
 std::string NomeArquivoCartaNFe(const std::string& chave, int seq, const std::string& extensao);
+// Where the letters page prints a letter's PDF: "PDFsEventos/" in the NF-e folder.
+std::string PastaPdfCartasNFe(const std::string& pastaNFe);
 
 }  // namespace nfeprogram

@@ -1,7 +1,7 @@
 // An NF-e issued in the back office and followed up in the NF-e program on a
 // fresh demo station, both programs started as scripts/demo starts them: the
 // document is where the NF-e program looks for it, so its consult, correction
-// letter and cancellation run.
+// letter (its print then e-mailed with the note) and cancellation run.
 
 #include "scenario/notas_retaguarda.h"
 
@@ -97,6 +97,17 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         }
         nfe->Click("AdvGlowButton8");
         // Its protocol in the database is read once the program has ended (the last step).
+    });
+    steps.Run("mvnfe: nota e carta por e-mail", [&] {
+        // The letter printed a moment ago goes with the note: no notice that its PDF is missing.
+        nfe->Click("DBGrid1");
+        nfe->Click("BtnEnviarEmail");
+        const std::string avisos = Junta(Mensagens(*nfe, R"(\| TFrmSendEmail[^\n]*\[active\])", "the e-mail form"));
+        Expect(avisos.find("PDF CC-e não encontrado") == std::string::npos, "the letter's PDF found:\n" + avisos);
+        Espera(*nfe, Re("EdtAssunto: Envio de XML + CC-e"), "the subject naming the letter");
+        Espera(*nfe, R"(LbAnexos \[\d\]: [^\n]*110110\d{44}01-procEventoNFe\.pdf)", "the letter's PDF attached");
+        nfe->Click("BtnCancelar");
+        EsperaSumir(*nfe, R"(\| TFrmSendEmail)", "the e-mail form");
     });
     steps.Run("mvnfe: nota cancelada", [&] {
         PedeCancelamentoNoMVNFe(*nfe);

@@ -16,7 +16,7 @@ void RegistraReceptoresFornecedor(common::Banco banco) {
         if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C002")) return;
         auto* f = new TFrmCadFor(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-        f->MostraCodigo(n);
+        if (!f->MostraCodigo(n)) delete f;  // a row gone meanwhile: no register left hidden
     });
 }
 

@@ -218,7 +218,12 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     EdtCodProd1->OnExit = devolve([this] { produtoLista_->Verifica(); });
     for (auto* d : {EdtInicio, EdtTermino}) {
         common::ConfereDataAoSair(d);
-        d->OnExit = devolve([d, confere = d->OnExit] { confere(*d); });
+        d->OnExit = devolve([this, d, confere = d->OnExit] {
+            confere(*d);
+            // A wrong end date sends the clerk back to the start of the period.
+            if (d == EdtTermino && EdtTermino->Focused() && !common::DataDigitadaValida(*EdtTermino))
+                common::detalhe::DevolveFoco(EdtInicio);
+        });
     }
     for (auto [coluna, controle] : std::initializer_list<std::pair<const char*, ui::Control*>>{
              {"COD_PRO", EdtCodProd}, {"VALOR_PRO", EdtPrecoVenda}, {"COD_EMP", EdtCodEmp}, {"DATA_INICIO", EdtInicio},

@@ -130,6 +130,11 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
         if (k == ui::VK_ESCAPE) {
             k = 0;
             Close();
+        } else if (k == ui::VK_RETURN && ActiveControl() != EdtValorForma &&
+                   !dynamic_cast<ui::Button*>(ActiveControl())) {
+            // Enter moves on; the payment amount's editor and a focused button take their own.
+            k = 0;
+            SelectNext(ActiveControl());
         }
     };
     FechaAoSair(*this, trParcelas_, {&parcelas_});

@@ -106,6 +106,9 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         cod = Cria<common::TEdit>(this, pai, nomes[0], x, y, wCod, 22);
         cons = ComTexto<ui::Button>(this, pai, nomes[1], "...", x + wCod + 2, y, 24, 22);
         add = ComTexto<ui::Button>(this, pai, nomes[2], "+", x + wCod + 28, y, 24, 22);
+        // The mouse's buttons: the keys are F2 and F3, Enter goes on to the next field.
+        cons->SetTabStop(false);
+        add->SetTabStop(false);
         nome = Cria<common::TEdit>(this, pai, nomes[3], x + wCod + 56, y, wNome, 22);
         nome->SetReadOnly(true);
     };

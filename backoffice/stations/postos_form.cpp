@@ -134,6 +134,13 @@ TfrmConfigPostos::TfrmConfigPostos(ui::Component* owner, ContextoEstacoes ctx)
                 }
                 Seleciona(*p, row);
             };
+        // A double click on a listed row edits it.
+        if (p->grade)
+            p->grade->OnDblClick = [this, p](ui::Component&) {
+                if (p->editando || p->linha < 1) return;
+                p->editando = true;
+                Botoes(*p);
+            };
     }
     auto liga = [this](Pagina& p, std::initializer_list<ui::CustomEdit*> edits) {
         for (auto* e : edits) e->OnChange = [this, &p](ui::Component&) { Editou(p); };

@@ -56,15 +56,19 @@ common::DefinicaoCabecalho Documento(const char* acesso, const char* jaGravado, 
 
 // The lines grid of a movement: order, product code and name, quantity.
 common::DefinicaoItens Linhas(std::function<void(db::Query&, int)> abre, std::function<void(int, int)> exclui,
-                              int largNome = 360, int largQuant = 100) {
+                              int largNome = 360, int largQuant = 100,
+                              const char* tituloNome = "Descrição do Produto") {
     common::DefinicaoItens d;
     d.colunas = {{"ORDEM", "Ordem", 50},
                  {"COD_PRO", "Código", 70},
-                 {"NOME_PRO", "Descrição do Produto", largNome},
+                 {"NOME_PRO", tituloNome, largNome},
                  {"QUANT", "Quantidade", largQuant, ",#0.000"}};
     d.abre = std::move(abre);
     d.exclui = std::move(exclui);
     d.releSempre = true;
+    // The grid stands on the last line read, shown as current: "&Exclui" right
+    // after a line is saved takes that line, as the user sees it chosen.
+    d.ultimaEscolhida = true;
     return d;
 }
 
@@ -757,7 +761,8 @@ void TFrmTransfLocaisEstoque::LimpaItens() {
 TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
     : TFrmMovimento(owner, db, ctx, Documento(kAcesso, "Registro gravado", "Registro Gravado", "Registro"),
                     Linhas([](db::Query& q, int c) { LeItensProducao(q, c); },
-                           [this](int c, int ordem) { producao_.ExcluiItem(c, ordem); })),
+                           [this](int c, int ordem) { producao_.ExcluiItem(c, ordem); }, 360, 100,
+                           "DESCRIÇÃO DO PRODUTO")),
       producao_(db) {
     cab_.gravarSemConferir = true;
     Moldura("FrmRegistroProducao", "Registro de Produção", 440, {4, 4, 628, 60}, {4, 68, 628, 300});

@@ -3,6 +3,7 @@
 #include <backoffice/company_form.h>
 #include <backoffice/login_form.h>
 #include <backoffice/nfe_setup.h>
+#include <backoffice/reports/relatorio.h>
 #include <backoffice/sales/deleta_os.h>
 #include <backoffice/startup.h>
 #include <backoffice/status_nfe_form.h>
@@ -19,6 +20,8 @@
 #include <platform/ui/stdctrls.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <QComboBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
@@ -27,19 +30,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace backoffice::testing {
 
-namespace ui = platform::ui;
 namespace fs = std::filesystem;
-using ui::testing::AbreJanela;
-using ui::testing::ControleDe;
-using ui::testing::Efeito;
-using ui::testing::LinhaTecla;
 
 namespace {
-
-void UiTest_ProcessEvents() { QApplication::processEvents(); }
 
 // What RunMirvanel holds from its start to its end, made once for the program.
 struct Programa {
@@ -75,9 +72,7 @@ std::unique_ptr<Programa>& Prog() {
 // The program ends with the last test, while the application still lives.
 class FimDoPrograma : public ::testing::Environment {
 public:
-    void TearDown() override {
-        Prog().reset();
-    }
+    void TearDown() override { Prog().reset(); }
 };
 const auto* kFim = ::testing::AddGlobalTestEnvironment(new FimDoPrograma);
 
@@ -90,18 +85,68 @@ void Guardado(ui::Form& f, const std::function<void(ui::Form&)>& naJanela) {
     try {
         naJanela(f);
     } catch (const std::exception& e) {
-        ADD_FAILURE() << f.Caption() << ": the row threw: " << e.what();
+        ADD_FAILURE() << (viva ? f.Caption() : std::string("a window")) << ": the row threw: " << e.what();
         if (viva && f.Showing()) {
             if (f.Modal()) f.SetModalResult(ui::mrCancel);
             else f.Close();
         }
     }
-    UiTest_ProcessEvents();
+    QApplication::processEvents();
     if (viva && f.Showing() && f.Modal()) {
         if (!fechaAForca) ADD_FAILURE() << f.Caption() << ": the window refused to close after the row";
         f.OnCloseQuery = nullptr;
         f.SetModalResult(ui::mrCancel);
     }
+}
+
+// The window made the one in use, as a desktop makes a window just shown.
+void Ativa(QWidget* w) {
+    if (!w || !w->isVisible() || QApplication::activeModalWidget()) return;
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+}
+
+std::string SemE(const std::string& caption) {
+    std::string t;
+    for (char ch : caption)
+        if (ch != '&') t += ch;
+    return t;
+}
+
+// The lookup's "OK" (its search), by name or caption; "" when it has none.
+std::string BotaoOk(ui::Form& m) {
+    for (const char* n : {"BtnOK", "BtnOk"})
+        if (ui::Control* c = ControleDe(m, n); c && c->Visible()) return n;
+    std::string achado;
+    std::function<void(ui::Component&)> busca = [&](ui::Component& k) {
+        for (std::size_t i = 0; i < k.ComponentCount() && achado.empty(); ++i) {
+            auto* x = k.Components(i);
+            if (auto* b = dynamic_cast<ui::Button*>(x); b && b->Visible()) {
+                const std::string t = SemE(b->Caption());
+                if (t == "OK" || t == "Ok") achado = b->Name();
+            }
+            busca(*x);
+        }
+    };
+    busca(m);
+    return achado;
+}
+
+// The first list of the lookup a user sees.
+std::string ListaDe(ui::Form& m) {
+    std::string achada;
+    std::function<void(ui::Component&)> busca = [&](ui::Component& k) {
+        for (std::size_t i = 0; i < k.ComponentCount() && achada.empty(); ++i) {
+            auto* x = k.Components(i);
+            if ((dynamic_cast<ui::DBGrid*>(x) || dynamic_cast<ui::StringGrid*>(x)) &&
+                dynamic_cast<ui::Control*>(x)->Visible())
+                achada = x->Name();
+            busca(*x);
+        }
+    };
+    busca(m);
+    return achada;
 }
 
 }  // namespace
@@ -111,6 +156,8 @@ void EstacaoTeclas::SetUp() {
     auto& p = Prog();
     if (p) {
         ASSERT_TRUE(p->pronto) << "the station's start-up failed in an earlier test";
+        // A test may have left the rights' hook to another data module.
+        common::DefineVerificaAcesso([](std::string_view f, std::string_view t) { return Prog()->dm->Acesso(f, t); });
         return;
     }
     p = std::make_unique<Programa>();
@@ -118,10 +165,10 @@ void EstacaoTeclas::SetUp() {
     ::setenv("MV_DATA", p->data.Path().c_str(), 1);
     ::setenv("MV_SECRETS_KEY", (p->data.Path() + "segredos.key").c_str(), 1);
     p->station = db::PrepareDemoStation(p->home.Path(), p->data.Path(), /*asyncWrites=*/true);
-    // scripts/demo copies the report templates in and starts the programs in the station's folder.
+    // scripts/demo copies the report files in and starts the programs in the station's folder.
     if (const char* fonte = std::getenv("MV_SOURCE_DIR"))
         for (const auto& e : fs::directory_iterator(fs::path(fonte) / "Report"))
-            if (e.path().extension() == ".rpt" || e.path().extension() == ".fr3")
+            if (e.is_regular_file())
                 fs::copy_file(e.path(), fs::path(p->home.Path()) / "Report" / e.path().filename(),
                               fs::copy_options::overwrite_existing);
     p->anterior = fs::current_path();
@@ -174,6 +221,7 @@ void EstacaoTeclas::TearDown() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && Prog() && Prog()->menu && w != Prog()->menu->Widget()) w->close();
     ProcessEvents();
+    reports::DefineApresentacao({});
     DefineAoAbrirForm({});
     UiTest::TearDown();
 }
@@ -183,11 +231,12 @@ TFrmMenu& EstacaoTeclas::Menu() { return *Prog()->menu; }
 std::string EstacaoTeclas::Home() { return Prog()->home.Path(); }
 
 void EstacaoTeclas::Sql(const std::string& sql) {
-    auto& db = Dm().IBDatabase();
-    platform::db::Query q(db);
+    auto& t = Dm().IBDatabase().DefaultTransaction();
+    if (t.InTransaction()) t.Commit();
+    platform::db::Query q(Dm().IBDatabase());
     q.SetSQL(sql);
     q.ExecSQL();
-    db.DefaultTransaction().Commit();
+    t.Commit();
 }
 
 std::string EstacaoTeclas::Um(const std::string& sql) {
@@ -205,33 +254,55 @@ std::string EstacaoTeclas::Um(const std::string& sql) {
 AbreJanela EstacaoTeclas::Por(std::function<void()> mostra) {
     return [this, mostra](const std::function<void(ui::Form&)>& naJanela) {
         // A modal window meets the row inside its loop; a shown one once shown.
-        QPointer<QWidget> mostrada;
-        ui::Form* form = nullptr;
+        std::vector<QPointer<QWidget>> abertas;
+        std::vector<ui::Form*> forms;
         bool modal = false;
         OnNextModal([&](ui::Form& f) {
             modal = true;
             Guardado(f, naJanela);
         });
         DefineAoAbrirForm([&](ui::Form& f, const AberturaForm&) {
-            if (!form) form = &f;
+            abertas.emplace_back(f.Widget());
+            forms.push_back(&f);
         });
+        std::vector<QWidget*> antes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) antes.push_back(w);
         mostra();
         DefineAoAbrirForm({});
         if (modal) return;
         // Nothing modal came: the step queued for it is dropped.
         DropModalSteps();
-        if (!form) {
-            // A window its opener showed by itself: the active one.
-            if (auto* f = ui::Screen::ActiveForm(); f && f != &Menu()) form = f;
-        }
-        if (!form) return;
         ProcessEvents();
+        // The first window the step opened that is still up; else one it showed by
+        // itself (the active one, or a new top-level window).
+        ui::Form* form = nullptr;
+        for (std::size_t i = 0; i < forms.size() && !form; ++i)
+            if (abertas[i] && forms[i]->Showing()) form = forms[i];
+        if (!form)
+            if (auto* f = ui::Screen::ActiveForm(); f && f != &Menu() && f->Showing()) form = f;
+        if (!form)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && std::find(antes.begin(), antes.end(), w) == antes.end())
+                    if (auto* f = dynamic_cast<ui::Form*>(ui::ControlOf(w)); f && f->Widget() == w && f != &Menu()) form = f;
+        if (!form) return;
+        QPointer<QWidget> viva(form->Widget());
+        Ativa(form->Widget());
         Guardado(*form, naJanela);
+        ProcessEvents();
+        // A window that refused to close (a movement left open) goes, so the
+        // next row starts on a window of its own.
+        if (viva && form->Showing()) {
+            form->Hide();
+            delete form;
+            ProcessEvents();
+        }
     };
 }
 
 AbreJanela EstacaoTeclas::DoMenu(const std::string& item) {
     return Por([item] {
+        ASSERT_NE(LinhaDoItem(item), nullptr) << "no menu row " << item;
         ui::MenuItem* m = Menu().Item(item);
         ASSERT_NE(m, nullptr) << "no menu item " << item;
         m->Click();
@@ -254,8 +325,7 @@ AbreJanela EstacaoTeclas::DoPopup(const std::string& nome) {
     });
 }
 
-AbreJanela EstacaoTeclas::DeOutra(AbreJanela abre, std::function<void(ui::Form&)> passos,
-                                  std::function<std::string(ui::Form&)> aoVoltar) {
+AbreJanela EstacaoTeclas::DeOutra(AbreJanela abre, Passo passos, Juizo aoVoltar) {
     return [this, abre, passos, aoVoltar](const std::function<void(ui::Form&)>& naJanela) {
         abre([&](ui::Form& dono) {
             QPointer<QWidget> vivo(dono.Widget());
@@ -266,18 +336,25 @@ AbreJanela EstacaoTeclas::DeOutra(AbreJanela abre, std::function<void(ui::Form&)
                 if (const std::string falta = aoVoltar(dono); !falta.empty())
                     ADD_FAILURE() << dono.Caption() << ", back from the window: " << falta;
             // The opener goes too (a modal one would wait for ever); what its closing asks is not the row's.
-            if (!vivo || !dono.Showing()) return;
-            auto antes = Messages().onUnanswered;
-            Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.DefaultButton(); };
-            if (dono.Modal()) dono.SetModalResult(ui::mrCancel);
-            else dono.Close();
-            ProcessEvents();
-            Messages().onUnanswered = std::move(antes);
+            if (vivo) Fecha(dono);
         });
     };
 }
 
-std::function<void(ui::Form&)> EstacaoTeclas::ContaCliques(const Clique& c) {
+void EstacaoTeclas::Fecha(ui::Form& f) {
+    if (!f.Showing()) return;
+    auto antes = Messages().onUnanswered;
+    Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.DefaultButton(); };
+    if (f.Modal()) {
+        if (f.ModalResult() == ui::mrNone) f.SetModalResult(ui::mrCancel);
+    } else {
+        f.Close();
+    }
+    ProcessEvents();
+    Messages().onUnanswered = std::move(antes);
+}
+
+EstacaoTeclas::Passo EstacaoTeclas::ContaCliques(const Clique& c) {
     return [c](ui::Form& f) {
         ui::Control* b = ControleDe(f, c.botao);
         if (!b) return;
@@ -287,7 +364,7 @@ std::function<void(ui::Form&)> EstacaoTeclas::ContaCliques(const Clique& c) {
     };
 }
 
-std::function<std::string(ui::Form&)> EstacaoTeclas::Clicado(const Clique& c) {
+EstacaoTeclas::Juizo EstacaoTeclas::Clicado(const Clique& c) {
     return [c](ui::Form&) {
         // A mnemonic clicks as the button animates it, a moment after the key.
         WaitUntil([&] { return *c.vezes > 0; }, 1000);
@@ -310,43 +387,115 @@ std::vector<LinhaTecla> EstacaoTeclas::Atalhos(const std::string& janela,
     return v;
 }
 
-std::function<void(ui::Form&)> EstacaoTeclas::EscolheNaConsulta(const std::string& busca) {
-    return [this, busca](ui::Form&) {
-        OnNextModal([busca](ui::Form& m) {
-            if (!busca.empty())
-                if (auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(m, "EdtCons"))) e->SetText(busca);
-            ui::Control* ok = ControleDe(m, "BtnOK");
-            if (!ok) ok = ControleDe(m, "BtnOk");
-            if (ok) ok->Click();
-            ProcessEvents();
+void EstacaoTeclas::ProximaConsulta(std::string busca, std::string tipo, Como como) {
+    OnNextModal([this, busca, tipo, como](ui::Form& m) {
+        const std::size_t caixas = Messages().Shown().size();
+        if (!tipo.empty()) EscolheTipo(m, tipo);
+        if (!busca.empty())
+            if (auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(m, "EdtCons"))) {
+                if (e->CanFocus()) {
+                    Focus(*e);
+                    ui::automation::SendKeys("{Ctrl+A}" + busca);
+                } else {
+                    e->SetText(busca);
+                }
+            }
+        if (const std::string ok = BotaoOk(m); !ok.empty()) Clica(ok);
+        ProcessEvents();
+        if (como == Como::DuploClique) {
+            const std::string lista = ListaDe(m);
+            if (!lista.empty()) ui::automation::Click(lista, nullptr, ui::automation::Botao::Duplo);
+        } else {
             ui::Control* l = ControleDe(m, "BtnLocalizar");
-            if (!l || !l->Enabled()) {
+            if (l && (!l->Enabled() || !l->Visible())) {
                 ADD_FAILURE() << m.Caption() << ": nothing to choose for \"" << busca << "\"";
                 m.SetModalResult(ui::mrCancel);
                 return;
             }
-            l->Click();
-            ProcessEvents();
-            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
-        });
-    };
+            Clica(l ? "BtnLocalizar" : "Localizar");
+        }
+        ProcessEvents();
+        // A choice its receiver refused keeps the lookup with the refusal's box (the row's to judge).
+        if (m.Showing() && m.ModalResult() == ui::mrNone) {
+            if (Messages().Shown().size() == caixas) ADD_FAILURE() << m.Caption() << ": no row chosen for \"" << busca << "\"";
+            m.SetModalResult(ui::mrCancel);
+        }
+    });
 }
 
-std::function<void(ui::Form&)> EstacaoTeclas::Depois(std::function<void(ui::Form&)> a,
-                                                     std::function<void(ui::Form&)> b) {
+EstacaoTeclas::Passo EstacaoTeclas::EscolheNaConsulta(std::string busca, std::string tipo, Como como) {
+    return [this, busca, tipo, como](ui::Form&) { ProximaConsulta(busca, tipo, como); };
+}
+
+EstacaoTeclas::Passo EstacaoTeclas::Depois(Passo a, Passo b) {
     return [a, b](ui::Form& j) {
         if (a) a(j);
         if (b) b(j);
     };
 }
 
-std::function<void(ui::Form&)> EstacaoTeclas::Teclas(std::string teclas) {
+EstacaoTeclas::Passo EstacaoTeclas::Teclas(std::string teclas) {
     return [teclas](ui::Form& j) {
         std::string why;
         if (!ui::automation::SendKeys(teclas, &why)) ADD_FAILURE() << j.Caption() << ": " << teclas << ": " << why;
         ProcessEvents();
         // A caption's letter clicks as its button animates the press.
         if (teclas.find("{Alt+") != std::string::npos) WaitUntil([] { return false; }, 250);
+    };
+}
+
+EstacaoTeclas::Passo EstacaoTeclas::Tecla(ui::Word k) {
+    return [k](ui::Form&) { PressKey(k); };
+}
+
+EstacaoTeclas::Passo EstacaoTeclas::Digita(std::vector<std::pair<const char*, std::string>> campos, Passo depois) {
+    return [campos, depois](ui::Form& f) {
+        for (const auto& [nome, texto] : campos) {
+            ui::Control* c = ControleDe(f, nome);
+            if (!c || !c->CanFocus()) {
+                ADD_FAILURE() << f.Caption() << ": " << nome << (c ? " cannot take the focus" : " is no control");
+                return;
+            }
+            Focus(*c);
+            ui::automation::SendKeys("{Ctrl+A}" + texto);
+        }
+        if (depois) depois(f);
+    };
+}
+
+void EstacaoTeclas::Clica(const std::string& nome) {
+    std::string why;
+    if (!ui::automation::Click(nome, &why)) ADD_FAILURE() << "click " << nome << ": " << why;
+}
+
+void EstacaoTeclas::EscolheItem(ui::Form& f, const char* nome, const std::string& prefixo, bool inteiro) {
+    auto* c = ControleDe(f, nome);
+    auto* q = c ? qobject_cast<QComboBox*>(c->Widget()) : nullptr;
+    if (!q) {
+        ADD_FAILURE() << f.Caption() << ": no list " << nome;
+        return;
+    }
+    const QString p = QString::fromStdString(prefixo);
+    for (int i = 0; i < q->count(); ++i)
+        if (inteiro ? q->itemText(i).compare(p, Qt::CaseInsensitive) == 0
+                    : q->itemText(i).startsWith(p, Qt::CaseInsensitive)) {
+            q->setCurrentIndex(i);
+            Q_EMIT q->activated(i);
+            ProcessEvents();
+            return;
+        }
+    ADD_FAILURE() << f.Caption() << ": " << nome << " has no item " << prefixo;
+}
+
+void EstacaoTeclas::EscolheTipo(ui::Form& m, const std::string& tipo) { EscolheItem(m, "ComboCons", tipo, true); }
+
+EstacaoTeclas::Passo EstacaoTeclas::AnotaModal(int& tag, std::string& caption) {
+    return [this, &tag, &caption](ui::Form&) {
+        OnNextModal([&tag, &caption](ui::Form& m) {
+            tag = m.Tag();
+            caption = m.Caption();
+            m.SetModalResult(ui::mrCancel);
+        });
     };
 }
 
@@ -388,7 +537,7 @@ std::vector<LinhaTecla> EstacaoTeclas::LinhasDoRegistro(const Registro& r) {
 
 std::vector<LinhaTecla> EstacaoTeclas::LinhasDaConsulta(const Consulta& c) {
     const std::string& J = c.janela;
-    auto buscou = [this, c](ui::Form& f) {
+    auto buscou = [c](ui::Form& f) {
         if (!c.busca.empty())
             if (auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(f, "EdtCons"))) e->SetText(c.busca);
         if (auto* ok = ControleDe(f, "BtnOK")) ok->Click();
@@ -415,7 +564,7 @@ std::vector<LinhaTecla> EstacaoTeclas::LinhasDaConsulta(const Consulta& c) {
     return v;
 }
 
-std::function<void(ui::Form&)> EstacaoTeclas::DuploClique(const std::string& grade, int linha) {
+EstacaoTeclas::Passo EstacaoTeclas::DuploClique(const std::string& grade, int linha) {
     return [grade, linha](ui::Form& f) {
         auto* g = dynamic_cast<ui::DBGrid*>(ControleDe(f, grade));
         if (!g) {
@@ -423,6 +572,55 @@ std::function<void(ui::Form&)> EstacaoTeclas::DuploClique(const std::string& gra
             return;
         }
         DoubleClickRow(*g, linha);
+    };
+}
+
+EstacaoTeclas::Juizo EstacaoTeclas::Abriu(std::string regex) {
+    return [regex](ui::Form& dono) -> std::string {
+        const QRegularExpression re(QString::fromStdString(regex));
+        QWidget* achada = nullptr;
+        WaitUntil([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* f = dynamic_cast<ui::Form*>(ui::ControlOf(w));
+                if (w->isVisible() && f && f != &dono && f->Widget() == w &&
+                    re.match(QString::fromStdString(f->Caption() + " | " + f->Name())).hasMatch()) {
+                    achada = w;
+                    return true;
+                }
+            }
+            return false;
+        }, 1000);
+        if (!achada) return "a window matching /" + regex + "/";
+        achada->close();
+        ProcessEvents();
+        return "";
+    };
+}
+
+void EstacaoTeclas::ComRelatorios() {
+    if (!std::getenv("MV_SOURCE_DIR")) ADD_FAILURE() << "MV_SOURCE_DIR not set (CTest sets it): no report files";
+    relatorios_.clear();
+    reports::DefineApresentacao(
+        [this](const platform::report::PreparedReport& p, reports::SaidaRelatorio, const std::string& t) {
+            Mostrado m{t, {}};
+            for (const auto& pagina : p.pages)
+                for (const auto& item : pagina.items) m.linhas.insert(m.linhas.end(), item.lines.begin(), item.lines.end());
+            relatorios_.push_back(std::move(m));
+        });
+}
+
+EstacaoTeclas::Juizo EstacaoTeclas::Relatorio(std::string titulo) { return RelatorioCom(std::move(titulo), {}); }
+
+EstacaoTeclas::Juizo EstacaoTeclas::RelatorioCom(std::string titulo, std::string texto) {
+    return [this, titulo, texto](ui::Form&) -> std::string {
+        std::vector<Mostrado> vistos;
+        vistos.swap(relatorios_);
+        if (vistos.size() != 1) return std::to_string(vistos.size()) + " reports shown";
+        if (vistos[0].titulo.rfind(titulo, 0) != 0) return "the report \"" + vistos[0].titulo + "\"";
+        if (texto.empty()) return "";
+        for (const auto& l : vistos[0].linhas)
+            if (l.find(texto) != std::string::npos) return "";
+        return "the report \"" + vistos[0].titulo + "\" prints no \"" + texto + "\"";
     };
 }
 
@@ -437,50 +635,20 @@ ui::Control& EstacaoTeclas::Controle(ui::Form& f, const std::string& nome) {
     return *c;
 }
 
-}  // namespace backoffice::testing
-
-namespace backoffice::testing {
-
-platform::ui::DBGrid& EstacaoTeclas::Grade(platform::ui::Form& f, const std::string& nome) {
-    auto* g = dynamic_cast<platform::ui::DBGrid*>(ControleDe(f, nome));
+ui::DBGrid& EstacaoTeclas::Grade(ui::Form& f, const std::string& nome) {
+    auto* g = dynamic_cast<ui::DBGrid*>(ControleDe(f, nome));
     if (!g) throw std::runtime_error("no grid " + nome);
     return *g;
 }
 
-platform::ui::CustomEdit& EstacaoTeclas::Campo(platform::ui::Form& f, const std::string& nome) {
-    auto* e = dynamic_cast<platform::ui::CustomEdit*>(ControleDe(f, nome));
+ui::CustomEdit& EstacaoTeclas::Campo(ui::Form& f, const std::string& nome) {
+    auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(f, nome));
     if (!e) throw std::runtime_error("no edit " + nome);
     return *e;
 }
 
-std::function<void(platform::ui::Form&)> EstacaoTeclas::Poe(std::string campo, std::string texto) {
-    return [campo, texto](platform::ui::Form& f) { Campo(f, campo).SetText(texto); };
-}
-
-}  // namespace backoffice::testing
-
-namespace backoffice::testing {
-
-std::function<std::string(platform::ui::Form&)> EstacaoTeclas::Abriu(std::string regex) {
-    return [regex](platform::ui::Form& dono) -> std::string {
-        const QRegularExpression re(QString::fromStdString(regex));
-        QWidget* achada = nullptr;
-        WaitUntil([&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* f = dynamic_cast<platform::ui::Form*>(platform::ui::ControlOf(w));
-                if (w->isVisible() && f && f != &dono && f->Widget() == w &&
-                    re.match(QString::fromStdString(f->Caption() + " | " + f->Name())).hasMatch()) {
-                    achada = w;
-                    return true;
-                }
-            }
-            return false;
-        }, 1000);
-        if (!achada) return "a window matching /" + regex + "/";
-        achada->close();
-        ProcessEvents();
-        return "";
-    };
+EstacaoTeclas::Passo EstacaoTeclas::Poe(std::string campo, std::string texto) {
+    return [campo, texto](ui::Form& f) { Campo(f, campo).SetText(texto); };
 }
 
 }  // namespace backoffice::testing

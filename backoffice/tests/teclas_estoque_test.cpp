@@ -2,7 +2,7 @@
 // production, transfers, locations, reasons, price maintenance and its
 // forms, sections, ICMS groups, stock reports) pressed on the real windows,
 // opened from their menu items.
-#include "backoffice/tests/teclas_station.h"
+#include "backoffice/tests/estacao_teclas.h"
 
 #include <platform/ui/automation.h>
 
@@ -13,7 +13,7 @@ using namespace backoffice::testing;
 namespace ui = platform::ui;
 namespace aut = platform::ui::automation;
 
-class TeclasEstoque : public TeclasStation {
+class TeclasEstoque : public EstacaoTeclas {
 protected:
     // The named button's state, as a row's check.
     static std::function<std::string(Form&)> Botao(const char* nome, bool ligado) {
@@ -86,14 +86,14 @@ TEST_F(TeclasEstoque, ConsultaRegistroDeProducao) {
             {j, "DtIni", "{Esc}", Efeito::Fecha, ""},
             {j, "", "", Efeito::Fecha, "", {}, 0, [](Form&) { aut::Click("BtnOK"); }, preenchido, "2x DBGrid1"},
         },
-        DeDentro("RegistrodeProduo1", [](Form&) { aut::SendKeys("{F7}{F2}"); }));
+        DeOutra(DoMenu("RegistrodeProduo1"), [](Form&) { aut::SendKeys("{F7}{F2}"); }));
 }
 
 // Controle de Estoque > Acerto de Estoque (a register of the base: its toolbar
 // keys are the sweep's): the header's and the lines' keys, and the lines
 // opened by saving the header.
 TEST_F(TeclasEstoque, AcertoDeEstoque) {
-    Sql("INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E') MATCHING (COD_MOT)");
     const char* j = "Acerto de Estoque";
     const auto gravado = Antes("{Tab}1{Tab}1{F6}");  // the header saved: the lines open on the product
     RodaTabela(
@@ -105,10 +105,10 @@ TEST_F(TeclasEstoque, AcertoDeEstoque) {
             {j, "EdtCodMot", "99{Tab}", Efeito::Mensagem, "Motivo de Acerto não Cadastrado", {}, 0, {},
              [](Form&) { return ui::testing::NomeDoFoco() == "EdtCodMot" ? "" : "the focus left the reason"; }},
             // A reason chosen in its lookup comes back with its name.
-            {j, "EdtCodMot", "{F2}", Efeito::Valor, "INVENTARIO", "EdtNomeMot", 0, EscolheNaConsulta()},
+            {j, "EdtCodMot", "{F2}", Efeito::Valor, "INVENTARIO", "EdtNomeMot", 0, EscolheNaConsulta(Como::DuploClique)},
             // The location: F2 its lookup, the one chosen comes back.
             {j, "EdtCodLocal", "{F2}", Efeito::Abre, "^Consulta de Locais de Estoque"},
-            {j, "EdtCodLocal", "{F2}", Efeito::Valor, "LOJA", "EdtNomeLocal", 0, EscolheNaConsulta()},
+            {j, "EdtCodLocal", "{F2}", Efeito::Valor, "LOJA", "EdtNomeLocal", 0, EscolheNaConsulta(Como::DuploClique)},
             // The observation keeps Enter (a new line) and types capitals.
             {j, "MemoOBS", "obs{Enter}x", Efeito::Confere, "", {}, 0, {},
              [](Form& f) {
@@ -130,7 +130,7 @@ TEST_F(TeclasEstoque, AcertoDeEstoque) {
             {j, "", "{F2}", Efeito::Foco, "EdtQuant", {}, 0,
              [this, gravado](Form& f) {
                  gravado(f);
-                 EscolheNaConsulta()(f);
+                 EscolheNaConsulta(Como::DuploClique)(f);
              },
              [](Form& f) {
                  return aut::WidgetText(ui::testing::ControleDe(f, "EdtCodPro")->Widget()).empty() ? "no product back"
@@ -155,7 +155,7 @@ TEST_F(TeclasEstoque, AcertoDeEstoque) {
 // The adjustments' consult (C206): Enter moves on, Esc presses "&Sair", a
 // row chosen opens the adjustment saved; another company's row is refused.
 TEST_F(TeclasEstoque, ConsultaAcertoDeEstoque) {
-    Sql("INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E') MATCHING (COD_MOT)");
     DoMenu("M012")([this](Form& f) {
         aut::SendKeys("{Tab}1{Tab}1{F6}");
         Fecha(f);
@@ -181,7 +181,7 @@ TEST_F(TeclasEstoque, TransferenciaEntreLocais) {
             // moves the focus to the destination.
             {j, "EdtCodOrigem", "{F2}", Efeito::Abre, "^Consulta de Locais de Estoque"},
             {j, "EdtCodDestino", "{F2}", Efeito::Abre, "^Consulta de Locais de Estoque"},
-            {j, "EdtCodOrigem", "{F2}", Efeito::Foco, "EdtCodDestino", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodOrigem", "{F2}", Efeito::Foco, "EdtCodDestino", {}, 0, EscolheNaConsulta(Como::DuploClique)},
             // Gravar: an empty location refused, the same location on both sides refused.
             {j, "EdtCodOrigem", "{End}{Bs}{Bs}{F6}", Efeito::Mensagem, "Verifique os campos obrigatórios"},
             {j, "EdtCodOrigem", "{End}{Bs}{Bs}1{Tab}{Tab}{End}{Bs}{Bs}1{F6}", Efeito::Mensagem,
@@ -201,7 +201,7 @@ TEST_F(TeclasEstoque, RecalculoDeEstoque) {
         {
             {j, "EdtCodLocal", "{F2}", Efeito::Abre, "^Consulta de Locais de Estoque"},
             // The location chosen moves the focus to the sector.
-            {j, "EdtCodLocal", "{F2}", Efeito::Foco, "EdtCodSetor", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodLocal", "{F2}", Efeito::Foco, "EdtCodSetor", {}, 0, EscolheNaConsulta(Como::DuploClique)},
             {j, "EdtCodSetor", "{F2}", Efeito::Abre, "^Consulta de Setores de Estoque"},
             {j, "EdtCodLocal", "9{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
             {j, "EdtCodSetor", "9{Tab}", Efeito::Mensagem, "Setor de Estoque não Cadastrado"},
@@ -216,7 +216,7 @@ TEST_F(TeclasEstoque, RecalculoDeEstoque) {
 // Cadastros > Locais de Estoque and Motivo de Acerto: each register's empty
 // description refused, and its lookup's choice shown in the register.
 TEST_F(TeclasEstoque, LocaisEMotivos) {
-    Sql("INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E') MATCHING (COD_MOT)");
     auto mostrado = [](Form& f) -> std::string {
         const std::string t = Botao("BtnAlterar", true)(f) + Botao("BtnGravar", false)(f);
         return t;
@@ -224,7 +224,9 @@ TEST_F(TeclasEstoque, LocaisEMotivos) {
     RodaTabela(
         {
             {"Cadastro de Locais de Estoque", "EdtNome", "{F6}", Efeito::Mensagem, "Digite o Nome da Classificação"},
-            {"Cadastro de Locais de Estoque", "", "{F7}{F2}", Efeito::Valor, "LOJA", "EdtNome", 0, EscolheNaConsulta(),
+            // (another test's location may be listed too: the store's searched for)
+            {"Cadastro de Locais de Estoque", "", "{F7}{F2}", Efeito::Valor, "LOJA", "EdtNome", 0,
+             EscolheNaConsulta("LOJA", "", Como::DuploClique),
              mostrado},
         },
         DoMenu("LocaisdeEstoque2"));
@@ -233,7 +235,7 @@ TEST_F(TeclasEstoque, LocaisEMotivos) {
             // A new reason opens on "SAÍDA", the focus on the description.
             {"Cadastro de Motivo de Acerto de Estoque", "", "", Efeito::Valor, "SAÍDA", "ComboMotivo"},
             {"Cadastro de Motivo de Acerto de Estoque", "", "{F7}{F2}", Efeito::Valor, "ENTRADA", "ComboMotivo", 0,
-             EscolheNaConsulta(), mostrado},
+             EscolheNaConsulta(Como::DuploClique), mostrado},
         },
         DoMenu("C012"));
     // The consult of the menu (Tag 1) opens the register on the reason chosen.
@@ -338,7 +340,7 @@ TEST_F(TeclasEstoque, FormsDaAlteracaoDePreco) {
             {"Altera Preço", "EdtCusto", "{Enter}", Efeito::Foco, "EdtValor"},
             {"Altera Preço", "EdtValor", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro("C018", abre("{Enter}")));
+        DeOutra(DoMenu("C018"), abre("{Enter}")));
     // The section move: F2 in the section, the group and the sector's lookups; Enter, Esc.
     RodaTabela(
         {
@@ -347,7 +349,7 @@ TEST_F(TeclasEstoque, FormsDaAlteracaoDePreco) {
             {"Alterar Seção/Setor Estoque", "EdtCodSec", "{Enter}", Efeito::Foco, "EdtCodGrupo"},
             {"Alterar Seção/Setor Estoque", "EdtCodSec", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro("C018", abre("{F7}")));
+        DeOutra(DoMenu("C018"), abre("{F7}")));
     // The taxes: F2 in an ICMS group and in a CFOP; every input must be filled; Enter, Esc.
     RodaTabela(
         {
@@ -356,7 +358,7 @@ TEST_F(TeclasEstoque, FormsDaAlteracaoDePreco) {
             {"Alterar Grupo de ICMS", "EdtCSTContEst", "{Enter}", Efeito::Foco, "EdtICMSCFEst"},
             {"Alterar Grupo de ICMS", "EdtCSTContEst", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro("C018", abre("{F8}")));
+        DeOutra(DoMenu("C018"), abre("{F8}")));
     // The composition: F2 the product lookup, F3 the register, the empty code and quantity refused.
     RodaTabela(
         {
@@ -366,15 +368,22 @@ TEST_F(TeclasEstoque, FormsDaAlteracaoDePreco) {
             {"Produtos Composição", "EdtCodPro", "2701{Tab}{Alt+G}", Efeito::Mensagem, "Verifique a quantidade"},
             {"Produtos Composição", "EdtCodPro", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro("C018", abre("{F9}")));
+        DeOutra(DoMenu("C018"), abre("{F9}")));
     // The last purchase and sale: Esc closes ("ESC p/sair").
-    RodaTabela({{"Última Compra / Venda", "", "{Esc}", Efeito::Fecha, ""}}, DeDentro("C018", abre("{F3}")));
+    RodaTabela({{"Última Compra / Venda", "", "{Esc}", Efeito::Fecha, ""}}, DeOutra(DoMenu("C018"), abre("{F3}")));
 }
 
 // Under Lucro Real the list's Enter opens the price formation: F4 its ICMS
 // credit panel, Esc hides the panel, a second Esc closes.
 TEST_F(TeclasEstoque, FormacaoDePreco) {
-    dm_->sessao.TipoEmp = 1;
+    // The company under Lucro Real for this test only: the station goes on to the next.
+    const auto tipo = Dm().sessao.TipoEmp;
+    Dm().sessao.TipoEmp = 1;
+    struct Volta {
+        int& t;
+        int v;
+        ~Volta() { t = v; }
+    } volta{Dm().sessao.TipoEmp, tipo};
     const auto abre = [](Form& f) {
         auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
         c->SetItemIndex(0);
@@ -394,7 +403,7 @@ TEST_F(TeclasEstoque, FormacaoDePreco) {
             {j, "", "{Esc}", Efeito::Fecha, ""},
             {j, "EdtCusto", "{Enter}", Efeito::Foco, "EdtMargemLucro"},
         },
-        DeDentro("C018", abre));
+        DeOutra(DoMenu("C018"), abre));
 }
 
 // Cadastros > Seção/Grupo/SubGrupo: the empty name refused; a save opens the
@@ -427,7 +436,7 @@ TEST_F(TeclasEstoque, SecaoGrupoSubGrupo) {
              }, "2x DBGrid1"},
             {j, "EdtCodGrupo", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro("C006", [](Form&) { aut::SendKeys("{Tab}mercearia 2{F6}"); }));
+        DeOutra(DoMenu("C006"), [](Form&) { aut::SendKeys("{Tab}mercearia 2{F6}"); }));
 }
 
 // Cadastros > Marca and Grupo ICMS: the empty name refused; the ICMS group
@@ -504,7 +513,7 @@ TEST_F(TeclasEstoque, RelatoriosDeEstoque) {
             {"Relatório da Tabela de Preço", "EdtCodIni", "{F2}", Efeito::Foco, "EdtCodFin", {}, 0,
              [this, tipo](Form& f) {
                  tipo(1)(f);
-                 EscolheNaConsulta()(f);
+                 EscolheNaConsulta(Como::DuploClique)(f);
              }},
             {"Relatório da Tabela de Preço", "", "{Esc}", Efeito::Fecha, ""},
         },
@@ -517,7 +526,7 @@ TEST_F(TeclasEstoque, RelatoriosDeEstoque) {
             {"Relatório de Curva ABC", "EdtCodCli", "{F2}", Efeito::Abre, "^Consulta de Cliente"},
             {"Relatório de Curva ABC", "edtCodSecao", "{F2}", Efeito::Abre, "^Consulta de Seção"},
             // The section chosen enables the group, focused.
-            {"Relatório de Curva ABC", "edtCodSecao", "{F2}", Efeito::Foco, "edtCodGrupo", {}, 0, EscolheNaConsulta()},
+            {"Relatório de Curva ABC", "edtCodSecao", "{F2}", Efeito::Foco, "edtCodGrupo", {}, 0, EscolheNaConsulta(Como::DuploClique)},
             {"Relatório de Curva ABC", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
         },
         DoMenu("R115"));

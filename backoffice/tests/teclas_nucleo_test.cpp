@@ -1,7 +1,7 @@
 // The keys of the back office's core windows (sign-in, company choice, main
 // window, message box, users, rights, companies, settings, about, backup)
 // pressed on the real windows, opened as their openers open them.
-#include "backoffice/tests/teclas_station.h"
+#include "backoffice/tests/estacao_teclas.h"
 
 #include <backoffice/admin/backup_form.h>
 #include <backoffice/admin/resumo_form.h>
@@ -20,7 +20,7 @@ using namespace backoffice::testing;
 namespace ui = platform::ui;
 namespace aut = platform::ui::automation;
 
-class TeclasNucleo : public TeclasStation {
+class TeclasNucleo : public EstacaoTeclas {
 protected:
     // The sign-in window as the start-up shows it, on a data module of its own;
     // what the start-up ended with is kept. A row that leaves it open ends it
@@ -50,8 +50,8 @@ protected:
     // A row's step: a new user saved, which opens its companies' panel.
     std::function<void(Form&)> UsuarioSalvo() {
         return [this](Form& f) {
-            Texto("EdtNome", "CAIXA" + std::to_string(++usuarios_))(f);
-            Texto("Cod_grupo", "1")(f);
+            Poe("EdtNome", "CAIXA" + std::to_string(++usuarios_))(f);
+            Poe("Cod_grupo", "1")(f);
             aut::SendKeys("{F6}");
         };
     }
@@ -98,8 +98,8 @@ TEST_F(TeclasNucleo, EscolhaDaEmpresa) {
 // updater; on another panel it does nothing.
 TEST_F(TeclasNucleo, JanelaPrincipal) {
     const std::string pasta = ui::Application::ExeFolder();
-    RodaLinha(*menu_, {"Menu", "", "", Efeito::Mensagem, "Brandal_Updater não encontrado em " + pasta, {}, 0, {}, {}, "2x SB:7"});
-    RodaLinha(*menu_, {"Menu", "", "", Efeito::Confere, "", {}, 0, SemMensagens(), NenhumaMensagem(), "2x SB:3"});
+    RodaLinha(Menu(), {"Menu", "", "", Efeito::Mensagem, "Brandal_Updater não encontrado em " + pasta, {}, 0, {}, {}, "2x SB:7"});
+    RodaLinha(Menu(), {"Menu", "", "", Efeito::Confere, "", {}, 0, SemMensagens(), NenhumaMensagem(), "2x SB:3"});
 }
 
 // The program's message box, as a question: it opens on Não, so Enter
@@ -110,9 +110,9 @@ TEST_F(TeclasNucleo, CaixaDeMensagem) {
     std::vector<std::string> salvos;
     // A name of its own for each save: a name already registered asks first on leaving it.
     int vez = 0;
-    const auto pergunta = DeDentro("C007", [this, &salvos, &vez](Form& cadastro) {
+    const auto pergunta = DeOutra(DoMenu("C007"), [this, &salvos, &vez](Form& cadastro) {
         const std::string nome = "PAO DE QUEIJO " + std::to_string(++vez);
-        for (const char* n : {"EdtNome", "EdtDescCupom"}) Texto(n, nome)(cadastro);
+        for (const char* n : {"EdtNome", "EdtDescCupom"}) Poe(n, nome)(cadastro);
         aut::SendKeys("{F6}");
         salvos.push_back(Um("SELECT COUNT(*) FROM PRODUTO WHERE NOME_PRO STARTING WITH 'PAO DE QUEIJO'"));
     });
@@ -147,10 +147,10 @@ TEST_F(TeclasNucleo, UsuariosGruposEAcesso) {
             {u, "cod_emp", "{F2}", Efeito::Foco, "BtnGrava", {}, 0,
              [this](Form& f) {
                  UsuarioSalvo()(f);
-                 EscolheNaConsulta()(f);
+                 EscolheNaConsulta(Como::DuploClique)(f);
              }},
             {u, "", "", Efeito::Mensagem, "Digite o Código da Empresa", {}, 0, UsuarioSalvo(), {}, "BtnGrava"},
-            {u, "EdtNome", "{F6}", Efeito::Mensagem, "Digite o Nome do Usuário", {}, 0, Texto("Cod_grupo", "1")},
+            {u, "EdtNome", "{F6}", Efeito::Mensagem, "Digite o Nome do Usuário", {}, 0, Poe("Cod_grupo", "1")},
             {u, "EdtNome", "{Enter}", Efeito::Foco, "EdtSenha"},
             {u, "", "{Esc}", Efeito::Fecha, ""},
         },
@@ -224,7 +224,7 @@ TEST_F(TeclasNucleo, MensagensDoCaixa) {
     const std::string antes = Um("SELECT COUNT(*) FROM MENSAGENS");
     const std::string depois = std::to_string(std::stoi(antes) + 1);
     RodaTabela({{j, "", "", Efeito::Confere, "", {}, 0, {}, mensagens(antes.c_str()), "sSpeedButton1"},
-                {j, "", "", Efeito::Confere, "", {}, 0, Texto("Edit1", "PROMOCAO DE PAO"), mensagens(depois.c_str()), "sSpeedButton1"}},
+                {j, "", "", Efeito::Confere, "", {}, 0, Poe("Edit1", "PROMOCAO DE PAO"), mensagens(depois.c_str()), "sSpeedButton1"}},
                DoMenu("C1023"));
 }
 
@@ -232,7 +232,7 @@ TEST_F(TeclasNucleo, MensagensDoCaixa) {
 TEST_F(TeclasNucleo, SobreEBackupXml) {
     RodaTabela({{"Mirvanel - Gestão empresarial", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("Sobre1"));
     RodaTabela({{"Backup XML", "", "", Efeito::Mensagem, "Selecione um caminho para salvar o arquivo!", {}, 0,
-                 Texto("edtCaminho", ""), {}, "btnBackup"}},
+                 Poe("edtCaminho", ""), {}, "btnBackup"}},
                DoMenu("B1"));
 }
 
@@ -256,7 +256,7 @@ TEST_F(TeclasNucleo, Configuracoes) {
             {j, "cod_doc", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Tipo de Documento não Cadastrado"},
             {j, "EdtCodLocal", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
             // OK with the stock's start date left empty asks for it and stays.
-            {j, "", "", Efeito::Mensagem, "Digite a data do inicio do estoque", {}, 0, Texto("EdtIniEstoque", ""), {},
+            {j, "", "", Efeito::Mensagem, "Digite a data do inicio do estoque", {}, 0, Poe("EdtIniEstoque", ""), {},
              "btnOK"},
             {j, "", "{Esc}", Efeito::Fecha, ""},
         },
@@ -282,14 +282,11 @@ TEST_F(TeclasNucleo, ResumoFinanceiro) {
 // Backup/Restaurar (the ribbon's button): a double click on the list's error
 // node (a folder that cannot be read) says the restore failed.
 TEST_F(TeclasNucleo, BackupERestauracao) {
-    const auto doBotao = [this](const std::function<void(Form&)>& naJanela) {
-        abertos_.clear();
+    // The ribbon's "Utilitários" page, then its button.
+    const auto doBotao = Por([] {
         std::string why;
         if (!aut::Click("Utilitários", &why) || !aut::Click("AdvGlowButton9", &why)) ADD_FAILURE() << why;
-        ProcessEvents();
-        if (abertos_.empty()) return;
-        naJanela(*abertos_.front());
-    };
+    });
     const auto restaurar = [](Form& f) {
         auto& b = dynamic_cast<admin::TfrmMMA_Backup&>(f);
         b.Local->SetText("/nao/existe/");
@@ -303,7 +300,7 @@ TEST_F(TeclasNucleo, BackupERestauracao) {
 // "Sair do Sistema" asks through the shut-down window; "Cancelar" there
 // keeps the program.
 TEST_F(TeclasNucleo, EncerrarOSistema) {
-    RodaLinha(*menu_, {"Menu", "", "", Efeito::Abre, "^Encerrar o Sistema", {}, 0, {}, {}, "AdvToolBarButton1"});
+    RodaLinha(Menu(), {"Menu", "", "", Efeito::Abre, "^Encerrar o Sistema", {}, 0, {}, {}, "AdvToolBarButton1"});
     bool aberta = false;
     OnNextModal([this, &aberta](Form& f) {
         aberta = true;
@@ -312,7 +309,7 @@ TEST_F(TeclasNucleo, EncerrarOSistema) {
     aut::Click("AdvToolBarButton1");
     ProcessEvents();
     EXPECT_TRUE(aberta);
-    EXPECT_TRUE(menu_->Showing());
+    EXPECT_TRUE(Menu().Showing());
 }
 
 }  // namespace

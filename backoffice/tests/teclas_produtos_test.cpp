@@ -1,6 +1,6 @@
 // The keys of the product windows (products, prices, promotions, scale and
 // label files) pressed on the real windows, opened from their menu items.
-#include "backoffice/tests/teclas_station.h"
+#include "backoffice/tests/estacao_teclas.h"
 
 #include <platform/sys/datetime.h>
 #include <platform/ui/automation.h>
@@ -17,7 +17,7 @@ using namespace backoffice::testing;
 namespace ui = platform::ui;
 namespace aut = platform::ui::automation;
 
-class TeclasProdutos : public TeclasStation {};
+class TeclasProdutos : public EstacaoTeclas {};
 
 // Cadastros > Produto > Promoção: an impossible date left by the mouse, then
 // Esc with the date still wrong. Each box runs the events while it is up, as
@@ -115,11 +115,11 @@ TEST_F(TeclasProdutos, CadastroDePromocao) {
         {
             // F2 in the product: its lookup; the one chosen comes back and the focus goes to the company.
             {j, "EdtCodProd", "{F2}", Efeito::Abre, "^Consulta de Produto"},
-            {j, "EdtCodProd", "{F2}", Efeito::Foco, "EdtCodEmp", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodProd", "{F2}", Efeito::Foco, "EdtCodEmp", {}, 0, EscolheNaConsulta(Como::DuploClique)},
             {j, "EdtCodProd", "{F3}", Efeito::Abre, "^Cadastro de Produto"},
             // F2 in the company: the companies; the one chosen moves the focus to the start date.
             {j, "EdtCodEmp", "{F2}", Efeito::Abre, "^Consulta de Empresa"},
-            {j, "EdtCodEmp", "{F2}", Efeito::Foco, "EdtInicio", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodEmp", "{F2}", Efeito::Foco, "EdtInicio", {}, 0, EscolheNaConsulta(Como::DuploClique)},
             {j, "EdtCodProd1", "{F2}", Efeito::Abre, "^Consulta de Produto"},
             // Enter moves on in the fields' tab order (the read-only ones passed over).
             {j, "EdtCodProd", "2702{Enter}", Efeito::Foco, "EdtCodEmp"},
@@ -158,6 +158,8 @@ TEST_F(TeclasProdutos, ConsultaDeProduto) {
         auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboCons"));
         c->SetItemIndex(1);
         if (c->OnChange) c->OnChange(*c);
+        // The lookup keeps its last search for the program's run: the whole list.
+        Poe("EdtCons", "")(f);
         aut::Click("BtnOk");
     };
     const auto modo = [](int i) {
@@ -225,8 +227,8 @@ TEST_F(TeclasProdutos, CadastroDeProduto) {
     Sql("INSERT INTO SECAO_GRUPO_SUBGRUPO (COD_SEC, COD_GRUPO, COD_SUBGRUPO, DESCRICAO) VALUES (1, 1, 1, 'ARROZ')");
     const char* j = "Cadastro de Produto";
     const auto nome = [](Form& f) {
-        Texto("EdtNome", "FEIJAO PRETO")(f);
-        Texto("EdtDescCupom", "FEIJAO PRETO")(f);
+        Poe("EdtNome", "FEIJAO PRETO")(f);
+        Poe("EdtDescCupom", "FEIJAO PRETO")(f);
     };
     const auto pesado = [](Form& f) {
         auto* c = dynamic_cast<ui::ComboBox*>(ui::testing::ControleDe(f, "ComboPeso"));
@@ -250,7 +252,7 @@ TEST_F(TeclasProdutos, CadastroDeProduto) {
             {j, "EdtNome", "FEIJAO PRETO{Tab}", Efeito::Valor, "FEIJAO PRETO", "EdtDescCupom"},
             // F2 and F3 in the manufacturer; an unknown or empty one refused.
             {j, "cod_lab", "{F2}", Efeito::Abre, "^Consulta de Fabricante"},
-            {j, "cod_lab", "{F2}", Efeito::Valor, "BEBIDAS DO VALE", "EdtNomeLab", 0, EscolheNaConsulta()},
+            {j, "cod_lab", "{F2}", Efeito::Valor, "BEBIDAS DO VALE", "EdtNomeLab", 0, EscolheNaConsulta(Como::DuploClique)},
             {j, "cod_lab", "{F3}", Efeito::Abre, "^Cadastro de Fabricante"},
             {j, "cod_lab", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado"},
             {j, "cod_lab", "{Ctrl+A}{Backspace}{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado"},
@@ -261,14 +263,14 @@ TEST_F(TeclasProdutos, CadastroDeProduto) {
             {j, "Cod_sec", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Seção não Cadastrada"},
             // The group: F2 lists the section's groups; with no section nothing opens.
             {j, "EdtCodGrupo", "{F2}", Efeito::Abre, "^FrmConsGrupo"},
-            {j, "EdtCodGrupo", "{F2}", Efeito::Valor, "GRAOS", "EdtNomeGrupo", 0, EscolheNaConsulta()},
-            {j, "EdtCodGrupo", "{F2}", Efeito::Foco, "EdtCodGrupo", {}, 0, Texto("Cod_sec", "")},
+            {j, "EdtCodGrupo", "{F2}", Efeito::Valor, "GRAOS", "EdtNomeGrupo", 0, EscolheNaConsulta(Como::DuploClique)},
+            {j, "EdtCodGrupo", "{F2}", Efeito::Foco, "EdtCodGrupo", {}, 0, Poe("Cod_sec", "")},
             {j, "EdtCodGrupo", "9{Tab}", Efeito::Mensagem, "Grupo não Cadastrado"},
             {j, "EdtCodGrupo", "9{Tab}", Efeito::Valor, "", "EdtCodGrupo"},
             // The subgroup: F2 with section and group typed.
-            {j, "EdtCodSubGrupo", "{F2}", Efeito::Abre, "^Consulta de SubGrupo", {}, 0, Texto("EdtCodGrupo", "1")},
+            {j, "EdtCodSubGrupo", "{F2}", Efeito::Abre, "^Consulta de SubGrupo", {}, 0, Poe("EdtCodGrupo", "1")},
             {j, "EdtCodSubGrupo", "9{Tab}", Efeito::Mensagem, "Sub-Grupo não Cadastrado", {}, 0,
-             Texto("EdtCodGrupo", "1")},
+             Poe("EdtCodGrupo", "1")},
             // Units and stock sector: F2 their lookups, an unknown code refused.
             {j, "EdtCodUndEntrada", "{F2}", Efeito::Abre, "^Consulta Unidade de Medida"},
             {j, "EdtCodUndSaida", "{F2}", Efeito::Abre, "^Consulta Unidade de Medida"},
@@ -286,8 +288,8 @@ TEST_F(TeclasProdutos, CadastroDeProduto) {
             {j, "EdtICMSContEst", "{Ctrl+A}999{Tab}", Efeito::Mensagem, "Grupo de ICMS não Cadastrado"},
             {j, "EdtCFOPVEstCont", "{F2}", Efeito::Abre, "^Consulta de CFOP"},
             {j, "EdtCFOPVEstCont", "{Ctrl+A}9{Tab}", Efeito::Mensagem, "CFOP não Cadastrado"},
-            {j, "edtCEST", "{F2}", Efeito::Mensagem, "Preencha o NCM!", {}, 0, Texto("EdtNCM", "")},
-            {j, "edtCEST", "{F2}", Efeito::Abre, "^Localizar CEST para NCM", {}, 0, Texto("EdtNCM", "22021000")},
+            {j, "edtCEST", "{F2}", Efeito::Mensagem, "Preencha o NCM!", {}, 0, Poe("EdtNCM", "")},
+            {j, "edtCEST", "{F2}", Efeito::Abre, "^Localizar CEST para NCM", {}, 0, Poe("EdtNCM", "22021000")},
             // Page "Balança": a weighed product's sector (F2, F3, unknown), a reserved key, the recipe's F2.
             {j, "cod_set", "{F2}", Efeito::Abre, "^Consulta de Setores de Balança", {}, 0, pesado},
             {j, "cod_set", "{F3}", Efeito::Abre, "^Cadastro de Setor", {}, 0, pesado},
@@ -327,9 +329,9 @@ TEST_F(TeclasProdutos, CadastroDeProduto) {
 // composition and print places (the station's two: COZINHA, COPA).
 TEST_F(TeclasProdutos, EspecificacoesDoProduto) {
     const auto salva = [](Form& cadastro) {
-        Texto("EdtNome", "MISTO QUENTE")(cadastro);
-        Texto("EdtDescCupom", "MISTO QUENTE")(cadastro);
-        Texto("EdtValor", "7,50")(cadastro);
+        Poe("EdtNome", "MISTO QUENTE")(cadastro);
+        Poe("EdtDescCupom", "MISTO QUENTE")(cadastro);
+        Poe("EdtValor", "7,50")(cadastro);
         aut::Click("BtnGravar");
     };
     const auto composicao = [](Form& f) {
@@ -358,7 +360,7 @@ TEST_F(TeclasProdutos, EspecificacoesDoProduto) {
             {j, "EdtCodPro", "{F2}", Efeito::Foco, "BtnConcluir", {}, 0,
              [this, composicao](Form& f) {
                  composicao(f);
-                 EscolheNaConsulta()(f);
+                 EscolheNaConsulta(Como::DuploClique)(f);
              }},
             {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não cadastrado", {}, 0, composicao},
             {j, "EdtCodPro", "{Enter}", Efeito::Foco, "EdtNomePro", {}, 0, composicao},
@@ -375,14 +377,14 @@ TEST_F(TeclasProdutos, EspecificacoesDoProduto) {
              [](Form& f) {
                  dynamic_cast<ui::PageControl&>(*ui::testing::ControleDe(f, "PC")).SetActivePageIndex(1);
                  aut::SendKeys("2703{Tab}");
-                 Texto("EdtQuant", "1,500")(f);
+                 Poe("EdtQuant", "1,500")(f);
              },
              componentes("2703:1.500"), "BtnGrava"},
             // Esc and Concluir close it.
             {j, "", "{Esc}", Efeito::Fecha, ""},
             {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnConcluir"},
         },
-        DeDentro("C007", salva));
+        DeOutra(DoMenu("C007"), salva));
 }
 
 // Cadastros > Fornecedor: the register's keys, its lookups and its save.
@@ -455,7 +457,7 @@ TEST_F(TeclasProdutos, CadastroDeEmbalagem) {
             // The product: F2 its lookup (the focus then on the quantity), F3 the product register,
             // an unknown or empty code refused.
             {j, "EdtCodPro", "{F2}", Efeito::Abre, "^Consulta de Produto"},
-            {j, "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, EscolheNaConsulta(Como::DuploClique)},
             {j, "EdtCodPro", "{F3}", Efeito::Abre, "^Cadastro de Produto"},
             {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não cadastrado"},
             {j, "EdtCodPro", "{Tab}", Efeito::Mensagem, "Produto não cadastrado"},
@@ -466,9 +468,9 @@ TEST_F(TeclasProdutos, CadastroDeEmbalagem) {
             {j, "EdtNome", "FARDO{F6}", Efeito::Mensagem, "Digite a quantidade"},
             {j, "EdtNome", "FARDO{F6}", Efeito::Confere, "", {}, 0,
              [](Form& f) {
-                 Texto("EdtCodBarra", "27010006")(f);
-                 Texto("EdtCodPro", "2701")(f);
-                 Texto("EdtQuant", "6,000")(f);
+                 Poe("EdtCodBarra", "27010006")(f);
+                 Poe("EdtCodPro", "2701")(f);
+                 Poe("EdtQuant", "6,000")(f);
              },
              [this](Form&) {
                  return Um("SELECT COUNT(*) FROM PRODUTO_EMBALAGENS WHERE DESCRICAO = 'FARDO' AND COD_PRO = 2701") == "1"
@@ -491,7 +493,7 @@ TEST_F(TeclasProdutos, CadastroDeEmbalagem) {
             {c, "", "", Efeito::Fecha, "", {}, 0, busca, {}, "2x DBGrid"},
             {c, "", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro("C236", [&mostradas](Form& cadastro) {
+        DeOutra(DoMenu("C236"), [&mostradas](Form& cadastro) {
             aut::SendKeys("{F7}{F2}");
             mostradas.push_back(aut::WidgetText(ui::testing::ControleDe(cadastro, "EdtNome")->Widget()));
         }));
@@ -511,9 +513,9 @@ TEST_F(TeclasProdutos, PeriodoDaPromocao) {
     };
     const auto periodo = [](const char* inicio, const char* termino, const char* preco) {
         return [=](Form& f) {
-            Texto("EdtInicio", inicio)(f);
-            Texto("EdtTermino", termino)(f);
-            Texto("EdtPromocao", preco)(f);
+            Poe("EdtInicio", inicio)(f);
+            Poe("EdtTermino", termino)(f);
+            Poe("EdtPromocao", preco)(f);
         };
     };
     const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
@@ -540,7 +542,7 @@ TEST_F(TeclasProdutos, PeriodoDaPromocao) {
              },
              "BtnOK"},
         },
-        DeDentro("C107", abre));
+        DeOutra(DoMenu("C107"), abre));
 }
 
 // The product, purchase and sale reports and lookups: their keys, code
@@ -680,8 +682,8 @@ TEST_F(TeclasProdutos, RelatoriosDeProdutos) {
                 {p.janela, "", "", Efeito::Mensagem, p.falta, {}, 0, {}, {}, p.executa},
                 // Leaving the code always looks it up: a product typed first.
                 p.enterAvanca
-                    ? LinhaTecla{p.janela, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin", {}, 0, Texto(p.codigo, "2701")}
-                    : LinhaTecla{p.janela, "EdtData", "{Enter}", Efeito::Confere, "", {}, 0, Texto(p.codigo, "2701"),
+                    ? LinhaTecla{p.janela, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin", {}, 0, Poe(p.codigo, "2701")}
+                    : LinhaTecla{p.janela, "EdtData", "{Enter}", Efeito::Confere, "", {}, 0, Poe(p.codigo, "2701"),
                                  ficou("EdtData")},
                 {p.janela, "", "{Esc}", Efeito::Fecha, ""},
             },
@@ -714,7 +716,7 @@ TEST_F(TeclasProdutos, EtiquetasDeProduto) {
             // quantity); F3 the product register; a code or barcode unknown refused.
             {j, "EdtCodPro", "{Enter}", Efeito::Foco, "EdtQuant"},
             {j, "EdtCodPro", "{F2}", Efeito::Abre, "^Consulta de Produto"},
-            {j, "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, EscolheNaConsulta()},
+            {j, "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, EscolheNaConsulta(Como::DuploClique)},
             {j, "EdtCodPro", "{F3}", Efeito::Abre, "^Cadastro de Produto"},
             {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
             {j, "EdtCodPro", "7894900011517{Tab}", Efeito::Valor, "REFRIGERANTE COLA LATA 350ML", "EdtDescEtiqueta"},
@@ -724,13 +726,13 @@ TEST_F(TeclasProdutos, EtiquetasDeProduto) {
             {j, "", "", Efeito::Mensagem, "Digite a Quantidade", {}, 0,
              [](Form& f) {
                  aut::SendKeys("2702{Tab}");
-                 Texto("EdtQuant", "")(f);
+                 Poe("EdtQuant", "")(f);
              },
              {}, "BtnOK"},
             {j, "", "", Efeito::Mensagem, "Digite a Descrição do Produto", {}, 0,
              [](Form& f) {
                  aut::SendKeys("2702{Tab}");
-                 Texto("EdtDescEtiqueta", "  ")(f);
+                 Poe("EdtDescEtiqueta", "  ")(f);
              },
              {}, "BtnOK"},
             {j, "", "", Efeito::Foco, "EdtCodPro", {}, 0, umNaFila, fila("2702:1:REFRIGERANTE COLA LATA 350ML")},
@@ -769,8 +771,8 @@ TEST_F(TeclasProdutos, BalancaArquivosEPromocoes) {
     RodaTabela(
         {
             {g, "", "", Efeito::Mensagem, "Informe o diretório onde serão gerados os arquivos de carga!", {}, 0,
-             Texto("DirBalanca", ""), {}, "BtnOK"},
-            {g, "", "", Efeito::Mensagem, "Diretorio informado não existe!", {}, 0, Texto("DirBalanca", "/NAO/EXISTE"), {},
+             Poe("DirBalanca", ""), {}, "BtnOK"},
+            {g, "", "", Efeito::Mensagem, "Diretorio informado não existe!", {}, 0, Poe("DirBalanca", "/NAO/EXISTE"), {},
              "BtnOK"},
             {g, "", "{Esc}", Efeito::Fecha, ""},
         },
@@ -821,7 +823,7 @@ TEST_F(TeclasProdutos, BalancaArquivosEPromocoes) {
             {r, "EdtCodIni", "{Tab}", Efeito::Valor, "", "EdtNomeIni", 0,
              [radio](Form& f) {
                  radio("RdgTipo", 1)(f);
-                 Texto("EdtNomeIni", "X")(f);
+                 Poe("EdtNomeIni", "X")(f);
              }},
             // "Todas as Seções" unticked: the first code focused.
             {r, "", "", Efeito::Foco, "EdtCodIni", {}, 0,

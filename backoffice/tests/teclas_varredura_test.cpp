@@ -4,14 +4,16 @@
 // lookups' F2 back to the search; an impossible date left in a date field
 // when Esc closes the window ends nothing. A window whose own keys differ is
 // listed with what they are.
-#include "backoffice/tests/teclas_station.h"
+#include "backoffice/tests/estacao_teclas.h"
 
 #include <common/data_digitada.h>
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
+#include <common/table_register.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/edits.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -119,7 +121,7 @@ const std::map<std::string, const char*> kEnterNaoAvanca = {
     {"C2", "Configurador Postos: no keys"},
 };
 
-class TeclasVarredura : public TeclasStation {
+class TeclasVarredura : public EstacaoTeclas {
 protected:
     // Every row of the menu that opens a window, in menu order.
     static std::vector<const LinhaMenu*> Janelas() {
@@ -333,6 +335,50 @@ TEST_F(TeclasVarredura, DataImpossivelAoFechar) {
         Fecha(f);
     });
     EXPECT_TRUE(aberta);
+}
+
+}  // namespace
+
+namespace {
+
+// Every receiver of a lookup's choice the program registers, handed the
+// code 1 (a row most demo tables have) and a code no row has (a row deleted
+// between the search and the choice): whatever it opens is shown, none is
+// made and left hidden.
+TEST_F(TeclasVarredura, EscolhaSemLinhaNaoDeixaJanelaOculta) {
+    std::size_t receptores = 0;
+    for (const std::string& nome : common::NomesComReceptores())
+        for (int tag : common::ReceptoresDe(nome).Tags())
+            for (const char* codigo : {"1", "987654321"}) {
+                const common::Receptor* r = common::ReceptoresDe(nome).Busca(tag);
+                if (!r) continue;
+                const common::Receptor receptor = *r;
+                ++receptores;
+                std::set<QWidget*> antes;
+                for (QWidget* w : QApplication::topLevelWidgets()) antes.insert(w);
+                OnNextModal([](Form& m) { m.SetModalResult(ui::mrCancel); });
+                common::Escolha e;
+                e.codigo = codigo;
+                e.nome = "NINGUEM";
+                receptor(e);
+                ProcessEvents();
+                DropModalSteps();
+                std::vector<QPointer<QWidget>> novas;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (!antes.count(w)) novas.emplace_back(w);
+                // (closing one may free another)
+                for (const QPointer<QWidget>& w : novas) {
+                    if (!w) continue;
+                    auto* f = dynamic_cast<Form*>(ui::ControlOf(w));
+                    if (!f || f->Widget() != w.data()) continue;
+                    if (w->isVisible()) Fecha(*f);
+                    else
+                        ADD_FAILURE() << nome << " Tag " << tag << ", code " << codigo << ": \"" << f->Caption()
+                                      << "\" made and never shown";
+                }
+                ProcessEvents();
+            }
+    EXPECT_GT(receptores, 20u) << "the program's receivers";
 }
 
 }  // namespace

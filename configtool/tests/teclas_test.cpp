@@ -56,6 +56,7 @@ protected:
             return f->Paginas->ActivePage() == f->*pagina ? "" : "on page " + f->Paginas->ActivePage()->Caption();
         };
     }
+    std::string grupos_;
 };
 
 TEST_F(TeclasConfigurador, EveryPage) {
@@ -124,6 +125,45 @@ TEST_F(TeclasConfigurador, EveryPage) {
                  return e;
              },
              "Configurar Caixa"},
+            // "Sim": the register named again, on to page 2 (its other settings are kept: a re-configured
+            // register keeps its card client and decimals).
+            {"pagina 1", "edtNumCaixa", "7", Efeito::Mensagem, "Caixa já Existe deseja proceguir?", {}, ui::IDYES,
+             [this](ui::Form&) {
+                 Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI, NFCE_SERIE) VALUES (7, 1, 'BALCAO', 7)");
+                 Conecta();
+             },
+             [this](ui::Form& j) {
+                 std::string e = NaPagina(&TfrmPrincipal::SelImpressora)(j);
+                 if (e.empty() && Caixa7("DESC_CAI") != "CAIXA 007") e = "the register named " + Caixa7("DESC_CAI");
+                 return e;
+             },
+             "Configurar Caixa"},
+            // "Limpar a Base de Dados" asks first; "Não" deletes nothing.
+            {"pagina 1", "", "", Efeito::Mensagem,
+             "Os grupos de ICMS e os scripts dos caixas serão apagados. Deseja continuar?", {}, ui::IDNO,
+             [this](ui::Form&) {
+                 Conecta();
+                 Sql("DELETE FROM SCRIPTS_REPLICA_CAIXA");
+                 Sql("INSERT INTO SCRIPTS_REPLICA_CAIXA (CODIGO) VALUES (1)");
+                 grupos_ = Um("SELECT COUNT(*) FROM GRUPO_ICMS");
+             },
+             [this](ui::Form&) {
+                 return Um("SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA") == "1" && Um("SELECT COUNT(*) FROM GRUPO_ICMS") == grupos_
+                            ? ""
+                            : "the tables emptied";
+             },
+             "Limpar a Base de Dados"},
+            // Page 2: a brand picked by keys lists its models.
+            {"pagina 2", "edtMarcas", "{Down}", Efeito::Confere, "", {}, 0,
+             [this](ui::Form&) {
+                 Conecta();
+                 GravaCaixa("7");
+                 f->edtMarcas->SetItemIndex(-1);
+                 f->edtModelo->Items().Clear();
+             },
+             [this](ui::Form&) {
+                 return f->edtMarcas->ItemIndex() >= 0 && f->edtModelo->Items().Count() >= 1 ? "" : "no model listed";
+             }},
             // Page 2: "Voltar" resets to page 0 with every field empty.
             {"pagina 2", "", "", Efeito::Confere, "", {}, 0, Pagina2(),
              [this](ui::Form& j) {

@@ -1,10 +1,12 @@
 // The integrator window's keys and clicks, pressed on the window its own
 // start opens: the close box and the menu of "Abrir Integrador" / "Sair".
+#include "integrador/integra_form.h"
 #include "integrador/processos.h"
 #include "integrador/programa.h"
 #include "integrador/tests/estacao.h"
 
 #include <platform/ui/application.h>
+#include <platform/ui/menus.h>
 #include <platform/ui/testing/uitest.h>
 #include <platform/ui/tray.h>
 
@@ -67,9 +69,13 @@ TEST_F(TeclasIntegrador, MainWindow) {
             {"integrador", "", "", Efeito::Confere, "", {}, 0, {},
              [](ui::Form&) { return ui::Application::Terminated() ? "" : "the program not ended"; },
              "dir frmIntegra ; Sair"},
-            // "Abrir Integrador" shows the window.
+            // "Abrir Integrador" shows the window: from its menu, and, hidden, from the icon's menu (the same
+            // menu; there is no icon to click offscreen).
             {"integrador", "", "", Efeito::Confere, "", {}, 0, {},
              [](ui::Form& f) { return f.Showing() ? "" : "the window not shown"; }, "dir frmIntegra ; Abrir Integrador"},
+            {"integrador", "", "", Efeito::Confere, "", {}, 0, [](ui::Form& f) { f.Hide(); },
+             [](ui::Form& f) { return f.Showing() ? "" : "the window not shown"; },
+             [](ui::Form& f) { dynamic_cast<integrador::TfrmIntegra&>(f).A1->Click(); }},
         },
         Janela());
 }

@@ -7,7 +7,10 @@
 
 #include <common/testing/caixa_dialogo.h>
 
+#include <platform/ui/application.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/tray.h>
 
@@ -131,6 +134,19 @@ TEST_F(TeclasCozinha, OrderGrid) {
                  G(f).dbgrdPedidos->ClearSelection();
              },
              [](ui::Form& f) { return G(f).dbgrdPedidos->RowSelected(1) ? "" : "the current row not selected by Right"; }},
+            {"grade", "dbgrdPedidos", "{Left}", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 Seleciona(1)(f);
+                 G(f).dbgrdPedidos->ClearSelection();
+             },
+             [](ui::Form& f) { return G(f).dbgrdPedidos->RowSelected(1) ? "" : "the current row not selected by Left"; }},
+            // The exit picture is there to be seen, with its hint.
+            {"grade", "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 auto* i = G(f).Image3;
+                 if (i->Empty() || i->PictureWidth() <= 0) return std::string("the exit picture shows nothing");
+                 return i->Hint() == "Sair do Sistema" ? std::string() : "hint \"" + i->Hint() + "\"";
+             }},
             // The grid's pop-up "Marcar Todos" selects every row.
             {"grade", "dbgrdPedidos", "", Efeito::Confere, "", {}, 0, Seleciona(0),
              [](ui::Form& f) {
@@ -147,6 +163,16 @@ TEST_F(TeclasCozinha, OrderGrid) {
                  return fechou_ ? std::string("the program ended") : std::string();
              },
              "Image3"},
+            // The icon's menu (no icon to click offscreen; its items are the window's): "Mostrar" shows the
+            // hidden window, "Sair" ends the program.
+            {"grade", "", "", Efeito::Confere, "", {}, 0, [](ui::Form& f) { f.Hide(); },
+             [](ui::Form& f) { return f.Showing() ? "" : "the window not shown"; }, [](ui::Form& f) { G(f).M2->Click(); }},
+            {"grade", "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 if (G(f).pmTray->Items().Count() != 3 || G(f).S1->Caption() != "Sair") return "the menu is not Mostrar / - / Sair";
+                 return ui::Application::Terminated() ? "" : "the program not ended";
+             },
+             [](ui::Form& f) { G(f).S1->Click(); }},
         },
         Grade());
 }

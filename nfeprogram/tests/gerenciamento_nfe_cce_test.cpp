@@ -1,6 +1,7 @@
 // The letters page against the tax-service simulator: a note issued and
 // authorised, a letter written on the page, sent (accepted) and printed from
 // its event XML; the PDF's text shows the protocol.
+#include <nfeprogram/acoes_nfe.h>
 #include <nfeprogram/carta_correcao_form.h>
 #include <nfeprogram/dm.h>
 #include <nfeprogram/envia_nfe.h>
@@ -9,6 +10,7 @@
 #include <nfeprogram/startup.h>
 
 #include <common/dialog.h>
+#include <common/send_email_form.h>
 #include <nfeprogram/tests/gerenciamento_nfe_testing.h>
 #include <db/testing/temp_database.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
@@ -23,9 +25,11 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -179,6 +183,26 @@ TEST_F(CartaNoSimulador, LetterWrittenSentAcceptedAndPrintedWithItsProtocol) {
     EXPECT_EQ(impressoes, 1);
     const std::string pdf = dm_->sessao.PastaAutorizadasNFe + "PDFsEventos/110110" + chave + "01-procEventoNFe.pdf";
     ASSERT_TRUE(sys::FileExists(pdf)) << pdf;
+    // The note's e-mail takes the letter just printed along, with no notice that its PDF is missing.
+    std::vector<std::string> notas, anexos;
+    bool cce = false;
+    std::function<void(ui::Form&)> passo = [&](ui::Form& f) {
+        if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) {
+            notas.push_back(d->Men->Caption());
+            OnNextModal(passo);
+            d->SimClick();
+            return;
+        }
+        auto& e = dynamic_cast<common::TFrmSendEmail&>(f);
+        cce = e.CCe;
+        for (int i = 0; i < e.LbAnexos->Items().Count(); ++i) anexos.push_back(e.LbAnexos->Items()[i]);
+        e.BtnCancelar->Click();
+    };
+    OnNextModal(passo);
+    nfeprogram::PreparaEmailNFe(*dm_, 77);
+    EXPECT_TRUE(notas.empty()) << notas.front();
+    EXPECT_TRUE(cce);
+    EXPECT_NE(std::find(anexos.begin(), anexos.end(), pdf), anexos.end()) << "the letter's PDF not attached";
     if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext not installed";
     EXPECT_NE(reporttest::pdfText(pdf).find(protocolo), std::string::npos) << reporttest::pdfText(pdf);
     // Printed again from the page: the same files.

@@ -11,12 +11,19 @@
 #include <nfeprogram/cancela_pagto.h>
 #include <nfeprogram/dm.h>
 #include <nfeprogram/gera_balanca_form.h>
+#include <nfeprogram/sefaz_nfe.h>
 
+#include <common/send_email_form.h>
+
+#include <platform/db/query.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/clipboard.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/stdctrls.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <cstring>
@@ -32,8 +39,35 @@ using nfeprogram::TfrmNovoMenu;
 namespace sys = platform::sys;
 
 
+// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
+void ArquivosDaNotaEnviada() {
+    const auto& s = nfeprogram::DM()->sessao;
+    const std::string pasta = sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
+                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
+    std::filesystem::create_directories(pasta);
+    // A document of the golden files, its masked moments given back.
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
+    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
+    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    for (const char* tag : {"dhEmi", "dhSaiEnt"})
+        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
+            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
+    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
+    std::filesystem::create_directories(s.PastaPDF);
+    std::ofstream(sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
+}
+
 // The main window: its three buttons, and the manager its timer opened.
-class TeclasNFeMenu : public TeclasNFe {};
+class TeclasNFeMenu : public TeclasNFe {
+protected:
+    // The company choice "Trocar de Empresa" left open.
+    static nfeprogram::TFrmSelEmp* EscolhaAberta() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* x = dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)); x && w->isVisible()) return x;
+        return nullptr;
+    }
+};
 
 TEST_F(TeclasNFeMenu, MainWindow) {
     std::string linhaDoGerenciador;
@@ -73,9 +107,7 @@ TEST_F(TeclasNFeMenu, MainWindow) {
                             {"menu", "", "", Efeito::Confere, "", {}, 0,
                              [](ui::Form& m) { dynamic_cast<TfrmNovoMenu&>(m).StatusBar1->SetPanelText(0, ""); },
                              [](ui::Form& m) -> std::string {
-                                 nfeprogram::TFrmSelEmp* e = nullptr;
-                                 for (QWidget* w : QApplication::topLevelWidgets())
-                                     if (auto* x = dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)); x && w->isVisible()) e = x;
+                                 nfeprogram::TFrmSelEmp* e = EscolhaAberta();
                                  if (!e) return "no company choice open";
                                  e->DBGrid1->SetFocus();
                                  std::string why;
@@ -85,6 +117,36 @@ TEST_F(TeclasNFeMenu, MainWindow) {
                                  return nome == "MERCADO DEMONSTRAÇÃO LTDA" ? "" : "the status bar says \"" + nome + "\"";
                              },
                              "Trocar de Empresa"},
+                            // Another company chosen (Down, Enter, Enter): the run's company, its name in the
+                            // status bar, the NF-e set up for its state; the next invoice form is opened for it.
+                            {"menu", "", "", Efeito::Confere, "", {}, 0,
+                             [this](ui::Form&) {
+                                 Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, FANTASIA_EMP, CID_EMP, EST_EMP, CNPJ_EMP, TIPO_EMP, "
+                                     "CODIGO_MUNICIPIO) VALUES (2, 'SEGUNDA LOJA LTDA', 'SEGUNDA LOJA', 'RIO DE JANEIRO', 'RJ', "
+                                     "'11444777000161', 0, '3304557')");
+                                 Sql("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (1, 2)");
+                                 // Company 1's settings, copied for it.
+                                 std::string cols = Um("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM RDB$RELATION_FIELDS "
+                                                       "WHERE RDB$RELATION_NAME = 'PARAMETROS' AND TRIM(RDB$FIELD_NAME) <> 'COD_EMP'");
+                                 Sql("INSERT INTO PARAMETROS (COD_EMP," + cols + ") SELECT 2," + cols +
+                                     " FROM PARAMETROS WHERE COD_EMP = 1");
+                             },
+                             [](ui::Form& m) -> std::string {
+                                 nfeprogram::TFrmSelEmp* e = EscolhaAberta();
+                                 if (!e) return "no company choice open";
+                                 e->DBGrid1->SetFocus();
+                                 std::string why;
+                                 if (!ui::automation::SendKeys("{Down}{Enter}{Enter}", &why)) return why;
+                                 const auto& s = nfeprogram::DM()->sessao;
+                                 const std::string nome = dynamic_cast<TfrmNovoMenu&>(m).StatusBar1->PanelText(0);
+                                 if (nome != "SEGUNDA LOJA LTDA") return "the status bar says \"" + nome + "\"";
+                                 if (s.CodEmp != 2) return "the run's company is " + std::to_string(s.CodEmp);
+                                 return s.UFEmp == "RJ" ? "" : "the NF-e set up for \"" + s.UFEmp + "\"";
+                             },
+                             "Trocar de Empresa"},
+                            {"menu", "", "", Efeito::Abre, "^Emissão de Nota Fiscal \\| FrmNotaFiscal$", {}, 0, {},
+                             [](ui::Form&) { return nfeprogram::DM()->sessao.CodEmp == 2 ? "" : "not the chosen company"; },
+                             "Emissão de Nota Fiscal"},
                         })
                        RodaLinha(menu, l);
                });
@@ -101,6 +163,9 @@ TEST_F(TeclasNFeMenu, SignInAndCompanyChoice) {
         RodaLinha(login, {"entrada", "Edtusu", "{Enter}", Efeito::Foco, "Edtsenha"});
         RodaLinha(login, {"entrada", "Edtsenha", "errada{Enter}", Efeito::Mensagem, "Senha Inválida", {}, 0, {},
                           [](ui::Form& l) { return l.Showing() ? "" : "the sign-in closed"; }});
+        RodaLinha(login, {"entrada", "Edtusu", "{Ctrl+A}NINGUEM{Enter}1234{Enter}", Efeito::Mensagem, "Usuário não Cadastrado",
+                          {}, 0, {}, [](ui::Form& l) { return l.Showing() ? "" : "the sign-in closed"; }});
+        login.Edtusu->SetText("ADM");
         login.Edtsenha->SetText("");
         Focus(*login.Edtsenha);
         Type(db::kDemoAdminPassword);
@@ -126,6 +191,24 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
         EXPECT_TRUE(g.EdtDataIni->Focused());  // the showing's focus
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));  // the list loaded once shown
         const auto na = [&g](int cod) { return [&g, cod](ui::Form&) { g.paginas->SetActivePageIndex(0); g.edtNota->SetText(""); g.BtnOkClick(); ASSERT_TRUE(VaiPara(g, cod)); }; };
+        // The reset of the sent note, its password answered `senha`; the note keeps its key.
+        const auto resetaCom = [na, this](const char* senha) {
+            return [na, this, senha](ui::Form& f) {
+                na(8802)(f);
+                RespondeEntrada(senha);
+            };
+        };
+        const auto mantemAChave = [this](ui::Form&) {
+            return Um("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = 8802") == kChaveTeclas ? "" : "the note reset";
+        };
+        // The list searched for one number only.
+        const auto soONumero = [&g](const char* numero) {
+            return [&g, numero](ui::Form&) {
+                g.paginas->SetActivePageIndex(0);
+                g.edtNota->SetText(numero);
+                g.BtnOkClick();
+            };
+        };
         // The letters page of the sent note.
         const auto naCartas = [&g, na](ui::Form& f) {
             na(8802)(f);
@@ -193,6 +276,26 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                  {"gerenciador", "", "", Efeito::Abre, "^Manutenção Carta de correção", {}, 0,
                   naCartas,
                   {}, "Nova Carta"},
+                 // A second letter: it starts with the first one's text and is announced as replacing it.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Esta nova carta ira substituir a anterior!", {}, 0,
+                  [naCartas, this](ui::Form& f) {
+                      Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA) "
+                          "VALUES (9903, 8802, 1, '" + std::string(kChaveTeclas) + "', CURRENT_DATE, 'PRIMEIRA', 'N')");
+                      naCartas(f);
+                      OnNextModal([](ui::Form&) { Clica("OK"); });
+                  },
+                  [this](ui::Form&) {
+                      return Um("SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE COD_NF = 8802 AND SEQ = 2 AND STATUS_TRANSMITIDA = 'N' "
+                                "AND CORRECAO LIKE '%| CORRECOES ANTERIORES : PRIMEIRA%'") == "1"
+                                 ? ""
+                                 : "no second letter carrying the first one's text";
+                  },
+                  "Nova Carta"},
+                 // A letter not sent yet: "Editar Carta" opens it; "Imprimir Carta" names the missing event file.
+                 {"gerenciador", "", "", Efeito::Abre, "^Manutenção Carta de correção", {}, 0, naCartas, {}, "Editar Carta"},
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, ui::IDOK, naCartas,
+                  [this](ui::Form&) { return Titulo() == "VNFe - Impressão CCe" ? "" : "no box titled for the letter's print"; },
+                  "Imprimir Carta"},
                  // The pop-up: the key copied; the NCM correction refused for a sent note.
                  {"gerenciador", "", "", Efeito::Mensagem, "A chave da NF-e foi copiada para a àrea de transferência", {}, 0,
                   na(8802), [](ui::Form&) { return ui::Clipboard().AsText() == kChaveTeclas ? "" : "the key not copied"; },
@@ -205,6 +308,50 @@ TEST_F(TeclasNFeGerenciador, ManagerWindow) {
                  {"gerenciador", "", "", Efeito::Abre, "^Senha programação", {}, 0, na(8802), {},
                   "dir DBGrid1 ; Serviços especias > Resetar NFe"},
                  {"gerenciador", "", "", Efeito::Abre, "^Nota de estorno", {}, 0, na(8802), {},
+                  "dir DBGrid1 ; Nota de Estorno"},
+                 // Voiding and cancelling ask first; "Não" sends nothing.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Tem certeza que deseja inutilizar esta nota?", {}, ui::IDNO,
+                  na(8801), [this](ui::Form&) { return Um("SELECT COALESCE(STATUS_INUTILIZADO, 'N') FROM NOTA_FISCAL WHERE COD_NF = 8801") == "N" ? "" : "the number voided"; },
+                  "Inutilizar NF-e"},
+                 {"gerenciador", "", "", Efeito::Mensagem, "Tem certeza que deseja cancelar esta nota?", {}, ui::IDNO,
+                  [na](ui::Form& f) {
+                      ArquivosDaNotaEnviada();
+                      na(8802)(f);
+                  },
+                  [this](ui::Form&) { return Um("SELECT COALESCE(STATUS_CANCELADO, 'N') FROM NOTA_FISCAL WHERE COD_NF = 8802") == "N" ? "" : "the note cancelled"; },
+                  "Cancelar NF-e"},
+                 // The reset's password: a wrong one is refused, an empty one does nothing; the note keeps its key.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Senha incorreta!", {}, 0, resetaCom("errada"), mantemAChave,
+                  "dir DBGrid1 ; Serviços especias > Resetar NFe"},
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, 0, resetaCom(""), mantemAChave,
+                  "dir DBGrid1 ; Serviços especias > Resetar NFe"},
+                 // An empty list: the edit and the NCM correction ask for a note.
+                 {"gerenciador", "", "", Efeito::Mensagem, "Selecione uma NFe!", {}, 0,
+                  soONumero("7777"),
+                  {}, "Alterar NF-e"},
+                 {"gerenciador", "", "", Efeito::Mensagem, "Selecione uma NFe!", {}, 0,
+                  soONumero("7777"),
+                  {}, "dir DBGrid1 ; Itens da Venda/NF-e"},
+                 // "Copiar NFCe Espelho" left without a sale: no invoice form, the period's list reloaded.
+                 {"gerenciador", "", "", Efeito::Abre, "^Consulta de Vendas", {}, 0,
+                  soONumero("8802"),
+                  [&g](ui::Form&) {
+                      if (g.edtNota->Text() != "0") return "the number box holds \"" + g.edtNota->Text() + "\"";
+                      return g.QConsNfe.RecordCount() == 4 ? std::string() : std::string("the period's list not reloaded");
+                  },
+                  "Copiar NFCe Espelho"},
+                 // The reversal's justification typed: the new note of kind 6, the list back on its source.
+                 {"gerenciador", "", "", Efeito::Confere, "", {}, 0,
+                  [na, this](ui::Form& f) {
+                      na(8802)(f);
+                      RespondeEntrada("DEVOLUCAO DA MERCADORIA");
+                  },
+                  [this, &g](ui::Form&) -> std::string {
+                      const std::string n = Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE TIPO_NOTA_FISCAL = 6 AND "
+                                               "INFO_ESTORNO = 'DEVOLUCAO DA MERCADORIA' AND DATA_EMISSAO_NF = CURRENT_DATE");
+                      if (n != "1") return n + " reversal notes";
+                      return g.QConsNfe.FieldByName("COD_NF").AsInteger() == 8802 ? "" : "the list not back on its source";
+                  },
                   "dir DBGrid1 ; Nota de Estorno"},
                  // The windows the buttons open, modally.
                  {"gerenciador", "", "", Efeito::Abre, "^Emissão de Nota Fiscal \\| FrmNotaFiscal$", {}, 0, {}, {},
@@ -285,6 +432,7 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
     NoPrograma([&](TFrmGerenciamentoNFe& g) {
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
         const auto nova = DoGerenciador(g, "Emitir NFe");
+        std::size_t caixas = 0;
         const auto fornecedor = [](ui::Form& f) {
             N(f).ComboCliFor->SetItemIndex(1);
             N(f).ComboCliForChange();
@@ -314,6 +462,19 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                 {"nota", "EdtCliFor", "{F5}", Efeito::Foco, "ComboTipo"},
                 {"nota", "EdtCliFor", "{F6}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, {},
                  [](ui::Form& f) { return N(f).EdtCliFor->Focused() && f.Showing() ? "" : "not back on the recipient"; }},
+                // F6's other refusals: a sale type not registered, an item still in the editor, no item at all.
+                {"nota", "EdtCodTPV", "{Ctrl+A}999{Tab}{F6}", Efeito::Mensagem, "Tipo de Venda não Cadastrado", {}, 0,
+                 ComCliente(), [](ui::Form& f) { return N(f).EdtCodTPV->Focused() ? "" : "the focus not on the sale type"; }},
+                {"nota", "ComboTipo", "{F6}", Efeito::Mensagem,
+                 "Item da nota em inclusão ou alteração, por favor conclua antess de prosseguir.", {}, 0, ComItem(), Aberta()},
+                {"nota", "ComboTipo", "{F6}", Efeito::Mensagem,
+                 "A NF-e está com valor ZERADO! por favor informe itens para salvar", {}, 0, ComCliente(),
+                 [this](ui::Form& f) {
+                     if (!N(f).EdtCodTPV->Focused()) return std::string("the focus not on the sale type");
+                     return Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF NOT BETWEEN 8801 AND 8804") == "0"
+                                ? std::string()
+                                : std::string("a note written");
+                 }},
                 {"nota", "EdtCliFor", "{F9}", Efeito::Confere, "", {}, 0, {}, Aberta()},
                 {"nota", "ComboTipo", "{F2}", Efeito::Foco, "ComboTipo"},
                 {"nota", "ComboTipo", "{F8}", Efeito::Foco, "ComboTipo"},
@@ -397,6 +558,70 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                 // The instalments of a note not saved yet.
                 {"nota", "", "", Efeito::Mensagem, "Grave a nota antes de gerar as parcelas.", {}, 0,
                  NaPagina(&TFrmNotaFiscal::TabFatura), {}, "Gerar"},
+                // The small button beside the product code: the product consult, as F2, with no word about the code
+                // not typed yet.
+                {"nota", "EdtCodPro", "", Efeito::Abre, "\\| FrmConsProd$", {}, 0,
+                 [this, &caixas](ui::Form& f) {
+                     ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); })(f);
+                     caixas = Messages().Shown().size();
+                 },
+                 [this, &caixas](ui::Form&) {
+                     return Messages().Shown().size() == caixas ? "" : "a box: " + Messages().Shown().back().text;
+                 },
+                 "BtnConsPro"},
+                {"nota", "EdtModelo", "{Ctrl+A}77", Efeito::Abre, "\\| FrmConsModelo$", {}, 0,
+                 [this, &caixas](ui::Form&) { caixas = Messages().Shown().size(); },
+                 [this, &caixas](ui::Form&) {
+                     return Messages().Shown().size() == caixas ? "" : "a box: " + Messages().Shown().back().text;
+                 },
+                 "BtnConsModelo"},
+                {"nota", "EdtCodPro", "{F2}", Efeito::Abre, "\\| FrmConsProd$", {}, 0,
+                 [this, &caixas](ui::Form& f) {
+                     ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); })(f);
+                     caixas = Messages().Shown().size();
+                 },
+                 [this, &caixas](ui::Form&) {
+                     return Messages().Shown().size() == caixas ? "" : "a box: " + Messages().Shown().back().text;
+                 }},
+                // Enter on a focused button presses it: "Novo" starts an item.
+                {"nota", "itNovo", "{Enter}", Efeito::Foco, "EdtCodPro", {}, 0, ComCliente(),
+                 [](ui::Form& f) { return N(f).itGravar->Enabled() ? "" : "no item started"; }},
+                // The product code: an unknown one, and none at all, are refused where typed.
+                {"nota", "EdtCodPro", "99999{Enter}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0,
+                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }),
+                 [](ui::Form& f) { return N(f).EdtCodPro->Focused() ? "" : "the focus left the code"; }},
+                {"nota", "EdtCodPro", "{Tab}", Efeito::Mensagem, "Informe o código do Produto!", {}, 0,
+                 ComCliente([](TFrmNotaFiscal& n) { n.itNovo->Click(); }),
+                 [](ui::Form& f) { return N(f).EdtCodPro->Focused() ? "" : "the focus left the code"; }},
+                // A discount of 100 percent is refused on the percent.
+                {"nota", "EdtQuant", "3{Enter}{Ctrl+A}10{Enter}{Ctrl+A}100{Enter}", Efeito::Mensagem,
+                 "O Desconto não pode ser maior ou igual ao total do item!", {}, 0, ComItem(),
+                 [](ui::Form& f) { return N(f).PercDesc->Focused() ? "" : "the focus not on the percent"; }},
+                // A double click on an item marked for removal asks to bring it back; "Não" keeps the mark.
+                {"nota", "", "", Efeito::Mensagem, "Item excluído, deseja reintegrar a lista de produtos lançados?", {},
+                 ui::IDNO,
+                 [](ui::Form& f) {
+                     ComUmItem()(f);
+                     N(f).itExcluir->Click();
+                 },
+                 [](ui::Form& f) { return N(f).itens2.size() == 1 && N(f).itens2[0].deletado ? "" : "the mark taken off"; },
+                 "2x dbItens"},
+                // Choosing the type by keys shows the references for types 1 and 3, hides them for 2.
+                {"nota", "ComboTipo", "{Down}", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) { return N(f).GrupoReferencias->Visible() ? "" : "type 1: the references hidden"; }},
+                {"nota", "ComboTipo", "{Down}{Down}", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) { return N(f).GrupoReferencias->Visible() ? "type 2: the references shown" : ""; }},
+                {"nota", "ComboTipo", "{Down}{Down}{Down}", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) { return N(f).GrupoReferencias->Visible() ? "" : "type 3: the references hidden"; }},
+                // A ninth line of the complementary information warns; eight do not.
+                {"nota", "MemoObs", "a{Enter}b{Enter}c{Enter}d{Enter}e{Enter}f{Enter}g{Enter}h", Efeito::Confere, "", {}, 0,
+                 [this, &caixas](ui::Form& f) {
+                     caixas = Messages().Shown().size();
+                     NaPagina(&TFrmNotaFiscal::TabComplementares)(f);
+                 },
+                 [this, &caixas](ui::Form&) { return Messages().Shown().size() == caixas ? "" : "a box for eight lines"; }},
+                {"nota", "MemoObs", "a{Enter}b{Enter}c{Enter}d{Enter}e{Enter}f{Enter}g{Enter}h{Enter}", Efeito::Mensagem,
+                 "não ultrapasse 7 linhas", {}, 0, NaPagina(&TFrmNotaFiscal::TabComplementares)},
             },
             nova);
         // The save's end: "Enviar a NF-e?" (no), the form closes, the manager lists the new note at its end.
@@ -458,6 +683,44 @@ TEST_F(TeclasNFeNota, InvoiceForm) {
                      [this](ui::Form& f) {
                          if (Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = 8801") != "1") return "the note deleted";
                          return f.Showing() ? "" : "the form closed";
+                     }}},
+                   DoGerenciador(g, "Alterar NF-e", 8801));
+        // A delete that fails (the note locked by another station): the error, then the form refuses to close
+        // or to start another note until Cancel (F7), which closes it.
+        {
+            platform::db::Transaction outra(Banco());
+            outra.StartTransaction();
+            platform::db::Query trava(Banco(), outra);
+            trava.SetSQL("UPDATE NOTA_FISCAL SET VALOR_TOTAL_NF = VALOR_TOTAL_NF WHERE COD_NF = 8801");
+            trava.ExecSQL();
+            std::size_t caixas = 0;
+            RodaTabela({{"nota alterada", "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDYES,
+                         [this, &caixas](ui::Form&) { caixas = Messages().Shown().size(); },
+                         [this, &caixas](ui::Form& f) -> std::string {
+                             const auto& m = Messages().Shown();
+                             if (m.size() < caixas + 2 || m[caixas + 1].text != "Erro ao Excluir a Nota Fiscal")
+                                 return "no \"Erro ao Excluir a Nota Fiscal\"";
+                             for (const char* tecla : {"{Esc}", "{F5}"}) {
+                                 const std::size_t antes = m.size();
+                                 std::string why;
+                                 if (!ui::automation::SendKeys(tecla, &why)) return why;
+                                 if (m.size() != antes + 1 || m.back().text != "Nota Fiscal Aberta! Finalize.")
+                                     return std::string(tecla) + ": no \"Nota Fiscal Aberta! Finalize.\"";
+                                 if (!f.Showing()) return std::string(tecla) + " closed the form";
+                             }
+                             std::string why;
+                             if (!ui::automation::SendKeys("{F7}", &why)) return why;
+                             return f.Showing() ? "F7 left the form open" : "";
+                         }}},
+                       DoGerenciador(g, "Alterar NF-e", 8801));
+            outra.Rollback();
+        }
+        // "Sim" deletes it; the window stays, emptied, and its save is refused.
+        RodaTabela({{"nota alterada", "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão da Nota Fiscal", {}, ui::IDYES, {},
+                     [this](ui::Form& f) {
+                         if (Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = 8801") != "0") return "the note kept";
+                         if (!f.Showing()) return "the form closed";
+                         return N(f).EdtCod->Text().empty() && !N(f).BtnGravar->Enabled() ? "" : "the deleted note still there to save";
                      }}},
                    DoGerenciador(g, "Alterar NF-e", 8801));
     });
@@ -534,6 +797,18 @@ TEST_F(TeclasNFeJanelas, SalesIntoAnNFe) {
                 {"vendas", "", "", Efeito::Abre, "\\| FrmItensVenda$", {}, 0, vendas, {}, "Itens da venda"},
                 {"vendas", "", "", Efeito::Mensagem, "Confirma a Impressão da Segunda Via?", {}, ui::IDNO, vendas, {},
                  "2ª Via Cupom"},
+                // Their captions' Alt letters.
+                {"vendas", "", "{Alt+I}", Efeito::Abre, "\\| FrmItensVenda$", {}, 0, vendas},
+                {"vendas", "", "{Alt+V}", Efeito::Mensagem, "Confirma a Impressão da Segunda Via?", {}, ui::IDNO, vendas},
+                // Enter on a focused button presses it: "Filtrar" lists the sales, the invoice's customer next.
+                {"vendas", "BtnOK", "{Enter}", Efeito::Foco, "EdtCliFor", {}, 0,
+                 [V](ui::Form& f) {
+                     V(f).EdtDataIni->SetDate(sys::Date() - 2);
+                     V(f).EdtDataFin->SetDate(sys::Date() - 2);
+                 },
+                 [V](ui::Form& f) { return V(f).QConsVendasM.size() == 4 ? "" : "not the four sales listed"; }},
+                // The number box takes digits only.
+                {"vendas", "EdtCodigo", "12a3", Efeito::Valor, "123", "EdtCodigo", 0, modo(0)},
             },
             abre);
         // The flow's end: a ticked sale and a customer, "Gerar NF-e": this window closes and the
@@ -641,6 +916,16 @@ TEST_F(TeclasNFeJanelas, InvoiceConsult) {
                  {}, "2x DBGrid1"},
                 // "&Sair" closes.
                 {"consulta", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"},
+                // Enter on a focused button presses it: "&OK" searches.
+                {"consulta", "BtnOk", "{Enter}", Efeito::Foco, "DBGrid1", {}, 0, modo(1),
+                 [C](ui::Form& f) { return C(f).DBGrid1->RowCount() == 4 ? "" : "not the day's four invoices"; }},
+                // The buttons' Alt letters.
+                {"consulta", "", "{Alt+O}", Efeito::Foco, "DBGrid1", {}, 0, modo(1),
+                 [C](ui::Form& f) { return C(f).DBGrid1->RowCount() == 4 ? "" : "not the day's four invoices"; }},
+                {"consulta", "", "{Alt+I}", Efeito::Foco, "DBGridItens", {}, 0, doDia},
+                {"consulta", "", "{Alt+L}", Efeito::Mensagem, "Nota Fiscal Cancelada, não pode ser alterada.", {}, 0,
+                 naNota(8804)},
+                {"consulta", "", "{Alt+S}", Efeito::Fecha, ""},
             },
             abre);
         // The flow's end: "Localizar" on an invoice puts its key into the referenced key and closes.
@@ -668,6 +953,7 @@ TEST_F(TeclasNFeJanelas, ItemsNcm) {
             Clica("Itens da Venda/NF-e");
         };
         const auto I = [](ui::Form& f) -> nfeprogram::TfrmItensVendaNfe& { return dynamic_cast<nfeprogram::TfrmItensVendaNfe&>(f); };
+        std::string ncm;
         RodaTabela(
             {
                 // Enter in the NCM posts it as its digits; Delete removes no row.
@@ -676,7 +962,18 @@ TEST_F(TeclasNFeJanelas, ItemsNcm) {
                 {"ncm", "GridItens", "{Delete}", Efeito::Confere, "", {}, 0, {},
                  [I](ui::Form& f) { return I(f).GridItens->RowCount() == 2 ? "" : "a row went"; }},
                 // "Cancelar e Fechar" writes nothing; "Gravar e fechar" writes the NCM.
-                {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar e Fechar"},
+                {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0,
+                 [this, &ncm](ui::Form&) { ncm = Um("SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = 2701"); },
+                 [this, &ncm](ui::Form&) {
+                     return Um("SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = 2701") == ncm ? "" : "the NCM written";
+                 },
+                 "Cancelar e Fechar"},
+                // An NCM emptied is not written: the product keeps its own.
+                {"ncm", "EdtNCM", "{Ctrl+A}{Delete}{Enter}", Efeito::Fecha, "", {}, 0, {},
+                 [this, &ncm](ui::Form&) {
+                     return Um("SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = 2701") == ncm ? "" : "the NCM emptied";
+                 },
+                 "Gravar e fechar"},
                 {"ncm", "EdtNCM", "{Ctrl+A}22030000{Enter}", Efeito::Fecha, "", {}, 0, {}, {}, "Gravar e fechar"},
             },
             abre);
@@ -739,6 +1036,44 @@ TEST_F(TeclasNFeJanelas, AccountingConsole) {
                  "Desativar"},
             },
             abre);
+        // Configured for Onvio, on a day of four notes.
+        sys::TIniFile(home_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "2");
+        ::chmod(home_.File("QUORVELA_01.ini").c_str(), 0600);
+        const auto semNotas = [O](ui::Form& f) {
+            O(f).dtinicial->SetDate(sys::Date() - 30);
+            O(f).dtfinal->SetDate(sys::Date() - 30);
+            Clica("Filtrar");
+        };
+        Notas();
+        RodaTabela(
+            {
+                // "Filtrar" and "Atualizar Dados" list the period's notes.
+                {"contabil", "", "", Efeito::Confere, "", {}, 0, semNotas,
+                 [O](ui::Form& f) { return O(f).DBGridOnvio->Cells(0, 1).empty() ? "" : "a note of another day listed"; }},
+                {"contabil", "", "", Efeito::Confere, "", {}, 0,
+                 [O, semNotas](ui::Form& f) {
+                     semNotas(f);
+                     O(f).dtinicial->SetDate(sys::Date());
+                     O(f).dtfinal->SetDate(sys::Date());
+                 },
+                 [O](ui::Form& f) {
+                     return O(f).DBGridOnvio->RowCount() == 5 && O(f).DBGridOnvio->Cells(8, 1) == "8804" ? ""
+                                                                                                      : "not the day's four notes";
+                 },
+                 "Atualizar Dados"},
+                // An empty list: nothing to ask about or to send.
+                {"contabil", "", "", Efeito::Mensagem, "Erro: Nenhuma NFC-e foi selecionada para o envio!", {}, 0, semNotas,
+                 {}, "Consulta Documento"},
+                {"contabil", "", "", Efeito::Mensagem, "Erro: Nenhuma NFC-e foi selecionada para o envio!", {}, 0, semNotas,
+                 {}, "Enviar todos"},
+                // At opening the first note is the selected one: never sent to Onvio. The send-all password refused.
+                {"contabil", "", "", Efeito::Mensagem, "Nota não enviada para ONVIO.", {}, 0, {}, {}, "Consulta Documento"},
+                {"contabil", "", "", Efeito::Mensagem, "Deseja reenviar o arquivo XML para Onvio ?", {}, ui::IDNO, {}, {},
+                 "Reenviar Xml selecionado"},
+                {"contabil", "", "", Efeito::Mensagem, "Senha inválida!", {}, 0,
+                 [this](ui::Form&) { RespondeEntrada("errada"); }, {}, "Enviar todos"},
+            },
+            abre);
     });
 }
 
@@ -749,25 +1084,6 @@ namespace {
 // The e-mail form as "Enviar por e-mail" opens it on a sent note whose XML and
 // DANFE are in their folders: "Enviar" asks for the user's mail settings first,
 // "Cancelar" closes.
-// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
-void ArquivosDaNotaEnviada() {
-    const auto& s = nfeprogram::DM()->sessao;
-    const std::string pasta = sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
-                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
-    std::filesystem::create_directories(pasta);
-    // A document of the golden files, its masked moments given back.
-    const char* fonte = std::getenv("MV_SOURCE_DIR");
-    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
-    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
-    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
-    for (const char* tag : {"dhEmi", "dhSaiEnt"})
-        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
-            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
-    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
-    std::filesystem::create_directories(s.PastaPDF);
-    std::ofstream(sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
-}
-
 TEST_F(TeclasNFeJanelas, EmailForm) {
     Notas();
     NoPrograma([&](TFrmGerenciamentoNFe& g) {
@@ -785,6 +1101,25 @@ TEST_F(TeclasNFeJanelas, EmailForm) {
                 {"email", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar"},
             },
             DoGerenciador(g, "Enviar por e-mail", 8802));
+        // A letter the letters page printed goes with the note: its PDF is where that print leaves it.
+        const std::string pdfCarta =
+            nfeprogram::PastaPdfCartasNFe(nfeprogram::DM()->sessao.PastaAutorizadasNFe) +
+            nfeprogram::NomeArquivoCartaNFe(kChaveTeclas, 1, ".pdf");
+        RodaTabela({{"email", "", "", Efeito::Valor, "Envio de XML + CC-e", "EdtAssunto", 0, {},
+                     [pdfCarta](ui::Form& f) {
+                         auto& e = dynamic_cast<common::TFrmSendEmail&>(f);
+                         for (int i = 0; i < e.LbAnexos->Items().Count(); ++i)
+                             if (e.LbAnexos->Items()[i] == pdfCarta) return std::string();
+                         return std::string("the letter's PDF not attached");
+                     }}},
+                   DoGerenciador(g, "Enviar por e-mail", 8802, [this, pdfCarta] {
+                       Sql("UPDATE NOTA_FISCAL SET CORRECAO = 'S' WHERE COD_NF = 8802");
+                       Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA, PROTOCOLO) "
+                           "VALUES (9902, 8802, 1, '" + std::string(kChaveTeclas) +
+                           "', CURRENT_DATE, 'ENDERECO CORRETO', 'A', '135260000000002')");
+                       std::filesystem::create_directories(sys::ExtractFilePath(pdfCarta));
+                       std::ofstream(pdfCarta) << "%PDF-1.4";
+                   }));
     });
 }
 
@@ -792,7 +1127,7 @@ TEST_F(TeclasNFeJanelas, EmailForm) {
 // Esc and "&Sair" close, the maker's picture follows the choice, "&OK" writes and says so.
 TEST_F(TeclasNFeJanelas, ScaleFiles) {
     NoPrograma([](TFrmGerenciamentoNFe&) {}, [&](TfrmNovoMenu&) {
-        const std::string saida = home_.File("balanca/");
+        const std::string saida = home_.File("balanca/"), outra = home_.File("balanca2/");
         std::filesystem::create_directories(saida);
         const ui::testing::AbreJanela abre = [](const std::function<void(ui::Form&)>& naJanela) {
             ui::Form* f = nfeprogram::CriaFormNFe("TFrmGeraBalanca", "Gera Arquivos Balança", 0);
@@ -809,6 +1144,16 @@ TEST_F(TeclasNFeJanelas, ScaleFiles) {
                  [B](ui::Form& f) { return B(f).ImageToledo->Visible() && !B(f).ImageFilizola->Visible() ? "" : "the Toledo picture not in front"; }},
                 {"balanca", "", "", Efeito::Mensagem, "processo concluido", {}, 0,
                  [B, saida](ui::Form& f) { B(f).DirBalanca->SetText(saida); }, {}, "OK"},
+                // The buttons' Alt letters.
+                {"balanca", "", "{Alt+O}", Efeito::Mensagem, "processo concluido", {}, 0,
+                 [B, saida](ui::Form& f) { B(f).DirBalanca->SetText(saida); }},
+                {"balanca", "", "{Alt+S}", Efeito::Fecha, ""},
+                // The folder's "...": the folder chosen goes into the field.
+                {"balanca", "", "", Efeito::Valor, saida, "DirBalanca", 0,
+                 [this, saida](ui::Form&) { OnNextFileDialog(saida); }, {}, "BtnDir"},
+                // The folder typed is kept at closing and shown at the next opening.
+                {"balanca", "DirBalanca", "{Ctrl+A}" + outra + "{Esc}", Efeito::Fecha, ""},
+                {"balanca", "", "", Efeito::Valor, outra, "DirBalanca"},
             },
             abre);
     });
@@ -851,6 +1196,25 @@ TEST_F(TeclasNFeJanelas, PaymentCancellation) {
                  },
                  "Cancela Pagto."},
                 {"cancela pagto", "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Sair"},
+                // Enter on a focused button presses it: from the instalment on to "&OK", the look-up.
+                {"cancela pagto", "EdtCod", "7010{Enter}1{Enter}{Enter}", Efeito::Valor, "DISTRIBUIDORA NORTE LTDA",
+                 "EdtNomeFor"},
+                // The buttons' Alt letters.
+                {"cancela pagto", "EdtCod", "7010{Enter}1{Alt+O}", Efeito::Valor, "DISTRIBUIDORA NORTE LTDA", "EdtNomeFor"},
+                {"cancela pagto", "EdtCod", "7010{Enter}1{Alt+C}", Efeito::Mensagem, "Confirma o Cancelamento?", {},
+                 ui::IDNO},
+                {"cancela pagto", "", "{Alt+S}", Efeito::Fecha, ""},
+                // "Sim": the payment's columns emptied, the form emptied for the next; it is then no paid instalment.
+                {"cancela pagto", "EdtCod", "7010{Enter}1", Efeito::Mensagem, "Confirma o Cancelamento?", {}, ui::IDYES, {},
+                 [this, P](ui::Form& f) -> std::string {
+                     if (Um("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_CPT = 7010 AND DTPAGTO_CTP IS NULL AND "
+                            "VALOR_PAGO_CTP IS NULL AND VALOR_CTP = 1250.40") != "1")
+                         return "the payment not cancelled as asked";
+                     return P(f).EdtCod->Focused() && P(f).EdtCod->Text().empty() ? "" : "not emptied";
+                 },
+                 "Cancela Pagto."},
+                {"cancela pagto", "EdtCod", "7010{Enter}1", Efeito::Mensagem, "Conta não Paga ou não existe", {}, 0, {}, {},
+                 "OK"},
             },
             abre);
     });
@@ -936,6 +1300,18 @@ TEST_F(TeclasNFeVarredura, EscAndEnterOnEveryWindow) {
                                      if (dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)) && w->isVisible())
                                          return std::string("Esc left the company choice open");
                                  return std::string();
+                             },
+                             "Trocar de Empresa"});
+            // Its "&Sair" by its Alt letter only closes it: the program goes on.
+            RodaLinha(menu, {"menu", "", "", Efeito::Abre, "^Selecionar Empresa", {}, 0, {},
+                             [&menu](ui::Form&) {
+                                 std::string why;
+                                 if (!ui::automation::SendKeys("{Alt+S}", &why)) return why;
+                                 ui::testing::UiTest::WaitUntil([] { return false; }, 250);
+                                 for (QWidget* w : QApplication::topLevelWidgets())
+                                     if (dynamic_cast<nfeprogram::TFrmSelEmp*>(ui::ControlOf(w)) && w->isVisible())
+                                         return std::string("Alt+S left the company choice open");
+                                 return menu.Showing() ? std::string() : std::string("the program ended");
                              },
                              "Trocar de Empresa"});
         });

@@ -171,6 +171,14 @@ protected:
             Clica(botao);
         };
     }
+    // The next input box answered by keys: `texto` typed, then its "Ok".
+    void RespondeEntrada(const std::string& texto) {
+        OnNextModal([texto](ui::Form&) {
+            std::string why;
+            if (!ui::automation::SendKeys(texto, &why)) ADD_FAILURE() << why;
+            Clica("Ok");
+        });
+    }
     // The last box's title.
     std::string Titulo() const { return titulos_.empty() ? std::string() : titulos_.back(); }
     // The visible top window whose form name is `nome`.

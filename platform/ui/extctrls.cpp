@@ -1,6 +1,7 @@
 #include "platform/ui/extctrls.h"
 
 #include "platform/ui/detail/qt.h"
+#include "platform/ui/imagelist.h"
 
 #include <platform/sys/error.h>
 
@@ -182,14 +183,30 @@ void Image::LoadFromFile(const std::string& path) {
     QPixmap p;
     if (!p.load(Q(path))) throw platform::sys::Exception("Não foi possível abrir a imagem " + path);
     path_ = path;
+    desenhada_ = false;
     Paint();
+}
+void Image::SetPicture(const ImageList& images, int index) {
+    const QPixmap* p = images.Pixmap(index);
+    path_.clear();
+    desenhada_ = p != nullptr;
+    if (p) label_->setPixmap(*p);
+    else label_->clear();
+}
+void Image::SetHandCursor(bool on) {
+    if (on) label_->setCursor(Qt::PointingHandCursor);
+    else label_->unsetCursor();
 }
 void Image::Clear() {
     path_.clear();
+    desenhada_ = false;
     label_->clear();
 }
-bool Image::Empty() const { return path_.empty(); }
-int Image::PictureWidth() const { return path_.empty() ? 0 : QPixmap(Q(path_)).width(); }
+bool Image::Empty() const { return path_.empty() && !desenhada_; }
+int Image::PictureWidth() const {
+    if (desenhada_) return label_->pixmap().width();
+    return path_.empty() ? 0 : QPixmap(Q(path_)).width();
+}
 void Image::SetStretch(bool on) {
     stretch_ = on;
     label_->setScaledContents(on);

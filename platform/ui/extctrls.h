@@ -107,10 +107,16 @@ private:
 };
 
 // A picture from a file; Stretch scales it to the control.
+class ImageList;
+
 class Image : public Control {
 public:
     explicit Image(Component* owner);
     void LoadFromFile(const std::string& path);  // throws when the file is no picture
+    // A picture of an image list (a drawn badge), for a form that ships no file.
+    void SetPicture(const ImageList& images, int index);
+    // The pointing hand over the picture: it is clicked.
+    void SetHandCursor(bool on);
     void Clear();
     bool Empty() const;
     // The loaded picture's width in pixels; 0 when none is loaded.
@@ -122,6 +128,7 @@ private:
     QLabel* label_;
     std::string path_;
     bool stretch_ = false;
+    bool desenhada_ = false;
 };
 
 class StatusBar : public Control {

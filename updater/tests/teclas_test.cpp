@@ -39,6 +39,16 @@ TEST_F(TeclasAtualizador, StatusWindow) {
             // "Mostra Script" opens the script panel (its two lists stay hidden) and turns into "Esconder Script".
             {"atualizador", "", "", Efeito::Valor, "Esconder Script", "BtnExpandPanel2", 0, {},
              [](ui::Form& f) { return J(f).cxScript->Visible() ? "the script list shown" : ""; }, "Mostra Script"},
+            {"atualizador", "", "", Efeito::Valor, "Mostra Script", "BtnExpandPanel2", 0, {}, {},
+             "Mostra Script ; Esconder Script"},
+            // The window takes no keys: Esc neither closes it nor stops the run.
+            {"atualizador", "", "{Esc}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 WaitUntil([] { return false; }, 300);
+                 return f.Showing() ? "" : "Esc closed the window";
+             }},
+            // Its close box closes it.
+            {"atualizador", "", "", Efeito::Fecha, "", {}, 0, [](ui::Form& f) { CloseBox(f); }},
             // "Esconder Log" closes the log panel: both logs hidden, "Mostrar Log" again.
             {"atualizador", "", "", Efeito::Valor, "Mostrar Log", "BtnExpandPanel1", 0, {},
              [](ui::Form& f) { return J(f).cxBox->Visible() || J(f).cxBox2->Visible() ? "a log still shown" : ""; },

@@ -214,7 +214,7 @@ void RegistraReceptoresSetor(common::Banco banco) {
         if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C020")) return;
         auto* f = new TFrmCadSetor(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-        f->MostraCodigo(n);
+        if (!f->MostraCodigo(n)) delete f;  // a row gone meanwhile: no register left hidden
     });
 }
 

@@ -3,7 +3,7 @@
 // demo station: each row puts the focus where a user has it, presses the key
 // (or clicks) and checks what the window does (the next field, a lookup or
 // register opened, a message, the window closed, the flow's last step).
-#include "backoffice/tests/teclas_retaguarda.h"
+#include "backoffice/tests/estacao_teclas.h"
 #include "backoffice/purchases/tests/nota_fornecedor.h"
 
 #include <platform/cert/tests/testpki.h>
@@ -18,7 +18,7 @@
 namespace backoffice::testing {
 namespace {
 
-class TeclasCompras : public TeclasRetaguarda {};
+class TeclasCompras : public EstacaoTeclas {};
 
 class TeclasOutrosMovimentos : public TeclasCompras {
 protected:
@@ -67,13 +67,13 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
             // Supplier F2: lookup Tag 13, the choice back in the field; F3: the supplier register.
             {"Outras Entradas", "EdtCodFor", "{F2}", Efeito::Abre, "FrmConsFor$"},
             {"Outras Entradas", "EdtCodFor", "{F2}", Efeito::Valor, "CEREALISTA SÃO JORGE LTDA", "EdtNomeFor", 0,
-             Escolhe("1", "Código")},
+             EscolheNaConsulta("1", "Código")},
             {"Outras Entradas", "EdtCodFor", "{F3}", Efeito::Abre, "FrmCadFor$"},
             // An unknown supplier is refused on leaving.
             {"Outras Entradas", "EdtCodFor", "999{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado"},
             // Type F2: the classification lookup Tag 3, then the supplier; F3: its register.
             {"Outras Entradas", "EdtCodTipo", "{F2}", Efeito::Abre, "FrmConsTipoES$"},
-            {"Outras Entradas", "EdtCodTipo", "{F2}", Efeito::Foco, "EdtCodFor", {}, 0, Escolhe("1", "Código")},
+            {"Outras Entradas", "EdtCodTipo", "{F2}", Efeito::Foco, "EdtCodFor", {}, 0, EscolheNaConsulta("1", "Código")},
             {"Outras Entradas", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
             // An exit type is no entry type.
             {"Outras Entradas", "EdtCodTipo", "3{Tab}", Efeito::Mensagem, "Tipo de Outras Entradas não Cadastrado"},
@@ -83,7 +83,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
             {"Outras Entradas", "", "", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
             // Product F2: lookup Tag 10, the choice then the quantity; F3: the product register.
             {"Outras Entradas", "EdtCodPro", "{F2}", Efeito::Abre, "FrmConsProd$", {}, 0, gravado},
-            {"Outras Entradas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, E(gravado, Escolhe("2704", "Código"))},
+            {"Outras Entradas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtQuant", {}, 0, Depois(gravado, EscolheNaConsulta("2704", "Código"))},
             {"Outras Entradas", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, gravado},
             {"Outras Entradas", "EdtCodPro", "99999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, gravado},
             // A product found: Enter on to the next control, its name.
@@ -107,7 +107,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
             {"Outras Entradas", "", "", Efeito::Mensagem, "Nenhum Item Lançado", {}, 0, gravado, {}, "BtnFinaliza"},
             // Flow's end: "Finalizar" opens the invoice data form with Tag 2, modally; the
             // movement's window stays and may be closed.
-            {"Outras Entradas", "", "", Efeito::Confere, "", {}, 0, E(ComUmaLinha(gravado), AnotaModal(tag, caption)),
+            {"Outras Entradas", "", "", Efeito::Confere, "", {}, 0, Depois(ComUmaLinha(gravado), AnotaModal(tag, caption)),
              [&](ui::Form& f) -> std::string {
                  if (caption != "Dados Nota Fiscal" || tag != 2)
                      return "\"" + caption + "\" opened with Tag " + std::to_string(tag);
@@ -115,7 +115,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasEntradas) {
              },
              "BtnFinaliza"},
         },
-        PeloMenu("M014"));
+        DoMenu("M014"));
 }
 
 // Other exits (M013): the customer in place of the supplier, the stock shown,
@@ -134,15 +134,15 @@ TEST_F(TeclasOutrosMovimentos, OutrasSaidas) {
             {"Outras Saídas", "EdtCodcli", "{F3}", Efeito::Abre, "FrmCadCli$"},
             {"Outras Saídas", "EdtCodcli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
             // Type F2: Tag 2, then the customer; an entry type is refused there.
-            {"Outras Saídas", "EdtCodTipo", "{F2}", Efeito::Foco, "EdtCodcli", {}, 0, Escolhe("3", "Código")},
+            {"Outras Saídas", "EdtCodTipo", "{F2}", Efeito::Foco, "EdtCodcli", {}, 0, EscolheNaConsulta("3", "Código")},
             {"Outras Saídas", "EdtCodTipo", "{F2}", Efeito::Mensagem, "Este tipo pertence a Entradas", {}, 0,
-             Escolhe("1", "Código")},
+             EscolheNaConsulta("1", "Código")},
             {"Outras Saídas", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
             {"Outras Saídas", "EdtCodTipo", "1{Tab}", Efeito::Mensagem, "Tipo de Outras Saídas não Cadastrado"},
             {"Outras Saídas", "EdtData", "{F6}", Efeito::Mensagem, "Digite o Código do Cliente"},
             {"Outras Saídas", "", "", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
             // Product F2: Tag 9, the stock shown and the focus back on the product.
-            {"Outras Saídas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCodPro", {}, 0, E(gravado, Escolhe("2704", "Código"))},
+            {"Outras Saídas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCodPro", {}, 0, Depois(gravado, EscolheNaConsulta("2704", "Código"))},
             {"Outras Saídas", "EdtCodPro", "2704{Tab}", Efeito::Confere, "", {}, 0, gravado,
              [](ui::Form& f) -> std::string {
                  const std::string e = Um("SELECT SUM(ESTOQUE) FROM ESTOQUE WHERE COD_PRO = 2704 AND COD_EMP = 1");
@@ -160,7 +160,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasSaidas) {
             {"Outras Saídas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta de Outras Saídas"},
             {"Outras Saídas", "EdtData", "{Esc}", Efeito::Fecha, ""},
             // Flow's end: the invoice data form with Tag 1.
-            {"Outras Saídas", "", "", Efeito::Confere, "", {}, 0, E(ComUmaLinha(gravado), AnotaModal(tag, caption)),
+            {"Outras Saídas", "", "", Efeito::Confere, "", {}, 0, Depois(ComUmaLinha(gravado), AnotaModal(tag, caption)),
              [&](ui::Form&) -> std::string {
                  if (caption != "Dados Nota Fiscal" || tag != 1)
                      return "\"" + caption + "\" opened with Tag " + std::to_string(tag);
@@ -168,7 +168,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasSaidas) {
              },
              "BtnFinaliza"},
         },
-        PeloMenu("M013"));
+        DoMenu("M013"));
 }
 
 // The consults of other entries (C217) and exits (C216): kinds, lookups, Esc;
@@ -176,7 +176,7 @@ TEST_F(TeclasOutrosMovimentos, OutrasSaidas) {
 TEST_F(TeclasOutrosMovimentos, ConsultasEListagens) {
     // A movement of each side, recorded as the windows record it.
     for (const char* item : {"M014", "M013"}) {
-        PeloMenu(item)([&](ui::Form& f) {
+        DoMenu(item)([&](ui::Form& f) {
             CabecalhoGravado(item == std::string("M014") ? "1" : "2", item == std::string("M014") ? "1" : "3")(f);
             ComUmaLinha([](ui::Form&) {})(f);
             OnNextModal([](ui::Form& m) { m.SetModalResult(ui::mrCancel); });
@@ -204,7 +204,7 @@ TEST_F(TeclasOutrosMovimentos, ConsultasEListagens) {
              [](ui::Form&) { Clica("BtnOk"); }, {}, "2x Grid"},
             {"Consulta Outras Entradas", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C217"));
+        DoMenu("C217"));
     RodaTabela(
         {
             {"Consulta de Outras Saídas", "", "", Efeito::Foco, "EdtDataIni"},
@@ -212,7 +212,7 @@ TEST_F(TeclasOutrosMovimentos, ConsultasEListagens) {
              [](ui::Form&) { Clica("BtnOk"); }, {}, "Localizar"},
             {"Consulta de Outras Saídas", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C216"));
+        DoMenu("C216"));
     // The reports' filters: F2 in the type and the party, Esc.
     RodaTabela(
         {
@@ -222,14 +222,14 @@ TEST_F(TeclasOutrosMovimentos, ConsultasEListagens) {
              [](ui::Form& f) { static_cast<ui::CheckBox*>(ControleDe(f, "CheckParte"))->SetChecked(false); }},
             {"Relatório de Outras Entradas", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R120"));
+        DoMenu("R120"));
     RodaTabela(
         {
             {"Relatório de Outras Saídas", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$", {}, 0,
              [](ui::Form& f) { static_cast<ui::CheckBox*>(ControleDe(f, "CheckParte"))->SetChecked(false); }},
             {"Relatório de Outras Saídas", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R119"));
+        DoMenu("R119"));
 }
 
 class TeclasEntradas : public TeclasCompras {
@@ -241,7 +241,7 @@ protected:
     }
     // One item typed and saved with "&Grava", then the item list in front.
     static std::function<void(ui::Form&)> ComUmItem() {
-        return E(CabecalhoDaCompra(), Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}, {"EdtCodGRP", "1"},
+        return Depois(CabecalhoDaCompra(), Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}, {"EdtCodGRP", "1"},
                                               {"EdtCST", "000"}, {"EdtUnidade", "1"}, {"EdtQuantidade", "10"},
                                               {"EdtValorUnidade", "10"}},
                                              [](ui::Form&) {
@@ -262,38 +262,38 @@ TEST_F(TeclasEntradas, Entradas) {
             {"Entradas", "EdtCodTipo", "1{Enter}", Efeito::Foco, "EdtNomeTipo"},
             // Type F2 (Tag 8): the entry type back; F3 its register; an exit type refused.
             {"Entradas", "EdtCodTipo", "{F2}", Efeito::Valor, "COMPRA PARA REVENDA", "EdtNomeTipo", 0,
-             Escolhe("1", "Código")},
+             EscolheNaConsulta("1", "Código")},
             {"Entradas", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
             {"Entradas", "EdtCodTipo", "3{Tab}", Efeito::Mensagem, "Tipo não Cadastrado"},
             // Supplier F2 (Tag 6): then the products' total; F3 its register (the type typed first:
             // an empty type keeps the focus).
             {"Entradas", "EdtCodTipo", "{Tab}", Efeito::Foco, "EdtCodTipo"},
-            {"Entradas", "EdtCodFor", "{F2}", Efeito::Foco, "EdtTotalProdutos", {}, 0, E(tipo, Escolhe("1", "Código"))},
+            {"Entradas", "EdtCodFor", "{F2}", Efeito::Foco, "EdtTotalProdutos", {}, 0, Depois(tipo, EscolheNaConsulta("1", "Código"))},
             {"Entradas", "EdtCodFor", "{F3}", Efeito::Abre, "FrmCadFor$", {}, 0, tipo},
             {"Entradas", "EdtCodFor", "999{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado", {}, 0, tipo},
             // A 14-character supplier text is a CNPJ.
             {"Entradas", "EdtCodFor", "12345678000195{Tab}", Efeito::Valor, "1", "EdtCodFor", 0, tipo},
             // Model F2 (Tag 2): then the series.
-            {"Entradas", "EdtModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, E(tipo, Escolhe("55", "Código"))},
+            {"Entradas", "EdtModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, Depois(tipo, EscolheNaConsulta("55", "Código"))},
             {"Entradas", "EdtModelo", "99{Tab}", Efeito::Mensagem, "Modelo de Nota Fiscal não Cadastrado", {}, 0, tipo},
             {"Entradas", "EdtEmissao", "{F6}", Efeito::Mensagem, "Digite o Total da Nota", {}, 0, tipo},
             // F6 saves the header: the item panel, the product focused.
             {"Entradas", "", "", Efeito::Foco, "EdtCodPro", {}, 0, cabecalho},
             // Product F2 (Tag 2): then the CFOP; F3 its register.
-            {"Entradas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCFOP", {}, 0, E(cabecalho, Escolhe("2704", "Código"))},
+            {"Entradas", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCFOP", {}, 0, Depois(cabecalho, EscolheNaConsulta("2704", "Código"))},
             {"Entradas", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, cabecalho},
             // CFOP F2 (Tag 7): then the ICMS group; F3 its register.
             {"Entradas", "EdtCFOP", "{F2}", Efeito::Foco, "EdtCodGRP", {}, 0,
-             E(cabecalho, E(Digita({{"EdtCodPro", "2704"}}), Escolhe("1102", "Código")))},
+             Depois(cabecalho, Depois(Digita({{"EdtCodPro", "2704"}}), EscolheNaConsulta("1102", "Código")))},
             {"Entradas", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0,
-             E(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
+             Depois(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
             {"Entradas", "EdtCFOP", "5102{Tab}", Efeito::Mensagem, "CFOP inválido para Entrada no Estado", {}, 0,
-             E(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
+             Depois(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
             // ICMS group F2 (Tag 4): then the CST.
             {"Entradas", "EdtCodGRP", "{F2}", Efeito::Foco, "EdtCST", {}, 0,
-             E(cabecalho, E(Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}}), Escolhe("1", "Código")))},
+             Depois(cabecalho, Depois(Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}}), EscolheNaConsulta("1", "Código")))},
             {"Entradas", "EdtCodGRP", "{F3}", Efeito::Abre, "FrmCadGICMS$", {}, 0,
-             E(cabecalho, Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}}))},
+             Depois(cabecalho, Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}}))},
             // Esc with the item panel in front: back to the item list.
             {"Entradas", "EdtCodPro", "{Esc}", Efeito::Confere, "", {}, 0, cabecalho,
              [](ui::Form& f) -> std::string {
@@ -320,14 +320,14 @@ TEST_F(TeclasEntradas, Entradas) {
             {"Entradas", "EdtCodTipo", "{F7}{F2}", Efeito::Abre, "^Consulta das Entradas"},
             {"Entradas", "EdtCodTipo", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("M001"));
+        DoMenu("M001"));
 }
 
 // The purchase consult (C201): Enter moves on, Esc leaves, "&Itens" and
 // "&Localizar" open the items and the entry.
 TEST_F(TeclasEntradas, ConsultaDasEntradas) {
     // A purchase finished, its payables left as proposed.
-    PeloMenu("M001")([this](ui::Form& f) {
+    DoMenu("M001")([this](ui::Form& f) {
         ComUmItem()(f);
         OnNextModal([](ui::Form& m) { m.SetModalResult(ui::mrCancel); });
         PressKey(ui::VK_F12);
@@ -355,7 +355,7 @@ TEST_F(TeclasEntradas, ConsultaDasEntradas) {
              },
              {}, "2x DBGrid1"},
         },
-        PeloMenu("C201"));
+        DoMenu("C201"));
     // From the purchase entry (Tag 0): "&Itens" as from the menu.
     RodaTabela(
         {
@@ -366,20 +366,18 @@ TEST_F(TeclasEntradas, ConsultaDasEntradas) {
              },
              {}, "BtnItens"},
         },
-        DeDentro(PeloMenu("M001"),
+        DeOutra(DoMenu("M001"),
                  [](ui::Form&) {
                      PressKey(ui::VK_F7);
                      PressKey(ui::VK_F2);
-                 },
-                 true));
+                 }));
     RodaTabela({{"Itens da Entrada", "", "{Esc}", Efeito::Fecha, ""}},
-               DeDentro(PeloMenu("C201"),
+               DeOutra(DoMenu("C201"),
                         [](ui::Form& f) {
                             EscolheTipo(f, "DATA ENTRADA");
                             Clica("BtnOk");
                             Clica("BtnItens");
-                        },
-                        true));
+                        }));
 }
 
 // The supplier XML import, opened as the purchase entry opens it ("Importar
@@ -404,18 +402,16 @@ protected:
     AbreJanela PelaEntrada() {
         return [this](const std::function<void(ui::Form&)>& naJanela) {
             const std::string arquivo = NovaNota();
-            DeDentro(DeDentro(PeloMenu("M001"),
+            DeOutra(DeOutra(DoMenu("M001"),
                               [](ui::Form&) {
                                   PressKey(ui::VK_F7);
                                   Clica("BtnImportarXML");
-                              },
-                              false),
+                              }),
                      [arquivo](ui::Form& shell) {
                          Focus(*ControleDe(shell, "EdtArquivo"));
                          ui::automation::SendKeys("{Ctrl+A}" + arquivo);
                          Clica("BtnImportarArquivo");
-                     },
-                     false)(naJanela);
+                     })(naJanela);
         };
     }
     // "Tributos Produto" answered as the issue's clerk answers it: group 1, CST "00 -
@@ -474,9 +470,9 @@ TEST_F(TeclasImportacao, ImportXML) {
             // Type F2: the classification lookup (Tag 9); an exit type is refused there.
             {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Abre, "FrmConsTipoES$"},
             {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Mensagem, "Este tipo pertence a Saídas", {}, 0,
-             TeclasCompras::Escolhe("3", "Código")},
+             TeclasCompras::EscolheNaConsulta("3", "Código")},
             {"ImportXML", "EdtCodTipo", "{F2}", Efeito::Valor, "COMPRA PARA REVENDA", "EdtNomeTipo", 0,
-             TeclasCompras::Escolhe("1", "Código")},
+             TeclasCompras::EscolheNaConsulta("1", "Código")},
             {"ImportXML", "EdtCodTipo", "{F3}", Efeito::Abre, "FrmCadTipoES$"},
             {"ImportXML", "EdtCodTipo", "3{Tab}", Efeito::Mensagem, "Tipo não Cadastrado"},
             // Saved without the entry type.
@@ -512,12 +508,11 @@ TEST_F(TeclasImportacao, ImportXML) {
 
 // The importer shell and the portal download: the key's check, Esc.
 TEST_F(TeclasImportacao, ImportadorEPortal) {
-    const auto shell = DeDentro(PeloMenu("M001"),
+    const auto shell = DeOutra(DoMenu("M001"),
                                 [](ui::Form&) {
                                     PressKey(ui::VK_F7);
                                     Clica("BtnImportarXML");
-                                },
-                                false);
+                                });
     // "Download do XML": the key typed, "Importar" opens the portal window with it.
     RodaTabela({{"Importador XML Varnesk System", "", "", Efeito::Abre, "^Importa XML \\| Receita Federal", {}, 0,
                  [](ui::Form& f) {
@@ -527,14 +522,13 @@ TEST_F(TeclasImportacao, ImportadorEPortal) {
                  },
                  {}, "BtnImportarChave"}},
                shell);
-    const auto portal = DeDentro(shell,
+    const auto portal = DeOutra(shell,
                                  [](ui::Form& f) {
                                      Clica("BtnDownload");
                                      Focus(*ControleDe(f, "EdtChave"));
                                      ui::automation::SendKeys("{Ctrl+A}12345");
                                      Clica("BtnImportarChave");
-                                 },
-                                 false);
+                                 });
     RodaTabela(
         {
             {"Importa XML", "edtChaveNFe", "{Esc}", Efeito::Fecha, ""},
@@ -560,7 +554,7 @@ TEST_F(TeclasImportacao, ContasAPagarDaCompraImportada) {
     auto contas = [codEnt] { return Um("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = " + codEnt); };
     // The purchase chosen in the entry's consult, then F12.
     auto entrada = [this, codEnt](const std::function<void(ui::Form&)>& naJanela) {
-        PeloMenu("M001")([&](ui::Form& f) {
+        DoMenu("M001")([&](ui::Form& f) {
             PressKey(ui::VK_F7);
             ProximaConsulta(codEnt, "CÓDIGO");
             PressKey(ui::VK_F2);
@@ -589,7 +583,7 @@ TEST_F(TeclasImportacao, ContasAPagarDaCompraImportada) {
              [&](ui::Form&) -> std::string { return contas() == "3" ? "" : contas() + " payables stored"; },
              "BtnGravar"},
         },
-        DeDentro(entrada, [](ui::Form&) { PressKey(ui::VK_F12); }, true));
+        DeOutra(entrada, [](ui::Form&) { PressKey(ui::VK_F12); }));
 }
 
 class TeclasNotas : public TeclasCompras {
@@ -605,7 +599,7 @@ protected:
     }
     // One item of the water saved with "&Grava".
     static std::function<void(ui::Form&)> ComUmItem(const char* modelo = "01", const char* tipoVenda = "1") {
-        return E(Cabecalho(modelo, tipoVenda), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}},
+        return Depois(Cabecalho(modelo, tipoVenda), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}},
                                            [](ui::Form&) { Clica("BtnGrava"); }));
     }
 };
@@ -613,14 +607,14 @@ protected:
 // The manual invoice (M019): header, items, billing and the finishing buttons.
 TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
     const auto gravado = Cabecalho();
-    const auto produto = E(gravado, Digita({{"EdtCodPro", "2704"}}));
+    const auto produto = Depois(gravado, Digita({{"EdtCodPro", "2704"}}));
     RodaTabela(
         {
             // Tag 0: a new note, the type focused; Enter moves on.
             {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "ComboTipo"},
             {"Emissão de Nota Fiscal", "ComboTipo", "{Enter}", Efeito::Foco, "EdtNumero"},
             // Customer F2 (Tag 18): then the sale type; F3 the customer register.
-            {"Emissão de Nota Fiscal", "EdtCliFor", "{F2}", Efeito::Foco, "EdtCodTPV", {}, 0, Escolhe("2", "CÓDIGO")},
+            {"Emissão de Nota Fiscal", "EdtCliFor", "{F2}", Efeito::Foco, "EdtCodTPV", {}, 0, EscolheNaConsulta("2", "CÓDIGO")},
             {"Emissão de Nota Fiscal", "EdtCliFor", "{F3}", Efeito::Abre, "FrmCadCli$"},
             {"Emissão de Nota Fiscal", "EdtCliFor", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
             // Supplier kind: F2 the supplier lookup (Tag 17), F3 its register.
@@ -629,34 +623,34 @@ TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
             {"Emissão de Nota Fiscal", "EdtCliFor", "{F3}", Efeito::Abre, "FrmCadFor$", {}, 0,
              [](ui::Form& f) { EscolheItem(f, "ComboCliFor", "FORNECEDOR"); }},
             // Sale type F2 (Tag 9): then the carrier; F3 its register.
-            {"Emissão de Nota Fiscal", "EdtCodTPV", "{F2}", Efeito::Foco, "cod_tra", {}, 0, Escolhe("1", "Código")},
+            {"Emissão de Nota Fiscal", "EdtCodTPV", "{F2}", Efeito::Foco, "cod_tra", {}, 0, EscolheNaConsulta("1", "Código")},
             {"Emissão de Nota Fiscal", "EdtCodTPV", "{F3}", Efeito::Abre, "FrmCadTipoVenda$"},
             // Carrier F2 (Tag 2), F3 its register.
             {"Emissão de Nota Fiscal", "cod_tra", "{F2}", Efeito::Valor, "TRANSPORTES PAULISTA LTDA", "EdtNomeTra", 0,
-             Escolhe("1", "Código")},
+             EscolheNaConsulta("1", "Código")},
             {"Emissão de Nota Fiscal", "cod_tra", "{F3}", Efeito::Abre, "FrmCadTransp$"},
             // Model F2 (Tag 5): then the series; model 02 is the PAF-ECF's.
-            {"Emissão de Nota Fiscal", "EdtModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, Escolhe("55", "Código")},
+            {"Emissão de Nota Fiscal", "EdtModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, EscolheNaConsulta("55", "Código")},
             {"Emissão de Nota Fiscal", "EdtModelo", "{Ctrl+A}02{Tab}", Efeito::Mensagem,
              "Modelo 2 tem que ser lançada no PAF-ECF"},
             {"Emissão de Nota Fiscal", "EdtHora", "9999{Tab}", Efeito::Mensagem, "Hora Inválida"},
             // In the complementary information Enter is a new line, letters are capitals.
             {"Emissão de Nota Fiscal", "MemoObs", "ab{Enter}c", Efeito::Valor, "AB\nC", "MemoObs", 0,
-             E(gravado, [](ui::Form&) { Clica("Dados Complementares"); })},
+             Depois(gravado, [](ui::Form&) { Clica("Dados Complementares"); })},
             // F6 saves the header: the product of a new item focused.
             {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "EdtCodPro", {}, 0, gravado},
             // Product F2 (Tag 31): the product back in its field; F3 its register.
             {"Emissão de Nota Fiscal", "EdtCodPro", "{F2}", Efeito::Foco, "EdtCodPro", {}, 0,
-             E(gravado, Escolhe("2704", "Código"))},
+             Depois(gravado, EscolheNaConsulta("2704", "Código"))},
             {"Emissão de Nota Fiscal", "EdtCodPro", "{F3}", Efeito::Abre, "FrmCadProduto$", {}, 0, gravado},
             {"Emissão de Nota Fiscal", "EdtCodPro", "2704{Tab}", Efeito::Foco, "EdtQuant", {}, 0, gravado},
             // ICMS group F2 (Tag 12): then the CFOP; F3 its register.
             {"Emissão de Nota Fiscal", "EdtCodGrp", "{F2}", Efeito::Foco, "EdtCFOP", {}, 0,
-             E(produto, Escolhe("1", "Código"))},
+             Depois(produto, EscolheNaConsulta("1", "Código"))},
             {"Emissão de Nota Fiscal", "EdtCodGrp", "{F3}", Efeito::Abre, "FrmCadGICMS$", {}, 0, produto},
             // CFOP F2 (Tag 10): then the CST; F3 its register; an entry CFOP on a sale.
             {"Emissão de Nota Fiscal", "EdtCFOP", "{F2}", Efeito::Foco, "EdtCST", {}, 0,
-             E(produto, Escolhe("5102", "Código"))},
+             Depois(produto, EscolheNaConsulta("5102", "Código"))},
             {"Emissão de Nota Fiscal", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0, produto},
             {"Emissão de Nota Fiscal", "EdtCFOP", "{Ctrl+A}1102{Tab}", Efeito::Mensagem,
              "CFOP Inválido para Saídas no Estado", {}, 0, produto},
@@ -688,7 +682,7 @@ TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
              "BtnFinalizar"},
             // Billing: "&Gerar" the instalments, "&Alterar" one: its due date focused.
             {"Emissão de Nota Fiscal", "", "", Efeito::Foco, "EdtVenc", {}, 0,
-             E(ComUmItem("01", "2"),
+             Depois(ComUmItem("01", "2"),
                [](ui::Form&) {
                    Clica("Fatura");
                    Clica("BtnGerar");
@@ -698,7 +692,45 @@ TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
             {"Emissão de Nota Fiscal", "ComboTipo", "{F7}{F2}", Efeito::Abre, "^Consulta de Nota Fiscal"},
             {"Emissão de Nota Fiscal", "ComboTipo", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("M019"));
+        DoMenu("M019"));
+}
+
+// "Finalizar " with "Gerar Sintegra" switched on in the settings window (Configurações > Gerais):
+// the exits book's record of the note, shown with Tag 1.
+TEST_F(TeclasNotas, FinalizarComLivroFiscal) {
+    const auto sintegra = [this](bool on) {
+        DoMenu("B005")([on](ui::Form& f) {
+            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
+            for (ui::Control* p = c.Parent(); p; p = p->Parent())
+                if (auto* t = dynamic_cast<ui::TabSheet*>(p))
+                    if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
+            ProcessEvents();
+            if (c.Checked() != on) Clica("CheckSintegra");
+            Clica("btnOK");
+        });
+        ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
+    };
+    sintegra(true);
+    struct {
+        std::string caption, nf;
+        int tag = -1;
+    } livro;
+    RodaTabela({{"Emissão de Nota Fiscal", "", "", Efeito::Confere, "", {}, ui::IDNO,
+                 Depois(ComUmItem(), [this, &livro](ui::Form&) {
+                     OnNextModal([&livro](ui::Form& m) {
+                         livro = {m.Caption(), Texto(m, "EdtNFInicial"), m.Tag()};
+                         m.SetModalResult(ui::mrCancel);
+                     });
+                 }),
+                 [&livro](ui::Form& f) -> std::string {
+                     if (livro.caption != "Registro de Saídas" || livro.tag != 1)
+                         return "\"" + livro.caption + "\" shown with Tag " + std::to_string(livro.tag);
+                     const auto n = Texto(f, "EdtNumero");
+                     return livro.nf == n ? "" : "the record of note " + livro.nf + ", not " + n;
+                 },
+                 "BtnFinalizar"}},
+               DoMenu("M019"));
+    sintegra(false);
 }
 
 class TeclasLivros : public TeclasCompras {};
@@ -707,14 +739,14 @@ class TeclasLivros : public TeclasCompras {};
 // CFOP, the lookups' choices, the consult.
 TEST_F(TeclasLivros, RegistroDeEntradas) {
     const auto cabecalho = Digita({{"EdtNumNF", "123"}, {"EdtCodModelo", "55"}, {"EdtCNPJ", "12345678000195"}},
-                                  E(Tecla(ui::VK_TAB), Tecla(ui::VK_F6)));
+                                  Depois(Tecla(ui::VK_TAB), Tecla(ui::VK_F6)));
     RodaTabela(
         {
             {"Registro de Entradas", "", "", Efeito::Foco, "EdtData"},
             {"Registro de Entradas", "EdtData", "{Enter}", Efeito::Foco, "EdtNumNF"},
             {"Registro de Entradas", "EdtCodModelo", "{F2}", Efeito::Abre, "FrmConsModelo$"},
             // Model chosen (Tag 3): code and description, then the series.
-            {"Registro de Entradas", "EdtCodModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, Escolhe("55", "Código")},
+            {"Registro de Entradas", "EdtCodModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, EscolheNaConsulta("55", "Código")},
             {"Registro de Entradas", "EdtCodModelo", "99{Tab}", Efeito::Mensagem, "Modelo de Nota Fiscal não Cadastrado"},
             // CNPJ F3: the supplier register; an unknown CNPJ.
             {"Registro de Entradas", "EdtCNPJ", "{F3}", Efeito::Abre, "FrmCadFor$"},
@@ -726,7 +758,7 @@ TEST_F(TeclasLivros, RegistroDeEntradas) {
             {"Registro de Entradas", "EdtCFOP", "{F2}", Efeito::Abre, "FrmConsCFOP$", {}, 0, cabecalho},
             // CFOP chosen (Tag 11): then the accounting value.
             {"Registro de Entradas", "EdtCFOP", "{F2}", Efeito::Foco, "EdtValorContabil", {}, 0,
-             E(cabecalho, Escolhe("1102", "Código"))},
+             Depois(cabecalho, EscolheNaConsulta("1102", "Código"))},
             {"Registro de Entradas", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0, cabecalho},
             {"Registro de Entradas", "EdtCFOP", "5102{Tab}", Efeito::Mensagem, "CFOP nao é Válido para Entradas", {}, 0,
              cabecalho},
@@ -734,30 +766,30 @@ TEST_F(TeclasLivros, RegistroDeEntradas) {
             {"Registro de Entradas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta do Registro de Entradas"},
             {"Registro de Entradas", "EdtData", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("M035"));
+        DoMenu("M035"));
     // The consult: dates today, the first has the focus; Esc closes.
     RodaTabela(
         {
             {"Consulta do Registro de Entradas", "", "", Efeito::Foco, "EdtDataIni"},
             {"Consulta do Registro de Entradas", "EdtDataIni", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro(PeloMenu("M035"), [](ui::Form&) {
+        DeOutra(DoMenu("M035"), [](ui::Form&) {
                      PressKey(ui::VK_F7);
                      PressKey(ui::VK_F2);
-                 }, true));
+                 }));
 }
 
 // The exits book (M036): the same keys, the balance rule kept at closing.
 TEST_F(TeclasLivros, RegistroDeSaidas) {
     const auto cabecalho = Digita(
         {{"EdtNFInicial", "77"}, {"EdtCodModelo", "55"}, {"EdtCNPJ", "45678912000155"}, {"EdtTotalNF", "100"}},
-        E(Tecla(ui::VK_TAB), Tecla(ui::VK_F6)));
+        Depois(Tecla(ui::VK_TAB), Tecla(ui::VK_F6)));
     RodaTabela(
         {
             {"Registro de Saídas", "", "", Efeito::Foco, "EdtData"},
             {"Registro de Saídas", "EdtData", "{Enter}", Efeito::Foco, "EdtNFInicial"},
             // Model F2 (Tag 4): then the series.
-            {"Registro de Saídas", "EdtCodModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, Escolhe("55", "Código")},
+            {"Registro de Saídas", "EdtCodModelo", "{F2}", Efeito::Foco, "EdtSerie", {}, 0, EscolheNaConsulta("55", "Código")},
             {"Registro de Saídas", "EdtCNPJ", "45678912000155{Tab}", Efeito::Valor, "RESTAURANTE BOM SABOR LTDA",
              "EdtNome"},
             {"Registro de Saídas", "EdtCNPJ", "11111111000191{Tab}", Efeito::Mensagem,
@@ -765,7 +797,7 @@ TEST_F(TeclasLivros, RegistroDeSaidas) {
             {"Registro de Saídas", "", "", Efeito::Foco, "EdtCFOP", {}, 0, cabecalho},
             // CFOP F2 (Tag 12): then the accounting value; F3: the CFOP register.
             {"Registro de Saídas", "EdtCFOP", "{F2}", Efeito::Foco, "EdtValorContabil", {}, 0,
-             E(cabecalho, Escolhe("5102", "Código"))},
+             Depois(cabecalho, EscolheNaConsulta("5102", "Código"))},
             {"Registro de Saídas", "EdtCFOP", "{F3}", Efeito::Abre, "FrmCadCFOP$", {}, 0, cabecalho},
             {"Registro de Saídas", "EdtCFOP", "1102{Tab}", Efeito::Mensagem, "CFOP nao é Válido para Saídas", {}, 0,
              cabecalho},
@@ -777,21 +809,21 @@ TEST_F(TeclasLivros, RegistroDeSaidas) {
             {"Registro de Saídas", "EdtData", "{F7}{F2}", Efeito::Abre, "^Consulta do Registro de Saídas"},
             {"Registro de Saídas", "EdtData", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("M036"));
+        DoMenu("M036"));
     RodaTabela(
         {
             {"Consulta do Registro de Saídas", "", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro(PeloMenu("M036"), [](ui::Form&) {
+        DeOutra(DoMenu("M036"), [](ui::Form&) {
                      PressKey(ui::VK_F7);
                      PressKey(ui::VK_F2);
-                 }, true));
+                 }));
 }
 
 // The summary map (M021): Enter moves on, Esc closes, F2 in the group once
 // the map is saved.
 TEST_F(TeclasLivros, MapaResumo) {
-    const auto mapa = E([](ui::Form&) { Clica("BtnIncluir"); },
+    const auto mapa = Depois([](ui::Form&) { Clica("BtnIncluir"); },
                         Digita({{"EdtCheck", "1"}, {"EdtCOOIni", "1"}, {"EdtCOOFin", "9"}, {"EdtGTIni", "0"},
                                 {"EdtGTFin", "100"}, {"EdtCRZ", "1"}, {"EdtCRO", "1"}, {"EdtHoraEmissao", "100000"}},
                                [](ui::Form&) { Clica("BtnGravar"); }));
@@ -808,7 +840,7 @@ TEST_F(TeclasLivros, MapaResumo) {
             {"Mapa Resumo", "EdtGrupo", "{F2}", Efeito::Abre, "FrmConsGRP$", {}, 0, mapa},
             {"Mapa Resumo", "EdtDataMov", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("M021"));
+        DoMenu("M021"));
 }
 
 class TeclasCadastrosFiscais : public TeclasCompras {};
@@ -825,7 +857,7 @@ TEST_F(TeclasCadastrosFiscais, Transportadoras) {
             {"Cadastro de Transportadora", "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de Transportadora"},
             {"Cadastro de Transportadora", "EdtNome", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C025"));
+        DoMenu("C025"));
     // Tag 0 from the register: Localizar loads the carrier into it.
     RodaTabela(
         {
@@ -833,10 +865,10 @@ TEST_F(TeclasCadastrosFiscais, Transportadoras) {
              "Localizar"},
             {"Consulta de Transportadora", "", "{Esc}", Efeito::Fecha, ""},
         },
-        DeDentro(PeloMenu("C025"), [](ui::Form&) {
+        DeOutra(DoMenu("C025"), [](ui::Form&) {
                      PressKey(ui::VK_F7);
                      PressKey(ui::VK_F2);
-                 }, true));
+                 }));
 }
 
 // CFOP register (C024), its lookup and the taxations.
@@ -852,7 +884,7 @@ TEST_F(TeclasCadastrosFiscais, CFOP) {
             {"Cadastro de CFOP", "EdtNome", "{F7}{F2}", Efeito::Abre, "^Consulta de CFOP"},
             {"Cadastro de CFOP", "EdtNome", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C024"));
+        DoMenu("C024"));
     // A CFOP chosen in the lookup and altered: "Tributações" opens the taxations.
     RodaTabela(
         {
@@ -864,7 +896,52 @@ TEST_F(TeclasCadastrosFiscais, CFOP) {
              },
              {}, "BtnTributacoes"},
         },
-        PeloMenu("C024"));
+        DoMenu("C024"));
+    // The taxations of CFOP 5102: the ICMS group's lookup (Tag 21) and its description, "ST" and the
+    // exemption, "Salvar" without a group, "Cancelar".
+    // (the CFOP chosen in its lookup before the taxations' window is waited for)
+    const AbreJanela cfop = [this](const std::function<void(ui::Form&)>& naJanela) {
+        DoMenu("C024")([&](ui::Form& f) {
+            PressKey(ui::VK_F7);
+            ProximaConsulta("5102", "Código");
+            PressKey(ui::VK_F2);
+            PressKey(ui::VK_F8);
+            naJanela(f);
+        });
+    };
+    const auto tributacoes = DeOutra(cfop, [](ui::Form&) { Clica("BtnTributacoes"); });
+    const char* t = "Tributações CFOP";
+    const auto descricao = [](ui::Form& f) { return dynamic_cast<ui::Label&>(Controle(f, "edtDescICMS")).Caption(); };
+    RodaTabela(
+        {
+            {t, "", "", Efeito::Abre, "FrmConsGRP$", {}, 0, {}, {}, "BtnConsICMS"},
+            {t, "", "", Efeito::Valor, "1", "edtCodICMS", 0, EscolheNaConsulta("1", "Código"),
+             [descricao](ui::Form& f) -> std::string {
+                 const auto d = descricao(f);
+                 return d.empty() || d == "Grupo não Encontrado" ? "the group's name \"" + d + "\"" : "";
+             },
+             "BtnConsICMS"},
+            {t, "edtCodICMS", "{Ctrl+A}999{Tab}", Efeito::Confere, "", {}, 0, {},
+             [descricao](ui::Form& f) -> std::string {
+                 return descricao(f) == "Grupo não Encontrado" ? "" : "the group's name \"" + descricao(f) + "\"";
+             }},
+            {t, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 if (dynamic_cast<ui::CheckBox&>(Controle(f, "CheckST")).Checked()) Clica("CheckST");
+             },
+             [](ui::Form& f) -> std::string { return Controle(f, "EdtAgreg").Enabled() ? "" : "\"Agreg.:\" disabled"; },
+             "CheckST"},
+            {t, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 if (dynamic_cast<ui::CheckBox&>(Controle(f, "CheckIsento")).Checked()) Clica("CheckIsento");
+             },
+             [](ui::Form& f) -> std::string { return Controle(f, "PanelPisCofins").Visible() ? "the rates still shown" : ""; },
+             "CheckIsento"},
+            {t, "edtCodICMS", "{Ctrl+A}{Del}", Efeito::Mensagem, "Erro ao Gravar tributações", {}, 0, {},
+             [](ui::Form& f) -> std::string { return f.Showing() ? "" : "the window closed"; }, "BtnSalvar"},
+            {t, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelar"},
+        },
+        tributacoes);
 }
 
 // Entry and exit classifications (C021) and their lookup (C215).
@@ -875,11 +952,11 @@ TEST_F(TeclasCadastrosFiscais, ClassificacaoEntradasSaidas) {
             {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoTrib", "{F2}", Efeito::Abre, "FrmConsCFOP$"},
             // CFOP chosen (Tag 21): then the in-state substitution CFOP.
             {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoTrib", "{F2}", Efeito::Foco,
-             "EdtCFOPEstadoSub", {}, 0, Escolhe("1102", "Código")},
+             "EdtCFOPEstadoSub", {}, 0, EscolheNaConsulta("1102", "Código")},
             {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoSub", "{F2}", Efeito::Foco, "EdtCFOPForaTrib",
-             {}, 0, Escolhe("1403", "Código")},
+             {}, 0, EscolheNaConsulta("1403", "Código")},
             {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPForaTrib", "{F2}", Efeito::Foco, "EdtCFOPForaSub",
-             {}, 0, Escolhe("2102", "Código")},
+             {}, 0, EscolheNaConsulta("2102", "Código")},
             {"Cadastro de Classificação de Entradas/Saídas", "EdtCFOPEstadoTrib", "{F3}", Efeito::Abre, "FrmCadCFOP$"},
             {"Cadastro de Classificação de Entradas/Saídas", "EdtCodGRP", "{F2}", Efeito::Abre, "FrmConsGRP$"},
             {"Cadastro de Classificação de Entradas/Saídas", "EdtCodLocal", "{F2}", Efeito::Abre,
@@ -894,7 +971,7 @@ TEST_F(TeclasCadastrosFiscais, ClassificacaoEntradasSaidas) {
              "^Consulta de Classificação de Entradas/Saídas"},
             {"Cadastro de Classificação de Entradas/Saídas", "EdtNome", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C021"));
+        DoMenu("C021"));
     // The lookup from the menu (Tag 1): the chosen row opens the register.
     RodaTabela(
         {
@@ -902,7 +979,7 @@ TEST_F(TeclasCadastrosFiscais, ClassificacaoEntradasSaidas) {
              "^Cadastro de Classificação de Entradas/Saídas", {}, 0, [](ui::Form&) { Clica("OK"); }, {}, "Localizar"},
             {"Consulta de Classificação de Entradas/Saídas", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C215"));
+        DoMenu("C215"));
 }
 
 }  // namespace

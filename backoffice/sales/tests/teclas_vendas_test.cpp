@@ -2,12 +2,20 @@
 // on the real windows of the back office signed in on the demo station: each
 // row puts the focus where a user has it, presses the key (or clicks) and
 // checks what the window does.
-#include "backoffice/tests/teclas_retaguarda.h"
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <backoffice/sales/venda_fechamento_form.h>
+#include <backoffice/sales/venda_form.h>
+#include "backoffice/products/tests/receita_stub.h"
+
+#include <filesystem>
 
 namespace backoffice::testing {
 namespace {
 
-class TeclasSales : public TeclasRetaguarda {};
+namespace v = backoffice::sales;
+
+class TeclasSales : public EstacaoTeclas {};
 
 class TeclasVendas : public TeclasSales {
 protected:
@@ -19,8 +27,16 @@ protected:
             Clica("BtnGravar");
         });
     }
+    // "&OK" on the closing: the payment recorded ("Venda atualizada com sucesso."), no receipt.
+    Passo Pago() {
+        return [this](ui::Form&) {
+            Messages().Answer(ui::IDOK);
+            Messages().Answer(ui::IDNO);
+            Clica("BtnOk");
+        };
+    }
     static std::function<void(ui::Form&)> ComUmItem() {
-        return E(Cabecalho(), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](ui::Form&) { Clica("BtnGrava"); }));
+        return Depois(Cabecalho(), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](ui::Form&) { Clica("BtnGrava"); }));
     }
 };
 
@@ -31,6 +47,11 @@ TEST_F(TeclasVendas, Venda) {
         {
             {"Vendas", "", "", Efeito::Foco, "EdtData"},
             {"Vendas", "EdtData", "{Enter}", Efeito::Foco, "EdtCodcli"},
+            // Enter from a code goes on to the next field (its name), past the mouse's "..." and "+".
+            {"Vendas", "EdtCodcli", "1{Enter}", Efeito::Foco, "EdtNomecli"},
+            {"Vendas", "EdtCodTPV", "1{Enter}", Efeito::Foco, "EdtNomeTPV", {}, 0, Digita({{"EdtCodcli", ClientePadrao()}})},
+            {"Vendas", "EdtCodVend", "1{Enter}", Efeito::Foco, "EdtNomeVend", {}, 0,
+             Digita({{"EdtCodcli", ClientePadrao()}, {"EdtCodTPV", "1"}})},
             // Customer: F2 the lookup (Tag 10), F3 its register; an empty code is asked for.
             {"Vendas", "EdtCodcli", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Vendas", "EdtCodcli", "{F3}", Efeito::Abre, "FrmCadCli$"},
@@ -68,18 +89,23 @@ TEST_F(TeclasVendas, Venda) {
             {"Vendas", "EdtCodPro", "{Esc}", Efeito::Mensagem, "Venda Aberta", {}, 0, cabecalho},
             {"Vendas", "EdtData", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("M002"));
+        DoMenu("M002"));
 }
 
 // The sale closing: Esc closes, Enter moves on; recording the payment asks
 // for the receipt; "Gerar NF" opens the invoice data form.
 TEST_F(TeclasVendas, FechamentoDaVenda) {
-    const auto fechamento = DeDentro(PeloMenu("M002"),
+    ComRelatorios();
+    struct {
+        std::string caption;
+        int tag = -1;
+        std::string emissao;
+    } nota;
+    const auto fechamento = DeOutra(DoMenu("M002"),
                                      [](ui::Form& f) {
                                          ComUmItem()(f);
                                          PressKey(ui::VK_F12);
-                                     },
-                                     true);
+                                     });
     RodaTabela(
         {
             {"Fechamento da Venda", "", "{Esc}", Efeito::Fecha, ""},
@@ -87,6 +113,34 @@ TEST_F(TeclasVendas, FechamentoDaVenda) {
             {"Fechamento da Venda", "", "", Efeito::Mensagem, "Deseja imprimir comprovante não fiscal?", {}, ui::IDNO,
              [this](ui::Form&) { Messages().Answer(ui::IDOK); },  // "Venda atualizada com sucesso." first
              {}, "BtnOk"},
+            // Enter moves on from the field the closing starts on.
+            {"Fechamento da Venda", "", "{Enter}", Efeito::Foco, "EdtPercentualDesconto"},
+            // Enter on the last payment form's amount moves on to "&OK".
+            {"Fechamento da Venda", "", "{Enter}", Efeito::Foco, "BtnOk", {}, 0,
+             [](ui::Form& f) {
+                 Clica("DBGridFormas");
+                 for (std::size_t i = 1; i < dynamic_cast<v::TFrmFechaVenda&>(f).Formas().size(); ++i) PressKey(ui::VK_DOWN);
+             }},
+            // "Gerar NF", enabled once the payment is recorded: the invoice data form (Tag 0) dated as the sale.
+            {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0,
+             Depois(Pago(), [this, &nota](ui::Form&) {
+                 OnNextModal([&nota](ui::Form& m) {
+                     nota = {m.Caption(), m.Tag(), Texto(m, "EdtDataEmissao")};
+                     m.SetModalResult(ui::mrCancel);
+                 });
+             }),
+             [&](ui::Form& f) -> std::string {
+                 if (nota.caption != "Dados Nota Fiscal" || nota.tag != 0)
+                     return "\"" + nota.caption + "\" opened with Tag " + std::to_string(nota.tag);
+                 const std::string data = dynamic_cast<v::TFrmFechaVenda&>(f).Venda().EdtData->Text();
+                 return nota.emissao == data ? "" : "issued " + nota.emissao + ", the sale of " + data;
+             },
+             "BtnGeraNF"},
+            // The prints: "Imprimir Laser" the A4 receipt; "Imprimir Carnê" on a cash sale has no instalments.
+            {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0, Pago(), Relatorio("vendaA4.fr3"),
+             "Imprimir Laser"},
+            {"Fechamento da Venda", "", "", Efeito::Mensagem, "Venda ainda não gerou parcelas!", {}, 0, Pago(), {},
+             "Imprimir Carnê"},
         },
         fechamento);
 }
@@ -102,15 +156,15 @@ TEST_F(TeclasVendas, ConsultasDeVendas) {
             {"Consulta de Vendas", "", "", Efeito::Abre, "^Itens da Venda", {}, 0, [](ui::Form&) { Clica("BtnOK"); }, {},
              "BtnItens"},
         },
-        PeloMenu("C203"));
-    RodaTabela({{"Vendas por Caixa", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C204"));
+        DoMenu("C203"));
+    RodaTabela({{"Vendas por Caixa", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C204"));
     RodaTabela(
         {
             {"Consulta de Pré-Venda", "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
             {"Consulta de Pré-Venda", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("PreVendasEmitidas1"));
-    RodaTabela({{"Consulta de Orçamento", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("OrcamentosEmitidos1"));
+        DoMenu("PreVendasEmitidas1"));
+    RodaTabela({{"Consulta de Orçamento", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("OrcamentosEmitidos1"));
 }
 
 // The sales, conference, profit, summary and section reports: F2 in the customer, Esc.
@@ -120,11 +174,18 @@ TEST_F(TeclasVendas, RelatoriosDeVendas) {
             {"Relatório de Vendas", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Relatório de Vendas", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R103"));
-    RodaTabela({{"Conferência", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R401"));
+        DoMenu("R103"));
+    RodaTabela({{"Conferência", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R401"));
 }
 
-class TeclasClientes : public TeclasSales {};
+class TeclasClientes : public TeclasSales {
+protected:
+    // The control of the window with the focus once the worker's hand-offs ran.
+    static std::string NomeDoFocoDe(Form&) {
+        ProcessEvents();
+        return ui::testing::NomeDoFoco();
+    }
+};
 
 // The customer register (C009): the class and agreement fields, the web
 // lookup of the document, the memos, the required fields named by caption.
@@ -138,7 +199,7 @@ TEST_F(TeclasClientes, CadastroDeCliente) {
             {"Cadastro de Cliente", "EdtNome", "{F7}{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Cadastro de Cliente", "EdtNome", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C009"));
+        DoMenu("C009"));
 }
 
 // Saving with required fields empty names the last one by its caption.
@@ -154,7 +215,7 @@ TEST_F(TeclasClientes, CampoObrigatorioPeloRotulo) {
                  [&](ui::Form&) -> std::string {
                      return aviso == "Preencha todos os campos obrigatórios! campo: Cod.Conv." ? "" : "the notice said: " + aviso;
                  }}},
-               PeloMenu("C009"));
+               DoMenu("C009"));
 }
 
 // Registers on the table-register base store an untouched mask as the system
@@ -165,7 +226,7 @@ TEST_F(TeclasClientes, MascarasVaziasGravadasComoBrancos) {
                   "WHERE COD_CON = (SELECT MAX(COD_CON) FROM CONVENIO)");
     };
     const std::string vazias = "     -   |(  )    -    |(  )    -    |  .   .   /    -  ";
-    PeloMenu("C003")([&](ui::Form& f) {
+    DoMenu("C003")([&](ui::Form& f) {
         Focus(*ControleDe(f, "EdtNome"));
         Type("CONVENIO SEM DOCUMENTOS");
         PressKey(ui::VK_F6);
@@ -177,7 +238,7 @@ TEST_F(TeclasClientes, MascarasVaziasGravadasComoBrancos) {
         EXPECT_EQ(convenio(), vazias) << "altered";
         f.Close();
     });
-    PeloMenu("C025")([&](ui::Form& f) {
+    DoMenu("C025")([&](ui::Form& f) {
         Focus(*ControleDe(f, "EdtNome"));
         Type("TRANSPORTES SEM DOCUMENTO");
         PressKey(ui::VK_F6);
@@ -203,7 +264,7 @@ TEST_F(TeclasClientes, ConsultaDeCliente) {
              {}, "Localizar"},
             {"Consulta de Cliente", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C109"));
+        DoMenu("C109"));
     // "Tabela de Preços" (Tag 46): the chosen customer's price table.
     RodaTabela(
         {
@@ -215,16 +276,15 @@ TEST_F(TeclasClientes, ConsultaDeCliente) {
              },
              {}, "Localizar"},
         },
-        PeloMenu("C1024"));
+        DoMenu("C1024"));
     // The price table itself: a product typed and Enter in "Valor P/ Cliente" adds it; Esc closes.
-    const auto tabela = DeDentro(PeloMenu("C1024"),
+    const auto tabela = DeOutra(DoMenu("C1024"),
                                  [](ui::Form& f) {
                                      EscolheItem(f, "ComboCons", "CÓDIGO");
                                      Digita({{"EdtCons", "2"}})(f);
                                      Clica("OK");
                                      Clica("Localizar");
-                                 },
-                                 false);
+                                 });
     RodaTabela(
         {
             {"Cadastro Tabela de Preço", "EdtValorCliente", "{Enter}", Efeito::Confere, "", {}, 0,
@@ -257,7 +317,7 @@ TEST_F(TeclasClientes, FichaDoCliente) {
                  return ControleDe(f, "DBGridReceber")->Visible() ? "the instalments still shown" : "";
              }},
         },
-        PeloMenu("C226"));
+        DoMenu("C226"));
 }
 
 // The customer's statement (R108), products bought (C211), lists (R007, R117).
@@ -268,14 +328,14 @@ TEST_F(TeclasClientes, ExtratoEListas) {
             {"Relatório de Extrato de Cliente", "EdtCodCli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado"},
             {"Relatório de Extrato de Cliente", "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R108"));
+        DoMenu("R108"));
     RodaTabela(
         {
             {"Produtos Vendidos", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Produtos Vendidos", "EdtCodCli", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C211"));
-    for (const char* item : {"R007", "R117"}) RodaTabela({{item, "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu(item));
+        DoMenu("C211"));
+    for (const char* item : {"R007", "R117"}) RodaTabela({{item, "", "{Esc}", Efeito::Fecha, ""}}, DoMenu(item));
 }
 
 // Mailing: letters (R135), the envelope (R028), vCard (C050).
@@ -285,9 +345,110 @@ TEST_F(TeclasClientes, MalaDiretaEVCard) {
             {"Envelope", "EdtCod", "{F2}", Efeito::Abre, "FrmConsCli$"},
             {"Envelope", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("R028"));
-    RodaTabela({{"Carta", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R135"));
-    RodaTabela({{"Exportar VCard", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C050"));
+        DoMenu("R028"));
+    RodaTabela({{"Carta", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R135"));
+    RodaTabela({{"Exportar VCard", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C050"));
+    // "Exportar Cliente VCard": the boxes, "Pesquisar", "Exportar" to the file chosen.
+    const char* vc = "Exportar Cliente VCard";
+    const std::string arquivo = Home() + "/contatos_teclas";
+    RodaTabela(
+        {
+            // "Contém Telefone/Celular" clears and disables "Somente Celular"; cleared, enables it again.
+            {vc, "", "", Efeito::Confere, "", {}, 0, [](ui::Form&) { Clica("Somente Celular"); },
+             [](ui::Form& f) -> std::string {
+                 auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckCelular"));
+                 return !c.Checked() && !c.Enabled() ? "" : "\"Somente Celular\" still on";
+             },
+             "Contém Telefone/Celular"},
+            {vc, "", "", Efeito::Confere, "", {}, 0, [](ui::Form&) { Clica("Contém Telefone/Celular"); },
+             [](ui::Form& f) -> std::string { return Controle(f, "CheckCelular").Enabled() ? "" : "still disabled"; },
+             "Contém Telefone/Celular"},
+            {vc, "", "", Efeito::Mensagem, "Não há dados para serem exportados!", {}, 0, {}, {}, "Exportar"},
+            // "Pesquisar": the list focused.
+            {vc, "", "", Efeito::Foco, "DBGrid1", {}, 0, {}, {}, "Pesquisar"},
+            {vc, "", "", Efeito::Mensagem, "Arquivo gerado com sucesso: " + arquivo + ".vcf", {}, 0,
+             [this, arquivo](ui::Form&) {
+                 Clica("Pesquisar");
+                 OnNextFileDialog(arquivo);
+             },
+             [arquivo](ui::Form&) -> std::string {
+                 return std::filesystem::exists(arquivo + ".vcf") ? "" : "no file " + arquivo + ".vcf";
+             },
+             "Exportar"},
+        },
+        DoMenu("C050"));
+}
+
+// "Consultar Receita", as the customer register's F2 in the CNPJ opens it: the
+// captcha's load, "Consultar" without and with a captcha, "Atualizar Captcha",
+// and the answer of a loopback service filling the register.
+TEST_F(TeclasClientes, ConsultaReceita) {
+    const char* j = "Consultar Receita";
+    auto receita = ServicoReceita();
+    const auto status = [](Form& f) { return dynamic_cast<ui::Label&>(Controle(f, "lblStatus")).Caption(); };
+    const auto espera = [status](std::string s) {
+        return [status, s](Form& f) {
+            if (!WaitUntil([&] { return status(f) == s; }, 10000)) ADD_FAILURE() << "status " << status(f) << ", not " << s;
+        };
+    };
+    const auto mostra = espera("Captcha Pronto...");
+    const auto diz = [status](std::string s) {
+        return [status, s](Form& f) -> std::string {
+            WaitUntil([&] { return status(f) == s; }, 10000);
+            return status(f) == s ? "" : "status " + status(f);
+        };
+    };
+    const auto abre = [](const std::string& cnpj) {
+        return [cnpj](Form& f) {
+            EscolheItem(f, "ComboFJ", "JURÍDICA", true);
+            Focus(Controle(f, "EdtCNPJ"));
+            ui::automation::SendKeys(cnpj + "{F2}");
+        };
+    };
+    const auto janela = [&](const std::string& cnpj, Juizo aoVoltar = {}) {
+        return DeOutra(DoMenu("C009"), abre(cnpj), std::move(aoVoltar));
+    };
+    RodaTabela(
+        {
+            // The timer's captcha load (none without a provider): the document field focused.
+            {j, "", "", Efeito::Foco, "EditCNPJ", {}, 0, mostra},
+            // No captcha typed: said, the captcha field focused.
+            {j, "", "", Efeito::Confere, "", {}, 0, mostra,
+             [diz](Form& f) -> std::string {
+                 if (const auto e = diz("É necessário Digitar o Captcha!")(f); !e.empty()) return e;
+                 return NomeDoFocoDe(f) == "EditCaptcha" ? "" : "the focus on " + NomeDoFocoDe(f);
+             },
+             "Consultar"},
+            // Without a provider (the station's setting) the query fails and the window stays.
+            {j, "EditCaptcha", "AB12", Efeito::Confere, "", {}, 0, mostra,
+             [diz](Form& f) -> std::string {
+                 if (const auto e = diz("Erro na Consulta...")(f); !e.empty()) return e;
+                 return f.Showing() ? "" : "the window closed";
+             },
+             "Consultar"},
+            // "Atualizar Captcha" after a failed query: loaded again; a captcha that cannot be had keeps
+            // what was typed.
+            {j, "EditCaptcha", "AB12", Efeito::Valor, "AB12", "EditCaptcha", 0, mostra, {},
+             [espera](Form& f) {
+                 Clica("Consultar");
+                 espera("Erro na Consulta...")(f);
+                 Clica("LabAtualizarCaptcha");
+                 espera("Captcha Pronto...")(f);
+             }},
+        },
+        janela("11222333000181"));
+    // The service answers: the window closes with OK and the register shows the company.
+    RodaTabela({{j, "EditCaptcha", "AB12", Efeito::Confere, "", {}, 0,
+                 Depois(mostra, [&receita](Form& f) { UsaServico(dynamic_cast<backoffice::products::TfmConsultaReceita&>(f), receita); }),
+                 [](Form& f) -> std::string {
+                     WaitUntil([&] { return f.ModalResult() == ui::mrOk || !f.Showing(); }, 10000);
+                     return f.ModalResult() == ui::mrOk || !f.Showing() ? "" : "still open";
+                 },
+                 "Consultar"}},
+               janela("11222333000181", [](Form& cadastro) -> std::string {
+                   const auto nome = Texto(cadastro, "EdtNome");
+                   return nome == "ATACADO CENTRAL LTDA" ? "" : "the register's name \"" + nome + "\"";
+               }));
 }
 
 class TeclasVendedores : public TeclasSales {};
@@ -299,8 +460,8 @@ TEST_F(TeclasVendedores, VendedoresEComissoes) {
             {"Cadastro de Vendedor", "", "", Efeito::Abre, "^Consulta Região", {}, 0, {}, {}, "BtnConsRegiao"},
             {"Cadastro de Vendedor", "EdtNome", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("Vendedor1"));
-    RodaTabela({{"Cadastro de Região", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C1029"));
+        DoMenu("Vendedor1"));
+    RodaTabela({{"Cadastro de Região", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C1029"));
     RodaTabela(
         {
             // "Selecionar": the seller's field, F2 its lookup (Tag 5).
@@ -309,32 +470,32 @@ TEST_F(TeclasVendedores, VendedoresEComissoes) {
             // Its Part's keys: Esc closes it.
             {"Gera Comissões de Vendedores", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C1028"));
+        DoMenu("C1028"));
 }
 
 class TeclasEstacoes : public TeclasSales {};
 
 // Stations (C016) and their lookup (C116); print locations; minibar models; stays.
 TEST_F(TeclasEstacoes, EstacoesEHotel) {
-    RodaTabela({{"Cadastro de Caixa", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C016"));
+    RodaTabela({{"Cadastro de Caixa", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C016"));
     RodaTabela(
         {
             {"Consulta de Caixa", "", "", Efeito::Abre, "FrmCadCaixa$", {}, 0, [](ui::Form&) { Clica("OK"); }, {},
              "Localizar"},
             {"Consulta de Caixa", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("C116"));
-    RodaTabela({{"Locais de Impressão", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C3"));
-    RodaTabela({{"Cadastro do Frigobar", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("C1032"));
-    RodaTabela({{"Estadia", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("R400"));
+        DoMenu("C116"));
+    RodaTabela({{"Locais de Impressão", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C3"));
+    RodaTabela({{"Cadastro do Frigobar", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("C1032"));
+    RodaTabela({{"Estadia", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("R400"));
     // The point of sale's service orders (OS Emitidas): Enter moves on, Esc closes.
-    RodaTabela({{"Consulta de Ordem de Serviço", "", "{Esc}", Efeito::Fecha, ""}}, PeloMenu("OSEmitdas1"));
+    RodaTabela({{"Consulta de Ordem de Serviço", "", "{Esc}", Efeito::Fecha, ""}}, DoMenu("OSEmitdas1"));
     RodaTabela(
         {
             {"Relatório de Reabastecimento do Frigobar", "EdtQuarto", "{F2}", Efeito::Abre, "FrmConsQuarto$"},
             {"Relatório de Reabastecimento do Frigobar", "", "{Esc}", Efeito::Fecha, ""},
         },
-        PeloMenu("F1"));
+        DoMenu("F1"));
 }
 
 }  // namespace

@@ -1,0 +1,757 @@
+// A second reading of the core, product and stock windows: the keys and
+// messages their builders' tables left unpressed, on the running back office.
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <backoffice/startup.h>
+
+#include <common/data_digitada.h>
+#include <common/interposer.h>
+
+#include <db/demo_station.h>
+#include <platform/ui/application.h>
+#include <platform/ui/automation.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/testing/tabela_teclas.h>
+
+namespace backoffice::testing {
+namespace {
+
+namespace ui = platform::ui;
+using ui::testing::Efeito;
+using ui::testing::LinhaTecla;
+
+class LeituraNucleoProdutos : public EstacaoTeclas {
+protected:
+    // The sign-in as the start-up shows it, on a data module of its own; a row
+    // that leaves it open ends it with Esc and the program goes on.
+    ui::testing::AbreJanela NoLogin() {
+        return [this](const std::function<void(ui::Form&)>& naJanela) {
+            TDM dm;
+            bool saiu = false;
+            OnNextModal([naJanela, &saiu](ui::Form& f) {
+                naJanela(f);
+                if (f.Showing()) {
+                    ui::automation::SendKeys("{Esc}");
+                    saiu = true;
+                }
+            });
+            partida_ = CriaDataModule(dm);
+            if (saiu) ui::detail::ResetTerminated();
+        };
+    }
+    Partida partida_ = Partida::Erro;
+    // A register's Consultar (after Cancelar): its lookup searched by name
+    // (the kind "NOME", second of the lookup) for `nome`, the row handed over.
+    std::function<void(ui::Form&)> ConsultadoPorNome(std::string nome) {
+        return [this, nome](ui::Form& f) {
+            Teclas("{F7}")(f);
+            OnNextModal([nome](ui::Form& m) {
+                auto& c = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
+                c.SetItemIndex(1);
+                if (c.OnChange) c.OnChange(c);
+                Campo(m, "EdtCons").SetText(nome);
+                Controle(m, "BtnOk").Click();
+                ProcessEvents();
+                Controle(m, "BtnLocalizar").Click();
+                ProcessEvents();
+                if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+            });
+            Teclas("{F2}")(f);
+        };
+    }
+    // A row's check: the named control enabled or not.
+    static std::function<std::string(ui::Form&)> Ligado(std::string nome, bool on) {
+        return [nome, on](ui::Form& f) -> std::string {
+            return Controle(f, nome).Enabled() == on ? std::string() : nome + (on ? " disabled" : " enabled");
+        };
+    }
+    // A row's check: a grid's column titled as the window shows it.
+    static std::function<std::string(ui::Form&)> Coluna(std::string grade, std::string titulo) {
+        return [grade, titulo](ui::Form& f) -> std::string {
+            auto& g = Grade(f, grade);
+            for (const auto& c : g.Columns())
+                if (c.title == titulo) return {};
+            return "a column \"" + titulo + "\" in " + grade;
+        };
+    }
+};
+
+// The sign-in: a name not registered, the password cleared on entering the
+// name, the name in capitals, the buttons under the mouse.
+TEST_F(LeituraNucleoProdutos, Login) {
+    const char* j = "Usuário e Senha";
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            {j, "Edtsenha", "x{Enter}", Efeito::Mensagem, "Usuário não Cadastrado", {}, 0, Poe("Edtusu", "NINGUEM"),
+             foco("Edtusu")},
+            {j, "Edtsenha", "abc", Efeito::Valor, "", "Edtsenha", 0, {}, {}, "Edtusu"},
+            {j, "Edtusu", "{Home}{Shift+End}{Del}adm", Efeito::Valor, "ADM", "Edtusu"},
+            {j, "", "", Efeito::Abre, "^Alterar Senha", {}, 0, {}, {}, "SpeedButton3"},
+        },
+        NoLogin());
+    RodaTabela({{j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "SpeedButton2"}}, NoLogin());
+    EXPECT_EQ(partida_, Partida::Saiu) << "\"Sair do sistema\" ends the program";
+    EXPECT_TRUE(ui::Application::Terminated());
+    ui::detail::ResetTerminated();
+}
+
+// Selecionar Empresa from the menu: Alt+E and Alt+S, the status bar's text,
+// and Sair leaving the company in force.
+TEST_F(LeituraNucleoProdutos, EscolhaDaEmpresa) {
+    const char* j = "Selecionar Empresa";
+    const int antes = Dm().sessao.CodEmp;
+    RodaTabela(
+        {
+            {j, "DBGrid1", "{Alt+e}", Efeito::Fecha, ""},
+            {j, "DBGrid1", "{Alt+s}", Efeito::Fecha, ""},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string t = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1")).SimpleText();
+                 return t == "Selecione a empresa desejada" ? "" : "the status bar shows \"" + t + "\"";
+             }},
+        },
+        DoMenu("B001"));
+    EXPECT_FALSE(ui::Application::Terminated());
+    EXPECT_EQ(Dm().sessao.CodEmp, antes) << "Sair leaves the company in force";
+}
+
+// Alterar Preço/Custo: the code inputs of each criterion, their lookups by F2,
+// their refusals and their digits.
+TEST_F(LeituraNucleoProdutos, CriteriosDaAlteracaoDePreco) {
+    const char* j = "Alteração de Preço";
+    const auto criterio = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(i);
+            c.OnChange(c);
+        };
+    };
+    struct Caso {
+        int item;
+        const char *campo, *consulta, *naoCadastrado;
+    } casos[] = {
+        {4, "EdtCodSec", "^Consulta de Seção", "Seção não cadastrada"},
+        {5, "EdtCodigo", "FrmConsLab", "Fabricante não cadastrado"},
+        {6, "EdtCodigo", "FrmConsGRP", "Grupo de ICMS não cadastrado"},
+        {7, "EdtCodigo", "FrmConsSetorEstoque", "Setor de Estoque não cadastrado"},
+    };
+    std::vector<LinhaTecla> linhas;
+    for (const auto& c : casos) {
+        linhas.push_back({j, c.campo, "{F2}", Efeito::Abre, c.consulta, {}, 0, criterio(c.item)});
+        linhas.push_back({j, c.campo, "999{Tab}", Efeito::Mensagem, c.naoCadastrado, {}, 0, criterio(c.item),
+                          [campo = std::string(c.campo)](ui::Form&) {
+                              return ui::testing::NomeDoFoco() == campo ? "" : "the focus kept on " + campo;
+                          }});
+        linhas.push_back({j, c.campo, "a1b", Efeito::Valor, "1", c.campo, 0, criterio(c.item)});
+    }
+    // A group under a section not registered, a subgroup without its group.
+    linhas.push_back({j, "EdtCodGrupo", "99{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0,
+                      Depois(criterio(4), Poe("EdtCodSec", "1"))});
+    linhas.push_back({j, "EdtCodSub", "1{Tab}", Efeito::Foco, "EdtCodGrupo", {}, 0,
+                      Depois(criterio(4), Poe("EdtCodSec", "1"))});
+    // Enter moves on in the code inputs.
+    linhas.push_back({j, "EdtCodSec", "{Enter}", Efeito::Foco, "EdtCodGrupo", {}, 0, criterio(4)});
+    RodaTabela(linhas, DoMenu("C018"));
+}
+
+// Consultas > Cadastro > Produto: OK in the code modes without a code, and
+// the code's digits.
+TEST_F(LeituraNucleoProdutos, ConsultaDeProdutoPorCodigo) {
+    const char* j = "Consulta de Produto";
+    const auto modo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+        };
+    };
+    const auto foco = [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtCod" ? "" : "the focus on the code"; };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Mensagem, "Digite o código do fabricante", {}, 0, modo(4), foco, "BtnOk"},
+            {j, "", "", Efeito::Mensagem, "Digite o código da seção", {}, 0, modo(5), foco, "BtnOk"},
+            {j, "EdtCod", "a1b", Efeito::Valor, "1", "EdtCod", 0, modo(4)},
+        },
+        DoMenu("C107"));
+}
+
+// The price list's single-product change (Simples Nacional): "&OK" saves and
+// closes, the list read again with the price; "&Cancelar" closes unsaved.
+TEST_F(LeituraNucleoProdutos, AlteraPrecoDeUmProduto) {
+    const std::string antes = Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704");
+    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(0);
+        c.OnChange(c);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Teclas("{Enter}")(f);  // ÁGUA, the first by name
+    });
+    const char* j = "Altera Preço";
+    const auto valor = [](ui::Form& f) { dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtValor")).SetValue(3.25); };
+    RodaTabela({{j, "EdtValor", "{Alt+c}", Efeito::Fecha, "", {}, 0, valor}}, aberta);
+    EXPECT_EQ(Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704"), antes) << "Cancelar saved";
+    RodaTabela({{j, "EdtValor", "{Alt+o}", Efeito::Fecha, "", {}, 0, valor}}, aberta);
+    EXPECT_EQ(Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704"), "3,25") << "OK did not save";
+}
+
+// Cadastros > Fornecedor: Alterar and Excluir on a supplier chosen through
+// Consultar (a delete answered No keeps it shown: the form is cleared only
+// once the row is gone, so a kept record never looks deleted); a new one's
+// defaults.
+TEST_F(LeituraNucleoProdutos, CadastroDeFornecedor) {
+    Sql("UPDATE OR INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, FJ_FOR, EST_FOR) VALUES (900, 'ZZ LEITURA', 'J', 'ES')");
+    const char* j = "Cadastro de Fornecedor";
+    const auto mostrado = ConsultadoPorNome("ZZ LEITURA");
+    RodaTabela(
+        {
+            {j, "", "{F8}", Efeito::Foco, "EdtNome", {}, 0, mostrado,
+             [](ui::Form& f) { return Texto(f, "EdtNome") == "ZZ LEITURA" ? "" : "the supplier not shown"; }},
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDNO, mostrado,
+             [this](ui::Form& f) {
+                 if (Um("SELECT COUNT(*) FROM FORNECEDOR WHERE COD_FOR = 900") != "1") return std::string("deleted");
+                 return Texto(f, "EdtNome") == "ZZ LEITURA" ? std::string() : std::string("the supplier cleared");
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string e = Texto(f, "ComboEst"), k = Texto(f, "ComboFJ");
+                 return e == "ES" && k.rfind("J", 0) == 0 ? std::string() : "state " + e + ", kind " + k;
+             }},
+        },
+        DoMenu("C002"));
+}
+
+// Cadastros > Grupo ICMS: the toolbar on a group chosen through Consultar (F8
+// on the name), and a new group's defaults.
+TEST_F(LeituraNucleoProdutos, GrupoDeIcms) {
+    Sql("UPDATE OR INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ALIQUOTA_GRP, TIPO_GRP, ECF, ICMS_SERVICO_GRP) "
+        "VALUES (900, 'ZZ LEITURA', 0, 'ISE', 'N', 'I')");
+    const char* j = "Cadastro de Grupo de ICMS";
+    Registro r{j, "CheckECF", "^Consulta de Grupo de ICMS", "Digite o Nome do Grupo"};
+    r.busca = "ZZ LEITURA";
+    r.primeiroAlterar = "EdtNome";
+    auto linhas = LinhasDoRegistro(r);
+    linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, [](ui::Form& f) {
+                          const std::string t = Texto(f, "ComboTipo"), s = Texto(f, "ComboICMSServico");
+                          return t == "TRIBUTADA" && s == "ICMS" ? std::string() : "kind " + t + ", " + s;
+                      }});
+    RodaTabela(linhas, DoMenu("C005"));
+}
+
+// Cadastros > Empresa: the toolbar on a company chosen through Consultar, and
+// "Config. EFD Pis Cofins" only while a company is typed.
+TEST_F(LeituraNucleoProdutos, CadastroDeEmpresa) {
+    Sql("UPDATE OR INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, EST_EMP) VALUES (900, 'ZZ LEITURA', 'ES')");
+    const char* j = "Cadastro de Empresa";
+    Registro r{j, "EdtNome", "^Consulta de Empresa", "Preencha todos os campos obrigatórios! campo: Razão Social"};
+    r.busca = "ZZ LEITURA";
+    auto linhas = LinhasDoRegistro(r);
+    linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {},
+                      [](ui::Form& f) { return Ligado("BConfigEFD", true)(f) + (Texto(f, "ComboEst") == "ES" ? "" : " not ES"); }});
+    linhas.push_back({j, "", "{F7}", Efeito::Confere, "", {}, 0, {}, Ligado("BConfigEFD", false)});
+    RodaTabela(linhas, DoMenu("C1"));
+}
+
+// The stock locations and adjustment reasons: the toolbar on a record chosen
+// through Consultar; a blank description and an empty reason refused.
+TEST_F(LeituraNucleoProdutos, LocaisEMotivos) {
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (900, 'ZZ LEITURA')");
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (900, 'ZZ LEITURA', 'X')");
+    const char* l = "Cadastro de Locais de Estoque";
+    Registro locais{l, "EdtNome", "^Consulta de Locais de Estoque", "Digite o Nome da Classificação"};
+    locais.busca = "ZZ LEITURA";
+    auto linhas = LinhasDoRegistro(locais);
+    linhas.push_back({l, "EdtNome", "   {F6}", Efeito::Mensagem, "Digite o Nome da Classificação"});
+    RodaTabela(linhas, DoMenu("LocaisdeEstoque2"));
+    const char* m = "Cadastro de Motivo de Acerto de Estoque";
+    Registro motivos{m, "EdtNome", "^Consulta de Motivo de Acerto", "Digite o Nome do Motivo"};
+    motivos.busca = "ZZ LEITURA";
+    linhas = LinhasDoRegistro(motivos);
+    // A reason stored with anything but "E" shows as "SAÍDA".
+    linhas.push_back({m, "", "{F7}{F2}", Efeito::Valor, "SAÍDA", "ComboMotivo", 0, EscolheNaConsulta("ZZ LEITURA")});
+    RodaTabela(linhas, DoMenu("C012"));
+}
+
+// Gera Arquivos Balança without a model chosen; the scale sectors' toolbar
+// on a sector chosen through Consultar.
+TEST_F(LeituraNucleoProdutos, BalancaESetores) {
+    RodaTabela({{"Gera Arquivos Balança", "", "", Efeito::Mensagem, "Selecione o tipo de balança", {}, 0,
+                 [](ui::Form& f) { dynamic_cast<ui::ComboBox&>(Controle(f, "ComboBalanca")).SetItemIndex(-1); }, {},
+                 "BtnOK"}},
+               DoMenu("P002"));
+    Sql("UPDATE OR INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (900, 'ZZ LEITURA')");
+    Registro r{"Cadastro de Setor de Balança", "EdtNome", "^Consulta de Setores de Balança", "Digite o Nome do Setor"};
+    r.busca = "ZZ LEITURA";
+    RodaTabela(LinhasDoRegistro(r), DoMenu("C020"));
+}
+
+// Cadastros > Produto > Embalagem: the toolbar on a package chosen through
+// Consultar (F8 on the description); the product code's digits.
+TEST_F(LeituraNucleoProdutos, CadastroDeEmbalagem) {
+    Sql("UPDATE OR INSERT INTO PRODUTO_EMBALAGENS (CODIGO, DESCRICAO, COD_PRO, QUANT, CODIGO_BARRA) "
+        "VALUES (900, 'ZZ LEITURA', 2701, 2, '99000000000090')");
+    const char* j = "Cadastro de Embalagens";
+    Registro r{j, "EdtCodBarra", "^Consulta de Embalagens", "Digite a Descrição da Embalagem"};
+    r.busca = "ZZ LEITURA";
+    r.primeiroAlterar = "EdtNome";
+    auto linhas = LinhasDoRegistro(r);
+    linhas.push_back({j, "EdtCodPro", "a1b", Efeito::Valor, "1", "EdtCodPro"});
+    RodaTabela(linhas, DoMenu("C236"));
+}
+
+// Utilitários > Recálculo Estoque: it opens on the location; the digits; Sair
+// with an unknown location closes without a word; the run to its end.
+TEST_F(LeituraNucleoProdutos, RecalculoDeEstoque) {
+    const char* j = "Recálculo de Estoque";
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Foco, "EdtCodLocal"},
+            {j, "EdtCodLocal", "a1b", Efeito::Valor, "1", "EdtCodLocal"},
+            {j, "EdtCodSetor", "a1b", Efeito::Valor, "1", "EdtCodSetor"},
+            {j, "EdtCodLocal", "99", Efeito::Fecha, "", {}, 0, {}, {}, "BtnSair"},
+            {j, "EdtCodLocal", "{Esc}", Efeito::Fecha, ""},
+            {j, "EdtCodLocal", "{Alt+o}", Efeito::Mensagem, "Processo concluído", {}, ui::IDYES,
+             Depois(Poe("EdtCodLocal", "1"), Poe("EdtCodSetor", "1"))},
+        },
+        DoMenu("P001"));
+}
+
+// The price list's composition (F9): a component saved, "&Excluir" asks and
+// removes it; a component already there is refused; an unknown one named.
+TEST_F(LeituraNucleoProdutos, ComposicaoDoProduto) {
+    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(0);
+        c.OnChange(c);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Teclas("{F9}")(f);  // ÁGUA, the first by name
+    });
+    const char* j = "Produtos Composição";
+    const auto componente = [this](ui::Form& f) {
+        Sql("DELETE FROM PRODUTOS_COMPOSICAO WHERE COD_PRO = 2704");
+        Focus(Controle(f, "EdtCodPro"));
+        Teclas("2701{Tab}2{Alt+g}")(f);
+    };
+    const auto componentes = [this](std::string n) {
+        return [this, n](ui::Form&) {
+            const std::string v = Um("SELECT COUNT(*) FROM PRODUTOS_COMPOSICAO WHERE COD_PRO = 2704");
+            return v == n ? std::string() : "components: " + v;
+        };
+    };
+    RodaTabela(
+        {
+            {j, "", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão do Produto?", {}, ui::IDYES, componente,
+             componentes("0")},
+            {j, "EdtCodPro", "2701{Tab}2{Alt+g}", Efeito::Mensagem, "Erro ao gravar o Produto \nVerifique se está gravado",
+             {}, 0, componente, componentes("1")},
+            {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+            {j, "EdtCodPro", "a1b", Efeito::Valor, "1", "EdtCodPro"},
+        },
+        aberta);
+}
+
+// Cadastros > Produto > Promoção: the dates' refusals, the list's buttons,
+// "&Cancelar" and a declined confirmation.
+TEST_F(LeituraNucleoProdutos, CadastroDePromocao) {
+    Sql("UPDATE OR INSERT INTO PROMOCOES (COD_PROMOCAO, COD_PRO, DATA_INICIO, DATA_TERMINO, VALOR_PROMOCAO, COD_EMP, "
+        "TIPO_PROMOCAO) VALUES (900, 2702, CURRENT_DATE, CURRENT_DATE + 5, 3, NULL, 1)");
+    const char* j = "Cadastro de Preços Promocionais";
+    const auto data = [](int dias) { return platform::sys::DateToStr(platform::sys::Date() + dias); };
+    const auto periodo = [&](int ini, int fim) {
+        return Depois(Poe("EdtInicio", data(ini)), Depois(Poe("EdtTermino", data(fim)), Teclas("2702{Tab}")));
+    };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            // A date that is no date, in either field: the focus on the start.
+            {j, "EdtInicio", "{Home}31022027{Tab}", Efeito::Mensagem, "Data Inválida", {}, 0, {}, foco("EdtInicio")},
+            {j, "EdtTermino", "{Home}31022027{Tab}", Efeito::Mensagem, "Data Inválida", {}, 0, {}, foco("EdtInicio")},
+            // The end before the start, the end before today; the end on the start accepted.
+            {j, "EdtPromocao", "3,50{Tab}", Efeito::Mensagem, "O término tem que ser maior que o início", {}, 0,
+             periodo(2, 1), foco("EdtInicio")},
+            {j, "EdtPromocao", "3,50{Tab}", Efeito::Mensagem, "O término tem que ser maior ou igual hoje", {}, 0,
+             periodo(-3, -1), foco("EdtInicio")},
+            // Declined: nothing saved, the fields kept for another try.
+            {j, "EdtPromocao", "3,50{Tab}", Efeito::Mensagem, "Confirma a Promoção?", {}, ui::IDNO, periodo(0, 0),
+             [this](ui::Form& f) {
+                 if (Um("SELECT COUNT(*) FROM PROMOCOES") != "1") return std::string("a promotion saved");
+                 return Texto(f, "EdtCodProd") == "2702" ? std::string() : "the product cleared";
+             }},
+            // "&Cancelar" clears the product and the price, the focus on the product.
+            {j, "EdtCodEmp", "{Alt+c}", Efeito::Foco, "EdtCodProd", {}, 0, Teclas("2702{Tab}"),
+             [](ui::Form& f) { return Texto(f, "EdtNomeProd").empty() ? "" : "the product's name kept"; }},
+            // The list: its product filter refused when unknown; "Alterar Promoção" and "Apagar Promoção".
+            {j, "EdtCodProd1", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado"},
+            {j, "", "", Efeito::Foco, "EdtCodProd", {}, 0, {},
+             [](ui::Form& f) { return Texto(f, "cod_promocao") == "900" ? "" : "the promotion 900 not shown"; },
+             "BtnAltera"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão da Promoção?", {}, ui::IDNO, {},
+             [this](ui::Form&) { return Um("SELECT COUNT(*) FROM PROMOCOES") == "1" ? "" : "deleted on No"; },
+             "BtnDelete"},
+        },
+        DoMenu("C031"));
+}
+
+// Cadastros > Produto > Produto: a product chosen by Consultar is shown to
+// alter; Excluir asks, Replicar copies it; ST without its MVA is refused.
+TEST_F(LeituraNucleoProdutos, CadastroDeProduto) {
+    const char* j = "Cadastro de Produto";
+    const auto mostrado = ConsultadoPorNome("AGUA");
+    const auto novo = [](ui::Form& f) {
+        Teclas("{F7}{F5}")(f);
+        for (const char* n : {"EdtNome", "EdtDescCupom"}) Campo(f, n).SetText("FEIJAO CARIOCA");
+        dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtValor")).SetValue(7);
+    };
+    RodaTabela(
+        {
+            // Shown to alter: Gravar, Excluir and Replicar on.
+            {j, "", "", Efeito::Confere, "", {}, 0, mostrado,
+             [](ui::Form& f) {
+                 return Ligado("BtnGravar", true)(f) + Ligado("BtnExcluir", true)(f) +
+                        Ligado("btnNovoEdit", true)(f);
+             }},
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDNO, mostrado,
+             [this](ui::Form&) {
+                 return Um("SELECT COUNT(*) FROM PRODUTO WHERE COD_PRO = 2704") == "1" ? "" : "deleted on No";
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, mostrado,
+             [](ui::Form& f) {
+                 const std::string nome = Texto(f, "EdtNome");
+                 if (nome.size() < 2 || nome.substr(nome.size() - 2) != " R") return "the name \"" + nome + "\"";
+                 return Texto(f, "cod_pro").empty() && Texto(f, "EdtCodBarra").empty() ? std::string()
+                                                                                       : std::string("code or barcode kept");
+             },
+             "Replicar"},
+            // "ST" ticked with no MVA: refused on saving, the focus on the MVA.
+            {j, "", "{F6}", Efeito::Mensagem, "Parâmetro ST está marcado, é necessário digitar valor de MVA", {}, 0,
+             Depois(novo, [](ui::Form&) {
+                 ui::automation::Click("Fiscal");
+                 ui::automation::Click("CheckSTContEst");
+             }),
+             [this](ui::Form&) {
+                 if (ui::testing::NomeDoFoco() != "EdtVrAgregContEst") return "the focus on " + ui::testing::NomeDoFoco();
+                 return Um("SELECT COUNT(*) FROM PRODUTO WHERE NOME_PRO = 'FEIJAO CARIOCA'") == "0" ? std::string()
+                                                                                                 : std::string("saved");
+             }},
+        },
+        DoMenu("C007"));
+}
+
+// The groups and subgroups a section's save opens: Enter, the digits, the
+// subgroup's empty name and both delete questions.
+TEST_F(LeituraNucleoProdutos, GruposESubGruposDaSecao) {
+    const char* j = "Grupo/subGrupo da Seção";
+    int secoes = 0;
+    const auto aberta = DeOutra(DoMenu("C006"), [&secoes](ui::Form& f) {
+        Teclas("{Tab}acougue " + std::to_string(++secoes) + "{F6}")(f);
+    });
+    // A group (and under it a subgroup) saved, as the clerk does with the buttons.
+    const auto grupo = [](ui::Form& f) {
+        Campo(f, "EdtNomeGrupo").SetText("BOVINOS");
+        Controle(f, "BtnGravaGrupo").Click();
+    };
+    const auto subgrupo = Depois(grupo, [](ui::Form& f) {
+        Campo(f, "EdtNomeSubGrupo").SetText("CORTES");
+        Controle(f, "Button1").Click();
+    });
+    RodaTabela(
+        {
+            {j, "EdtCodGrupo", "{Enter}", Efeito::Foco, "EdtNomeGrupo"},
+            {j, "EdtCodSubGrupo", "{Enter}", Efeito::Foco, "EdtNomeSubGrupo"},
+            {j, "EdtCodGrupo", "a7b", Efeito::Valor, "7", "EdtCodGrupo"},
+            {j, "EdtCodSubGrupo", "a7b", Efeito::Valor, "7", "EdtCodSubGrupo"},
+            {j, "", "", Efeito::Mensagem, "Digite o nome do subgrupo", {}, 0, grupo, {}, "Button1"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão do Grupo?", {}, ui::IDNO, grupo, {}, "BtnExcluiGrupo"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Exclusão do SubGrupo?", {}, ui::IDNO, subgrupo, {}, "Button2"},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string t = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1")).SimpleText();
+                 return t == "Duplo Clique para Alterar" ? "" : "the status line \"" + t + "\"";
+             }},
+        },
+        aberta);
+}
+
+// The seven product-related registers' toolbar keys, with a record chosen
+// through Consultar: F8 back on the field a new record starts on, F9 asked.
+TEST_F(LeituraNucleoProdutos, CadastrosDeProdutoComRegistro) {
+    // A record of each that nothing names (a record in use is refused before the question).
+    for (const char* sql :
+         {"UPDATE OR INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (900, 'ZZ LEITURA')",
+          "UPDATE OR INSERT INTO RECEITAS (COD_RECEITA, INGREDIENTES) VALUES (900, 'ZZ LEITURA')",
+          "UPDATE OR INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (900, 'ZZLEIT')",
+          "UPDATE OR INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (900, 'ZZ LEITURA', 1)",
+          "UPDATE OR INSERT INTO FUNCIONARIO (COD_FUN, DATA_ADM_FUN, NOME_FUN) VALUES (900, CURRENT_DATE, 'ZZ LEITURA')",
+          "UPDATE OR INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (900, 'ZZ LEITURA', 'N')",
+          "UPDATE OR INSERT INTO MODELOS (CODIGO, DESCRICAO) VALUES (900, 'ZZ LEITURA')"})
+        Sql(sql);
+    struct Caso {
+        const char *item, *janela, *inicio, *falta, *consulta, *busca;
+    } casos[] = {
+        {"C004", "Cadastro de Fabricante", "EdtNome", "Digite a Descrição", "^Consulta de Fabricante", "ZZ LEITURA"},
+        {"C034", "Cadastro de Receitas", "MemoIngredientes", "Digite a Receita", "^Consulta de Receitas", "ZZ LEITURA"},
+        {"C027", "Cadastro de Unidade de Medida", "EdtNome", "Digite o Nome da Unidade", "^Consulta Unidade de Medida",
+         "ZZLEIT"},
+        {"SetoresdeEstoque1", "Cadastro de Setores de Estoque", "EdtNome", "Digite o Nome da Classificação",
+         "^Consulta de Setores de Estoque", "ZZ LEITURA"},
+        {"C014", "Cadastro de Funcionário", "EdtDataAdm", "Digite o Nome do Funcionário", "^Consulta de Funcionário",
+         "ZZ LEITURA"},
+        {"C035", "Cadastro de Tipo de Produto", "EdtNome", "Digite a Descrição", "^Consulta de Tipo de Produto",
+         "ZZ LEITURA"},
+        {"C029", "Cadastro de Modelo", "EdtNome", "Digite o Nome do Modelo", "^Consulta de Modelo", "ZZ LEITURA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        Registro r{c.janela, c.inicio, c.consulta, c.falta};
+        r.busca = c.busca;
+        RodaTabela(LinhasDoRegistro(r), DoMenu(c.item));
+    }
+}
+
+// Utilitários > Usuário: the codes refused, a company linked twice, the
+// unlink's question, the mail page's port preset and its test's first check.
+TEST_F(LeituraNucleoProdutos, CadastroDeUsuario) {
+    const char* u = "Cadastro de Usuário";
+    int usuarios = 0;
+    const auto salvo = [&usuarios](ui::Form& f) {  // a new user saved: its companies' panel opens
+        Campo(f, "EdtNome").SetText("LEITOR" + std::to_string(++usuarios));
+        Campo(f, "Cod_grupo").SetText("1");
+        Teclas("{F6}")(f);
+    };
+    const auto ligada = Depois(salvo, Teclas("1{Alt+g}"));  // company 1 linked
+    const auto email = [](ui::Form&) { ui::automation::Click("Email"); };
+    RodaTabela(
+        {
+            {u, "Cod_grupo", "99{Tab}", Efeito::Mensagem, "Grupo de Usuário não Cadastrado"},
+            {u, "Cod_grupo", "{Tab}", Efeito::Mensagem, "Grupo de Usuário não Cadastrado"},
+            {u, "cod_emp", "99{Tab}", Efeito::Mensagem, "Empresa não Cadastrada", {}, 0, salvo},
+            {u, "cod_emp", "1{Alt+g}", Efeito::Mensagem, "erro ao gravar a empresa/usuário\rVerifique se já foi gravado",
+             {}, 0, ligada,
+             [this, &usuarios](ui::Form&) {
+                 const std::string n = Um("SELECT COUNT(*) FROM EMPRESA_USUARIO E JOIN USUARIO U ON U.COD_USU = E.COD_USU "
+                                          "WHERE U.NOME_USU = 'LEITOR" + std::to_string(usuarios) + "'");
+                 return n == "1" ? std::string() : "links: " + n;
+             }},
+            {u, "cod_emp", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDNO, ligada},
+            {u, "edtEmail", "caixa@loja.com.br{Tab}", Efeito::Valor, "587", "edtPorta", 0,
+             Depois(email, Poe("edtPorta", "25"))},
+            {u, "edtPorta", "a2b", Efeito::Valor, "2", "edtPorta", 0, email},
+            {u, "", "", Efeito::Mensagem, "Campo Email não pode ser vazio!", {}, 0, email, {}, "btnTeste"},
+        },
+        DoMenu("B003"));
+}
+
+// Definição de Acesso: a function granted and revoked for a group that is no
+// super group; Sair with an unknown code closes without a word.
+TEST_F(LeituraNucleoProdutos, DefinicaoDeAcesso) {
+    Sql("UPDATE OR INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (900, 'LEITURA', 'N')");
+    const char* a = "Definição de Acesso aos Grupos de Usuário";
+    const auto concedidas = [this](std::string n) {
+        return [this, n](ui::Form&) {
+            const std::string v = Um("SELECT COUNT(*) FROM FUNCOES_GRUPO_USUARIO WHERE COD_GRUPO = 900");
+            return v == n ? std::string() : "grants: " + v;
+        };
+    };
+    RodaTabela(
+        {
+            {a, "Cod_grupo", "900{Tab}{Enter}{Alt+g}", Efeito::Confere, "", {}, 0, {}, concedidas("1")},
+            {a, "Cod_grupo", "900{Tab}{Enter}{Alt+e}", Efeito::Confere, "", {}, 0, {}, concedidas("0")},
+            {a, "Cod_grupo", "99", Efeito::Fecha, "", {}, 0, {}, {}, "BtnSair"},
+        },
+        DoMenu("B004"));
+}
+
+// Cadastro Mensagens Caixa: "Excluir" removes the current message at once,
+// without a question; with the list empty it does nothing.
+TEST_F(LeituraNucleoProdutos, MensagensDoCaixa) {
+    const char* j = "Cadastro Mensagens Caixa";
+    const auto quantas = [this](std::string n) {
+        return [this, n](ui::Form&) {
+            const std::string v = Um("SELECT COUNT(*) FROM MENSAGENS");
+            return v == n ? std::string() : "messages: " + v;
+        };
+    };
+    Sql("DELETE FROM MENSAGENS");
+    RodaTabela({{j, "", "", Efeito::Confere, "", {}, 0, {}, quantas("0"), "sSpeedButton2"},
+                {j, "", "", Efeito::Confere, "", {}, 0,
+                 [](ui::Form& f) {
+                     Campo(f, "Edit1").SetText("OFERTA DO DIA");
+                     Controle(f, "sSpeedButton1").Click();
+                 },
+                 quantas("0"), "sSpeedButton2"}},
+               DoMenu("C1023"));
+}
+
+// Utilitários > Configurações: the coded fields the builders' table left, the
+// digits-only fields, the boxes that switch others, the default paths'
+// question and "&Cancelar".
+TEST_F(LeituraNucleoProdutos, Configuracoes) {
+    const char* j = "Configurações";
+    std::vector<LinhaTecla> linhas = {
+        {j, "EdtCodTVPrazo", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Tipo de Venda não Cadastrado"},
+        {j, "EdtCodLocalOrigem", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
+        {j, "EdtCodLocalDestino", "{Ctrl+A}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
+        {j, "edtRest_codpro", "{Ctrl+A}99999{Tab}", Efeito::Mensagem, "Serviço não encontrado não Cadastrado", {}, 0,
+         [](ui::Form& f) {  // the service is asked only with the waiters' commission ticked
+             auto& b = dynamic_cast<ui::CheckBox&>(Controle(f, "chkRest_comissao"));
+             common::MostraPaginasDe(&b);
+             if (!b.Checked()) {
+                 Focus(b);
+                 PressKey(ui::VK_SPACE);
+             }
+         }},
+        {j, "edtCodCedente", "{Ctrl+A}999{Tab}", Efeito::Valor, "Cedente Não Encontrado", "edtDescricaoCedente"},
+        {j, "", "", Efeito::Mensagem, "Deseja carregar o caminho padrão?", {}, ui::IDNO,
+         [](ui::Form& f) { common::MostraPaginasDe(&Controle(f, "sBitBtn1")); }, {}, "sBitBtn1"},
+        {j, "", "{Alt+c}", Efeito::Fecha, ""},
+    };
+    for (const char* campo : {"cod_cli", "EdtCodTPV", "EdtCodTVPrazo", "EdtcodCob", "cod_doc", "EdtCodLocal",
+                              "EdtCarencia", "EdtNegativo", "EdtAtrazoMaximo", "EdtNumNFInicial"})
+        linhas.push_back({j, campo, "{Ctrl+A}a7b", Efeito::Valor, "7", campo});
+    // Each box and what it switches: ticked by a click, the other control enabled; again, disabled.
+    struct Caixa {
+        const char *caixa, *controlado;
+    } caixas[] = {{"CheckRecibo", "CheckRecECF"},
+                  {"edtChkPiscar", "pnTouch"},
+                  {"chkRest_comissao", "pnlRestComissoes"},
+                  {"ChkUsarSenhaConf", "EdtSenhaConf"}};
+    for (const auto& c : caixas)
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0,
+                          [caixa = std::string(c.caixa)](ui::Form& f) {
+                              auto& b = dynamic_cast<ui::CheckBox&>(Controle(f, caixa));
+                              if (b.Checked()) b.SetChecked(false);
+                              common::MostraPaginasDe(&b);
+                              Focus(b);
+                              PressKey(ui::VK_SPACE);
+                          },
+                          Ligado(c.controlado, true)});
+    RodaTabela(linhas, DoMenu("B005"));
+}
+
+// Registro de Produção: the saved header's Alterar and Excluir, the line
+// buttons' refusals, the lookups' refusals and the location's digits.
+TEST_F(LeituraNucleoProdutos, RegistroDeProducao) {
+    const char* j = "Registro de Produção";
+    const auto salvo = Teclas("{Tab}1{F6}");  // a header saved on location 1: the lines open
+    RodaTabela(
+        {
+            // F8 on a saved record: only the date can change.
+            {j, "", "{F8}", Efeito::Foco, "EdtData", {}, 0, salvo, Ligado("EdtCodLocal", false)},
+            // F9 asks before deleting (answered No: the record stays).
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão do Registro?", {}, ui::IDNO, salvo},
+            // The line's "&Grava" without a product, and with a zero quantity.
+            {j, "", "{Alt+g}", Efeito::Mensagem, "Digite o código do produto", {}, 0, salvo},
+            {j, "EdtQuant", "0{Alt+g}", Efeito::Mensagem, "Digite a quantidade", {}, 0,
+             Depois(salvo, Teclas("2702{Tab}"))},
+            // An unknown product and an unknown location.
+            {j, "EdtCodPro", "99999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, salvo},
+            {j, "EdtCodLocal", "999{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
+            // The location takes digits only.
+            {j, "EdtCodLocal", "a1b", Efeito::Valor, "1", "EdtCodLocal"},
+            // Enter moves on in the line: the product found, the quantity.
+            {j, "EdtCodPro", "2702{Enter}", Efeito::Foco, "EdtQuant", {}, 0, salvo},
+            // A line saved, then "&Exclui" asks first.
+            {j, "EdtCodPro", "2702{Tab}{Alt+g}{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão do Item?", {}, ui::IDNO,
+             salvo},
+            // The lines' grid names its product column as the window's design.
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, Coluna("DBGrid1", "DESCRIÇÃO DO PRODUTO")},
+        },
+        DoMenu("RegistrodeProduo1"));
+}
+
+// Transf.Entre Locais de Estoque: the saved transfer's delete question, the
+// locations' and the line's refusals, the stocks shown for the product found.
+TEST_F(LeituraNucleoProdutos, TransferenciaEntreLocais) {
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");
+    const char* j = "Transferência entre Locais de Estoque";
+    auto caixas = std::make_shared<std::size_t>(0);
+    const auto salva = [](ui::Form& f) {
+        Focus(Controle(f, "EdtCodOrigem"));
+        Teclas("{End}{Bs}{Bs}1{Tab}{Tab}{End}{Bs}{Bs}2{F6}")(f);
+    };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão do Lançamento?", {}, ui::IDNO, salva},
+            {j, "EdtCodOrigem", "{End}{Bs}{Bs}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado", {}, 0, {},
+             foco("EdtCodOrigem")},
+            {j, "EdtCodDestino", "{End}{Bs}{Bs}99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado", {}, 0, {},
+             foco("EdtCodDestino")},
+            {j, "EdtCodOrigem", "{End}{Bs}{Bs}a1b", Efeito::Valor, "1", "EdtCodOrigem"},
+            // "&Grava" without a product only goes back to it; a zero quantity is refused.
+            {j, "", "{Alt+g}", Efeito::Foco, "EdtCodPro", {}, 0, Depois(salva, [this, caixas](ui::Form&) {
+                 *caixas = Messages().Shown().size();
+             }),
+             [this, caixas](ui::Form&) {
+                 return Messages().Shown().size() == *caixas ? "" : "a box: " + Messages().Last().text;
+             }},
+            {j, "EdtQuant", "0{Alt+g}", Efeito::Mensagem, "Digite a quantidade", {}, 0, Depois(salva, Teclas("2701{Tab}")),
+             foco("EdtQuant")},
+            {j, "EdtCodPro", "9999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, salva, foco("EdtCodPro")},
+            // A product found: the quantity next, each location's stock shown.
+            {j, "EdtCodPro", "2701{Tab}", Efeito::Foco, "EdtQuant", {}, 0, salva,
+             [](ui::Form& f) {
+                 return Texto(f, "EdtEstoqueOrigem").empty() || Texto(f, "EdtEstoqueDestino").empty()
+                            ? std::string("the stocks not shown")
+                            : std::string();
+             }},
+        },
+        DoMenu("ransfEntreLocaisdeEstoque1"));
+}
+
+// Acerto de Estoque: the saved adjustment's Alterar (only the date and the
+// note open) and Excluir question; the location refused; a zero quantity.
+TEST_F(LeituraNucleoProdutos, AcertoDeEstoque) {
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    const char* j = "Acerto de Estoque";
+    const auto salvo = Teclas("{Tab}1{Tab}1{F6}");
+    RodaTabela(
+        {
+            {j, "", "{F8}", Efeito::Foco, "EdtData", {}, 0, salvo,
+             [](ui::Form& f) {
+                 return Ligado("EdtCodMot", false)(f) + Ligado("EdtCodLocal", false)(f) + Ligado("MemoOBS", true)(f);
+             }},
+            {j, "", "{F9}", Efeito::Mensagem, "Confirma a Exclusão do Acerto?", {}, ui::IDNO, salvo},
+            {j, "EdtCodLocal", "99{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado"},
+            {j, "EdtCodMot", "a1b", Efeito::Valor, "1", "EdtCodMot"},
+            {j, "EdtQuant", "0{Alt+g}", Efeito::Mensagem, "Digite a quantidade", {}, 0, Depois(salvo, Teclas("2701{Tab}"))},
+        },
+        DoMenu("M012"));
+}
+
+// The stock documents' "&Exclui" right after two lines are saved: the grid
+// stands on the last line, shown current, and the delete takes exactly it.
+TEST_F(LeituraNucleoProdutos, ExcluiALinhaAtualDosDocumentosDeEstoque) {
+    Sql("UPDATE OR INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'INVENTARIO', 'E')");
+    Sql("UPDATE OR INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");
+    struct Caso {
+        const char *item, *janela, *foco, *cabecalho;
+    } casos[] = {
+        {"RegistrodeProduo1", "Registro de Produção", "EdtData", "{Tab}1{F6}"},
+        {"M012", "Acerto de Estoque", "EdtData", "{Tab}1{Tab}1{F6}"},
+        {"ransfEntreLocaisdeEstoque1", "Transferência entre Locais de Estoque", "EdtCodOrigem",
+         "{End}{Bs}{Bs}1{Tab}{Tab}{End}{Bs}{Bs}2{F6}"},
+    };
+    const auto umaLinha = [](ui::Form& f) -> std::string {
+        auto& g = Grade(f, "DBGrid1");
+        if (g.RowCount() != 1) return "one line left (" + std::to_string(g.RowCount()) + ")";
+        return ui::testing::NomeDoFoco() == "EdtCodPro" ? "" : "the focus back on the product";
+    };
+    for (const auto& c : casos)
+        RodaTabela({{c.janela, "", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão do Item?", {}, ui::IDYES,
+                     Depois([foco = std::string(c.foco)](ui::Form& f) { Focus(Controle(f, foco)); },
+                            Teclas(std::string(c.cabecalho) + "2701{Tab}{Alt+g}2702{Tab}{Alt+g}")),
+                     umaLinha}},
+                   DoMenu(c.item));
+}
+
+}  // namespace
+}  // namespace backoffice::testing
