@@ -61,6 +61,14 @@ inline void DevolveFoco(platform::ui::Control* c) {
 }
 }  // namespace detalhe
 
+// A field's exit check when its window closes (its cancel button pressed by
+// its letter or Esc, the window hidden): nothing is left to check, and a
+// message after the close would stand alone.
+inline bool SaindoDaJanela(const platform::ui::Control& campo) {
+    const platform::ui::Form* f = campo.ParentForm();
+    return !f || !f->Showing() || f->ModalResult() != platform::ui::mrNone;
+}
+
 // True while a refused date or amount takes the focus back: a form's own exit
 // checks skip meanwhile, as they do when the focus goes to the toolbar.
 inline bool DevolvendoFoco() { return detalhe::DevolvendoData(); }

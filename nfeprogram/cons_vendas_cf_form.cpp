@@ -351,6 +351,18 @@ void TFrmConsVendasCF::BtnLocalizarClick() {
         Foca(EdtCliFor);
         return;
     }
+    // A customer no one registered (its field left silent, as its exit is) is refused
+    // before any sale is linked to the invoice.
+    bool cadastrado = false;
+    try {
+        cadastrado = common::BuscaNaTabela(db_, "CLIENTE", "COD_CLI", "NOME_CLI")(codigo).has_value();
+    } catch (const std::exception&) {
+    }
+    if (!cadastrado) {
+        Aviso("Cliente não Cadastrado");
+        Foca(EdtCliFor);
+        return;
+    }
     auto poeCliente = [&] {
         nota_.ComboCliFor->SetItemIndex(0);
         nota_.ComboCliForChange();

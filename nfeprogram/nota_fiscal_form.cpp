@@ -28,6 +28,11 @@ Currency Valor(const ui::CurrencyEdit* e) { return Currency::FromDouble(e->Value
 void Poe(ui::CurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
 std::string Dinheiro(Currency v) { return platform::sys::FormatFloat("#,##0.00", v.ToDouble()); }
 std::string Data(platform::sys::TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+// A refused field gets the focus on its own page, whichever page the save was pressed on.
+void FocaNaPagina(ui::Control* c) {
+    common::MostraPaginasDe(c);
+    if (c->CanFocus()) c->SetFocus();
+}
 platform::sys::TDateTime LeData(const std::string& t) {
     platform::sys::TDateTime d = 0;
     platform::sys::TryStrToDate(Trim(t), d);
@@ -1001,17 +1006,17 @@ bool TFrmNotaFiscal::ConfereCabecalho() {
     const bool fornecedor = ComboCliFor->ItemIndex() == 1;
     if (Trim(EdtNomeCliFor->Text()).empty()) {
         ui::ShowMessage(fornecedor ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
-        EdtCliFor->SetFocus();
+        FocaNaPagina(EdtCliFor);
         return false;
     }
     if (Trim(EdtNomeTPV->Text()).empty()) {
         ui::ShowMessage("Tipo de Venda não Cadastrado");
-        EdtCodTPV->SetFocus();
+        FocaNaPagina(EdtCodTPV);
         return false;
     }
     if (Trim(EdtNomeTra->Text()).empty()) {
         ui::ShowMessage("Transportadora não Cadastrada");
-        cod_tra->SetFocus();
+        FocaNaPagina(cod_tra);
         return false;
     }
     if (editor_ != Editor::Parado) {
@@ -1039,10 +1044,10 @@ bool TFrmNotaFiscal::GravaCabecalho() {
         TotalizaNota();
         Aviso(e.what());
         switch (e.campo) {
-        case ErroNotaFiscal::Campo::CliFor: EdtCliFor->SetFocus(); break;
-        case ErroNotaFiscal::Campo::TipoVenda: EdtCodTPV->SetFocus(); break;
-        case ErroNotaFiscal::Campo::Transportadora: cod_tra->SetFocus(); break;
-        case ErroNotaFiscal::Campo::Modelo: EdtModelo->SetFocus(); break;
+        case ErroNotaFiscal::Campo::CliFor: FocaNaPagina(EdtCliFor); break;
+        case ErroNotaFiscal::Campo::TipoVenda: FocaNaPagina(EdtCodTPV); break;
+        case ErroNotaFiscal::Campo::Transportadora: FocaNaPagina(cod_tra); break;
+        case ErroNotaFiscal::Campo::Modelo: FocaNaPagina(EdtModelo); break;
         case ErroNotaFiscal::Campo::Nenhum: break;
         }
         return false;

@@ -2,7 +2,8 @@
 // the real program on a fresh demo station driven by its automation agent:
 // the text a register proposes in a field when it is entered (the customer's
 // nickname from the name, the product's coupon text from its name) is
-// replaced by what the user types, not appended to.
+// replaced by what the user types, not appended to; an amount the settings
+// cannot read, left by the mouse, is refused at OK and nothing saved.
 
 #include "scenario/harness.h"
 
@@ -52,6 +53,22 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
         MensagensAgora(*ret);
         ret->Click("BtnSair");
         MensagensAteSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
+    });
+    steps.Run("campos: uma taxa que não se lê é recusada ao gravar as configurações", [&] {
+        const Rows antes = Sql(st, "SELECT DELIVERY_TAXA_ENTREGA FROM PARAMETROS WHERE COD_EMP = 1");
+        ret->Click("Configurações > Gerais");
+        Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings");
+        ret->Click("Configurações Padrões");
+        ret->Click("Restaurante");
+        Digita(*ret, "edtTaxaEntrega", "9999999999999999");
+        ret->Click("btnOK");  // the fee left by the mouse
+        const std::string disse = Junta(MensagensAgora(*ret));
+        Expect(disse.find("Valor Inválido no campo") != std::string::npos, "the fee refused:\n" + disse);
+        Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings still open");
+        Expect(Sql(st, "SELECT DELIVERY_TAXA_ENTREGA FROM PARAMETROS WHERE COD_EMP = 1") == antes, "nothing saved");
+        ret->Shot("campos-03-taxa");
+        ret->Click("btnCancelar");
+        MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings");
     });
     if (ret) ret->Stop();
 }

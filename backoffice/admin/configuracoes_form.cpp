@@ -8,6 +8,7 @@
 #include <backoffice/products/formularios.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/stock/formularios.h>
+#include <common/data_digitada.h>
 #include <common/certificado_form.h>
 #include <common/control_builder.h>
 #include <common/data_helpers.h>
@@ -934,6 +935,8 @@ LinhaParametros TFrmConfiguracoes::Valores() const {
 
 bool TFrmConfiguracoes::btnOKClick() {
     GravaIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL", C<ui::ComboBox>("cmbImpressoraRel80").Text());
+    // A rate or limit it cannot read is refused, never saved as 0.
+    if (!common::CamposDaJanelaValidos(*this)) return false;
     auto& data = C<common::TMaskEdit>("EdtIniEstoque");
     if (data.Text() == kDataVazia) {
         ui::ShowMessage("Digite a data do inicio do estoque");

@@ -314,7 +314,8 @@ TFrmAlteraParcelaADM::TFrmAlteraParcelaADM(ui::Component* owner, CartaoReceber& 
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 334, 70);
     for (auto* e : {EdtDataEmi, EdtDataVen})
         e->OnExit = [this, e](ui::Component&) {
-            if (BtnSair->Focused() || platform::util::OnlyNumbers(e->Text()).empty() || LeData(e->Text()))
+            if (BtnSair->Focused() || common::SaindoDaJanela(*e) || platform::util::OnlyNumbers(e->Text()).empty() ||
+                LeData(e->Text()))
                 return;
             ui::ShowMessage("Data Inválida");
             Foca(e);

@@ -18,9 +18,19 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
       recebidas_(db, tr_) {
     soma_ = std::make_unique<TotaisAdiados>(this);
     const auto data = [](common::TMaskEdit& e) { e.SetEditMask(kMascaraData); };
+    // Amounts as the money mask shows them.
     const auto colunas = [](std::initializer_list<std::pair<const char*, const char*>> cs) {
+        static const std::set<std::string> valores = {"VALOR_CTR", "DEVOLUCAO_CTR", "ACRESCIMO", "TOTAL",
+                                                      "ACRESCIMO_RECEBIDO_CTR", "DESCONTO_CONCEDIDO_CTR",
+                                                      "VLRPAGO_CTR", "ACRESCIMO_CTR", "DESCONTO_CTR"};
         std::vector<common::ColunaConsulta> v;
-        for (auto [c, t] : cs) v.push_back({c, t, 70});
+        for (auto [c, t] : cs) {
+            v.push_back({c, t, 70});
+            if (valores.count(c)) {
+                v.back().formato = ",#0.00";
+                v.back().alinhamento = ui::Alignment::RightJustify;
+            }
+        }
         return v;
     };
     // The two lists stand in one place; the radio buttons show one of them.
@@ -72,7 +82,9 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
                                       {"VLRPAGO_CTR", "VLR PAGO"},
                                       {"ACRESCIMO_CTR", "ACRESC."},
                                       {"DESCONTO_CTR", "DESCONTO"},
-                                      {"COD_CAI", "CAIXA"}})),
+                                      {"COD_CAI", "CAIXA"},
+                                      {"COD_EMP", "EMP"},
+                                      {"COD_VENDA", "VENDA"}})),
                    {[this](common::TForm&, ui::Control* pai) -> ui::Control* {
                        CriaTotais(pai, {8, 456, 130, 110, true},
                                   {{&LblBruto, "Total Bruto", "LblBruto"},

@@ -40,7 +40,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
         e->SetEditMask(kMascaraData);
         e->OnExit = [this, e](ui::Component&) {
             platform::sys::TDateTime d = 0;
-            if (BtnSair->Focused() || EmBranco(e->Text()) || platform::sys::TryStrToDate(Trim(e->Text()), d)) return;
+            if (BtnSair->Focused() || common::SaindoDaJanela(*e) || EmBranco(e->Text()) || platform::sys::TryStrToDate(Trim(e->Text()), d)) return;
             ui::ShowMessage("Data Inválida");
             if (e->CanFocus()) e->SetFocus();
         };
@@ -149,6 +149,8 @@ void TFrmLancCheques::Carrega() {
 }
 
 void TFrmLancCheques::BtnOKClick() {
+    // An amount it cannot read and a bank its lookup does not know are refused before the insert.
+    if (!common::CamposDaJanelaValidos(*this) || !campoBanco_->Verifica()) return;
     // A date typed must be a real day; an empty one is the save's own refusal.
     std::vector<ui::MaskEdit*> digitadas;
     for (auto* e : {EdtDataEmi, EdtDataVenc})

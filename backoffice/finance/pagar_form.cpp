@@ -175,7 +175,7 @@ TFrmPagamento::TFrmPagamento(ui::Component* owner, ContasPagarService& servico,
     EdtDesc->OnExit = [this](ui::Component&) { AtualizaValorPago(); };
     EdtAcres->OnExit = [this](ui::Component&) { AtualizaValorPago(); };
     EdtPagto->OnExit = [this](ui::Component&) {
-        if (BtnCancela->Focused()) return;
+        if (BtnCancela->Focused() || common::SaindoDaJanela(*EdtPagto)) return;
         TDateTime d;
         if (!platform::sys::TryStrToDate(EdtPagto->Text(), d)) Avisa(EdtPagto, "Data Inválida");
     };

@@ -109,7 +109,7 @@ TFrmAlteraParcela::TFrmAlteraParcela(ui::Component* owner, platform::db::Databas
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     for (auto* e : {EdtEmissao, EdtVenc, EdtPagto})
         e->OnExit = [this, e](ui::Component&) {
-            if (BtnSair->Focused()) return;
+            if (BtnSair->Focused() || common::SaindoDaJanela(*e)) return;
             const bool vazio = Trim(e->Text()).empty() || e->Text().find_first_of("0123456789") == std::string::npos;
             if (e == EdtPagto && vazio) return;
             if (!LeData(e->Text())) {

@@ -142,6 +142,7 @@ void DefineListaAReceber(db::MemDataSet& lista) {
     lista.AddFieldDef("ACRESCIMO", db::DataType::Currency);
     lista.AddFieldDef("TOTAL", db::DataType::Currency);
     lista.AddFieldDef("VALOR", db::DataType::Currency);
+    lista.AddFieldDef("MARCA_BOLETO", db::DataType::String, 1);  // the " Boleto" column: its picture alone
 }
 
 bool TabelaExisteNaTransacao(db::Transaction& tr, const char* tabela) {

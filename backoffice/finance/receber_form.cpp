@@ -111,7 +111,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     DBGridARec->SetMultiSelect(true);
     const char* kMoeda = ",#0.00";
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"COD_BOLETO", " Boleto", 44}, {"COD_CTR", "CÓD.", 56}, {"DOCUMENTO_NF", "DOCUMENTO", 90},
+             {"MARCA_BOLETO", " Boleto", 44}, {"COD_CTR", "CÓD.", 56}, {"DOCUMENTO_NF", "DOCUMENTO", 90},
              {"PARCELA_CTR", "PAR", 34}, {"SEQUENCIA_CTR", "SEQ.", 34}, {"DESCRICAO", "TIPO", 100},
              {"NOME_TPV", "TIPO VENDA", 90}, {"DATA_CTR", "EMISSÃO", 84}, {"VENCTO_CTR", "VENCTO", 84},
              {"VALOR_CTR", "VLR. BRUTO", 80}, {"DEVOLUCAO_CTR", "DEVOL.", 64}, {"ACRESCIMO", "ACRÉSCIMO", 72},
@@ -127,6 +127,16 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         if (std::string(campo) == "DIAS") c.displayFormat = "0;'0';0";
     }
     DBGridARec->ApplyColumns();
+    Imagens.AddBadge(ui::RGB(0, 90, 160), ui::clWhite, "B");
+    DBGridARec->SetImages(&Imagens);
+    DBGridARec->OnCellPictures = [](platform::db::DataSet& d, const ui::Column& c) {
+        std::vector<ui::DBGrid::CellPicture> r;
+        if (c.fieldName == "MARCA_BOLETO") {
+            const auto& b = d.FieldByName("COD_BOLETO");
+            if (!b.IsNull() && b.AsInteger() > 0) r.push_back({0, 14, 1});
+        }
+        return r;
+    };
     DBGridRec = grade(TabRecebidas, "DBGridRec", recebidas_);
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
              {"COD_CTR", "COD.", 56}, {"DOCUMENTO_NF", "DOCUMENTO", 90}, {"QTD_PARC", "PAR", 40},

@@ -26,6 +26,7 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/imagelist.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
@@ -43,6 +44,7 @@ public:
     ~TFrmContasRecRec() override;
 
     int codcod = 0;  // the customer the overdue notice opens the screen on (Tag 101)
+    ui::ImageList Imagens{16, 16};  // 0: the mark of an instalment with a boleto
     // The NF-e program's screen: no Boletos tab nor boleto buttons, the receipt on the matrix grid.
     void VarianteNFe();
     bool EhVarianteNFe() const { return nfe_; }

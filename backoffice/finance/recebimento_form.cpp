@@ -33,7 +33,7 @@ TFrmParcelaPendente::TFrmParcelaPendente(ui::Component* owner) : TForm(owner) {
 }
 
 bool TFrmParcelaPendente::DataExit(common::TMaskEdit& e) {
-    if (BtnCancelar->Focused()) return true;
+    if (BtnCancelar->Focused() || common::SaindoDaJanela(e)) return true;
     if (LeData(e.Text())) return true;
     Aviso("Data Inválida");
     if (e.CanFocus()) e.SetFocus();

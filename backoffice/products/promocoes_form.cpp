@@ -414,6 +414,8 @@ void TFrmAuxPromocao::FormShow() {
 }
 
 void TFrmAuxPromocao::BtnOKClick() {
+    // A price or date it cannot read is said, not read as none.
+    if (!common::CamposDaJanelaValidos(*this)) return;
     Promocao p;
     p.inicio = DataDe(*EdtInicio);
     p.termino = DataDe(*EdtTermino);

@@ -3,6 +3,7 @@
 #include <backoffice/products/cfop_lista.h>
 
 #include <common/porta_forms.h>
+#include <common/data_digitada.h>
 #include <common/data_helpers.h>
 #include <common/dialog.h>
 
@@ -353,6 +354,18 @@ void TfrmCFOP_Tributacoes::CheckSTClick() {
 }
 
 void TfrmCFOP_Tributacoes::BtnSalvarClick() {
+    // A rate it cannot read is refused, never saved as 0; so is a group no one registered.
+    if (!common::CamposDaJanelaValidos(*this)) return;
+    if (const std::string grupo = Trim(edtCodICMS->Text()); !grupo.empty()) {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        if (common::BuscaDescricao("GRUPO_ICMS", grupo, "COD_GRP", "NOME_GRP", tr, q).empty()) {
+            edtDescICMS->SetCaption("Grupo não Encontrado");
+            ui::ShowMessage("Grupo não Encontrado");
+            if (edtCodICMS->CanFocus()) edtCodICMS->SetFocus();
+            return;
+        }
+    }
     TributacaoCfop t;
     t.origem = RadioOrigem->ItemIndex() >= 0 ? std::to_string(RadioOrigem->ItemIndex()) : std::string();
     int g = 0;

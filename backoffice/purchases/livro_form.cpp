@@ -149,6 +149,9 @@ RegistroLivro TFrmRegEntradas::DaTela() const {
     return r;
 }
 
+// The codes as typed now, however their fields were left.
+bool TFrmRegEntradas::ConfereCabecalho() { return modelo_->Verifica() && cnpj_->Verifica(); }
+
 bool TFrmRegEntradas::GravaCabecalho() {
     try {
         const RegistroLivro r = DaTela();
@@ -179,6 +182,7 @@ void TFrmRegEntradas::EdtCNPJExit() {
 }
 
 void TFrmRegEntradas::BtnGravaClick() {
+    if (!cfop_->Verifica()) return;
     const ValoresLinhaLivro v = Valores();
     const LinhaLivro l{platform::sys::StrToIntDef(cfop_->Texto(), 0), v.valorContabil, v.base, v.icms, v.isentas,
                        v.outras, v.aliquota, v.icmsRetido, v.baseRetido};

@@ -44,6 +44,7 @@ public:
 
 private:
     void PreparaInclusao() override;
+    bool ConfereCabecalho() override;
     bool GravaCabecalho() override;
     void ExcluiCabecalho() override;
     RegistroLivro DaTela() const;

@@ -292,6 +292,8 @@ void TFrmMapaResumo::EdtCheckExit() {
 }
 
 bool TFrmMapaResumo::BtnGravarClick() {
+    // Its own flow skips the base's save: the shared check of every date and amount first.
+    if (!common::CamposDaJanelaValidos(*this)) return false;
     const bool gravou = GravaCabecalho();
     BuscaItens();
     if (gravou) Foca(EdtGrupo);  // a refusal leaves the focus on the field it names
@@ -304,6 +306,20 @@ bool TFrmMapaResumo::GravaCabecalho() {
         if (!inserindo_) m.codigo = Inteiro(EdtCodigo);
         m.checkout = Inteiro(EdtCheck);
         if (!common::DatasValidas({EdtDataMov})) return false;
+        // A register the lookup does not know is refused, however its field was left.
+        if (inserindo_) {
+            std::optional<std::string> serie;
+            try {
+                serie = SerieDoCaixa(db_, codEmp_, m.checkout);
+            } catch (const std::exception&) {
+                throw ErroNota("erro ao buscar os dados do caixa");
+            }
+            if (!serie) {
+                ui::ShowMessage("Caixa não cadastrado");
+                Foca(EdtCheck);
+                return false;
+            }
+        }
         m.data = Movimento();
         m.contadores.cooInicial = Inteiro(EdtCOOIni);
         m.contadores.cooFinal = Inteiro(EdtCOOFin);
@@ -341,6 +357,7 @@ void TFrmMapaResumo::BtnGravaTotClick() {
         Foca(EdtGrupo);
         return;
     }
+    if (!campoGrupo_->Verifica()) return;
     GravaLinha(
         [this] {
             GravaTotalizador(db_, Codigo(), codEmp_, Inteiro(EdtCheck->Text()), Inteiro(EdtGrupo->Text()),

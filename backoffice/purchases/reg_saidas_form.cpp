@@ -120,6 +120,9 @@ void TFrmRegSaidas::EdtCNPJExit() {
     if (!cnpj_->Definicao().semVerificar()) cnpj_->Verifica();
 }
 
+// The codes as typed now, however their fields were left.
+bool TFrmRegSaidas::ConfereCabecalho() { return modelo_->Verifica() && cnpj_->Verifica(); }
+
 bool TFrmRegSaidas::GravaCabecalho() {
     if (!common::DatasValidas({EdtData})) return false;
     RegistroSaidas r;
@@ -163,6 +166,7 @@ void TFrmRegSaidas::BtnGravaClick() {
         Foca(EdtCFOP);
         return;
     }
+    if (!cfop_->Verifica()) return;
     const ValoresLinhaLivro v = Valores();
     const LinhaSaidas l{ordemEdit_, EdtCFOP->Text(), v.valorContabil, v.base,       v.aliquota,
                         v.icms,     v.isentas,       v.outras,        v.baseRetido, v.icmsRetido};

@@ -35,6 +35,7 @@ public:
 
 private:
     bool AntesDeNovo() override;
+    bool ConfereCabecalho() override;
     bool GravaCabecalho() override;
     void ExcluiCabecalho() override;
     void AposExcluir() override { equilibrado_ = true; }

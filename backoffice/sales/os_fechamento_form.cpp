@@ -5,6 +5,7 @@
 #include "backoffice/sales/os_impressao.h"
 #include "backoffice/sales/os_mma_form.h"
 
+#include <common/data_digitada.h>
 #include <common/control_builder.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -103,6 +104,7 @@ PedidoFechamentoOS TfrmMMA_Fechamento::Pedido() const {
 }
 
 void TfrmMMA_Fechamento::EdtEntradaExit() {
+    if (common::CampoErrado(*EdtEntrada)) return;  // refused at the save, never read as 0
     const auto p = Pedido();
     if (p.entrada > p.total) return ui::ShowMessage(kOSEntradaMaior);
     Currency r = p.total;
@@ -111,6 +113,7 @@ void TfrmMMA_Fechamento::EdtEntradaExit() {
 }
 
 void TfrmMMA_Fechamento::BtnFinalizarClick() {
+    if (!common::CamposDaJanelaValidos(*this)) return;
     const auto p = Pedido();
     try {
         ParcelasDoFechamentoOS(p, sys::Date());  // refused before the change window and any write

@@ -6,6 +6,7 @@
 #include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/venda_form.h"
 
+#include <common/data_digitada.h>
 #include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/receber_form.h>
 
@@ -213,6 +214,7 @@ void TFrmFechaVenda::PoeEditor(int linha) {
 
 void TFrmFechaVenda::PostaEditor() {
     if (linhaEditor_ < 0 || !EdtValorForma->Visible()) return;
+    if (common::CampoErrado(*EdtValorForma)) return;  // kept as typed: OK refuses it
     const int linha = linhaEditor_;
     DefineValor(linha, Valor(*EdtValorForma));
     PoeEditor(linha);  // the grid stays on the posted row
@@ -241,6 +243,7 @@ void TFrmFechaVenda::RegraDesconto() {
 }
 
 void TFrmFechaVenda::EdtPercentualDescontoExit() {
+    if (common::CampoErrado(*EdtPercentualDesconto)) return;  // refused at OK, never read as 0
     const auto p = Currency::FromDouble(EdtPercentualDesconto->Value());
     if (p < Currency()) {
         ui::ShowMessage("Valor do Desconto não pode ser negativo");
@@ -262,6 +265,7 @@ void TFrmFechaVenda::EdtPercentualDescontoExit() {
 }
 
 void TFrmFechaVenda::EdtValorDescontoExit() {
+    if (common::CampoErrado(*EdtValorDesconto)) return;  // refused at OK, never read as 0
     const auto v = Valor(*EdtValorDesconto);
     if (v < Currency()) {
         ui::ShowMessage("Valor do Desconto não pode ser negativo");
@@ -282,6 +286,13 @@ void TFrmFechaVenda::EdtValorDescontoExit() {
 }
 
 void TFrmFechaVenda::BtnOkClick() {
+    // An amount the form cannot read is refused, never recorded as 0: the form's row by its name.
+    if (linhaEditor_ >= 0 && EdtValorForma->Visible() && common::CampoErrado(*EdtValorForma)) {
+        ui::ShowMessage("Valor Inválido no campo \"" + formas_[static_cast<std::size_t>(linhaEditor_)].descricao + "\"");
+        Foca(EdtValorForma);
+        return;
+    }
+    if (!common::CamposDaJanelaValidos(*this)) return;
     PostaEditor();
     const Currency devido = TotalVenda - DescontoVenda;
     if (!CobreOValor(formas_, devido)) {

@@ -617,6 +617,8 @@ void TFrmRecEstoque::BtnOKClick() {
         ui::ShowMessage("Verifique o Campos obrigatórios");
         return;
     }
+    // A place or sector no one registered is refused, however its field was left.
+    if (!local_->Verifica() || !setor_->Verifica()) return;
     if (!common::Acesso(kFuncaoRecalculo, "A")) return common::MostraSemPermissao();
     try {
         ui::BusyCursor espera;

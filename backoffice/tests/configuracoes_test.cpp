@@ -161,7 +161,7 @@ TEST_F(Configuracoes, AFailedSaveWritesNothingAndKeepsTheFormOpenWithWhatWasType
         {"EdtCarencia", "", "Erro ao gravar as Configurações: "},
         {"cod_cli", "", "Erro ao gravar as Configurações: "},
         {"EdtCodLocalDestino", "", "Erro ao gravar as Configurações: "},
-        {"EdtIniEstoque", "12", "Erro ao gravar as Configurações: "},  // a day typed, month and year blank
+        {"EdtIniEstoque", "12", "Data Inválida"},  // a day typed, month and year blank: the shared check
         {"EdtIniEstoque", "", "Digite a data do inicio do estoque"},
     };
     for (const auto& c : casos) {

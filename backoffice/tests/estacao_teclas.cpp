@@ -8,6 +8,7 @@
 #include <backoffice/startup.h>
 #include <backoffice/status_nfe_form.h>
 
+#include <common/data_digitada.h>
 #include <common/register_forms.h>
 #include <db/demo_station.h>
 #include <platform/db/query.h>
@@ -648,6 +649,122 @@ ui::CustomEdit& EstacaoTeclas::Campo(ui::Form& f, const std::string& nome) {
 
 EstacaoTeclas::Passo EstacaoTeclas::Poe(std::string campo, std::string texto) {
     return [campo, texto](ui::Form& f) { Campo(f, campo).SetText(texto); };
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+LinhaTecla EstacaoTeclas::FechaSemRecusa(const std::string& janela, const std::string& campo, const std::string& teclas) {
+    auto desde = std::make_shared<std::size_t>(0);
+    // The field focused first, then the wrong text put in: only the closing leaves it.
+    LinhaTecla l{janela, "", teclas, Efeito::Fecha, ""};
+    l.antes = [this, campo, desde](ui::Form& f) {
+        Focus(Campo(f, campo));
+        Campo(f, campo).SetText("31/02/2027");
+        *desde = Messages().Shown().size();
+    };
+    l.confere = [this, desde](ui::Form&) -> std::string {
+        for (std::size_t i = *desde; i < Messages().Shown().size(); ++i)
+            if (Messages().Shown()[i].text == "Data Inválida")
+                return "\"Data Inválida\" after the window closed";
+        return "";
+    };
+    return l;
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+std::function<void(ui::Form&)> EstacaoTeclas::LeDialogo(std::shared_ptr<std::string> texto) {
+    return [this, texto](ui::Form&) {
+        OnNextModal([texto](ui::Form& d) {
+            *texto = d.Caption() + ": " + Texto(d, "Men");
+            d.SetModalResult(ui::mrOk);
+        });
+    };
+}
+
+}  // namespace backoffice::testing
+
+namespace backoffice::testing {
+
+void EstacaoTeclas::Configura(const std::string& campo, const std::string& valor) {
+    DoMenu("B005")([&](ui::Form& s) {
+        ui::Control& c = Controle(s, campo);
+        common::MostraPaginasDe(&c);
+        if (auto* m = dynamic_cast<ui::CheckBox*>(&c)) {
+            if (m->Checked() != (valor == "S")) {
+                Focus(c);
+                Teclas("{Space}")(s);
+            }
+        } else {
+            Campo(s, campo).SetText(valor);
+        }
+        Controle(s, "btnOK").Click();
+    });
+}
+
+void EstacaoTeclas::FormaCadastrada(const std::string& nome, const std::string& tipo) {
+    if (Um("SELECT COUNT(*) FROM FORMAS_PAGAMENTO WHERE DESCRICAO = '" + nome + "'") != "0") return;
+    DoMenu("FormasdePagamentos1")([&](ui::Form& f) {
+        Teclas("{F7}{F5}")(f);
+        Type(nome);
+        auto& combo = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
+        for (int i = 0; i < combo.Items().Count(); ++i)
+            if (combo.Items()[i] == tipo) combo.SetItemIndex(i);
+        Teclas("{F6}")(f);
+        f.Close();
+    });
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM FORMAS_PAGAMENTO WHERE DESCRICAO = '" + nome + "'"), "1")
+        << "the payment form " << nome << " registered";
+}
+
+AbreJanela EstacaoTeclas::Fechamento(const std::string& cliente) {
+    return DeOutra(DoMenu("M002"), [this, cliente](ui::Form& v) {
+        auto digita = [&](const char* campo, const std::string& texto) {
+            Focus(Controle(v, campo));
+            Type(texto);
+            PressKey(ui::VK_TAB);
+            ProcessEvents();
+        };
+        if (cliente != "1") OnNestedModal([](ui::Form& s) { Controle(s, "BtnOk").Click(); });
+        digita("EdtCodcli", cliente);
+        digita("EdtCodTPV", "1");
+        digita("EdtCodVend", "1");
+        Controle(v, "BtnGravar").Click();
+        ProcessEvents();
+        digita("EdtCodPro", "2704");
+        digita("EdtQuant", "5");
+        Controle(v, "BtnGrava").Click();
+        ProcessEvents();
+        Teclas("{F12}")(v);
+    });
+}
+
+AbreJanela EstacaoTeclas::Pago(const std::string& cliente, const std::string& forma,
+                               std::function<std::string(ui::Form&)> aoVoltar) {
+    return DeOutra(
+        Fechamento(cliente),
+        [this, forma](ui::Form& f) {
+            auto& grade = dynamic_cast<ui::StringGrid&>(Controle(f, "DBGridFormas"));
+            const std::string total = Texto(f, "EdtTotalLiquido");
+            Focus(grade);  // the amount editor on the first row
+            for (int i = 0; i < grade.RowCount(); ++i) {
+                Campo(f, "EdtValorForma").SetText(grade.Cells(0, i) == forma ? total : "0,00");
+                PressKey(ui::VK_RETURN);
+                ProcessEvents();
+            }
+            // The receipt the closing offers at its end is not the row's: declined.
+            Messages().onUnanswered = [antes = Messages().onUnanswered](const ui::MessageRequest& r) {
+                if (r.text == "Deseja imprimir comprovante não fiscal?") return ui::IDNO;
+                return antes ? antes(r) : r.DefaultButton();
+            };
+            Messages().Clear();  // what the closing says from here on is what the flow's end reads
+            Controle(f, "BtnOk").Click();
+        },
+        std::move(aoVoltar));
 }
 
 }  // namespace backoffice::testing

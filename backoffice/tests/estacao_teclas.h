@@ -159,6 +159,28 @@ protected:
     // The window's grid / edit of that name (a row without it throws, and fails).
     static ui::DBGrid& Grade(Form& f, const std::string& nome);
     static ui::CustomEdit& Campo(Form& f, const std::string& nome);
+    // A row: a date that is none typed in `campo`, then `teclas` (the window's
+    // cancel letter, Esc) close the window without "Data Inválida".
+    platform::ui::testing::LinhaTecla FechaSemRecusa(const std::string& janela, const std::string& campo,
+                                                     const std::string& teclas);
+    // The shop's own set-up, through its windows: a field of the settings
+    // window (a check box "S" or "N", a text as typed) saved with OK; a
+    // payment form registered in its register (once) with its kind.
+    void Configura(const std::string& campo, const std::string& valor);
+    void FormaCadastrada(const std::string& nome, const std::string& tipo);
+    // The sale entry from its menu row: a sale of 5 waters (11,00) to
+    // `cliente` typed field by field (the customer's situation answered when it
+    // shows: for every customer but the consumer, "1"), the item saved, F12:
+    // the closing.
+    platform::ui::testing::AbreJanela Fechamento(const std::string& cliente);
+    // The closing paid wholly with the form `forma` (its amount typed in the
+    // forms' grid, the others 0), then "&OK": the window it opens (`aoVoltar`:
+    // what the closing shows once that window is gone).
+    platform::ui::testing::AbreJanela Pago(const std::string& cliente, const std::string& forma,
+                                           std::function<std::string(platform::ui::Form&)> aoVoltar = {});
+    // A row's `antes`: the common message box (TfrmDialog) the keys raise is
+    // read into `texto` (its caption, ": " and its text) and closed with OK.
+    std::function<void(platform::ui::Form&)> LeDialogo(std::shared_ptr<std::string> texto);
     // A row's `antes` putting text in an edit as a paste would (no key, no exit).
     static Passo Poe(std::string campo, std::string texto);
 

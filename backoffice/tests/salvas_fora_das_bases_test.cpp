@@ -7,11 +7,16 @@
 #include "backoffice/tests/estacao_teclas.h"
 
 #include <backoffice/finance/receber_form.h>
+#include <backoffice/sales/os_mma.h>
+#include <backoffice/sales/os_mma_form.h>
+#include <common/data_digitada.h>
+#include <common/master_detail_form.h>
 #include <backoffice/stock/prices/price_forms.h>
 #include <db/testing/contagens.h>
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
+#include <platform/ui/stdctrls.h>
 
 #include <QPointer>
 #include <QWidget>
@@ -320,6 +325,259 @@ TEST_F(SalvasForaDasBases, PricesShortcutKeysAndStockAdjustment) {
     Varre({
         {"adjustment's motive", DoMenu("M012"), Nome("EdtCodMot"), "99", Nome("MemoOBS"), Teclas("{F6}"),
          "Motivo de Acerto não Cadastrado", {"ACERTO_ESTOQUE"}},
+    });
+}
+
+// A sale's closing and what it opens for the payment: the sale typed in the
+// sale entry, closed with the card or the cheque form.
+TEST_F(SalvasForaDasBases, SaleClosingAndItsPayment) {
+    FormaCadastrada("CARTAO", "CARTÃO");
+    FormaCadastrada("CHEQUE", "CHEQUE");
+    Configura("CheckDescVenda", "S");  // the closing's discount offered
+    Configura("CheckCheque", "S");
+    Sql("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PC' WHERE COD_CLI = 3");  // a customer who may pay by cheque
+    const std::vector<std::string> venda = {"VENDAS", "VENDAS_FORMAS_PAGAMENTO", "CONTAS_RECEBER"};
+    auto fechamento = Fechamento("1");
+    // The amount editor of the forms' grid on its first row (DINHEIRO).
+    auto editor = Preparada(Fechamento("1"), [](ui::Form& f) { Focus(Controle(f, "DBGridFormas")); });
+    Varre({
+        {"closing's discount %", fechamento, Nome("EdtPercentualDesconto"), "abc", Nome("EdtValorDesconto"),
+         Clica("BtnOk"), "Valor Inválido no campo \"%\"", venda},
+        {"closing's discount R$", fechamento, Nome("EdtValorDesconto"), "12,3,4", Nome("EdtPercentualDesconto"),
+         Clica("BtnOk"), "Valor Inválido no campo \"R$\"", venda},
+        {"closing's form amount", editor, Nome("EdtValorForma"), "1.2.3", Nome("DBGridParcelasCTR"), Clica("BtnOk"),
+         "Valor Inválido no campo \"DINHEIRO\"", venda},
+    });
+    const std::vector<std::string> cartao = {"CONTAS_RECEBER_ADM_CARTAO"};
+    auto dados = Pago("1", "CARTAO");
+    auto comBandeira = Preparada(Pago("1", "CARTAO"), Poe("EdtCodBandeira", "61"));
+    Varre({
+        {"card data's value", comBandeira, Nome("EdtValor"), "abc", Nome("EdtParcelamento"), Clica("BtnOK"),
+         "Valor Inválido no campo \"Valor\"", cartao},
+        {"card data's brand", dados, Nome("EdtCodBandeira"), "999", Nome("EdtParcelamento"), Clica("BtnOK"),
+         "Bandeira não cadastrada", cartao},
+    });
+    const std::vector<std::string> cheque = {"CHEQUE"};
+    auto cheques = Preparada(Pago("3", "CHEQUE"), [](ui::Form& c) {
+        Campo(c, "cod_ban").SetText("77");
+        Campo(c, "EdtDataEmi").SetText("02/01/2027");
+        Campo(c, "EdtDataVenc").SetText("02/02/2027");
+        Campo(c, "EdtValor").SetText("11,00");
+    });
+    Varre({
+        {"cheque's value", cheques, Nome("EdtValor"), "abc", Nome("EdtEmitente"), Clica("BtnOK"),
+         "Valor Inválido no campo \"Valor(*)\"", cheque},
+        {"cheque's date", cheques, Nome("EdtDataVenc"), "31/02/2027", Nome("EdtEmitente"), Clica("BtnOK"),
+         "Data Inválida", cheque},
+        {"cheque's bank", cheques, Nome("cod_ban"), "999", Nome("EdtEmitente"), Clica("BtnOK"), "Banco não Cadastrado",
+         cheque},
+    });
+    Configura("CheckCheque", "N");
+    Configura("CheckDescVenda", "N");
+}
+
+// The service order's closing, "Entregar pronto" of a ready order on the order window.
+TEST_F(SalvasForaDasBases, ServiceOrderClosing) {
+    const auto& s = Dm().sessao;
+    backoffice::sales::OrdemServicoService os(Dm().IBDatabase(),
+                                              {s.CodEmp, s.CodUsu, s.CodCaixa, {s.Lavanderia, s.Conserto, s.OsBaixaEstoque}});
+    const int cod = os.Abre({1, "CONSUMIDOR FINAL", {}}, {1, "CAIXA", {}});
+    os.AdicionaItem(cod, {2705, "MAO DE OBRA REVISAO", "UN", platform::sys::Currency::FromString("1"),
+                          platform::sys::Currency::FromString("300"), platform::sys::Currency(), true});
+    os.MudaStatus(cod, "PRONTO", "");
+    auto fechamento = DeOutra(DoBotao("AdvGlowButton4"), [cod](ui::Form& j) {
+        auto& w = dynamic_cast<backoffice::sales::TFrmMMA_OS&>(j);
+        w.Lista().Locate("COD", cod);
+        w.PgPrincipal->SetActivePage(w.TabManutencao);
+        w.PgManutencao->SetActivePage(w.TabFechamento);
+        ProcessEvents();
+        w.BtnEntregarPronto->Click();
+    });
+    Varre({
+        {"closing's down payment", fechamento, Nome("EdtEntrada"), "abc", Nome("EdtParcelas"), Clica("BtnFinalizar"),
+         "Valor Inválido no campo \"Valor da entrada\"", {"CONTAS_RECEBER", "MMA_ORDEM_SERVICO"}},
+    });
+}
+
+// The fiscal books' records and lines, and the summary map with its totalisers.
+TEST_F(SalvasForaDasBases, BooksAndSummaryMap) {
+    // The entries book: a new record's model no one registered; a line's CFOP no one registered.
+    auto entradas = Preparada(DoMenu("M035"), [this](ui::Form& l) {
+        Teclas("{F7}{F5}")(l);
+        Campo(l, "EdtData").SetText("02/01/2027");
+        Campo(l, "EdtNumNF").SetText("123");
+    });
+    const std::vector<std::string> livroE = {"REGISTRO_LIVRO_ENTRADAS", "ITENS_REGISTRO_LIVRO_ENTRADAS"};
+    auto saidas = Preparada(DoMenu("M036"), [this](ui::Form& l) {
+        Teclas("{F7}{F5}")(l);
+        Campo(l, "EdtData").SetText("02/01/2027");
+    });
+    Varre({
+        {"entries book's model", entradas, Nome("EdtCodModelo"), "99", Nome("EdtNumNF"), Teclas("{F6}"),
+         "Modelo de Nota Fiscal não Cadastrado", livroE},
+        {"exits book's model", saidas, Nome("EdtCodModelo"), "99", Nome("EdtNFInicial"), Teclas("{F6}"),
+         "Modelo de Nota Fiscal não Cadastrado", {"REGISTRO_LIVRO_SAIDAS"}},
+    });
+    // A line of a record saved: its CFOP no one registered.
+    auto linhaEntradas = Preparada(entradas, [this](ui::Form& l) {
+        Messages().Clear();
+        Campo(l, "EdtCodModelo").SetText("55");
+        Campo(l, "EdtCNPJ").SetText("12345678000195");
+        Teclas("{F6}")(l);
+        for (const auto& m : Messages().Shown()) ADD_FAILURE() << "the record not saved: " << m.text;
+        Campo(l, "EdtValorContabil").SetText("10,00");
+    });
+    auto linhaSaidas = Preparada(saidas, [this](ui::Form& l) {
+        Messages().Clear();
+        Campo(l, "EdtNFInicial").SetText("1");
+        Campo(l, "EdtNFFinal").SetText("1");
+        Campo(l, "EdtCodModelo").SetText("55");
+        Campo(l, "EdtCNPJ").SetText("12345678000195");
+        Teclas("{F6}")(l);
+        for (const auto& m : Messages().Shown()) ADD_FAILURE() << "the record not saved: " << m.text;
+        Campo(l, "EdtValorContabil").SetText("10,00");
+    });
+    auto gravaLinha = [](ui::Form& l) { dynamic_cast<common::TFrmMestreDetalhe&>(l).BtnGrava->Click(); };
+    Varre({
+        {"entries book line's CFOP", linhaEntradas, Nome("EdtCFOP"), "1999", Nome("EdtValorContabil"), gravaLinha,
+         "CFOP não Cadastrado", livroE},
+        {"entries book line's value", linhaEntradas, Nome("EdtValorContabil"), "abc", Nome("EdtCFOP"), gravaLinha,
+         "Valor Inválido no campo \"Valor Contábil\"", livroE},
+        {"exits book line's CFOP", linhaSaidas, Nome("EdtCFOP"), "5999", Nome("EdtValorContabil"), gravaLinha,
+         "CFOP não Cadastrado", {"REGISTRO_LIVRO_SAIDAS", "ITENS_REGISTRO_LIVRO_SAIDAS"}},
+    });
+    // The summary map: a new map's register and grand total; a saved map's totaliser group.
+    auto mapa = Preparada(DoMenu("M021"), [](ui::Form& m) {
+        Controle(m, "BtnIncluir").Click();
+        ProcessEvents();
+        Campo(m, "EdtDataMov").SetText("02/01/2027");
+        Campo(m, "EdtCheck").SetText("1");
+        Campo(m, "EdtCOOIni").SetText("1");
+        Campo(m, "EdtCOOFin").SetText("10");
+        Campo(m, "EdtCRZ").SetText("1");
+        Campo(m, "EdtCRO").SetText("1");
+        Campo(m, "EdtCancel").SetText("0");
+        Campo(m, "EdtDataEmissao").SetText("02/01/2027");
+    });
+    const std::vector<std::string> mapas = {"MAPA_RESUMO", "ITENS_MAPA_RESUMO"};
+    auto salvo = Preparada(mapa, [](ui::Form& m) {
+        Controle(m, "BtnGravar").Click();
+        ProcessEvents();
+        Campo(m, "EdtValor").SetText("10,00");
+    });
+    Varre({
+        {"map's grand total", mapa, Nome("EdtGTIni"), "abc", Nome("EdtCRZ"), Clica("BtnGravar"),
+         "Valor Inválido no campo \"GT Inicial\"", mapas},
+        {"map's register", mapa, Nome("EdtCheck"), "99", Nome("EdtCRZ"), Clica("BtnGravar"), "Caixa não cadastrado", mapas},
+        {"map totaliser's group", salvo, Nome("EdtGrupo"), "999", Nome("EdtValor"), Clica("BtnGravaTot"),
+         "Grupo não Cadastrado", mapas},
+        {"map totaliser's value", salvo, Nome("EdtValor"), "1.2.3", Nome("EdtGrupo"), Clica("BtnGravaTot"),
+         "Valor Inválido no campo \"Valor\"", mapas},
+    });
+}
+
+// The price formation the price list opens for a company that forms its prices.
+TEST_F(SalvasForaDasBases, PriceFormation) {
+    namespace pr = backoffice::stock::prices;
+    // A company of another kind than the demo's (0) forms its prices: the sign-in keeps the kind.
+    const int tipo = Dm().sessao.TipoEmp;
+    Dm().sessao.TipoEmp = 1;
+    auto formacao = DeOutra(DoMenu("C018"), [](ui::Form& l) {
+        auto& a = dynamic_cast<pr::TFrmAlteraPreco&>(l);
+        a.BtnOk->Click();
+        ProcessEvents();
+        DoubleClickRow(*a.DBGrid1, 0);
+    });
+    Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.Buttons().size() > 1 ? ui::IDYES : r.DefaultButton(); };
+    Varre({
+        {"formation's cost", formacao, Nome("EdtCusto"), "9999999999999999", Nome("EdtPrecoVenda"), Clica("BtnGrava"),
+         "Valor Inválido no campo \"Custo (R$)\"", {"PRODUTO"}},
+        {"formation's margin", formacao, Nome("EdtMargemLucro"), "abc", Nome("EdtPrecoVenda"), Clica("BtnGrava"),
+         "Valor Inválido no campo \"M.Lucro(%)\"", {"PRODUTO"}},
+        {"formation's sale price", formacao, Nome("EdtPrecoVenda"), "12,3,4", Nome("EdtCusto"), Clica("BtnGrava"),
+         "Valor Inválido no campo \"Pr.Venda\"", {"PRODUTO"}},
+    });
+    Dm().sessao.TipoEmp = tipo;
+}
+
+// A CFOP's taxations, "Tributações" of a code altered in the CFOP register.
+TEST_F(SalvasForaDasBases, CfopTaxations) {
+    auto registro = Preparada(DoMenu("C024"), [this](ui::Form& c) {
+        OnNextModal([](ui::Form& m) {
+            auto& tipo = dynamic_cast<ui::ComboBox&>(Controle(m, "ComboCons"));
+            for (int i = 0; i < tipo.Items().Count(); ++i)
+                if (tipo.Items()[i] == "Código") tipo.SetItemIndex(i);
+            Campo(m, "EdtCons").SetText("1102");
+            Controle(m, "BtnOK").Click();
+            ProcessEvents();
+            Controle(m, "BtnLocalizar").Click();
+            ProcessEvents();
+            if (m.Showing() && m.ModalResult() == ui::mrNone) m.SetModalResult(ui::mrCancel);
+        });
+        Teclas("{F7}{F2}{F8}")(c);
+    });
+    auto tributacoes = DeOutra(registro, Clica("BtnTributacoes"));
+    const std::vector<std::string> trib = {"CFOP_TRIBUTACOES"};
+    Varre({
+        {"taxations' IPI", tributacoes, Nome("EdtIPI"), "12,3,4", Nome("EdtRedu"), Clica("BtnSalvar"),
+         "Valor Inválido no campo \"IPI\"", trib},
+        {"taxations' ICMS reduction", tributacoes, Nome("EdtRedu"), "abc", Nome("EdtIPI"), Clica("BtnSalvar"),
+         "Valor Inválido no campo \"Redução ICMS\"", trib},
+        {"taxations' PIS", tributacoes, Nome("EdtPIS"), "9999999999999999", Nome("EdtCOFINS"), Clica("BtnSalvar"),
+         "Valor Inválido no campo \"PIS\"", trib},
+        {"taxations' ICMS group", tributacoes, Nome("edtCodICMS"), "999", Nome("EdtIPI"), Clica("BtnSalvar"),
+         "Grupo não Encontrado", trib},
+    });
+}
+
+// The settings window's rates and limits, saved with OK.
+TEST_F(SalvasForaDasBases, Settings) {
+    auto pagina = [this](const std::string& campo) {
+        return Preparada(DoMenu("B005"), [campo](ui::Form& s) { common::MostraPaginasDe(&Controle(s, campo)); });
+    };
+    const std::vector<std::string> parametros = {"PARAMETROS"};
+    Varre({
+        {"settings' interest", pagina("EdtJuros"), Nome("EdtJuros"), "abc", Nome("EdtCarencia"), Clica("btnOK"),
+         "Valor Inválido no campo \"Juros por Atraso (%)\"", parametros},
+        {"settings' maximum discount", pagina("EdtDescMaximo"), Nome("EdtDescMaximo"), "12,3,4", Nome("EdtValorMaximo"),
+         Clica("btnOK"), "Valor Inválido no campo \"Desconto Máximo nas Vendas(%)\"", parametros},
+        {"settings' PIS rate", pagina("EdtAliqPis"), Nome("EdtAliqPis"), "9999999999999999", Nome("EdtAliqCofins"),
+         Clica("btnOK"), "Valor Inválido no campo \"Pis (%) Saidas\"", parametros},
+    });
+}
+
+// A promotion for the products marked in the product consult ("Promoção").
+TEST_F(SalvasForaDasBases, PromotionOfMarkedProducts) {
+    auto promocao = DeOutra(DoMenu("C107"), [](ui::Form& c) {
+        Controle(c, "BtnOk").Click();
+        ProcessEvents();
+        Focus(Controle(c, "DBGrid"));
+        Teclas("{Space}")(c);  // the current product marked
+        Controle(c, "BtnPromocao").Click();
+    });
+    auto datas = Preparada(promocao, [](ui::Form& p) { Campo(p, "EdtPromocao").SetText("1,00"); });
+    const std::vector<std::string> promocoes = {"PROMOCOES", "PRODUTO"};
+    Varre({
+        {"promotion's price", promocao, Nome("EdtPromocao"), "12,3,4", Nome("EdtInicio"), Clica("BtnOK"),
+         "Valor Inválido no campo \"Pr.Promocional\"", promocoes},
+        {"promotion's start", datas, Nome("EdtInicio"), "31/02/2027", Nome("EdtPromocao"), Clica("BtnOK"), "Data Inválida",
+         promocoes},
+        {"promotion's end", datas, Nome("EdtTermino"), "31/02/2027", Nome("EdtPromocao"), Clica("BtnOK"), "Data Inválida",
+         promocoes},
+    });
+}
+
+// The stock recalculation's place and sector, at OK.
+TEST_F(SalvasForaDasBases, StockRecalculation) {
+    auto com = [this](const char* campo, const char* codigo) {
+        return Preparada(DoMenu("P001"), [campo, codigo](ui::Form& r) { Campo(r, campo).SetText(codigo); });
+    };
+    const std::vector<std::string> estoque = {"ESTOQUE", "PRODUTO"};
+    Varre({
+        {"recalculation's place", com("EdtCodSetor", "1"), Nome("EdtCodLocal"), "999", Nome("BtnOK"), Clica("BtnOK"),
+         "Local de Estoque não Cadastrado", estoque},
+        {"recalculation's sector", com("EdtCodLocal", "1"), Nome("EdtCodSetor"), "999", Nome("BtnOK"), Clica("BtnOK"),
+         "Setor de Estoque não Cadastrado", estoque},
     });
 }
 

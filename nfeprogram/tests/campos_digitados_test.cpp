@@ -3,6 +3,7 @@
 // refused at the save (the window's message, the focus on the field), and no
 // impossible value reaches the database.
 #include <nfeprogram/carta_correcao_form.h>
+#include <nfeprogram/cons_vendas_cf_form.h>
 #include <nfeprogram/dm.h>
 #include <nfeprogram/forms.h>
 #include <nfeprogram/nota_fiscal_form.h>
@@ -10,8 +11,10 @@
 #include <db/testing/contagens.h>
 
 #include <common/data_digitada.h>
+#include <common/dialog.h>
 #include <common/register_forms.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/datetime.h>
 #include <platform/ui/application.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -176,6 +179,95 @@ TEST_F(CamposDigitados, EveryWindowRefusesAWrongDateOrAmountLeftByTheMouseAtItsS
         EXPECT_EQ(db::testing::DatasImpossiveis(banco), datasAntes);
         const auto depois = db::testing::LinhasPorTabela(banco);
         for (const auto& [tabela, n] : depois) EXPECT_EQ(n, antes.count(tabela) ? antes.at(tabela) : 0) << tabela;
+    });
+}
+
+// "Copiar NFCe Espelho" (the manager's consult over a new invoice): the
+// invoice customer typed as a code no one registered, left by the mouse (its
+// exit names nothing, as its Part says), is refused at "Gerar NF-e": said,
+// the focus on it, no sale linked, no row more in any table.
+TEST_F(CamposDigitados, CopiedSalesRefuseACustomerNoOneRegistered) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& nota) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        const auto antes = db::testing::LinhasPorTabela(banco);
+        std::string disse, foco;
+        OnNextModal([&](ui::Form& m) {
+            auto& cons = dynamic_cast<nfeprogram::TFrmConsVendasCF&>(m);
+            cons.EdtDataIni->SetDate(platform::sys::Date() - 7);
+            cons.BtnOKClick();  // the week's sales, the demo's four NFC-e among them
+            for (int r = 0; r < static_cast<int>(cons.QConsVendasM.size()); ++r)
+                if (cons.QConsVendasM[static_cast<std::size_t>(r)].temNfce) {
+                    cons.DBGrid1->SelectRow(r);
+                    cons.DBGrid1CellClick();
+                }
+            Focus(*cons.EdtCliFor);
+            cons.EdtCliFor->SetText("999");
+            Focus(*cons.DBGrid1);  // a click elsewhere
+            OnNextModal([&](ui::Form& d) {
+                disse = dynamic_cast<common::TfrmDialog&>(d).Men->Caption();
+                d.Close();
+            });
+            cons.BtnLocalizar->Click();
+            ProcessEvents();
+            foco = cons.ActiveControl() ? cons.ActiveControl()->Name() : "";
+            cons.BtnSair->Click();
+        });
+        EXPECT_FALSE(nfeprogram::ImportaVendasCF(*nfeprogram::DM(), nota));
+        EXPECT_EQ(disse, "Cliente não Cadastrado");
+        EXPECT_EQ(foco, "EdtCliFor");
+        EXPECT_TRUE(nota.itens2.empty());
+        EXPECT_EQ(db::testing::LinhasPorTabela(banco), antes);
+    });
+}
+
+// The invoice's codes no one registered, pasted over a registered one and left
+// by the mouse: its save (the header's F6, the item's "Gravar") refuses each
+// with its lookup's message and the focus on it; no row more in any table.
+TEST_F(CamposDigitados, TheInvoiceRefusesACodeNoOneRegisteredAtItsSave) {
+    NaNota([&](nfeprogram::TFrmNotaFiscal& nota) {
+        auto& banco = nfeprogram::DM()->IBDatabase();
+        const auto antes = db::testing::LinhasPorTabela(banco);
+        if (nota.BtnNovo->Enabled()) nota.BtnNovo->Click();
+        nota.Paginas->SetActivePage(nota.TabNota);
+        auto clica = [&](ui::Control& c) {
+            common::MostraPaginasDe(&c);  // its tab clicked
+            Focus(c);
+        };
+        auto digita = [&](ui::CustomEdit& e, const char* texto) {
+            clica(e);
+            e.SetText(texto);
+        };
+        // A header as a clerk types it: customer 2, sale type 1, carrier 1.
+        digita(*nota.EdtCliFor, "2");
+        digita(*nota.EdtCodTPV, "1");
+        digita(*nota.cod_tra, "1");
+        clica(*nota.EdtCliFor);
+        struct Caso {
+            const char* nome;
+            ui::CustomEdit* campo;
+            const char* recusa;
+        };
+        const Caso casos[] = {
+            {"customer", nota.EdtCliFor, "Cliente não Cadastrado"},
+            {"sale type", nota.EdtCodTPV, "Tipo de Venda não Cadastrado"},
+            {"carrier", nota.cod_tra, "Transportadora não Cadastrada"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const std::string bom = c.campo->Text();
+            digita(*c.campo, "999");
+            clica(*nota.EdtPesoBruto);  // a click elsewhere
+            Messages().Clear();
+            EXPECT_FALSE(nota.BtnGravarClick());
+            bool disse = false;
+            for (const auto& m : Messages().Shown()) disse = disse || m.text == c.recusa;
+            EXPECT_TRUE(disse) << (Messages().Shown().empty() ? "" : Messages().Shown().back().text);
+            EXPECT_EQ(nota.ActiveControl(), c.campo) << (nota.ActiveControl() ? nota.ActiveControl()->Name() : "");
+            digita(*c.campo, bom.c_str());
+            clica(*nota.EdtPesoBruto);
+        }
+        EXPECT_EQ(db::testing::LinhasPorTabela(banco), antes);
+        nota.BtnCancelar->Click();
     });
 }
 

@@ -15,6 +15,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -331,6 +332,20 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             return Key(static_cast<QKeyEvent&>(*event));
+        case QEvent::Shortcut: {
+            // Two captions marking one letter: the letter presses the first
+            // button the window can reach in its tab order, as a unique one
+            // would, rather than only moving the focus between them.
+            auto& se = static_cast<QShortcutEvent&>(*event);
+            if (!se.isAmbiguous() || se.key().count() != 1) break;
+            const int k = se.key()[0].key();
+            Form* form = control_.ParentForm();
+            if (!form || (k >= 'a' && k <= 'z')) break;
+            bool pressed = false;
+            Control::Guard([&] { pressed = form->Accelerator(static_cast<Word>(k)); });
+            if (pressed) return true;
+            break;
+        }
         case QEvent::KeyRelease: {
             // Key-up as key-down: the previewing form first, then the focused control.
             auto& k = static_cast<QKeyEvent&>(*event);

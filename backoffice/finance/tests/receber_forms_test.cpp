@@ -344,8 +344,10 @@ TEST_F(ReceberForms, BoletosGeneratedFromTheScreenAndDeletedAfterTheQuestion) {
     r.DBGridARec->ToggleRow(2);
     r.GeraBoletos();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE STATUS = 'RR'"), 2);
-    EXPECT_NE(r.DBGridARec->CellText(0, 0), "");
-    EXPECT_EQ(r.DBGridARec->CellText(0, 1), "");
+    // " Boleto" shows its mark on a row with a boleto, never the boleto's code.
+    EXPECT_FALSE(r.DBGridARec->CellPictures(0, 0).empty());
+    EXPECT_TRUE(r.DBGridARec->CellPictures(0, 1).empty());
+    EXPECT_EQ(r.DBGridARec->CellText(0, 0), "");
     r.PageCredito->SetActivePage(r.TabBoletos);
     EXPECT_EQ(r.DBGridBoletos->RowCount(), 2);
     EXPECT_TRUE(r.btnImprime->Visible());

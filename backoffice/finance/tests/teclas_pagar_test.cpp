@@ -95,6 +95,8 @@ TEST_F(TeclasPagar, PaymentDialog) {
             {J, "EdtPagto", "3102{Enter}", Efeito::Mensagem, "Data Inválida"},
             {J, "EdtPagto", "{Esc}", Efeito::Fecha, ""},
             {J, "EdtPagto", "{Alt+c}", Efeito::Fecha, ""},
+            FechaSemRecusa(J, "EdtPagto", "{Alt+c}"),
+            FechaSemRecusa(J, "EdtPagto", "{Esc}"),
             // "&OK" with a discount it cannot read: refused naming it, nothing paid.
             {J, "EdtAcres", "{Alt+o}", Efeito::Mensagem, "Valor Inválido no campo \"Desconto\"", {}, 0,
              Poe("EdtDesc", "9999999999999999"),

@@ -8,6 +8,7 @@
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/ui/stdctrls.h>
 
 namespace backoffice::testing {
 namespace {
@@ -256,11 +257,16 @@ TEST_F(TeclasReceber, ReceivablesConsult) {
             {J, "EdtDataFim", "{Alt+o}", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
              [](ui::Form& f) { Campo(f, "EdtDataFim").SetText("01/01/2000"); },
              [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtDataFim" ? "" : "the focus is not on the end"; }},
-            // "&OK" with rows: the focus on the grid.
+            // "&OK" with rows: the focus on the grid, the amounts as money.
             {J, "", "{Alt+o}", Efeito::Foco, "DBGridAReceber", {}, 0,
              [](ui::Form& f) {
                  Campo(f, "EdtDataIni").SetText("01/01/2000");
                  Campo(f, "EdtDataFim").SetText("31/12/2099");
+             },
+             [](ui::Form& f) {
+                 auto& g = Grade(f, "DBGridAReceber");
+                 return g.ColumnTitle(7) == "VALOR" && g.CellText(7, 0) == "100,00" && g.CellText(11, 0).find(',') != std::string::npos
+                            ? "" : "VALOR shows \"" + g.CellText(7, 0) + "\", TOTAL \"" + g.CellText(11, 0) + "\"";
              }},
             // A double click on the open list (rows selected) opens the charge-type change.
             {J, "", "", Efeito::Abre, "FrmTrocaCobranca", {}, 0, buscou, {}, DuploClique("DBGridAReceber")},
@@ -272,6 +278,22 @@ TEST_F(TeclasReceber, ReceivablesConsult) {
             {J, "", "{Alt+s}", Efeito::Fecha, ""},
         },
         DoMenu("C209"));
+    // The received list shows its amounts as money too, with the company and the sale.
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = 1");
+    RodaTabela({{J, "", "{Alt+o}", Efeito::Confere, "", {}, 0,
+                 [](ui::Form& f) {
+                     dynamic_cast<ui::RadioButton&>(Controle(f, "RdgRecebidas")).SetChecked(true);
+                     Campo(f, "EdtDataIni").SetText("01/01/2000");
+                     Campo(f, "EdtDataFim").SetText("31/12/2099");
+                 },
+                 [](ui::Form& f) -> std::string {
+                     auto& g = Grade(f, "DBGridRecebidas");
+                     if (g.RowCount() != 1) return "the received instalment not listed";
+                     if (g.ColumnTitle(11) != "VLR PAGO" || g.CellText(11, 0) != "100,00") return "VLR PAGO shows " + g.CellText(11, 0);
+                     return g.ColumnTitle(g.ColCount() - 1) == "VENDA" ? "" : "no \"VENDA\" column";
+                 }}},
+               DoMenu("C209"));
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL WHERE COD_CTR = 1");
 }
 
 // A return on the current open instalment (returns enabled for the company).
@@ -477,6 +499,8 @@ TEST_F(TeclasReceber, InstalmentChange) {
             {J, "EdtEmissao", "{Esc}", Efeito::Fecha, ""},
             {J, "EdtEmissao", "{Alt+s}", Efeito::Fecha, ""},
             {J, "EdtVenc", "3102{Enter}", Efeito::Mensagem, "Data Inválida"},
+            FechaSemRecusa(J, "EdtVenc", "{Alt+s}"),
+            FechaSemRecusa(J, "EdtEmissao", "{Esc}"),
         },
         DeOutra(DoMenu("M037"), passos));
     RodaTabela({{J, "EdtValor", "{Alt+o}", Efeito::Fecha, "", {}, ui::IDYES, Poe("EdtValor", "90,00")}},

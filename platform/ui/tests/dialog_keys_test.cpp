@@ -1,3 +1,4 @@
+#include <platform/ui/automation.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/stdctrls.h>
@@ -53,6 +54,42 @@ TEST_F(DialogKeysTest, KeysPressTheButtons) {
         });
         f.ShowModal();
         EXPECT_EQ(f.OP, c.op);
+    }
+}
+
+// Two captions marking one letter: the letter, typed as a keyboard gives it,
+// presses the first of the two the window can reach in its tab order.
+TEST_F(DialogKeysTest, ALetterTwoCaptionsShareIsTheFirstReachableButtons) {
+    struct Case { const char* name; bool primeiraLigada; int primeira, segunda; };
+    const Case cases[] = {
+        {"both on: the first in tab order, once", true, 1, 0},
+        {"the first off: the second", false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        f.SetClientSize(300, 120);
+        auto* edt = new Edit(&f);
+        edt->SetBounds(10, 10, 100, 21);
+        auto* dev = new Button(&f);
+        dev->SetCaption("&Devolução");
+        dev->SetBounds(10, 60, 100, 25);
+        auto* dados = new Button(&f);
+        dados->SetCaption("&Dados Venda");
+        dados->SetBounds(120, 60, 100, 25);
+        int vezesDev = 0, vezesDados = 0;
+        dev->OnClick = [&](Component&) { ++vezesDev; };
+        dados->OnClick = [&](Component&) { ++vezesDados; };
+        dev->SetEnabled(c.primeiraLigada);
+        f.Show();
+        Focus(*edt);
+        std::string why;
+        ASSERT_TRUE(automation::SendKeys("{Alt+d}", &why)) << why;
+        WaitUntil([&] { return vezesDev + vezesDados > 0; }, 1000);
+        ProcessEvents();
+        EXPECT_EQ(vezesDev, c.primeira);
+        EXPECT_EQ(vezesDados, c.segunda);
+        f.Close();
     }
 }
 
