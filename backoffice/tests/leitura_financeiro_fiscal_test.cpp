@@ -1,0 +1,112 @@
+// The finance, fiscal and manifest windows read again against their keys on
+// the running back office: the rows a second reading found, each pressed.
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <platform/sys/datetime.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/stdctrls.h>
+
+namespace backoffice::testing {
+namespace {
+
+namespace ui = platform::ui;
+using ui::testing::Efeito;
+using ui::testing::LinhaTecla;
+
+class LeituraFinanceiroFiscal : public EstacaoTeclas {
+protected:
+    // The focus still on `campo` after the row's keys.
+    static std::function<std::string(ui::Form&)> FocoEm(std::string campo) {
+        return [campo](ui::Form&) {
+            return ui::testing::NomeDoFoco() == campo ? "" : "the focus left " + campo;
+        };
+    }
+    static std::function<void(ui::Form&)> Clica(std::string botao) {
+        return [botao](ui::Form& f) { Controle(f, botao).Click(); };
+    }
+};
+
+TEST_F(LeituraFinanceiroFiscal, CostCentres) {
+    const char* J = "Cadastro Centro de Custo";
+    RodaTabela(
+        {
+            // Novo: the four lists on their first choice.
+            {J, "", "{F7}{F5}", Efeito::Valor, "ANALÍTICA", "ComboTipo"},
+            {J, "", "{F7}{F5}", Efeito::Valor, "RECEITA", "ComboReceitaDespesa"},
+            {J, "", "{F7}{F5}", Efeito::Valor, "DÉBITO", "ComboDebCred"},
+            {J, "", "{F7}{F5}", Efeito::Valor, "OPERACIONAL", "ComboOperacional"},
+            // A code of 2, 4 or 5 digits refused on leaving, the focus kept; 1, 3 and 6 pass.
+            {J, "", "{F7}{F5}12{Tab}", Efeito::Mensagem, "Digite o número da contas corretamente", {}, 0, {},
+             FocoEm("EdtConta")},
+            {J, "", "{F7}{F5}1234{Tab}", Efeito::Mensagem, "Digite o número da contas corretamente", {}, 0, {},
+             FocoEm("EdtConta")},
+            {J, "", "{F7}{F5}12345{Tab}", Efeito::Mensagem, "Digite o número da contas corretamente", {}, 0, {},
+             FocoEm("EdtConta")},
+            {J, "", "{F7}{F5}123{Tab}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtConta" ? "the code of 3 digits refused" : ""; }},
+            // Gravar without a description.
+            {J, "", "{F7}{F5}{F6}", Efeito::Mensagem, "Digite o Nome da Conta", {}, 0, {}, FocoEm("EdtDescricao")},
+        },
+        DoMenu("CentrodeCusto1"));
+    const char* L = "Consulta Centro de Custo";
+    RodaTabela(
+        {
+            // Enter moves on; the account-number kind shows the masked field under its caption.
+            {L, "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
+            {L, "ComboCons", "{Down}{Enter}", Efeito::Foco, "EdtConta"},
+            {L, "EdtCons", "{Enter}", Efeito::Foco, "BtnOk"},
+            {L, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DeOutra(DoMenu("CentrodeCusto1"), Teclas("{F7}{F2}")));
+}
+
+TEST_F(LeituraFinanceiroFiscal, CashBook) {
+    Sql("INSERT INTO CENTRO_CUSTO (CODIGO, CONTA, DESCRICAO, TIPO, RECEITA_DESPESA, DEBCRED, OPERACIONAL) "
+        "VALUES (9901, '909909', 'TECLAS SINTETICA', 'S', 'R', 1, 'O')");
+    const char* J = "Lançamento Fluxo de Caixa";
+    RodaTabela(
+        {
+            {J, "EdtCentroCusto", "12{Tab}", Efeito::Mensagem, "Permitido somente lançamento de 3º nível!", {}, 0, {},
+             FocoEm("EdtCentroCusto")},
+            {J, "EdtCentroCusto", "123{Tab}", Efeito::Mensagem, "Permitido somente lançamento de 3º nível!", {}, 0, {},
+             FocoEm("EdtCentroCusto")},
+            {J, "EdtCentroCusto", "808808{Tab}", Efeito::Mensagem, "Centro de custo não cadastrado", {}, 0, {},
+             FocoEm("EdtCentroCusto")},
+            {J, "EdtCentroCusto", "909909{Tab}", Efeito::Mensagem, "Conta Sintética", {}, 0, {},
+             FocoEm("EdtCentroCusto")},
+            {J, "EdtCentroCusto", "201001{Tab}", Efeito::Valor, "VENDA DE MERCADORIA A VISTA CX", "EdtDescricao"},
+        },
+        DoMenu("LanamentoFluxodecaixa1"));
+    auto disse = std::make_shared<std::string>();
+    RodaTabela(
+        {
+            // Inserir with nothing typed: the warning (naming the first empty field), and nothing else.
+            {J, "EdtMotivo", "", Efeito::Confere, "", {}, 0, LeDialogo(disse),
+             [disse](ui::Form&) {
+                 return disse->rfind("Varnesk - Aviso: Preencha todos os campos!", 0) == 0 ? "" : "the box said \"" + *disse + "\"";
+             },
+             Clica("BtnInserir")},
+        },
+        DoMenu("LanamentoFluxodecaixa1"));
+    const char* C = "Consulta de Lançamento do Caixa";
+    RodaTabela(
+        {
+            {C, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+            {C, "EdtDataFin", "{Enter}", Efeito::Foco, "EdtCentroCusto"},
+            {C, "EdtCentroCusto", "808808{Tab}", Efeito::Mensagem, "Centro de custo não cadastrado", {}, 0, {},
+             FocoEm("EdtCentroCusto")},
+            // Found, analytic or synthetic: its description.
+            {C, "EdtCentroCusto", "909909{Tab}", Efeito::Valor, "TECLAS SINTETICA", "EdtDescricao"},
+            // Digits only.
+            {C, "EdtCentroCusto", "a1", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string t = dynamic_cast<ui::CustomEdit&>(Controle(f, "EdtCentroCusto")).Text();
+                 return t.find('a') == std::string::npos && t.find('A') == std::string::npos ? "" : "a letter typed: " + t;
+             }},
+        },
+        DoMenu("menuLancamento"));
+    Sql("DELETE FROM CENTRO_CUSTO WHERE CODIGO = 9901");
+}
+
+}  // namespace
+}  // namespace backoffice::testing
