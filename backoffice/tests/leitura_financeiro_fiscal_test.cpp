@@ -63,6 +63,8 @@ TEST_F(LeituraFinanceiroFiscal, CostCentres) {
 TEST_F(LeituraFinanceiroFiscal, CashBook) {
     Sql("INSERT INTO CENTRO_CUSTO (CODIGO, CONTA, DESCRICAO, TIPO, RECEITA_DESPESA, DEBCRED, OPERACIONAL) "
         "VALUES (9901, '909909', 'TECLAS SINTETICA', 'S', 'R', 1, 'O')");
+    Sql("INSERT INTO CENTRO_CUSTO (CODIGO, CONTA, DESCRICAO, TIPO, RECEITA_DESPESA, DEBCRED, OPERACIONAL) "
+        "VALUES (9902, '909910', 'TECLAS ANALITICA', 'A', 'D', 0, 'O')");
     const char* J = "Lançamento Fluxo de Caixa";
     RodaTabela(
         {
@@ -74,7 +76,7 @@ TEST_F(LeituraFinanceiroFiscal, CashBook) {
              FocoEm("EdtCentroCusto")},
             {J, "EdtCentroCusto", "909909{Tab}", Efeito::Mensagem, "Conta Sintética", {}, 0, {},
              FocoEm("EdtCentroCusto")},
-            {J, "EdtCentroCusto", "201001{Tab}", Efeito::Valor, "VENDA DE MERCADORIA A VISTA CX", "EdtDescricao"},
+            {J, "EdtCentroCusto", "909910{Tab}", Efeito::Valor, "TECLAS ANALITICA", "EdtDescricao"},
         },
         DoMenu("LanamentoFluxodecaixa1"));
     auto disse = std::make_shared<std::string>();
@@ -105,7 +107,56 @@ TEST_F(LeituraFinanceiroFiscal, CashBook) {
              }},
         },
         DoMenu("menuLancamento"));
-    Sql("DELETE FROM CENTRO_CUSTO WHERE CODIGO = 9901");
+    Sql("DELETE FROM CENTRO_CUSTO WHERE CODIGO IN (9901, 9902)");
+}
+
+TEST_F(LeituraFinanceiroFiscal, CashOpeningAndClosing) {
+    Sql("DELETE FROM FLUXO_ABRE_FECHA WHERE DATA >= CURRENT_DATE - 1");
+    const char* J = "Abertura e fechamento do caixa";
+    auto dia = [](int dias) {
+        return [dias](ui::Form& f) {
+            dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtData")).SetDate(
+                platform::sys::IncDay(platform::sys::Date(), dias));
+            ProcessEvents();
+        };
+    };
+    auto disse = std::make_shared<std::string>();
+    auto fechado = [](const std::string& status, bool habilitado) {
+        return [status, habilitado](ui::Form& f) -> std::string {
+            if (Texto(f, "LStatus") != status) return "the status \"" + Texto(f, "LStatus") + "\"";
+            if (Controle(f, "BtnFechar").Enabled() != habilitado) return "Fechar Caixa enabled or not as it should";
+            return "";
+        };
+    };
+    RodaTabela(
+        {
+            // Yesterday cannot be opened: said, no prompt.
+            {J, "", "", Efeito::Confere, "", {}, 0, Depois(dia(-1), LeDialogo(disse)),
+             [disse](ui::Form&) {
+                 return *disse == "Varnesk - Gestão: Você não pode abrir o caixa desta data " ? "" : "the box said \"" + *disse + "\"";
+             },
+             Clica("BtnAbrir")},
+            // Tomorrow may be.
+            {J, "", "", Efeito::Abre, "Abertura do caixa", {}, 0, dia(1), {}, Clica("BtnAbrir")},
+            // The closing prompt; cancelled, the day stays open for closing.
+            {J, "", "", Efeito::Abre, "Fechamento do caixa", {}, 0, {}, {}, Clica("BtnFechar")},
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [this](ui::Form&) { OnNextModal([](ui::Form& p) { Controle(p, "BtnCancelar").Click(); }); },
+             fechado("Caixa ainda não foi fechado", true), Clica("BtnFechar")},
+            // Closed with OK: said closed, the button off; another day has it back.
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [this](ui::Form&) {
+                 OnNextModal([](ui::Form& p) {
+                     Focus(Controle(p, "EdtValor"));
+                     Type("5");
+                     Controle(p, "BtnOk").Click();
+                 });
+             },
+             fechado("Caixa fechado", false), Clica("BtnFechar")},
+            {J, "", "", Efeito::Confere, "", {}, 0, dia(1), fechado("Caixa ainda não foi fechado", true)},
+        },
+        DoMenu("AbreCaixa1"));
+    Sql("DELETE FROM FLUXO_ABRE_FECHA WHERE DATA >= CURRENT_DATE - 1");
 }
 
 }  // namespace
