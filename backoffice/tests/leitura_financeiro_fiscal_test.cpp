@@ -159,5 +159,87 @@ TEST_F(LeituraFinanceiroFiscal, CashOpeningAndClosing) {
     Sql("DELETE FROM FLUXO_ABRE_FECHA WHERE DATA >= CURRENT_DATE - 1");
 }
 
+TEST_F(LeituraFinanceiroFiscal, ChequeDeposit) {
+    const char* J = "Depósito de Cheques";
+    auto datas = [](int ini, int fim) {
+        return [ini, fim](ui::Form& f) {
+            dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataIni")).SetDate(platform::sys::IncDay(platform::sys::Date(), ini));
+            dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::IncDay(platform::sys::Date(), fim));
+        };
+    };
+    RodaTabela(
+        {
+            // As shown: every company, the total nothing.
+            {J, "", "", Efeito::Valor, "0,00", "LTotalGeral", 0, {},
+             [](ui::Form& f) { return dynamic_cast<ui::CheckBox&>(Controle(f, "CheckEmp")).Checked() ? "" : "Todas as Empresas unticked"; }},
+            // The end before the start: said, the focus on the end.
+            {J, "", "", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0, datas(0, -1),
+             FocoEm("EdtDataFin"), Clica("BtnOk")},
+            // An unknown account (or none) on leaving: said, the focus back.
+            {J, "EdtCodConta", "999{Tab}", Efeito::Mensagem, "Conta não Cadastrada", {}, 0, {}, FocoEm("EdtCodConta")},
+            {J, "EdtCodConta", "{Tab}", Efeito::Mensagem, "Conta não Cadastrada", {}, 0, {}, FocoEm("EdtCodConta")},
+            // Confirmar without an account, then without a cheque picked.
+            {J, "", "", Efeito::Mensagem, "Digite Número da Conta", {}, 0, {}, FocoEm("EdtCodConta"), Clica("BtnConf")},
+            {J, "EdtCodConta", "", Efeito::Mensagem, "Selecione o(s) Cheques", {}, 0, Poe("EdtCodConta", "1"), {},
+             Clica("BtnConf")},
+        },
+        DoMenu("M004"));
+}
+
+TEST_F(LeituraFinanceiroFiscal, OpenChequesOfTheAccounts) {
+    Sql("INSERT INTO LANCAMENTOS_CONTAS_CORRENTE (COD_LAN, COD_CONTA, DATAEMI_LAN, DATAVENC_LAN, NUM_CHEQUE_LAN, VALOR_LAN,"
+        " CONCILIADO_LAN, DC_LAN, HISTORICO_LAN, COD_DOC, COD_EMP) VALUES (99901, 1, CURRENT_DATE, CURRENT_DATE - 400,"
+        " '990001', 12.34, 1, 0, 'TECLAS CHEQUE', 1, 1)");
+    const char* J = "Consulta de Cheque em Aberto [Contas Corrente]";
+    auto todos = [](ui::Form& f) {
+        Focus(Controle(f, "EdtCodConta"));
+        Type("1");
+        PressKey(ui::VK_TAB);
+        Focus(Controle(f, "CheckTodos"));
+        PressKey(ui::VK_SPACE);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    auto lista = [this](ui::Form& f) {
+        return Um("SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = 99901") + " " +
+               Texto(f, "EdtTotal");
+    };
+    const std::string antes = [&] {
+        std::string t;
+        DoMenu("C219")([&](ui::Form& f) { todos(f); t = Texto(f, "EdtTotal"); });
+        return t;
+    }();
+    RodaTabela(
+        {
+            {J, "EdtCodConta", "999{Tab}", Efeito::Mensagem, "Erro ao buscar a Conta", {}, 0, {}, FocoEm("EdtCodConta")},
+            // "Todos": the due dates off; every open cheque of the account listed, an old one too.
+            {J, "", "", Efeito::Confere, "", {}, 0, todos,
+             [](ui::Form& f) -> std::string {
+                 if (Controle(f, "GrpVencimento").Enabled()) return "the due dates still on";
+                 return Grade(f, "DBGrid1").Source()->DataSet()->Locate("COD_LAN", 99901) ? "" : "the old cheque not listed";
+             }},
+            // "Baixar" answered No: nothing written.
+            {J, "", "", Efeito::Mensagem, "Confirma a Baixa do Cheque?", {}, ui::IDNO,
+             Depois(todos, [](ui::Form& f) {
+                 Grade(f, "DBGrid1").Source()->DataSet()->Locate("COD_LAN", 99901);
+             }),
+             [lista, antes](ui::Form& f) { return lista(f) == "1 " + antes ? "" : "after No: " + lista(f); },
+             Clica("BtnBaixar")},
+            // Yes: reconciled, off the list, the total less its value.
+            {J, "", "", Efeito::Mensagem, "Confirma a Baixa do Cheque?", {}, ui::IDYES,
+             Depois(todos, [](ui::Form& f) {
+                 Grade(f, "DBGrid1").Source()->DataSet()->Locate("COD_LAN", 99901);
+             }),
+             [](ui::Form& f) -> std::string {
+                 if (Grade(f, "DBGrid1").Source()->DataSet()->Locate("COD_LAN", 99901)) return "still listed";
+                 return "";
+             },
+             Clica("BtnBaixar")},
+        },
+        DoMenu("C219"));
+    EXPECT_EQ(Um("SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = 99901"), "0");
+    Sql("DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = 99901");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
