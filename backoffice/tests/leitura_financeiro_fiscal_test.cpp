@@ -241,5 +241,61 @@ TEST_F(LeituraFinanceiroFiscal, OpenChequesOfTheAccounts) {
     Sql("DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = 99901");
 }
 
+TEST_F(LeituraFinanceiroFiscal, InvoiceCancellation) {
+    const std::string emp = Um("SELECT MIN(COD_EMP) FROM EMPRESA");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, COD_FOR, DATA_EMISSAO_NF, DATA_SAIDA_NF, VALOR_TOTAL_NF,"
+        " CANCELADA_NF) VALUES (99901, " + emp + ", 990001, 1, '2027-01-01', '2027-01-01', 10, 'N')");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, COD_CLI, DATA_EMISSAO_NF, DATA_SAIDA_NF, VALOR_TOTAL_NF,"
+        " CANCELADA_NF) VALUES (99902, " + emp + ", 990002, 1, '2027-01-01', '2027-01-01', 20, 'N')");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, COD_CLI, VALOR_TOTAL_NF, CANCELADA_NF)"
+        " VALUES (99903, " + emp + ", 990003, 1, 30, 'S')");
+    const std::string fornecedor = Um("SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = 1");
+    const char* J = "Cancelamento de Nota Fiscal";
+    auto procura = [](std::string numero) {
+        return [numero](ui::Form& f) {
+            Focus(Controle(f, "EdtNum"));
+            Type(numero);
+            Controle(f, "BtnOK").Click();
+            ProcessEvents();
+        };
+    };
+    auto semCancelar = [](ui::Form& f) -> std::string {
+        if (Controle(f, "BtnCancela").Enabled()) return "Cancelar still enabled";
+        return ui::testing::NomeDoFoco() == "EdtNum" ? "" : "the focus not on the number";
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Mensagem, "Digite o número da Nota Fiscal", {}, 0, {}, FocoEm("EdtNum"), Clica("BtnOK")},
+            // Only digits in the number.
+            {J, "EdtNum", "1a2-3", Efeito::Valor, "123", "EdtNum"},
+            // None, cancelled already: said, Cancelar off.
+            {J, "EdtNum", "999999", Efeito::Mensagem, "Nota Fiscal não encontrada ou cancelada", {}, 0, {}, semCancelar,
+             Clica("BtnOK")},
+            {J, "EdtNum", "990003", Efeito::Mensagem, "Nota Fiscal não encontrada ou cancelada", {}, 0, {}, semCancelar,
+             Clica("BtnOK")},
+            // A supplier's note shows the supplier, a customer's the customer.
+            {J, "", "", Efeito::Valor, fornecedor, "EdtCli", 0, procura("990001"),
+             [](ui::Form& f) { return Controle(f, "BtnCancela").Enabled() ? "" : "Cancelar off"; }},
+            {J, "", "", Efeito::Valor, "CONSUMIDOR FINAL", "EdtCli", 0, procura("990002")},
+            // No to "Confirma?": nothing changed, the note still shown.
+            {J, "", "", Efeito::Mensagem, "Confirma?", {}, ui::IDNO, procura("990002"),
+             [this](ui::Form& f) -> std::string {
+                 if (Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 99902") != "N") return "cancelled on No";
+                 return Texto(f, "EdtCod") == "99902" ? "" : "the note left the form";
+             },
+             Clica("BtnCancela")},
+            // Yes: cancelled, the form cleared, the focus on the number.
+            {J, "", "", Efeito::Mensagem, "Confirma?", {}, ui::IDYES, procura("990002"),
+             [this](ui::Form& f) -> std::string {
+                 if (Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 99902") != "S") return "not cancelled";
+                 if (!Texto(f, "EdtCod").empty() || !Texto(f, "EdtNum").empty()) return "the form not cleared";
+                 return ui::testing::NomeDoFoco() == "EdtNum" ? "" : "the focus not on the number";
+             },
+             Clica("BtnCancela")},
+        },
+        DoMenu("M020"));
+    Sql("DELETE FROM NOTA_FISCAL WHERE COD_NF IN (99901, 99902, 99903)");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
