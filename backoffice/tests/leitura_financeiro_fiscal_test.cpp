@@ -297,5 +297,60 @@ TEST_F(LeituraFinanceiroFiscal, InvoiceCancellation) {
     Sql("DELETE FROM NOTA_FISCAL WHERE COD_NF IN (99901, 99902, 99903)");
 }
 
+TEST_F(LeituraFinanceiroFiscal, ExitsBookAndSummaryMaps) {
+    // A period with nothing in it: the generation still ends with its box.
+    auto vazio = [](ui::Form& f) {
+        for (const char* c : {"EdtDataIni", "EdtDataFin"})
+            dynamic_cast<ui::DateTimePicker&>(Controle(f, c)).SetDate(platform::sys::EncodeDate(2001, 1, 1));
+    };
+    const char* D = "Gerar Reg.Saídas Mod.2 Série D";
+    RodaTabela(
+        {
+            {D, "", "", Efeito::Foco, "EdtDataIni"},
+            {D, "", "", Efeito::Mensagem, "Processo Concluído", {}, 0, vazio, {}, Clica("BtnGerar")},
+        },
+        DoMenu("P011"));
+    const char* M = "Gerar Livro Saídas Mapa Resumo";
+    RodaTabela(
+        {
+            {M, "", "", Efeito::Foco, "EdtDataIni"},
+            {M, "", "", Efeito::Mensagem, "Confirma a geração do Livro de Saída?", {}, ui::IDNO, vazio,
+             [this](ui::Form&) {
+                 for (const auto& m : Messages().Shown())
+                     if (m.text == "processo concluído") return std::string("generated on No");
+                 return std::string();
+             },
+             Clica("Button1")},
+            {M, "", "", Efeito::Mensagem, "processo concluído", {}, ui::IDYES, vazio, {}, Clica("Button1")},
+        },
+        DoMenu("GerarLivroSaidasMapaResumo1"));
+    const char* O = "Relatório do Mapa Resumo";
+    RodaTabela(
+        {
+            {O, "", "", Efeito::Foco, "EdtData"},
+            {O, "EdtNumero", "1a2{Enter}", Efeito::Foco, "EdtResp", {}, 0, {},
+             [](ui::Form& f) { return Texto(f, "EdtNumero") == "12" ? "" : "the number took " + Texto(f, "EdtNumero"); }},
+            {O, "EdtFuncao", "gerente", Efeito::Valor, "GERENTE", "EdtFuncao"},
+            {O, "EdtResp", "ana", Efeito::Valor, "ANA", "EdtResp"},
+            // "&Imprimir" asks first; No prints nothing.
+            {O, "", "", Efeito::Mensagem, "Confirma a Impressão?", {}, ui::IDNO, {}, {}, Clica("BtnImp")},
+        },
+        DoMenu("R133"));
+    RodaTabela({{"Relatório do Resumo por Alíquota", "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+                 [](ui::Form& f) {
+                     return dynamic_cast<ui::RadioGroup&>(Controle(f, "Rdg")).ItemIndex() == 0 ? "" : "not on Mapa Resumo";
+                 }}},
+               DoMenu("R134"));
+    RodaTabela({{"Rel.Mapa Resumo", "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+                 [](ui::Form& f) -> std::string {
+                     auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCaixa"));
+                     if (c.Items().Count() == 0) return "";
+                     if (c.ItemIndex() != 0) return "the first register not chosen";
+                     const std::string t = c.Items()[0];
+                     return t.size() > 3 && t[2] == '-' ? "" : "the register shown as " + t;
+                 }}},
+               DoMenu("R026"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
