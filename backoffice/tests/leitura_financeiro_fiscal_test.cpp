@@ -352,5 +352,37 @@ TEST_F(LeituraFinanceiroFiscal, ExitsBookAndSummaryMaps) {
                DoMenu("R026"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, SintegraFile) {
+    const char* J = "Gera Arquivo Sintegra";
+    auto datas = [](platform::sys::TDateTime ini, platform::sys::TDateTime fim) {
+        return [ini, fim](ui::Form& f) {
+            dynamic_cast<ui::DateTimePicker&>(Controle(f, "Edtdataini")).SetDate(ini);
+            dynamic_cast<ui::DateTimePicker&>(Controle(f, "Edtdatafin")).SetDate(fim);
+        };
+    };
+    const auto hoje = platform::sys::Date();
+    RodaTabela(
+        {
+            // As shown: the start date focused, all operations, a normal file, every record ticked.
+            {J, "", "", Efeito::Foco, "Edtdataini", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Texto(f, "ComboNatureza") != "[3] Totalidade das operações do informantes") return "the nature " + Texto(f, "ComboNatureza");
+                 if (Texto(f, "ComboFinalidade") != "[1] Normal") return "the purpose " + Texto(f, "ComboFinalidade");
+                 for (const char* c : {"Check50", "Check54", "Check60M", "Check60A", "Check60D", "Check60I", "Check60R",
+                                       "Check70", "Check74", "Check75", "Check61", "Check61R", "chkcanc"})
+                     if (!dynamic_cast<ui::CheckBox&>(Controle(f, c)).Checked()) return std::string(c) + " unticked";
+                 return "";
+             }},
+            // The end before the start: said, the focus on the end, no file.
+            {J, "", "", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+             datas(hoje, platform::sys::IncDay(hoje, -1)), FocoEm("Edtdatafin"), Clica("BtnOK2")},
+            // Record 74 ticked and no inventory on the end date.
+            {J, "", "", Efeito::Mensagem,
+             "Não existe Inventário Gerando no dia " + platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::EncodeDate(2001, 1, 31)),
+             {}, 0, datas(platform::sys::EncodeDate(2001, 1, 1), platform::sys::EncodeDate(2001, 1, 31)), {}, Clica("BtnOK2")},
+        },
+        DoMenu("P003"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
