@@ -384,5 +384,80 @@ TEST_F(LeituraFinanceiroFiscal, SintegraFile) {
         DoMenu("P003"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, BankPosting) {
+    const char* J = "Lançamento do Contas Corrente";
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    RodaTabela(
+        {
+            // Opened for a new posting: both dates today, a debit, the focus on the issue date.
+            {J, "", "", Efeito::Foco, "EdtData", {}, 0, {},
+             [hoje](ui::Form& f) -> std::string {
+                 if (Texto(f, "ComboDC") != "DÉBITO") return "the direction " + Texto(f, "ComboDC");
+                 if (Texto(f, "EdtData") != hoje || Texto(f, "EdtVencimento") != hoje) return "the dates not today";
+                 return "";
+             }},
+            // An unknown account or document type on leaving: said, the focus kept.
+            {J, "EdtCodConta", "999{Tab}", Efeito::Mensagem, "Erro ao buscar a Conta", {}, 0, {}, FocoEm("EdtCodConta")},
+            {J, "EdtCodTipoDoc", "999{Tab}", Efeito::Mensagem, "Erro ao buscar o tipo de documento", {}, 0, {},
+             FocoEm("EdtCodTipoDoc")},
+            // Codes take digits only.
+            {J, "EdtCodConta", "1a", Efeito::Valor, "1", "EdtCodConta"},
+            // Leaving the amount at zero.
+            {J, "EdtValor", "{Tab}", Efeito::Mensagem, "Digite o Valor", {}, 0, {}, FocoEm("EdtValor")},
+            // Gravar without a history, then without an account.
+            {J, "EdtDocumento", "{F6}", Efeito::Mensagem, "Digite o Histórico", {}, 0, {}, FocoEm("EdtHistorico")},
+            {J, "EdtHistorico", "teste{F6}", Efeito::Mensagem, "Erro ao Gravar o Lançamento", {}, 0, Poe("EdtValor", "5,00")},
+        },
+        DoMenu("M016"));
+    const char* L = "Consulta os Lançamentos do Contas Corrente";
+    RodaTabela(
+        {
+            {L, "", "{Esc}", Efeito::Fecha, ""},
+            // "CÓDIGO" with no code: said, the focus kept.
+            {L, "", "", Efeito::Mensagem, "Digite o Código do Lançamento", {}, 0,
+             [](ui::Form& f) { dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons")).SetItemIndex(0); }, {}, Clica("BtnOk")},
+            // "CONTA CORRENTE": the account field, an unknown one refused on leaving.
+            {L, "EdtCodConta", "999{Tab}", Efeito::Mensagem, "Conta Corrente não Cadastrada", {}, 0,
+             [](ui::Form& f) {
+                 Focus(Controle(f, "ComboCons"));
+                 auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+                 c.SetItemIndex(1);
+                 if (c.OnChange) c.OnChange(c);
+                 ProcessEvents();
+             }},
+            {L, "EdtCodConta", "{F2}", Efeito::Abre, "FrmConsConta", {}, 0,
+             [](ui::Form& f) {
+                 auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+                 c.SetItemIndex(1);
+                 if (c.OnChange) c.OnChange(c);
+                 ProcessEvents();
+             }},
+            // Enter moves on from the search fields.
+            {L, "ComboCons", "{Enter}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "ComboCons" ? "Enter stayed on the kind" : ""; }},
+            {L, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin", {}, 0,
+             [](ui::Form& f) {
+                 auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+                 c.SetItemIndex(2);
+                 if (c.OnChange) c.OnChange(c);
+                 ProcessEvents();
+             }},
+            {L, "CheckEmp", "{Enter}", Efeito::Foco, "BtnOk"},
+            // On the grid Enter still chooses: the posting goes to the form, the lookup closes.
+            {L, "DBGrid1", "{Enter}", Efeito::Fecha, "", {}, 0,
+             [](ui::Form& f) {
+                 auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+                 c.SetItemIndex(2);
+                 if (c.OnChange) c.OnChange(c);
+                 dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataIni")).SetDate(platform::sys::EncodeDate(2000, 1, 1));
+                 dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::EncodeDate(2099, 1, 1));
+                 dynamic_cast<ui::CheckBox&>(Controle(f, "CheckEmp")).SetChecked(true);
+                 Controle(f, "BtnOk").Click();
+                 ProcessEvents();
+             }},
+        },
+        DeOutra(DoMenu("M016"), Teclas("{F7}{F2}")));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
