@@ -459,5 +459,39 @@ TEST_F(LeituraFinanceiroFiscal, BankPosting) {
         DeOutra(DoMenu("M016"), Teclas("{F7}{F2}")));
 }
 
+// Every window whose keys say Enter moves on: from where the window puts the
+// focus, Enter takes it to another control and leaves the window open.
+TEST_F(LeituraFinanceiroFiscal, EnterMovesOnFromTheFirstField) {
+    const char* itens[] = {"M006", "M007", "C208", "C209", "C224", "ContasaReceberCarto1", "C230", "R127", "M031",
+                           "M038", "R005", "R106", "R123", "R107", "R108", "R117",
+                           "R109", "R110", "R129", "M037", "M010", "R301", "menuLancamento", "M022", "M004",
+                           "R2", "M020", "R133"};
+    // Where the window puts the focus when it shows, as the keys the table presses assume.
+    const std::pair<const char*, const char*> focos[] = {{"R301", "EdtDataIni"}, {"R2", "chkNF"}};
+    for (const char* item : itens) {
+        std::string foco;
+        for (const auto& [i, c] : focos)
+            if (std::string(i) == item) foco = c;
+        auto antes = std::make_shared<std::string>(foco);
+        RodaTabela({{item, foco, "{Enter}", Efeito::Confere, "", {}, 0,
+                     [antes](ui::Form&) { if (antes->empty()) *antes = ui::testing::NomeDoFoco(); },
+                     [antes](ui::Form& f) -> std::string {
+                         if (!f.Showing()) return "closed by Enter";
+                         if (antes->empty()) return "no focus at opening";
+                         return ui::testing::NomeDoFoco() == *antes ? "Enter stayed on " + *antes : "";
+                     }}},
+                   DoMenu(item));
+    }
+    // The payment cancellation opens on its kind of search, not on the empty list.
+    RodaTabela({{"Cancelamento de Pagamento", "", "", Efeito::Foco, "ComboCons"},
+                {"Cancelamento de Pagamento", "", "{Enter}{Enter}", Efeito::Foco, "EdtDataFin"}},
+               DoMenu("M007"));
+    // Where an empty code keeps the focus by its own rule.
+    RodaTabela({{"Cancelamento de Baixa [Vale]", "", "{Enter}", Efeito::Foco, "EdtCodVale"}}, DoMenu("M039"));
+    RodaTabela({{"Relatório Convenio", "", "{Enter}", Efeito::Mensagem, "Digite o código do convênio", {}, 0, {},
+                 FocoEm("EdtCodCon")}},
+               DoMenu("R105"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
