@@ -493,5 +493,74 @@ TEST_F(LeituraFinanceiroFiscal, EnterMovesOnFromTheFirstField) {
                DoMenu("R105"));
 }
 
+// The accounting entry of a receivable, to its end: posted by a standard posting until it balances, then it closes.
+TEST_F(LeituraFinanceiroFiscal, AccountingEntryToItsEnd) {
+    Sql("UPDATE PARAMETROS SET LANC_CONTABIL = 'S' WHERE COD_EMP = 1");
+    const char* J = "Lançamentos Contábeis - Contas a Receber";
+    FechaAForca(true);
+    auto abre = DeOutra(DoMenu("M008"), [](ui::Form& e) {
+        Campo(e, "EdtCodCli").SetText("53");
+        Campo(e, "EdtCodClassif").SetText("1");
+        Campo(e, "EdtCodCob").SetText("1");
+        Campo(e, "EdtValor").SetText("10,00");
+        Teclas("{F6}")(e);
+    });
+    auto padrao = Teclas("1{Tab}");
+    RodaTabela(
+        {
+            // As shown: the focus on the standard posting, the amount the total.
+            {J, "", "", Efeito::Foco, "EdtCodLan", {}, 0, {},
+             [](ui::Form& f) { return Texto(f, "EdtValor") == Texto(f, "EdtValorTotal") ? "" : "the amount " + Texto(f, "EdtValor"); }},
+            {J, "", "", Efeito::Mensagem, "Digite ao menos uma conta", {}, 0, {}, {}, Clica("BtnGravar")},
+            // A standard posting fills both accounts and the history.
+            {J, "EdtCodLan", "1{Tab}", Efeito::Valor, "VENDA A PRAZO CONFORME DOCUMENTO", "EdtHistorico", 0, {},
+             [](ui::Form& f) { return Texto(f, "EdtContaDeb").empty() || Texto(f, "EdtContaCred").empty() ? "an account empty" : ""; }},
+            // In the history Enter stays; a to z become capitals, accents as typed.
+            {J, "EdtHistorico", "{Enter}", Efeito::Foco, "EdtHistorico"},
+            {J, "EdtHistorico", "aé", Efeito::Confere, "", {}, 0, [](ui::Form& f) { Campo(f, "EdtHistorico").SetText(""); },
+             [](ui::Form& f) { return Texto(f, "EdtHistorico") == "Aé" ? "" : "the history " + Texto(f, "EdtHistorico"); }},
+            {J, "EdtHistorico", "", Efeito::Mensagem, "Digite o Histórico", {}, 0,
+             Depois(Depois([](ui::Form& f) { Focus(Controle(f, "EdtCodLan")); }, padrao),
+                    [](ui::Form& f) { Campo(f, "EdtHistorico").SetText(""); }),
+             {}, Clica("BtnGravar")},
+            // A history edited after the standard posting is the one saved.
+            {J, "EdtHistorico", "{End} CONF. NF 12", Efeito::Confere, "", {}, 0,
+             Depois([](ui::Form& f) { Focus(Controle(f, "EdtCodLan")); }, padrao),
+             [this](ui::Form& f) -> std::string {
+                 const std::string h = Um("SELECT FIRST 1 HISTORICO_LAN FROM LANCAMENTOS_CONTABEIS WHERE COD_CONTAS_RECEBER = " +
+                                          Texto(f, "EdtCodigo") + " ORDER BY COD_LAN DESC");
+                 return h == "VENDA A PRAZO CONFORME DOCUMENTO CONF. NF 12" ? "" : "saved the history \"" + h + "\"";
+             },
+             Clica("BtnGravar")},
+            // Posted: debit and credit each the total; now it closes with Esc.
+            {J, "EdtCodLan", "1{Tab}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 Controle(f, "BtnGravar").Click();
+                 ProcessEvents();
+                 if (Texto(f, "EdtTotalDeb") != Texto(f, "EdtValorTotal") || Texto(f, "EdtTotalCred") != Texto(f, "EdtValorTotal"))
+                     return "the totals " + Texto(f, "EdtTotalDeb") + " / " + Texto(f, "EdtTotalCred");
+                 return ui::testing::NomeDoFoco() == "EdtCodLan" || f.Showing() ? "" : "gone";
+             }},
+        },
+        abre);
+    FechaAForca(false);
+    // The receivable just saved with its entries balanced: Esc closes the screen.
+    RodaTabela(
+        {
+            {J, "EdtCodLan", "1{Tab}", Efeito::Fecha, "", {}, 0, {}, {},
+             [](ui::Form& f) {
+                 Controle(f, "BtnGravar").Click();
+                 ProcessEvents();
+                 Focus(Controle(f, "EdtCodLan"));
+                 PressKey(ui::VK_ESCAPE);
+                 ProcessEvents();
+             }},
+        },
+        abre);
+    Sql("UPDATE PARAMETROS SET LANC_CONTABIL = 'N' WHERE COD_EMP = 1");
+    Sql("DELETE FROM LANCAMENTOS_CONTABEIS WHERE COD_CONTAS_RECEBER IN (SELECT COD_CTR FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10)");
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
