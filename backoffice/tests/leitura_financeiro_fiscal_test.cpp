@@ -562,5 +562,60 @@ TEST_F(LeituraFinanceiroFiscal, AccountingEntryToItsEnd) {
     Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10");
 }
 
+// A staff voucher settled and its settlement cancelled, through the two windows, to their ends.
+TEST_F(LeituraFinanceiroFiscal, StaffVoucherSettledAndCancelled) {
+    Sql("INSERT INTO VALES_FUNCIONARIO (COD_VALE, COD_FUN, DATA_VALE, VALOR_VALE, AUTORIZADO_VALE)"
+        " VALUES (9901, 63, CURRENT_DATE, 7.5, 'TECLAS')");
+    auto pago = [this] { return Um("SELECT COALESCE(CAST(DATA_PAGTO AS VARCHAR(10)), 'aberto') FROM VALES_FUNCIONARIO WHERE COD_VALE = 9901"); };
+    const char* B = "Vales [Baixa]";
+    auto lista = [](ui::Form& f) {
+        Focus(Controle(f, "EdtCodFun"));
+        Type("63");
+        PressKey(ui::VK_TAB);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    auto marca = [](ui::Form& f) {
+        auto& g = Grade(f, "DBGrid1");
+        auto& d = *g.Source()->DataSet();
+        int i = 0, linha = -1;
+        for (d.First(); !d.Eof(); d.Next(), ++i)
+            if (d.FieldByName("COD_VALE").AsInteger() == 9901) linha = i;
+        if (linha >= 0) g.ToggleRow(linha);
+    };
+    RodaTabela(
+        {
+            {B, "", "", Efeito::Mensagem, "Digite o código do funcionário", {}, 0, {}, FocoEm("EdtCodFun"), Clica("BtnOk")},
+            {B, "", "", Efeito::Mensagem, "Selecione o(s) Vale(s)", {}, 0, lista,
+             [pago](ui::Form&) { return pago() == "aberto" ? "" : "settled with nothing selected"; }, Clica("BtnBaixar")},
+            {B, "", "", Efeito::Mensagem, "Confirma a Baixa do(s) Vale(s)?", {}, ui::IDNO, Depois(lista, marca),
+             [pago](ui::Form&) { return pago() == "aberto" ? "" : "settled on No"; }, Clica("BtnBaixar")},
+            {B, "", "", Efeito::Mensagem, "Confirma a Baixa do(s) Vale(s)?", {}, ui::IDYES, Depois(lista, marca),
+             [pago](ui::Form& f) -> std::string {
+                 if (pago() == "aberto") return "not settled";
+                 return Grade(f, "DBGrid1").Source()->DataSet()->Locate("COD_VALE", 9901) ? "still listed as open" : "";
+             },
+             Clica("BtnBaixar")},
+        },
+        DoMenu("M038"));
+    // The lookup will not bring a settled voucher back into the register.
+    const char* C = "Cancelamento de Baixa [Vale]";
+    RodaTabela(
+        {
+            {C, "EdtCodVale", "9901{Tab}", Efeito::Valor, "CARLOS ROCHA", "EdtNomeFun"},
+            {C, "EdtCodVale", "9901{Tab}", Efeito::Mensagem, "Confirma o cancelamento da baixa do vale?", {}, ui::IDYES, {},
+             [pago](ui::Form& f) -> std::string {
+                 if (pago() != "aberto") return "still settled";
+                 if (!Texto(f, "EdtNomeFun").empty()) return "the fields kept";
+                 return ui::testing::NomeDoFoco() == "EdtCodVale" ? "" : "the focus not on the code";
+             },
+             Clica("BtnOk")},
+            // Open again: not found here.
+            {C, "EdtCodVale", "9901{Tab}", Efeito::Mensagem, "Lançamento não encontrado"},
+        },
+        DoMenu("M039"));
+    Sql("DELETE FROM VALES_FUNCIONARIO WHERE COD_VALE = 9901");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
