@@ -617,5 +617,51 @@ TEST_F(LeituraFinanceiroFiscal, StaffVoucherSettledAndCancelled) {
     Sql("DELETE FROM VALES_FUNCIONARIO WHERE COD_VALE = 9901");
 }
 
+TEST_F(LeituraFinanceiroFiscal, BankStatementReconciled) {
+    Sql("UPDATE PARAMETROS SET SALDO_CONCILIADO_CC = 'S' WHERE COD_EMP = 1");
+    Sql("INSERT INTO LANCAMENTOS_CONTAS_CORRENTE (COD_LAN, COD_CONTA, DATAEMI_LAN, DATAVENC_LAN, NUM_CHEQUE_LAN, VALOR_LAN,"
+        " CONCILIADO_LAN, DC_LAN, HISTORICO_LAN, COD_DOC, COD_EMP) VALUES (99902, 1, DATE '2001-03-01', DATE '2001-03-01',"
+        " NULL, 40, 1, 1, 'TECLAS EXTRATO', 1, 1)");
+    const char* E = "Extrato Contas Corrente";
+    auto ok = [](ui::Form& f) {
+        Focus(Controle(f, "EdtCodConta"));
+        Type("1");
+        PressKey(ui::VK_TAB);
+        dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataIni")).SetDate(platform::sys::EncodeDate(2001, 3, 1));
+        dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::EncodeDate(2001, 3, 1));
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    auto conciliado = [this] { return Um("SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = 99902"); };
+    RodaTabela(
+        {
+            // As shown: the account focused, every amount nothing, the status bar's hint.
+            {E, "", "", Efeito::Foco, "EdtCodConta", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 for (const char* c : {"LCreditos", "LDebitos", "LSaldoAnterior", "LSaldoAnteriorConc", "LSaldoAtual", "LSaldoAtualConc"})
+                     if (Texto(f, c) != "0,00") return std::string(c) + " shows " + Texto(f, c);
+                 return "";
+             }},
+            {E, "", "", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+             [](ui::Form& f) {
+                 Campo(f, "EdtCodConta").SetText("1");
+                 dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::EncodeDate(2001, 1, 1));
+             },
+             {}, Clica("BtnOk")},
+            // A double click reconciles the posting, another one undoes it; the reconciled balance follows.
+            {E, "", "", Efeito::Confere, "", {}, 0, ok,
+             [conciliado](ui::Form& f) -> std::string {
+                 if (conciliado() != "0") return "not reconciled";
+                 return Texto(f, "LSaldoAtualConc") == Texto(f, "LSaldoAtual") ? "" : "the reconciled balance " + Texto(f, "LSaldoAtualConc");
+             },
+             DuploClique("DBGrid1")},
+            {E, "", "", Efeito::Confere, "", {}, 0, ok,
+             [conciliado](ui::Form&) { return conciliado() == "1" ? "" : "not undone"; }, DuploClique("DBGrid1")},
+        },
+        DoMenu("C221"));
+    Sql("DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = 99902");
+    Sql("UPDATE PARAMETROS SET SALDO_CONCILIADO_CC = 'N' WHERE COD_EMP = 1");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
