@@ -663,5 +663,20 @@ TEST_F(LeituraFinanceiroFiscal, BankStatementReconciled) {
     Sql("UPDATE PARAMETROS SET SALDO_CONCILIADO_CC = 'N' WHERE COD_EMP = 1");
 }
 
+TEST_F(LeituraFinanceiroFiscal, InvoiceReportExport) {
+    auto vazio = [](ui::Form& f) {
+        for (const char* c : {"EdtDataIni", "EdtDataFin"})
+            dynamic_cast<ui::DateTimePicker&>(Controle(f, c)).SetDate(platform::sys::EncodeDate(2001, 1, 1));
+    };
+    RodaTabela(
+        {
+            {"Relatório das Notas Fiscais", "", "", Efeito::Foco, "EdtDataIni"},
+            // "&Gerar TXT de notas e itens" over a period without notes: said, no file.
+            {"Relatório das Notas Fiscais", "EdtDataIni", "{Alt+g}", Efeito::Mensagem, "Nehuma nota neste periodo!", {}, 0,
+             vazio},
+        },
+        DoMenu("R143"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
