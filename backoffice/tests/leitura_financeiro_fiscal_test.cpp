@@ -678,5 +678,55 @@ TEST_F(LeituraFinanceiroFiscal, InvoiceReportExport) {
         DoMenu("R143"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, ChequeLookupsConsultAndReport) {
+    const char* L = "FrmConsCheque";
+    auto tipo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    };
+    RodaTabela(
+        {
+            // Enter moves on.
+            {L, "ComboCons", "{Enter}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "ComboCons" ? "Enter stayed on the kind" : ""; }},
+            // A customer or a bank no one registered: said, the focus back.
+            {L, "EdtCodCli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, tipo(1), FocoEm("EdtCodCli")},
+            {L, "EdtCodBanco", "999{Tab}", Efeito::Mensagem, "Banco não Cadastrado", {}, 0, tipo(2), FocoEm("EdtCodBanco")},
+            // Nothing found: "&Localizar" off, the totals nothing.
+            {L, "EdtCodigo", "999999", Efeito::Valor, "0,00", "LTotal", 0, tipo(0),
+             [](ui::Form& f) { return Controle(f, "BtnLocalizar").Enabled() ? "Localizar on with nothing found" : ""; },
+             Clica("BtnOk")},
+        },
+        DeOutra(DoMenu("M003"), Teclas("{F7}{F2}")));
+    const char* C = "Consulta de Cheques";
+    RodaTabela(
+        {
+            {C, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+            {C, "", "", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+             [](ui::Form& f) {
+                 dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::IncDay(platform::sys::Date(), -1));
+             },
+             FocoEm("EdtDataFin"), Clica("BtnOk")},
+        },
+        DoMenu("C230"));
+    const char* R = "Relatório de Cheques";
+    RodaTabela(
+        {
+            // Every customer ticked on show; unticked, the code takes the focus.
+            {R, "CheckCli", "{Space}", Efeito::Foco, "EdtCodCli", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "GrpCliente").Enabled() ? "" : "the customer box off"; }},
+            {R, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (!dynamic_cast<ui::CheckBox&>(Controle(f, "CheckCli")).Checked()) return "Todos os Clientes unticked";
+                 return Controle(f, "GrpCliente").Enabled() ? "the customer box on" : "";
+             }},
+        },
+        DoMenu("R127"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
