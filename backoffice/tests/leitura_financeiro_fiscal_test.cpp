@@ -728,5 +728,39 @@ TEST_F(LeituraFinanceiroFiscal, ChequeLookupsConsultAndReport) {
         DoMenu("R127"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, DuplicatesOfASale) {
+    const char* J = "Contas a Receber [Duplicata]";
+    const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CLI = 53");
+    auto carregada = [venda](ui::Form& f) {
+        Campo(f, "EdtVenda").SetText(venda);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    auto desligados = [](ui::Form& f) -> std::string {
+        for (const char* b : {"BtnNumDoc", "BtnImprime", "BtnSelTodas", "BtnAlterar"})
+            if (Controle(f, b).Enabled()) return std::string(b) + " on without instalments";
+        return "";
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Mensagem, "Digite o código da venda", {}, 0, {}, FocoEm("EdtVenda"), Clica("BtnOk")},
+            {J, "EdtVenda", "999999", Efeito::Mensagem, "Venda não encontrada", {}, 0, {}, desligados, Clica("BtnOk")},
+            // The document number typed in its panel: written to the instalment, the panel gone, the grid focused.
+            {J, "", "", Efeito::Foco, "DBGrid1", {}, 0,
+             Depois(Depois(carregada, Teclas("{Alt+n}")), [](ui::Form& f) { Campo(f, "EdtNumDoc").SetText("dup-77"); }),
+             [this](ui::Form& f) -> std::string {
+                 if (Controle(f, "PnlDocumento").Visible()) return "the panel still shows";
+                 return Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND NUMDOCUMENTO_CTR = 'DUP-77'") == "1"
+                            ? "" : "the number not written in capitals on one instalment";
+             },
+             Clica("BtnOkDoc")},
+            // Nothing selected: the duplicates print nothing and say so.
+            {J, "", "", Efeito::Mensagem, "Nenhuma parcela selecionada", {}, 0, carregada, {}, Clica("BtnImprime")},
+        },
+        DoMenu("M037"));
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = NULL, NUMDOCUMENTO_CTR = NULL WHERE COD_CLI = 53");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
