@@ -762,5 +762,40 @@ TEST_F(LeituraFinanceiroFiscal, DuplicatesOfASale) {
     Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = NULL, NUMDOCUMENTO_CTR = NULL WHERE COD_CLI = 53");
 }
 
+TEST_F(LeituraFinanceiroFiscal, PaymentFormsSaleTypesAndAgreements) {
+    const char* F = "Cadastro de Formas de Pagamentos";
+    RodaTabela(
+        {
+            // Gravar without a description; an account no one registered on leaving it.
+            {F, "", "{F7}{F5}{F6}", Efeito::Mensagem, "Digite o Nome da Conta", {}, 0, {}, FocoEm("EdtDescricao")},
+        },
+        DoMenu("FormasdePagamentos1"));
+    const char* T = "Cadastro de Tipo de Venda";
+    RodaTabela(
+        {
+            // Novo: with a down payment (its percentage open) on the normal price table.
+            {T, "", "{F7}{F5}", Efeito::Valor, "SIM", "ComboEntrada", 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Texto(f, "ComboTabela") != "NORMAL") return "the price table " + Texto(f, "ComboTabela");
+                 return Controle(f, "EdtPercEntrada").Enabled() ? "" : "% Entrada off";
+             }},
+            {T, "", "{F7}{F5}{F6}", Efeito::Mensagem, "Digite a classificação", {}, 0, {}, FocoEm("EdtCodClassif")},
+            {T, "EdtCodClassif", "999{Tab}", Efeito::Mensagem, "Classificação não Cadastrada", {}, 0, {}, FocoEm("EdtCodClassif")},
+            {T, "EdtQtdParc", "1a", Efeito::Valor, "1", "EdtQtdParc"},
+        },
+        DoMenu("C015"));
+    const char* C = "Cadastro de Convênio";
+    RodaTabela(
+        {
+            {C, "", "{F7}{F5}", Efeito::Valor, "SIM", "ComboAtivo"},
+            {C, "", "{F7}{F5}{F6}", Efeito::Mensagem, "Digite o Nome do Convênio", {}, 0, {}, FocoEm("EdtNome")},
+            {C, "EdtCNPJ", "11111111111111{Tab}", Efeito::Mensagem, "CNPJ Inválido", {}, 0, {}, FocoEm("EdtCNPJ")},
+        },
+        DoMenu("C003"));
+    RodaTabela({{"Cadastro de Classificação de Cliente", "", "{F7}{F5}{F6}", Efeito::Mensagem,
+                 "Digite o Nome da Classificação", {}, 0, {}, FocoEm("EdtNome")}},
+               DoMenu("C008"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
