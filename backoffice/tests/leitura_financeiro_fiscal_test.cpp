@@ -797,5 +797,22 @@ TEST_F(LeituraFinanceiroFiscal, PaymentFormsSaleTypesAndAgreements) {
                DoMenu("C008"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, EntriesAndExitsRegisterAsShown) {
+    const char* meses[] = {"JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO",
+                           "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+    int ano = 0, mes = 0, dia = 0;
+    platform::sys::DecodeDate(platform::sys::Date(), ano, mes, dia);
+    const std::string esperado = meses[mes - 1], anoTexto = std::to_string(ano);
+    RodaTabela({{"Registro de Entrada e Saída", "", "", Efeito::Valor, esperado, "cbMes", 0, {},
+                 [anoTexto](ui::Form& f) -> std::string {
+                     if (Texto(f, "cbAno") != anoTexto) return "the year " + Texto(f, "cbAno");
+                     auto marcado = [&f](const char* c) { return dynamic_cast<ui::CheckBox&>(Controle(f, c)).Checked(); };
+                     if (!marcado("chkNF") || !marcado("chkNFCE") || marcado("chkEspelhoNFCE")) return "the kinds as shown";
+                     auto& a = dynamic_cast<ui::ComboBox&>(Controle(f, "cbAno"));
+                     return a.Items()[0] == "2015" && a.Items()[a.Items().Count() - 1] == "2500" ? "" : "the years listed";
+                 }}},
+               DoMenu("R2"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
