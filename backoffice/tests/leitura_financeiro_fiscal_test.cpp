@@ -814,5 +814,18 @@ TEST_F(LeituraFinanceiroFiscal, EntriesAndExitsRegisterAsShown) {
                DoMenu("R2"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, AverageTermReports) {
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    for (const char* item : {"R029", "R030"}) {
+        RodaTabela({{item, "", "", Efeito::Confere, "", {}, 0, {},
+                     [hoje](ui::Form& f) -> std::string {
+                         if (Texto(f, "EdtDataIni") != hoje || Texto(f, "EdtDataFin") != hoje) return "the period not today";
+                         return dynamic_cast<ui::CheckBox&>(Controle(f, "CheckEmp")).Checked() ? "every company ticked" : "";
+                     }},
+                    {item, "EdtDataIni", "{Esc}", Efeito::Fecha, ""}},
+                   DoMenu(item));
+    }
+}
+
 }  // namespace
 }  // namespace backoffice::testing
