@@ -827,5 +827,51 @@ TEST_F(LeituraFinanceiroFiscal, AverageTermReports) {
     }
 }
 
+TEST_F(LeituraFinanceiroFiscal, InstalmentAndChargeTypeChanges) {
+    const char* J = "Alterar Parcelas";
+    const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CLI = 53");
+    auto passos = [venda](ui::Form& f) {
+        Campo(f, "EdtVenda").SetText(venda);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Controle(f, "BtnAlterar").Click();
+    };
+    RodaTabela(
+        {
+            // From the duplicates the payment date is closed.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "EdtPagto").Enabled() ? "Data Pagto open in the duplicates" : ""; }},
+            {J, "", "", Efeito::Mensagem, "Digite o valor", {}, 0, Poe("EdtValor", "0,00"), FocoEm("EdtValor"), Clica("BtnOk")},
+                        // A blank date is named, not called wrong; the value is asked first.
+            {J, "", "", Efeito::Mensagem, "Digite a data de emissão", {}, 0, Poe("EdtEmissao", ""), FocoEm("EdtEmissao"),
+             Clica("BtnOk")},
+            {J, "", "", Efeito::Mensagem, "Digite a data de vencimento", {}, 0, Poe("EdtVenc", ""), FocoEm("EdtVenc"),
+             Clica("BtnOk")},
+            {J, "", "", Efeito::Mensagem, "Digite o valor", {}, 0, Depois(Poe("EdtVenc", ""), Poe("EdtValor", "0,00")), {},
+             Clica("BtnOk")},
+            // A date that is none is still refused as such.
+            {J, "", "", Efeito::Mensagem, "Data Inválida", {}, 0, Poe("EdtVenc", "31/02/2027"), {}, Clica("BtnOk")},
+        },
+        DeOutra(DoMenu("M037"), passos));
+    Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = NULL WHERE COD_CLI = 53");
+    const std::string antes = Um("SELECT LIST(COD_COB) FROM CONTAS_RECEBER WHERE COD_CLI = 53");
+    auto consulta = [](ui::Form& f) {
+        Campo(f, "EdtDataIni").SetText("01/01/2000");
+        Campo(f, "EdtDataFim").SetText("31/12/2099");
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Grade(f, "DBGridAReceber").ToggleRow(0);
+        Controle(f, "BtnTrocaCobranca").Click();
+    };
+    // "&OK" with no charge type typed: refused, no instalment changed.
+    RodaTabela({{"Troca Tipo de Cobrança", "", "", Efeito::Mensagem, "Erro ao trocar o tipo de cobrança", {}, 0, {},
+                 [this, antes](ui::Form&) {
+                     return Um("SELECT LIST(COD_COB) FROM CONTAS_RECEBER WHERE COD_CLI = 53") == antes ? "" : "a charge type changed";
+                 },
+                 Clica("BtnOk")}},
+               DeOutra(DoMenu("C209"), consulta));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
