@@ -873,5 +873,21 @@ TEST_F(LeituraFinanceiroFiscal, InstalmentAndChargeTypeChanges) {
                DeOutra(DoMenu("C209"), consulta));
 }
 
+// No to the cancellation question changes nothing, yet the dialog closes as after Yes.
+TEST_F(LeituraFinanceiroFiscal, ReceiptCancellationAnsweredNo) {
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = 1");
+    auto dialogo = DeOutra(DoMenu("M010"), [](ui::Form& l) {
+        dynamic_cast<ui::RadioGroup&>(Controle(l, "RdgConsultar")).SetItemIndex(2);
+        ProcessEvents();
+        Campo(l, "EdtCodigo").SetText("1");
+        Controle(l, "BtnOk").Click();
+        ProcessEvents();
+        Controle(l, "BtnLocalizar").Click();
+    });
+    RodaTabela({{"Cancelamento de Recebimento", "BtnOk", "{Enter}", Efeito::Fecha, "", {}, ui::IDNO}}, dialogo);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = 1 AND DTPAGTO_CTR IS NOT NULL"), "1");
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL WHERE COD_CTR = 1");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
