@@ -889,5 +889,68 @@ TEST_F(LeituraFinanceiroFiscal, ReceiptCancellationAnsweredNo) {
     Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL WHERE COD_CTR = 1");
 }
 
+TEST_F(LeituraFinanceiroFiscal, CardInstalmentsReceivedToTheEnd) {
+    Sql("INSERT INTO CENTRO_CUSTO (CODIGO, CONTA, DESCRICAO, TIPO, RECEITA_DESPESA, DEBCRED, OPERACIONAL) "
+        "VALUES (9903, '909911', 'TECLAS CARTAO', 'A', 'R', 1, 'O')");
+    const char* J = "Contas a Receber Adm.Cartão de Crédito";
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Mensagem, "Digite o código da Administradora", {}, 0, {}, FocoEm("EdtCodAdm"), Clica("BtnOk")},
+            {J, "EdtCodAdm", "999{Tab}", Efeito::Mensagem, "Bandeira não cadastrada", {}, 0, {}, FocoEm("EdtCodAdm")},
+            {J, "", "", Efeito::Mensagem, "Nenhuma parcela selecionada", {}, 0,
+             Depois(Poe("EdtCodAdm", "61"), Clica("BtnOk")), {}, Clica("BtnRec")},
+        },
+        DoMenu("M024"));
+    const std::string abertas = Um("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE DATA_PAGAMENTO IS NULL");
+    const char* R = "FrmCtrAdmRec";
+    auto abre = DeOutra(DoMenu("M024"), [](ui::Form& f) {
+        Campo(f, "EdtCodAdm").SetText("61");
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Grade(f, "DBGrid1").ToggleRow(0);
+        Controle(f, "BtnRec").Click();
+    });
+    RodaTabela(
+        {
+            // Leaving the addition: the net value follows.
+            {R, "EdtAcres", "{Tab}", Efeito::Confere, "", {}, 0, Poe("EdtAcres", "1,00"),
+             [](ui::Form& f) {
+                 const double b = dynamic_cast<ui::CurrencyEdit&>(Controle(f, "EdtTotalBruto")).Value();
+                 const double l = dynamic_cast<ui::CurrencyEdit&>(Controle(f, "EdtTotalLiq")).Value();
+                 return l == b + 1 ? std::string() : "the net value " + Texto(f, "EdtTotalLiq");
+             }},
+            {R, "EdtAcres", "{Enter}", Efeito::Foco, "EdtDesc"},
+            // An account without a cost centre, and a cost centre without an account.
+            {R, "", "", Efeito::Mensagem, "Digite o Centro de Custo", {}, 0, Poe("EdtCodConta", "1"), FocoEm("EdtCentroCusto"),
+             Clica("BtnOK")},
+            {R, "EdtCentroCusto", "909911{Tab}", Efeito::Mensagem, "Digite o Código da Conta", {}, 0, {}, FocoEm("EdtCodConta"),
+             Clica("BtnOK")},
+            // No to "Confirma o Recebimento?": nothing received.
+            {R, "", "", Efeito::Mensagem, "Confirma o Recebimento?", {}, ui::IDNO, {},
+             [this, abertas](ui::Form&) {
+                 return Um("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE DATA_PAGAMENTO IS NULL") == abertas ? "" : "received on No";
+             },
+             Clica("BtnOK")},
+        },
+        abre);
+    // Yes: the instalment received, the form gone, the list loaded again without it.
+    RodaTabela({{R, "", "", Efeito::Fecha, "", {}, ui::IDYES, {}, {}, Clica("BtnOK")}},
+               DeOutra(DoMenu("M024"),
+                       [](ui::Form& f) {
+                           Campo(f, "EdtCodAdm").SetText("61");
+                           Controle(f, "BtnOk").Click();
+                           ProcessEvents();
+                           Grade(f, "DBGrid1").ToggleRow(0);
+                           Controle(f, "BtnRec").Click();
+                       },
+                       [this, abertas](ui::Form& f) -> std::string {
+                           const std::string agora = Um("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE DATA_PAGAMENTO IS NULL");
+                           if (std::stoi(agora) != std::stoi(abertas) - 1) return "open instalments " + agora;
+                           return Grade(f, "DBGrid1").RowCount() == std::stoi(agora) ? "" : "the list not loaded again";
+                       }));
+    Sql("UPDATE CONTAS_RECEBER_ADM_CARTAO SET DATA_PAGAMENTO = NULL, VALOR_PAGO = 0, ACRESCIMO = 0, DESCONTO = 0 WHERE DATA_PAGAMENTO = CURRENT_DATE");
+    Sql("DELETE FROM CENTRO_CUSTO WHERE CODIGO = 9903");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
