@@ -952,5 +952,38 @@ TEST_F(LeituraFinanceiroFiscal, CardInstalmentsReceivedToTheEnd) {
     Sql("DELETE FROM CENTRO_CUSTO WHERE CODIGO = 9903");
 }
 
+TEST_F(LeituraFinanceiroFiscal, EfdIcmsIpiFormAsShown) {
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    const char* J = "Sped Fiscal";
+    auto lista = [](ui::Form& f) {
+        auto& l = dynamic_cast<ui::ListBox&>(Controle(f, "ListaErro"));
+        std::string t;
+        for (int i = 0; i < l.Items().Count(); ++i) t += l.Items()[i] + "\n";
+        return t;
+    };
+    RodaTabela(
+        {
+            // Today in both dates, the list waiting, the inventory dates blank and "Incluir Estoques Zerados" hidden.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [hoje, lista](ui::Form& f) -> std::string {
+                 if (Texto(f, "Data_INI") != hoje || Texto(f, "Data_Fim") != hoje) return "the period not today";
+                 if (lista(f) != "Aguardando Geração\n") return "the list:\n" + lista(f);
+                 for (const char* c : {"data_ini_inv", "data_fim_inv"}) {
+                     std::string t = Texto(f, c);
+                     for (char& ch : t)
+                         if (ch == '/' || ch == '_') ch = ' ';
+                     if (t.find_first_not_of(' ') != std::string::npos) return std::string(c) + " shows " + Texto(f, c);
+                 }
+                 return Controle(f, "chkZerados").Visible() ? "Incluir Estoques Zerados shown" : "";
+             }},
+            // "Gerar Inventário" ticked shows it, unticked hides it again.
+            {J, "chkInventario", "{Space}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "chkZerados").Visible() ? "" : "Incluir Estoques Zerados hidden"; }},
+            {J, "chkInventario", "{Space}{Space}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "chkZerados").Visible() ? "Incluir Estoques Zerados still shown" : ""; }},
+        },
+        DoBotao("BotaoSped"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
