@@ -985,5 +985,26 @@ TEST_F(LeituraFinanceiroFiscal, EfdIcmsIpiFormAsShown) {
         DoBotao("BotaoSped"));
 }
 
+// The fiscal period reports as shown: the start date focused, the choices their Parts name.
+TEST_F(LeituraFinanceiroFiscal, FiscalReportsAsShown) {
+    struct Caso {
+        const char* item;
+        int rdg;                // the radio group's item on show (-1: none)
+        const char* origem;     // ComboOrigem's text ("" = none)
+    } casos[] = {
+        {"R024", 0, ""}, {"R025", 0, ""}, {"R015", -1, ""}, {"R132", 1, "VENDAS CHECKOUT"}, {"R145", 1, ""},
+        {"R142", -1, ""}, {"R144", -1, ""}, {"ApuracaoPisCofins1", -1, ""}, {"C229", -1, ""},
+    };
+    for (const auto& c : casos)
+        RodaTabela({{c.item, "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+                     [c](ui::Form& f) -> std::string {
+                         if (c.rdg >= 0 && dynamic_cast<ui::RadioGroup&>(Controle(f, "Rdg")).ItemIndex() != c.rdg)
+                             return "the radio group on another item";
+                         if (*c.origem && Texto(f, "ComboOrigem") != c.origem) return "the origin " + Texto(f, "ComboOrigem");
+                         return "";
+                     }}},
+                   DoMenu(c.item));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
