@@ -1006,5 +1006,33 @@ TEST_F(LeituraFinanceiroFiscal, FiscalReportsAsShown) {
                    DoMenu(c.item));
 }
 
+TEST_F(LeituraFinanceiroFiscal, ReceivableLaunchLookup) {
+    const char* L = "Cancelamento de Recebimento";
+    RodaTabela(
+        {
+            // Opened with no kind chosen and its action off until a search finds rows.
+            {L, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgConsultar")).ItemIndex() != -1) return "a kind chosen at opening";
+                 return Controle(f, "BtnLocalizar").Enabled() ? "the action on before a search" : "";
+             }},
+            // "CÓDIGO" with no code: said, nothing searched.
+            {L, "", "", Efeito::Mensagem, "Digite o Código do Lançamento", {}, 0,
+             [](ui::Form& f) {
+                 dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgConsultar")).SetItemIndex(2);
+                 ProcessEvents();
+             },
+             FocoEm("EdtCodigo"), Clica("BtnOk")},
+            // A customer no one registered.
+            {L, "EdtCodCli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0,
+             [](ui::Form& f) {
+                 dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgConsultar")).SetItemIndex(3);
+                 ProcessEvents();
+             },
+             FocoEm("EdtCodCli")},
+        },
+        DoMenu("M010"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
