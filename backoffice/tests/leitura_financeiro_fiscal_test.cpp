@@ -903,13 +903,15 @@ TEST_F(LeituraFinanceiroFiscal, CardInstalmentsReceivedToTheEnd) {
         DoMenu("M024"));
     const std::string abertas = Um("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE DATA_PAGAMENTO IS NULL");
     const char* R = "FrmCtrAdmRec";
-    auto abre = DeOutra(DoMenu("M024"), [](ui::Form& f) {
+    // The first open instalment of the demo's administrator, "&Baixar".
+    auto baixa = [](ui::Form& f) {
         Campo(f, "EdtCodAdm").SetText("61");
         Controle(f, "BtnOk").Click();
         ProcessEvents();
         Grade(f, "DBGrid1").ToggleRow(0);
         Controle(f, "BtnRec").Click();
-    });
+    };
+    auto abre = DeOutra(DoMenu("M024"), baixa);
     RodaTabela(
         {
             // Leaving the addition: the net value follows.
@@ -935,14 +937,7 @@ TEST_F(LeituraFinanceiroFiscal, CardInstalmentsReceivedToTheEnd) {
         abre);
     // Yes: the instalment received, the form gone, the list loaded again without it.
     RodaTabela({{R, "", "", Efeito::Fecha, "", {}, ui::IDYES, {}, {}, Clica("BtnOK")}},
-               DeOutra(DoMenu("M024"),
-                       [](ui::Form& f) {
-                           Campo(f, "EdtCodAdm").SetText("61");
-                           Controle(f, "BtnOk").Click();
-                           ProcessEvents();
-                           Grade(f, "DBGrid1").ToggleRow(0);
-                           Controle(f, "BtnRec").Click();
-                       },
+               DeOutra(DoMenu("M024"), baixa,
                        [this, abertas](ui::Form& f) -> std::string {
                            const std::string agora = Um("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE DATA_PAGAMENTO IS NULL");
                            if (std::stoi(agora) != std::stoi(abertas) - 1) return "open instalments " + agora;
