@@ -1029,5 +1029,34 @@ TEST_F(LeituraFinanceiroFiscal, ReceivableLaunchLookup) {
         DoMenu("M010"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, PaymentListRefusals) {
+    const char* J = "Contas a Pagar - Pagamento";
+    auto fornecedor = [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(c.Items().IndexOf("FORNECEDOR"));
+        if (c.OnChange) c.OnChange(c);
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            // As shown: "&Pagar" off, the total nothing, the first date focused.
+            {J, "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Controle(f, "BtnPagar").Enabled()) return "Pagar on";
+                 return Texto(f, "LTotal") == "0,00" ? "" : "the total " + Texto(f, "LTotal");
+             }},
+            {J, "", "", Efeito::Mensagem, "A data final não pode ser menor que a data incial", {}, 0,
+             [](ui::Form& f) {
+                 dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::IncDay(platform::sys::Date(), -1));
+             },
+             {}, Clica("BtnOk")},
+            // By supplier: the code focused; none typed is refused.
+            {J, "", "", Efeito::Foco, "EdtCodFor", {}, 0, fornecedor},
+            {J, "", "", Efeito::Mensagem, "Digite o código do fornecedor", {}, 0, fornecedor, {}, Clica("BtnOk")},
+            {J, "EdtCodFor", "999{Tab}", Efeito::Mensagem, "Fornecedor não Cadastrado", {}, 0, fornecedor, FocoEm("EdtCodFor")},
+        },
+        DoMenu("M006"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
