@@ -1058,5 +1058,24 @@ TEST_F(LeituraFinanceiroFiscal, PaymentListRefusals) {
         DoMenu("M006"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, ChequeRegisterRefusals) {
+    // A customer whose credit is by the account only.
+    Sql("INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, TIPO_CREDITO_CLI) VALUES (9901, 'F', 'TECLAS SO CONTA', 'CC')");
+    const char* J = "Lançamento de Cheques";
+    RodaTabela(
+        {
+            // New: the deposit group closed, the customer focused.
+            {J, "", "", Efeito::Foco, "EdtCodCliente", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "GroupDeposito").Enabled() ? "the deposit group open" : ""; }},
+            {J, "EdtCodCliente", "9901{Tab}", Efeito::Mensagem, "Cliente não tem como tipo de crédito CHEQUE/TODOS"},
+            {J, "EdtCodConta", "999{Tab}", Efeito::Mensagem, "Conta não Cadastrada", {}, 0,
+             [](ui::Form& f) { Controle(f, "GroupDeposito").SetEnabled(true); }, FocoEm("EdtCodConta")},
+            // Gravar with nothing typed: nothing written, its one message.
+            {J, "", "{F6}", Efeito::Mensagem, "Erro ao Gravar o Cheque"},
+        },
+        DoMenu("M003"));
+    Sql("DELETE FROM CLIENTE WHERE COD_CLI = 9901");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
