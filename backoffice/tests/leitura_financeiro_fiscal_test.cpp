@@ -2,6 +2,9 @@
 // the running back office: the rows a second reading found, each pressed.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/purchases/livro.h>
+
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/stdctrls.h>
@@ -1075,6 +1078,40 @@ TEST_F(LeituraFinanceiroFiscal, ChequeRegisterRefusals) {
         },
         DoMenu("M003"));
     Sql("DELETE FROM CLIENTE WHERE COD_CLI = 9901");
+}
+
+TEST_F(LeituraFinanceiroFiscal, PayablesOfAPurchaseEntryProposed) {
+    const char* J = "Lançamento Contas a Pagar";
+    const auto emissao = platform::sys::Date();
+    auto abre = Por([emissao] {
+        purchases::PropostaContasPagar p;
+        p.codEnt = 0;
+        p.codFor = 1;
+        p.fornecedor = "CEREALISTA SÃO JORGE LTDA";
+        p.numero = "123";
+        p.emissao = p.entrada = emissao;
+        p.vencimento = platform::sys::IncDay(p.emissao, 30);
+        p.valor = platform::sys::Currency::FromString("100");
+        purchases::AbreLancamentoContasPagar(p);
+    });
+    const std::string venc = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::IncDay(emissao, 30));
+    RodaTabela(
+        {
+            // An entry without payables: the first one proposed, the focus on its issue date.
+            {J, "", "", Efeito::Foco, "EdtEmissao", {}, 0, {},
+             [venc](ui::Form& f) -> std::string {
+                 if (Texto(f, "EdtSequencia") != "1") return "the sequence " + Texto(f, "EdtSequencia");
+                 if (Texto(f, "EdtValor") != "100,00") return "the amount " + Texto(f, "EdtValor");
+                 if (Texto(f, "EdtVencimento") != venc) return "the due date " + Texto(f, "EdtVencimento");
+                 if (Texto(f, "EdtNumDoc") != "123") return "the document " + Texto(f, "EdtNumDoc");
+                 return dynamic_cast<ui::CheckBox&>(Controle(f, "CheckPendente")).Checked() ? "" : "Duplicata Pendente unticked";
+             }},
+            {J, "EdtCodClassif", "999{Tab}", Efeito::Mensagem, "Classificação não Cadastrada", {}, 0, {}, FocoEm("EdtCodClassif")},
+            {J, "", "", Efeito::Mensagem, "Digite a data de vencimento", {}, 0, Poe("EdtVencimento", ""), FocoEm("EdtVencimento"),
+             Clica("BtnGravar")},
+            {J, "", "", Efeito::Mensagem, "Digite o Valor", {}, 0, Poe("EdtValor", "0,00"), FocoEm("EdtValor"), Clica("BtnGravar")},
+        },
+        abre);
 }
 
 }  // namespace
