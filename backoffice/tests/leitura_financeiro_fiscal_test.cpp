@@ -1114,5 +1114,48 @@ TEST_F(LeituraFinanceiroFiscal, PayablesOfAPurchaseEntryProposed) {
         abre);
 }
 
+TEST_F(LeituraFinanceiroFiscal, CardLookupReportAndDuplicates) {
+    auto tipo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    };
+    const char* L = "FrmConsCTRAdm";
+    RodaTabela(
+        {
+            // "BANDEIRA" with an administrator no one registered: its own text, the focus back.
+            {L, "EdtCod", "999{Tab}", Efeito::Mensagem, "Banceira não cadastrada", {}, 0, tipo(3), FocoEm("EdtCod")},
+            {L, "", "", Efeito::Mensagem, "Digite o Código do Lançamento", {}, 0, tipo(2), FocoEm("EdtCons"), Clica("BtnOk")},
+            {L, "", "", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+             Depois(tipo(0), [](ui::Form& f) {
+                 dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::IncDay(platform::sys::Date(), -1));
+             }),
+             {}, Clica("BtnOk")},
+        },
+        DeOutra(DoMenu("M023"), Teclas("{F7}{F2}")));
+    // The administrators' consult: none typed, none registered.
+    const char* A = "C224";
+    RodaTabela(
+        {
+            {A, "", "", Efeito::Mensagem, "Digite o código da Administradora", {}, 0, {}, {}, Clica("BtnOk")},
+            {A, "EdtCodAdm", "999{Tab}", Efeito::Mensagem, "Bandeira não cadastrada", {}, 0, {}, FocoEm("EdtCodAdm")},
+        },
+        DoMenu("C224"));
+    RodaTabela({{"Relatório Contas a Receber [Cartão]", "", "{Alt+v}", Efeito::Mensagem, "Digite o código da administradora",
+                 {}, 0, {}, FocoEm("EdtCodAdm")}},
+               DoMenu("ContasaReceberCarto1"));
+    const char* D = "Duplicata1";
+    RodaTabela(
+        {
+            {D, "", "", Efeito::Mensagem, "Digite o código da venda", {}, 0, {}, FocoEm("EdtCodVenda"), Clica("BtnConfirma")},
+            {D, "EdtCodVenda", "999999", Efeito::Mensagem, "Venda não encontrada", {}, 0, {}, FocoEm("EdtCodVenda"),
+             Clica("BtnConfirma")},
+        },
+        DoMenu("Duplicata1"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
