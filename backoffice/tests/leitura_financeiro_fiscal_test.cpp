@@ -1157,5 +1157,23 @@ TEST_F(LeituraFinanceiroFiscal, CardLookupReportAndDuplicates) {
         DoMenu("Duplicata1"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, AgreementReceiptAsShown) {
+    const char* J = "Recebimento de Convênio";
+    RodaTabela(
+        {
+            // As shown: paid in cash, every company, the agreement focused.
+            {J, "", "", Efeito::Foco, "EdtCodCon", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Texto(f, "CmbTipoRec") != "DINHEIRO") return "the kind " + Texto(f, "CmbTipoRec");
+                 if (!dynamic_cast<ui::CheckBox&>(Controle(f, "CheckEmp")).Checked()) return "Todas as Empresas unticked";
+                 return Texto(f, "EdtTotal") == "0,00" || Texto(f, "EdtTotal").empty() ? "" : "the total " + Texto(f, "EdtTotal");
+             }},
+            {J, "", "", Efeito::Mensagem, "Digite o Código do Convênio", {}, 0, {}, FocoEm("EdtCodCon"), Clica("BtnOk")},
+            {J, "EdtCodCon", "999{Tab}", Efeito::Mensagem, "Convênio não Cadastrado", {}, 0, {}, FocoEm("EdtCodCon")},
+            {J, "EdtCodCli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, {}, FocoEm("EdtCodCli")},
+        },
+        DoMenu("M017"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
