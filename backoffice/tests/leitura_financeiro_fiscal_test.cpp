@@ -1175,5 +1175,32 @@ TEST_F(LeituraFinanceiroFiscal, AgreementReceiptAsShown) {
         DoMenu("M017"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, HandEntryDateAndReturnRefusals) {
+    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'S' WHERE COD_EMP = 1");  // returns kept
+    const char* J = "Lançamento de Contas a Receber";
+    auto preenchido = [](ui::Form& f) {
+        Campo(f, "EdtCodCli").SetText("53");
+        Campo(f, "EdtCodClassif").SetText("1");
+        Campo(f, "EdtCodCob").SetText("1");
+        Campo(f, "EdtValor").SetText("10,00");
+    };
+    const std::string antes = Um("SELECT COUNT(*) FROM CONTAS_RECEBER");
+    auto nadaGravado = [this, antes](ui::Form&) {
+        return Um("SELECT COUNT(*) FROM CONTAS_RECEBER") == antes ? "" : "a receivable saved";
+    };
+    RodaTabela(
+        {
+            // Due before the issue: refused, nothing written; the same day passes the check.
+            {J, "", "{F6}", Efeito::Mensagem, "O vencimento não pode ser menor que a data de emissão", {}, 0,
+             Depois(preenchido, Depois(Poe("EdtEmissao", "02/01/2027"), Poe("EdtVenc", "01/01/2027"))), nadaGravado},
+            // A return above the value.
+            {J, "", "{F6}", Efeito::Mensagem, "O valor da devolução não pode ser maior que o valor da parcela", {}, 0,
+             Depois(preenchido, Poe("EdtDevolucao", "10,01")), nadaGravado},
+        },
+        DoMenu("M008"));
+    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = NULL WHERE COD_EMP = 1");
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
