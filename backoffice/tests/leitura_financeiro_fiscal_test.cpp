@@ -1176,6 +1176,7 @@ TEST_F(LeituraFinanceiroFiscal, AgreementReceiptAsShown) {
 }
 
 TEST_F(LeituraFinanceiroFiscal, HandEntryDateAndReturnRefusals) {
+    const std::string devolucao = Um("SELECT HABILITAR_DEVOLUCAO FROM PARAMETROS WHERE COD_EMP = 1");
     Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'S' WHERE COD_EMP = 1");  // returns kept
     const char* J = "Lançamento de Contas a Receber";
     auto preenchido = [](ui::Form& f) {
@@ -1198,7 +1199,8 @@ TEST_F(LeituraFinanceiroFiscal, HandEntryDateAndReturnRefusals) {
              Depois(preenchido, Poe("EdtDevolucao", "10,01")), nadaGravado},
         },
         DoMenu("M008"));
-    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = NULL WHERE COD_EMP = 1");
+    Sql("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = " + (devolucao == "<null>" ? std::string("NULL") : "'" + devolucao + "'") +
+        " WHERE COD_EMP = 1");
     Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10");
 }
 
