@@ -1204,5 +1204,42 @@ TEST_F(LeituraFinanceiroFiscal, HandEntryDateAndReturnRefusals) {
     Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 10");
 }
 
+TEST_F(LeituraFinanceiroFiscal, CardBrandsOfAnAdministrator) {
+    const char* J = "Cadastro Administradoras de Cartão";
+    auto mostrada = Depois(Teclas("{F7}"), Depois(EscolheNaConsulta("REDE"), Teclas("{F2}")));
+    auto tipo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipoCartao"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+            ProcessEvents();
+        };
+    };
+    auto abertos = [](bool credito, bool debito) {
+        return [credito, debito](ui::Form& f) -> std::string {
+            if (Controle(f, "EdtTaxaCredito").Enabled() != credito || Controle(f, "EdtDiasCredito").Enabled() != credito)
+                return "the credit fee and days open or closed wrongly";
+            if (Controle(f, "EdtTaxaDebito").Enabled() != debito || Controle(f, "EdtDiasDebito").Enabled() != debito)
+                return "the debit fee and days open or closed wrongly";
+            return "";
+        };
+    };
+    RodaTabela(
+        {
+            // The kind of card opens only its own fee and days; both open both.
+            {J, "", "", Efeito::Confere, "", {}, 0, Depois(mostrada, tipo(0)), abertos(true, false)},
+            {J, "", "", Efeito::Confere, "", {}, 0, Depois(mostrada, tipo(1)), abertos(false, true)},
+            {J, "", "", Efeito::Confere, "", {}, 0, Depois(mostrada, tipo(2)), abertos(true, true)},
+            // A brand saved with no administrator shown.
+            {J, "", "", Efeito::Mensagem, "Selecione uma Administradora", {}, 0,
+             Depois(mostrada, [](ui::Form& f) {
+                 Campo(f, "codigo").SetText("");
+                 Campo(f, "EdtNomeBandeira").SetText("TECLAS");
+             }),
+             {}, Clica("BtnGrava")},
+        },
+        DoMenu("C026"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
