@@ -1241,5 +1241,22 @@ TEST_F(LeituraFinanceiroFiscal, CardBrandsOfAnAdministrator) {
         DoMenu("C026"));
 }
 
+TEST_F(LeituraFinanceiroFiscal, PayableClassificationLookup) {
+    const char* L = "FrmConsClassifContasPagar";
+    auto codigo = [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(c.Items().IndexOf("Código"));
+        if (c.OnChange) c.OnChange(c);
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            // With the kind "Código" the text takes digits and "." only.
+            {L, "EdtCons", "a1.2b", Efeito::Valor, "1.2", "EdtCons", 0, codigo},
+            {L, "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
+        },
+        DeOutra(DoMenu("C036"), Teclas("{F7}{F2}")));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
