@@ -180,6 +180,8 @@ void TFrmConsLancPagar::FormShow() {
     BtnItens->SetEnabled(false);
     ComboCons->SetItemIndex(0);
     ComboConsChange();
+    // The keyboard starts on the kind, not on the still empty list.
+    if (ComboCons->CanFocus()) ComboCons->SetFocus();
 }
 
 void TFrmConsLancPagar::ComboConsChange() {

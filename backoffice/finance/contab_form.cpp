@@ -270,7 +270,13 @@ bool TFrmLancContabil::PodeFechar() const {
 void TFrmLancContabil::BtnGravarClick() {
     // An amount it cannot read is refused naming its field; a standard posting no one registered too.
     if (!common::CamposValidos({EdtValor})) return;
+    // The check reads the standard posting again and fills its history: a
+    // history the clerk edited for the same posting is what gets saved.
+    const std::string historico = EdtHistorico->Text(), debito = EdtContaDeb->Text(), credito = EdtContaCred->Text(),
+                      nome = EdtNomeLan->Text();
     if (!campoLan_->Texto().empty() && !campoLan_->Verifica()) return;
+    if (EdtContaDeb->Text() == debito && EdtContaCred->Text() == credito && EdtNomeLan->Text() == nome)
+        EdtHistorico->SetText(historico);
     LancamentoContabil l;
     l.data = data_;
     auto conta = [](const common::TEdit& e) {

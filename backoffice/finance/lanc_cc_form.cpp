@@ -370,6 +370,8 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
             return;
         }
     };
+    // Enter moves on through the search fields; on the grid it still chooses.
+    common::EnterComoTab(*this, DBGrid1);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         common::GravaTipoConsulta(ConsLanCC(), ComboCons->ItemIndex());

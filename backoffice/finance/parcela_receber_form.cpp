@@ -129,12 +129,8 @@ void TFrmAlteraParcela::FormShow() {
 
 void TFrmAlteraParcela::BtnOkClick() {
     // A date or amount it cannot read is refused with its field, never saved as 30/12/1899 or 0.
+    // A blank date is no wrong one: the change names it ("Digite a data de ...") after the value.
     if (!common::CamposDaJanelaValidos(*this)) return;
-    for (auto* e : {EdtEmissao, EdtVenc})
-        if (!LeData(e->Text())) {
-            common::RecusaCampo(e);
-            return;
-        }
     AlteracaoParcela a;
     a.codigo = platform::sys::StrToIntDef(Trim(EdtCodigo->Text()), 0);
     a.sequencia = platform::sys::StrToIntDef(Trim(EdtSeq->Text()), 0);
@@ -149,6 +145,8 @@ void TFrmAlteraParcela::BtnOkClick() {
     if (!r.ok) {
         Aviso(r.mensagem);
         if (r.campo == "EdtValor" && EdtValor->CanFocus()) EdtValor->SetFocus();
+        if (r.campo == "EdtEmissao" && EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+        if (r.campo == "EdtVenc" && EdtVenc->CanFocus()) EdtVenc->SetFocus();
         if (!r.campo.empty()) return;
     }
     if (aoTerminar) aoTerminar();
