@@ -1,0 +1,237 @@
+// Key rows of the sale screen and its checkout read again against the
+// running windows: the commands a document open refuses, the cancellation
+// answered Sim, the touch row's twins of the keys, and the checkout's keys
+// that must do nothing.
+#include "pos/tests/forms/teclas.h"
+
+#include "pos/forms/fecha_venda.h"
+#include "pos/forms/troco_forms.h"
+#include "pos/forms/vendas_caixa.h"
+
+#include <platform/sys/ini.h>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+using testing::Efeito;
+using testing::LinhaTecla;
+
+class TeclasLeitura : public testing::TeclasPDV {
+protected:
+    static TFrmVendasCaixa& Tela(ui::Form& f) { return dynamic_cast<TFrmVendasCaixa&>(f); }
+    static fechamento::TFrmFechaVenda& Checkout(ui::Form& f) { return dynamic_cast<fechamento::TFrmFechaVenda&>(f); }
+    testing::AbreJanela Vendas() {
+        return [this](const std::function<void(ui::Form&)>& naJanela) {
+            PeloMenu("M001")(naJanela);
+            VoltaAoMenu();
+        };
+    }
+    static void Desfaz(ui::Form& f) {
+        if (Venda().CodVenda > 0) Tela(f).Venda_.CancelaTudo(false);
+        Tela(f).SetTag(4);
+    }
+    static void Vende(ui::Form& f) {
+        Tela(f).EdtCodBarra->SetFocus();
+        EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+    }
+    // A row run on the screen with one item sold first.
+    static LinhaTecla ComVenda(LinhaTecla l) {
+        const auto antes = l.antes;
+        l.antes = [antes](ui::Form& f) {
+            Vende(f);
+            if (antes) antes(f);
+        };
+        return l;
+    }
+    // The programs Alt+P and Alt+N start, as (file name, arguments).
+    struct Iniciados {
+        std::vector<std::pair<std::string, std::vector<std::string>>> lista;
+    };
+    static std::function<void(ui::Form&)> Registra(std::shared_ptr<Iniciados> r) {
+        return [r](ui::Form& f) {
+            r->lista.clear();
+            Tela(f).Venda_.Executar = [r](const std::string& exe, const std::vector<std::string>& args) {
+                r->lista.emplace_back(exe, args);
+            };
+        };
+    }
+};
+
+TEST_F(TeclasLeitura, TelaDeVendas) {
+    // The sale files' folder, so that Ctrl+I answers.
+    platform::sys::TIniFile(platform::sys::FindFileNoCase(home.Path(), "PafEcf.ini"))
+        .WriteString("ConfiguracaoLocal", "PastaArqVendas", home.Path() + "vendas/");
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        auto iniciados = std::make_shared<Iniciados>();
+        const auto inicia = [iniciados](const char* tecla, const char* exe, bool comVenda) {
+            LinhaTecla l{std::string("sale: ") + tecla + (comVenda ? " with a sale" : " with no document"),
+                         "EdtCodBarra", tecla, Efeito::Confere, ""};
+            l.antes = Registra(iniciados);
+            l.confere = [iniciados, exe, comVenda](ui::Form&) -> std::string {
+                if (comVenda) return iniciados->lista.empty() ? "" : "started " + iniciados->lista[0].first;
+                if (iniciados->lista.size() != 1) return "started " + std::to_string(iniciados->lista.size());
+                const auto& [arquivo, args] = iniciados->lista[0];
+                const std::string nome = arquivo.substr(arquivo.find_last_of("/\\") + 1);
+                if (nome != exe) return "started " + arquivo;
+                if (args.size() != 3 || args[0] != "ADM" || args[2] != "1") return "the wrong command line";
+                return "";
+            };
+            return comVenda ? ComVenda(l) : l;
+        };
+        // F10 answered Sim: ADM authorises, the sale row and its items cancelled, the screen free.
+        LinhaTecla cancela = Dialogo("sale: F10 answered Sim cancels the sale", "EdtCodBarra", "{F10}",
+                                     "Confirma cancelamento da venda?", true);
+        const auto texto = cancela.confere;
+        cancela.confere = [this, texto](ui::Form& f) -> std::string {
+            if (std::string r = texto(f); !r.empty()) return r;
+            if (Venda().CodVenda != 0) return "the sale still open";
+            return Um("SELECT CANCELADA_VEN || '/' || (SELECT MIN(VENDA_CANCELADA) FROM ITENS_VENDA I WHERE I.COD_VEN "
+                      "= V.COD_VEN) FROM VENDAS V WHERE COD_VEN = (SELECT MAX(COD_VEN) FROM VENDAS)") == "1/1"
+                       ? ""
+                       : "the sale's rows not cancelled";
+        };
+        // Alt+M with a sale open shows nothing (a window would fail the row).
+        LinhaTecla menu{"sale: Alt+M with a sale", "EdtCodBarra", "{Alt+M}", Efeito::Foco, "EdtCodBarra"};
+        // The touch row's F1 tries to close; the close check keeps a sale's screen.
+        LinhaTecla f1 = Dialogo("sale: F1's button with a sale", "EdtCodBarra", "", "Venda Aberta");
+        f1.mouse = [](ui::Form& f) { Tela(f).imgF1->Click(); };
+        const auto aviso = f1.confere;
+        f1.confere = [aviso](ui::Form& f) -> std::string {
+            if (std::string r = aviso(f); !r.empty()) return r;
+            return f.Showing() && Venda().CodVenda > 0 ? "" : "the screen closed with the sale";
+        };
+        // The touch row's F5 opens the checkout as the key does.
+        LinhaTecla f5{"sale: F5's button with a sale", "EdtCodBarra", "", Efeito::Confere, ""};
+        auto abriu = std::make_shared<std::string>();
+        f5.antes = [this, abriu](ui::Form&) {
+            abriu->clear();
+            OnNextModal([abriu](ui::Form& c) {
+                *abriu = c.Caption();
+                c.SetModalResult(ui::mrCancel);
+            });
+        };
+        f5.mouse = [](ui::Form& f) { Tela(f).imgF5->Click(); };
+        f5.confere = [abriu](ui::Form&) {
+            return *abriu == "Fechamento da Venda" ? "" : "opened \"" + *abriu + "\"";
+        };
+        // The item echoed on the screen coupon under its header.
+        LinhaTecla cupom{"sale: Enter in the code echoes the item", "EdtCodBarra", "7896006711117{Enter}",
+                         Efeito::Confere, ""};
+        cupom.confere = [](ui::Form& f) -> std::string {
+            const std::string t = Tela(f).MemoItens->Text();
+            for (const char* linha : {"                C U P O M  F I S C A L", "ITEM CÓDIGO            DESCRIÇÃO",
+                                      "QTD.  UND.   VL.UNIT(  R$)      ST      VL.ITEM(  R$)",
+                                      "------------------------------------------------------", "1   07896006711117 "})
+                if (t.find(linha) == std::string::npos) return std::string("no line \"") + linha + "\" in:\n" + t;
+            return "";
+        };
+        RodaTabela(
+            {
+                cupom,
+                ComVenda(cancela),
+                ComVenda(menu),
+                ComVenda(Dialogo("sale: Ctrl+I with a sale", "EdtCodBarra", "{Ctrl+I}", "Venda Aberta")),
+                inicia("{Alt+P}", "MVBalcao.exe", false),
+                inicia("{Alt+N}", "MVNFe.exe", false),
+                inicia("{Alt+N}", "MVNFe.exe", true),
+                ComVenda(f1),
+                ComVenda(f5),
+                {"sale: Alt+M's button with no document", "EdtCodBarra", "", Efeito::Abre, "FrmMenuFiscal", "", 0, {},
+                 {}, [](ui::Form& f) { Tela(f).imgALT_M->Click(); }},
+            },
+            Vendas(), Desfaz);
+    }, {"UPDATE CAIXA SET IMPRIME_FICHA = 'N', TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The checkout's keys that must change nothing, and Page Down in a checkout the
+// touch row opened (no F5 pressed: it confirms).
+TEST_F(TeclasLeitura, Checkout) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // The checkout opened by `abre` on the screen with one item.
+        const auto fechamento = [this](std::function<void(ui::Form&)> abre) {
+            return [this, abre](const std::function<void(ui::Form&)>& naJanela) {
+                Vendas()([&](ui::Form& f) {
+                    Vende(f);
+                    OnNextModal([&](ui::Form& c) { naJanela(c); });
+                    abre(f);
+                    Desfaz(f);
+                    Fecha(f);
+                });
+            };
+        };
+        const auto pelaTecla = fechamento([](ui::Form&) { EXPECT_TRUE(ui::automation::SendKeys("{F5}")); });
+        const auto peloBotao = fechamento([](ui::Form& f) { Tela(f).imgF5->Click(); });
+
+        LinhaTecla f9{"checkout: F9 twice", "EdtValorForma", "{F9}{F9}", Efeito::Confere, ""};
+        f9.confere = [](ui::Form& f) { return Checkout(f).Fechamento.opVale ? "the voucher still on" : ""; };
+        // The grid's editor takes no minus: no payment can be typed negative.
+        LinhaTecla negativo{"checkout: a minus in the grid", "", "-1{Enter}", Efeito::Confere, ""};
+        negativo.antes = [](ui::Form& f) { Checkout(f).EntraGrade(0); };
+        negativo.confere = [](ui::Form& f) {
+            return Checkout(f).Fechamento.Grade[0].VALOR == Currency(1) ? "" : "the row not 1,00";
+        };
+        // F4 with ADM a supervisor: the percentage typed over its 0,00, 10% of 27,90.
+        RodaTabela({f9, negativo,
+                    {"checkout: F4 then a percentage", "EdtValorForma", "{F4}10{Enter}", Efeito::Valor, "2,79",
+                     "EdtValorDesconto"},
+                    {"checkout: a minus in the percentage", "EdtValorForma", "{F4}-10{Enter}", Efeito::Valor, "2,79",
+                     "EdtValorDesconto"}},
+                   pelaTecla);
+
+        // Page Down confirms: the sale closed, the change window (0,00: none) not shown.
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla pgdn{"checkout: Page Down when the button opened it", "EdtValorForma", "{PgDn}", Efeito::Fecha,
+                        ""};
+        pgdn.antes = TeclasPDV::Registra(vistos, 2);
+        pgdn.confere = [this](ui::Form&) {
+            DescartaModaisAlem(0);
+            return Venda().CodVenda == 0 ? "" : "the sale still open";
+        };
+        RodaTabela({pgdn}, peloBotao);
+
+        // Split payment (F8 with the default row emptied) among `pessoas`.
+        const auto divide = PelaTecla(pelaTecla, "", "{F8}", [](ui::Form& f) {
+            Checkout(f).EntraGrade(0);
+            EXPECT_TRUE(ui::automation::SendKeys("0{Enter}"));
+        });
+        const auto pessoas = [](const char* n) {
+            return [n](ui::Form& f) { dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "edtNumPessoas"))->SetText(n); };
+        };
+        LinhaTecla segunda{"split: the first of two pays", "edtNumPessoas", "{Enter}13,95{Enter}", Efeito::Confere, ""};
+        segunda.antes = pessoas("2");
+        segunda.confere = [](ui::Form& f) -> std::string {
+            if (!f.Showing()) return "closed after one of two";
+            const std::string c = dynamic_cast<fechamento::TfrmDivide&>(f).lblPessoa->Caption();
+            return c == "Pessoa 2" ? "" : "the label says " + c;
+        };
+        LinhaTecla iniciou = Dialogo("split: F3 once someone paid", "edtNumPessoas", "{Enter}13,95{Enter}{F3}",
+                                     "Iniciou Pagamentos");
+        const auto avisa = iniciou.antes;
+        iniciou.antes = [avisa, pessoas](ui::Form& f) {
+            pessoas("2")(f);
+            avisa(f);
+        };
+        LinhaTecla reinicia{"split: F3 before any payment", "edtNumPessoas", "{Enter}{F3}", Efeito::Valor, "1",
+                            "edtNumPessoas"};
+        reinicia.antes = pessoas("3");
+        reinicia.confere = [](ui::Form&) {
+            return ui::testing::NomeDoFoco() == "edtNumPessoas" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        RodaTabela(
+            {
+                segunda,
+                iniciou,
+                reinicia,
+                {"split: more than the share shows the change", "edtNumPessoas", "{Enter}30{Enter}", Efeito::Abre,
+                 "frmTroco"},
+            },
+            divide);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
+        "UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10, DESCONTO_TOTAL_VENDA = 'S'"});
+}
+
+}  // namespace
+}  // namespace pos
