@@ -127,8 +127,37 @@ TEST_F(TeclasLeitura, TelaDeVendas) {
                 if (t.find(linha) == std::string::npos) return std::string("no line \"") + linha + "\" in:\n" + t;
             return "";
         };
+        // The touch row's DAV button: the menu of the three documents, and its rows by the arrows.
+        const auto dav = [](ui::Form& f) { Tela(f).imgF3->Click(); };
+        LinhaTecla menuDav{"sale: the DAV button with no document", "EdtCodBarra", "", Efeito::Foco, "StringGrid"};
+        menuDav.mouse = dav;
+        menuDav.confere = [](ui::Form& f) {
+            auto& g = *Tela(f).StringGrid;
+            const std::string r = g.Cells(0, 0) + "|" + g.Cells(0, 1) + "|" + g.Cells(0, 2);
+            return r == "PRE VENDA  [Ctrl + P]|ORÇAMENTO  [Ctrl + O] |IMPRIMIR DAV  [Ctrl + D]" ? "" : "rows " + r;
+        };
+        LinhaTecla orcamento{"sale: the DAV menu's second row", "StringGrid", "{Down}{Enter}", Efeito::Foco,
+                             "EdtAuxVenda"};
+        orcamento.antes = [](ui::Form& f) { Tela(f).MenuDAV(); };
+        orcamento.confere = [](ui::Form& f) {
+            return Tela(f).LabelAuxVenda->Caption() == "Número do Orçamento" ? "" : Tela(f).LabelAuxVenda->Caption();
+        };
+        LinhaTecla imprime{"sale: the DAV menu's third row", "StringGrid", "{Down}{Down}{Enter}", Efeito::Abre,
+                           "Consulta de Orçamento"};
+        imprime.antes = orcamento.antes;
+        LinhaTecla davVenda{"sale: the DAV button with a sale", "EdtCodBarra", "", Efeito::Foco, "EdtCodBarra"};
+        davVenda.mouse = dav;
+        davVenda.confere = [](ui::Form& f) { return Tela(f).StringGrid->Visible() ? "the menu shown" : ""; };
+        // Ctrl+F and F5 with no sale: no checkout (a window would fail the row).
+        LinhaTecla semVenda{"sale: Ctrl+F and F5 with no sale", "EdtCodBarra", "{Ctrl+F}{F5}", Efeito::Foco,
+                            "EdtCodBarra"};
         RodaTabela(
             {
+                menuDav,
+                orcamento,
+                imprime,
+                ComVenda(davVenda),
+                semVenda,
                 cupom,
                 ComVenda(cancela),
                 ComVenda(menu),
