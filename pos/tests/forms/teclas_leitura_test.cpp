@@ -221,6 +221,15 @@ TEST_F(TeclasLeitura, Checkout) {
         };
         RodaTabela({pgdn}, peloBotao);
 
+        // Another currency by the keys alone: Enter proposes the amount and moves on, Enter on
+        // "Efetua Pagamento" pays it (recorded in reais as cash).
+        LinhaTecla moeda{"currency: Enter to the end pays", "cbbMoedas", "{Enter}{Enter}{Enter}", Efeito::Confere, ""};
+        moeda.confere = [](ui::Form&) {
+            return Venda().TotalPagoVenda > Currency() ? ""
+                                                       : "nothing paid (" + Venda().TotalPagoVenda.ToString() + ")";
+        };
+        RodaTabela({moeda}, PelaTecla(pelaTecla, "EdtValorForma", "{F10}"));
+
         // Split payment (F8 with the default row emptied) among `pessoas`.
         const auto divide = PelaTecla(pelaTecla, "", "{F8}", [](ui::Form& f) {
             Checkout(f).EntraGrade(0);
