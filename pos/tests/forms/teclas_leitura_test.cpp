@@ -4,6 +4,7 @@
 // that must do nothing.
 #include "pos/tests/forms/teclas.h"
 
+#include "pos/consultas/consultas_dav.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/troco_forms.h"
 #include "pos/forms/vendas_caixa.h"
@@ -151,8 +152,36 @@ TEST_F(TeclasLeitura, TelaDeVendas) {
         // Ctrl+F and F5 with no sale: no checkout (a window would fail the row).
         LinhaTecla semVenda{"sale: Ctrl+F and F5 with no sale", "EdtCodBarra", "{Ctrl+F}{F5}", Efeito::Foco,
                             "EdtCodBarra"};
+        // Alt+V's window by the keys: an unknown seller refused on leaving the code; OK takes
+        // another and the screen names it.
+        const std::string outro = Um("SELECT MAX(COD_VEND) FROM VENDEDOR");
+        const std::string nome = Um("SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = " + outro);
+        LinhaTecla vendedor{"sale: Alt+V's OK names the seller", "EdtCodBarra", "{Alt+V}", Efeito::Confere, ""};
+        vendedor.antes = [this, outro](ui::Form&) {
+            OnNextModal([outro](ui::Form& s) {
+                auto& sel = dynamic_cast<consultas::TfrmSelVend&>(s);
+                sel.cod_vend->SetFocus();
+                sel.cod_vend->SetText(outro);
+                EXPECT_TRUE(ui::automation::SendKeys("{Tab}"));
+                sel.Button1->Click();
+            });
+        };
+        vendedor.confere = [nome](ui::Form& f) {
+            const std::string a = Tela(f).Atendido->Caption();
+            // The label is one line: the text's line break is shown as a blank.
+            return a == "Atendido por :  " + nome ? "" : "the screen shows " + a;
+        };
+        LinhaTecla desconhecido = Dialogo("seller choice: an unknown seller", "cod_vend", "9999{Tab}",
+                                          "Vendedor não cadastrado");
+        const auto respondeVend = desconhecido.antes;
+        desconhecido.antes = [respondeVend](ui::Form& s) {
+            dynamic_cast<consultas::TfrmSelVend&>(s).cod_vend->SetText("");
+            respondeVend(s);
+        };
+        RodaTabela({desconhecido}, PelaTecla(Vendas(), "EdtCodBarra", "{Alt+V}", {}, Desfaz));
         RodaTabela(
             {
+                vendedor,
                 menuDav,
                 orcamento,
                 imprime,
