@@ -6,10 +6,13 @@
 
 #include "pos/consultas/consultas_dav.h"
 #include "pos/forms/fecha_venda.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/troco_forms.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <platform/sys/ini.h>
+
+#include <filesystem>
 
 namespace pos {
 namespace {
@@ -49,7 +52,7 @@ protected:
     struct Iniciados {
         std::vector<std::pair<std::string, std::vector<std::string>>> lista;
     };
-    static std::function<void(ui::Form&)> Registra(std::shared_ptr<Iniciados> r) {
+    static std::function<void(ui::Form&)> GuardaInicios(std::shared_ptr<Iniciados> r) {
         return [r](ui::Form& f) {
             r->lista.clear();
             Tela(f).Venda_.Executar = [r](const std::string& exe, const std::vector<std::string>& args) {
@@ -69,7 +72,7 @@ TEST_F(TeclasLeitura, TelaDeVendas) {
         const auto inicia = [iniciados](const char* tecla, const char* exe, bool comVenda) {
             LinhaTecla l{std::string("sale: ") + tecla + (comVenda ? " with a sale" : " with no document"),
                          "EdtCodBarra", tecla, Efeito::Confere, ""};
-            l.antes = Registra(iniciados);
+            l.antes = GuardaInicios(iniciados);
             l.confere = [iniciados, exe, comVenda](ui::Form&) -> std::string {
                 if (comVenda) return iniciados->lista.empty() ? "" : "started " + iniciados->lista[0].first;
                 if (iniciados->lista.size() != 1) return "started " + std::to_string(iniciados->lista.size());
@@ -243,7 +246,7 @@ TEST_F(TeclasLeitura, Checkout) {
         auto vistos = std::make_shared<std::vector<std::string>>();
         LinhaTecla pgdn{"checkout: Page Down when the button opened it", "EdtValorForma", "{PgDn}", Efeito::Fecha,
                         ""};
-        pgdn.antes = TeclasPDV::Registra(vistos, 2);
+        pgdn.antes = Registra(vistos, 2);
         pgdn.confere = [this](ui::Form&) {
             DescartaModaisAlem(0);
             return Venda().CodVenda == 0 ? "" : "the sale still open";
@@ -298,6 +301,49 @@ TEST_F(TeclasLeitura, Checkout) {
             divide);
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
         "UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10, DESCONTO_TOTAL_VENDA = 'S'"});
+}
+
+// The fiscal menu from the main window: its buttons in their order, its status
+// bar, the production table's file by Enter, and the printer's functions
+// doing nothing on a station whose sales print no coupon.
+TEST_F(TeclasLeitura, MenuFiscal) {
+    NoPrograma([&](Programa& p) {
+        const auto menu = Modal([&p] { p.FrmPadraoPafECf->F000->Click(); });
+        LinhaTecla botoes{"fiscal menu: its buttons and status bar", "", "", Efeito::Foco, "BtnLX"};
+        botoes.confere = [](ui::Form& f) -> std::string {
+            auto& m = dynamic_cast<TFrmMenuFiscal&>(f);
+            std::string r;
+            for (ui::Button* b : {m.BtnLX, m.BtnLMFC, m.BtnLMFS, m.BtnEspelhoMFD, m.BtnArquivoMFD, m.BtnIdentificacao,
+                                  m.BtnVendasPeriodo, m.BtnTransfMesa, m.BtnProducao, m.btnParametros,
+                                  m.btnRegistrosPafEcf})
+                r += b->Caption() + "|";
+            if (r != "LX|LMFC|LMFS|Arq. MF|Arq. MFD|Identificação PAF-ECF|Vendas do Período|Transf. Mesas|"
+                     "Tab.Índice Técnico Produção|Parametros de Configuração|Registros do PAF-ECF|")
+                return "the buttons " + r;
+            return m.StatusBar1->SimpleText() == "ESC p/Sair" ? "" : "the status bar " + m.StatusBar1->SimpleText();
+        };
+        // The station's "C:\\PAF_ECF\\" as the data folder maps it.
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla producao{"fiscal menu: Enter on Tab.Índice Técnico Produção", "BtnProducao", "{Enter}",
+                            Efeito::Confere, ""};
+        producao.antes = Registra(vistos, 1);
+        producao.confere = [this, vistos](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            const std::string fim = "PAF_ECF/TabelaProducao.TXT gerado com sucesso!";
+            const std::string t = vistos->empty() ? "" : vistos->front();
+            if (t.rfind("Arquivo ", 0) != 0 || t.size() < fim.size() || t.compare(t.size() - fim.size(), fim.size(), fim))
+                return "said \"" + t + "\"";
+            const std::string arquivo = t.substr(8, t.size() - 8 - std::string(" gerado com sucesso!").size());
+            return std::filesystem::exists(arquivo) ? "" : "no file " + arquivo;
+        };
+        std::vector<LinhaTecla> linhas{botoes, producao};
+        // No printer in use: the printer's five functions do nothing (a window would fail the row).
+        if (!p.Fiscal || p.Fiscal->SemImpressora())
+            for (const char* b : {"BtnLX", "BtnEspelhoMFD", "BtnIdentificacao", "BtnTransfMesa", "btnParametros"})
+                linhas.push_back({std::string("fiscal menu: Enter on ") + b + " with no printer", b, "{Enter}",
+                                  Efeito::Foco, b});
+        RodaTabela(linhas, menu);
+    });
 }
 
 }  // namespace
