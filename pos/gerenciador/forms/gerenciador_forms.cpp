@@ -105,7 +105,10 @@ int PerguntaComBotoes(const std::string& texto, const std::string& titulo, const
     l->SetCaption(texto);
     l->SetWordWrap(true);
     Botao(&f, &f, "Sim", sim.c_str(), 190, 70, 85, 28, {})->SetModalResult(ui::mrYes);
-    Botao(&f, &f, "Nao", nao.c_str(), 285, 70, 85, 28, {})->SetModalResult(ui::mrNo);
+    auto* n = Botao(&f, &f, "Nao", nao.c_str(), 285, 70, 85, 28, {});
+    n->SetModalResult(ui::mrNo);
+    // Esc answers No, as in any Yes/No question.
+    n->SetCancel(true);
     f.Criado();
     return f.ShowModal() == ui::mrYes ? 6 : 7;
 }

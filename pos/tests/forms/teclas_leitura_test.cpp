@@ -9,6 +9,7 @@
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/troco_forms.h"
 #include "pos/forms/vendas_caixa.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <platform/sys/ini.h>
 
@@ -343,6 +344,36 @@ TEST_F(TeclasLeitura, MenuFiscal) {
                 linhas.push_back({std::string("fiscal menu: Enter on ") + b + " with no printer", b, "{Enter}",
                                   Efeito::Foco, b});
         RodaTabela(linhas, menu);
+    });
+}
+
+// The NFC-e manager's menu rows from its menu row: "Configurar NFC-e" asks
+// before it restarts (Esc answers Não and nothing runs), "Alterar número de
+// sequência" asks the technician's password, "Pesquisa por faixa" the numbers.
+TEST_F(TeclasLeitura, GerenciadorNFCe) {
+    NoPrograma([&](Programa&) {
+        const auto peloMenu = [this](ui::MenuItem* TfrmGerenciador::*item) {
+            return [this, item](const std::function<void(ui::Form&)>& naJanela) {
+                PeloMenu("G1")([&](ui::Form& g) {
+                    OnNextModal([&](ui::Form& q) { naJanela(q); });
+                    (dynamic_cast<TfrmGerenciador&>(g).*item)->Click();
+                    Fecha(g);
+                });
+            };
+        };
+        LinhaTecla pergunta{"manager: Configurar NFC-e asks", "", "", Efeito::Valor,
+                            "Para configurar o sistema será necessário reinicilizar, deseja continuar ?", "Label1"};
+        pergunta.confere = [](ui::Form& f) {
+            return f.Caption() == "Reconfiguração de sistema" ? "" : "titled " + f.Caption();
+        };
+        LinhaTecla nao{"manager: Esc in its question answers Não", "", "{Esc}", Efeito::Fecha, ""};
+        nao.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrNo ? "" : "not answered Não"; };
+        RodaTabela({pergunta, nao}, peloMenu(&TfrmGerenciador::C1));
+        RodaTabela({{"manager: Alterar número de sequência asks the password", "", "", Efeito::Valor, "Senha", "Label1"},
+                    {"manager: Esc in the password", "Edit1", "{Esc}", Efeito::Fecha, ""}},
+                   peloMenu(&TfrmGerenciador::A1));
+        RodaTabela({{"manager: Pesquisa por faixa asks the numbers", "", "", Efeito::Valor, "Notas", "Label1"}},
+                   peloMenu(&TfrmGerenciador::P1));
     });
 }
 
