@@ -7,6 +7,7 @@
 #include "pos/consultas/consultas_dav.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/menu_fiscal.h"
+#include "pos/forms/mesas.h"
 #include "pos/forms/troco_forms.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -375,6 +376,55 @@ TEST_F(TeclasLeitura, GerenciadorNFCe) {
         RodaTabela({{"manager: Pesquisa por faixa asks the numbers", "", "", Efeito::Valor, "Notas", "Label1"}},
                    peloMenu(&TfrmGerenciador::P1));
     });
+}
+
+// The tables screen's blocking and deleting keys: Ctrl+F blocks the shown
+// table (and a blocked table takes no item), Ctrl+D in the grid asks first.
+TEST_F(TeclasLeitura, TelaDeMesas) {
+    platform::sys::TIniFile(platform::sys::FindFileNoCase(home.Path(), "dovuzazodav.ini"))
+        .WriteString("ConfiguracaoLocal", "SINCRONIZA_XML", "S");
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto mesas = [](ui::Form& f) -> TFrmMesas& { return dynamic_cast<TFrmMesas&>(f); };
+        const auto mesa5 = [this, mesas](ui::Form& f) {
+            mesas(f).EdtMesa->SetFocus();
+            Messages().Answer(ui::IDYES);
+            EXPECT_TRUE(ui::automation::SendKeys("5{Enter}"));
+            Messages().ClearAnswers();
+        };
+        // The block read and lifted again, so the next rows find table 5 free.
+        const auto bloqueio = [this] {
+            const std::string b = Um("SELECT COALESCE(BLOQUEADO, 'N') FROM MESAS_ADICIONAIS WHERE DESCRICAO = '000005' "
+                                     "AND COD_EMP = 1");
+            Sql({"UPDATE MESAS_ADICIONAIS SET BLOQUEADO = 'N' WHERE DESCRICAO = '000005'"});
+            return b;
+        };
+        LinhaTecla bloqueia{"tables: Ctrl+F blocks the shown table", "EdtCodPro", "{Ctrl+F}", Efeito::Confere, ""};
+        bloqueia.antes = mesa5;
+        bloqueia.confere = [bloqueio](ui::Form&) { return bloqueio() == "S" ? "" : "the table not blocked"; };
+        LinhaTecla libera{"tables: Ctrl+F twice frees it", "EdtCodPro", "{Ctrl+F}{Ctrl+F}", Efeito::Confere, ""};
+        libera.antes = mesa5;
+        libera.confere = [bloqueio](ui::Form&) { return bloqueio() == "N" ? "" : "the table still blocked"; };
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla recusa{"tables: a blocked table takes no item", "EdtCodPro", "{Ctrl+F}2702{Enter}{Enter}",
+                          Efeito::Confere, ""};
+        const auto registra = Registra(vistos, 1);
+        recusa.antes = [mesa5, registra](ui::Form& f) {
+            mesa5(f);
+            registra(f);
+        };
+        recusa.confere = [this, vistos, bloqueio, mesas](ui::Form& f) -> std::string {
+            DescartaModaisAlem(0);
+            bloqueio();
+            if (vistos->empty() || vistos->front() != "Mesa bloqueada!")
+                return "said \"" + (vistos->empty() ? std::string() : vistos->front()) + "\"";
+            return mesas(f).DBGrid1->RowCount() > 1 ? "an item posted" : "";
+        };
+        LinhaTecla exclui{"tables: Ctrl+D in the grid asks", "MostraMesas", "{Ctrl+D}", Efeito::Mensagem,
+                          "Deseja Excluir as Mesa Selecionadas?"};
+        exclui.resposta = ui::IDNO;
+        RodaTabela({bloqueia, libera, recusa, exclui}, PeloMenu("A1"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
 }  // namespace
