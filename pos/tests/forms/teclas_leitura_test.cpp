@@ -423,7 +423,38 @@ TEST_F(TeclasLeitura, TelaDeMesas) {
         LinhaTecla exclui{"tables: Ctrl+D in the grid asks", "MostraMesas", "{Ctrl+D}", Efeito::Mensagem,
                           "Deseja Excluir as Mesa Selecionadas?"};
         exclui.resposta = ui::IDNO;
-        RodaTabela({bloqueia, libera, recusa, exclui}, PeloMenu("A1"));
+        // F10: ADM authorises, Sim cancels the open account; with no table it names the fault.
+        auto avisos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla cancela{"tables: F10 answered Sim cancels the account", "EdtCodPro", "{F10}", Efeito::Confere, ""};
+        const auto registraAviso = Registra(avisos, 1);
+        cancela.antes = [this, mesa5, registraAviso](ui::Form& f) {
+            mesa5(f);
+            Messages().Answer(ui::IDYES);
+            registraAviso(f);
+        };
+        cancela.confere = [this, avisos](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            Messages().ClearAnswers();
+            if (avisos->empty() || avisos->front() != "O lançamento da mesa selecionada foi cancelado! ")
+                return "said \"" + (avisos->empty() ? std::string() : avisos->front()) + "\"";
+            return Um("SELECT COUNT(*) FROM CONTA_CLIENTE WHERE CONTA = 5 AND STATUS = 0") == "0" ? ""
+                                                                                                : "the account still open";
+        };
+        LinhaTecla item{"tables: Delete in the items asks", "", "{Delete}", Efeito::Mensagem,
+                        "Confirma o Cancelamento do Item?"};
+        item.resposta = ui::IDNO;
+        item.antes = [mesa5, mesas](ui::Form& f) {
+            mesa5(f);
+            mesas(f).EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
+            mesas(f).DBGrid1->SetFocus();
+            mesas(f).DBGrid1->SetRow(1);
+        };
+        RodaTabela({bloqueia, libera, recusa, exclui, item,
+                    Dialogo("tables: F10 with no table", "EdtMesa", "{F10}",
+                            "Nenhuma mesa válida está selecionada, por favor selecione a mesa!"),
+                    cancela},
+                   PeloMenu("A1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
