@@ -1231,6 +1231,8 @@ TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TFrmConsNovo(owne
             linhas.push_back({{std::to_string(v.COD_VEN), sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", v.DATA_HORA_VEN),
                                sys::FormatFloat(",0.00", v.TOTAL_VEN.ToDouble())}});
         Lista(*QVendas, linhas);
+        // On the last sale, as its list opens: Enter prints it at once.
+        if (!vendas.empty()) QVendas->SetRow(1);
         MostraItens(0);
     };
     Criado();

@@ -458,5 +458,38 @@ TEST_F(TeclasLeitura, TelaDeMesas) {
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
+// The ticket reprint (Ctrl+R on a register that prints tickets): Enter in the
+// last sales asks before it prints, Esc closes.
+TEST_F(TeclasLeitura, ReimpressaoDeFicha) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // One sale closed by the quick sale, so the list has a row.
+        Vendas()([&](ui::Form& f) {
+            Vende(f);
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            Registra(vistos, 6)(f);
+            EXPECT_TRUE(ui::automation::SendKeys("{Ctrl+F}"));
+            DescartaModaisAlem(0);
+            Desfaz(f);
+            Fecha(f);
+        });
+        LinhaTecla ultima{"ticket reprint: shown on the last sale and its items", "", "", Efeito::Confere, ""};
+        ultima.confere = [this](ui::Form& f) -> std::string {
+            auto& r = dynamic_cast<gerenciador::TfrmConsVendaFicha&>(f);
+            const std::string venda = Um("SELECT MAX(COD_VEN) FROM VENDAS WHERE CANCELADA_VEN = 0");
+            if (r.QVendas->Row() != 1 || r.QVendas->Cells(0, 1) != venda)
+                return "on row " + std::to_string(r.QVendas->Row()) + ", the last sale " + venda;
+            return r.QItens->Cells(0, 1).empty() ? "no items shown" : "";
+        };
+        RodaTabela(
+            {
+                ultima,
+                Dialogo("ticket reprint: Enter in the sales", "DBGrid1", "{Enter}", "Deseja imprimir a ficha?", false),
+                {"ticket reprint: Esc", "DBGrid1", "{Esc}", Efeito::Fecha, ""},
+            },
+            PelaTecla(Vendas(), "EdtCodBarra", "{Ctrl+R}", {}, Desfaz));
+    }, {"UPDATE CAIXA SET IMPRIME_FICHA = 'S', TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
 }  // namespace
 }  // namespace pos
