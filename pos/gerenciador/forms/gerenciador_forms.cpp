@@ -913,6 +913,9 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     EdtCodigo = Novo<ui::Edit>(this, GB3, "EdtCodigo", 6, 24, 100, 24);
     EdtCodCli = Novo<ui::Edit>(this, GB3, "EdtCodCli", 6, 24, 70, 24);
     BtnConsCli = Botao(this, GB3, "BtnConsCli", "...", 80, 24, 24, 24, {});
+    // A lookup button beside the code, out of the tab order: Tab and Enter leave the
+    // code for the next field, and its check runs.
+    BtnConsCli->SetTabStop(false);
     EdtNomeCli = Novo<ui::Edit>(this, GB3, "EdtNomeCli", 108, 24, 184, 24);
     EdtNomeCli->SetReadOnly(true);
     SoDigitos(EdtCodigo);

@@ -491,5 +491,73 @@ TEST_F(TeclasLeitura, ReimpressaoDeFicha) {
     }, {"UPDATE CAIXA SET IMPRIME_FICHA = 'S', TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
+// The sales consult of the main window: shown on the period, the search kinds'
+// empty keys, the unknown customer, Enter between the controls, the
+// cancellation's question.
+TEST_F(TeclasLeitura, ConsultaDeVendas) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto tipo = [](const char* item) {
+            return [item](ui::Form& f) {
+                auto& c = dynamic_cast<gerenciador::TFrmConsVendas&>(f);
+                c.ComboCons->SetItemIndex(c.ComboCons->Items().IndexOf(item));
+                c.ComboCons->OnChange(*c.ComboCons);
+            };
+        };
+        const auto com = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
+            l.antes = [antes, proprio = l.antes](ui::Form& f) {
+                antes(f);
+                if (proprio) proprio(f);
+            };
+            return l;
+        };
+        LinhaTecla inicio{"sales consult: shown on the period", "", "", Efeito::Foco, "EdtDataIni"};
+        inicio.confere = [](ui::Form& f) {
+            const auto& c = dynamic_cast<gerenciador::TFrmConsVendas&>(f);
+            return c.ComboCons->Text() == "DATA" ? "" : "the kind " + c.ComboCons->Text();
+        };
+        // A sale of the day to cancel: the quick sale closes one.
+        Vendas()([&](ui::Form& f) {
+            Vende(f);
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            Registra(vistos, 6)(f);
+            EXPECT_TRUE(ui::automation::SendKeys("{Ctrl+F}"));
+            DescartaModaisAlem(0);
+            Desfaz(f);
+            Fecha(f);
+        });
+        // Leaving an unknown customer's code by the keys: the box, and the focus back on the code.
+        const auto desconhecido = [](const char* tecla) {
+            LinhaTecla l{std::string("sales consult: an unknown customer left by ") + tecla, "EdtCodCli",
+                         std::string("99999") + tecla, Efeito::Mensagem, "Cliente não Cadastrado"};
+            l.confere = [](ui::Form&) {
+                return ui::testing::NomeDoFoco() == "EdtCodCli" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+            };
+            return l;
+        };
+        LinhaTecla cancela = Dialogo("sales consult: Cancelar Venda asks", "BtnOK", "{Enter}",
+                                     "Tem certeza que deseja cancelar essa venda?", false);
+        cancela.mouse = [](ui::Form& f) { dynamic_cast<gerenciador::TFrmConsVendas&>(f).btnCancelar->Click(); };
+        RodaTabela(
+            {
+                inicio,
+                {"sales consult: Enter in the start date", "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+                com({"sales consult: Ok with no sale code", "BtnOK", "{Enter}", Efeito::Mensagem, "Digite o código da Venda"},
+                    tipo("CÓDIGO")),
+                com({"sales consult: the code takes digits", "EdtCodigo", "a1b", Efeito::Valor, "1", "EdtCodigo"},
+                    tipo("CÓDIGO")),
+                com({"sales consult: Ok with no COO", "BtnOK", "{Enter}", Efeito::Mensagem, "Digite o COO do Cupom"}, tipo("COO")),
+                com({"sales consult: Ok with no CCF", "BtnOK", "{Enter}", Efeito::Mensagem, "Digite o CCF do Cupom"}, tipo("CCF")),
+                com({"sales consult: Ok with no invoice number", "BtnOK", "{Enter}", Efeito::Mensagem,
+                     "Digite o Número da Nota Fiscal"},
+                    tipo("NOTA FISCAL")),
+                com(desconhecido("{Tab}"), tipo("CLIENTE")),
+                com(desconhecido("{Enter}"), tipo("CLIENTE")),
+                cancela,
+            },
+            PeloMenu("C1"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
 }  // namespace
 }  // namespace pos
