@@ -8,6 +8,7 @@
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/mesas.h"
+#include "pos/forms/pre_venda.h"
 #include "pos/forms/troco_forms.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -556,6 +557,57 @@ TEST_F(TeclasLeitura, ConsultaDeVendas) {
                 cancela,
             },
             PeloMenu("C1"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The pre-sale consult's "&Cancelar" on the pre-sale found by its PAF
+// sequence: a closed one and a cancelled one refused with their texts, an
+// open one asked first.
+TEST_F(TeclasLeitura, ConsultaDePreVenda) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        std::vector<std::string> sql;
+        for (const auto& [cod, status] : {std::pair{911, 1}, std::pair{912, 2}, std::pair{913, 0}}) {
+            const std::string c = std::to_string(cod);
+            sql.push_back("INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, DATA_PRE, COD_CLI, COD_VEND, COD_TPV, STATUS_PRE, "
+                          "SENHA_FECHAR_VENDA, SEQUENCIA_PAF, TOTAL_PRE) VALUES (" + c + ", 1, CURRENT_DATE, 1, 1, 1, " +
+                          std::to_string(status) + ", '" + c + "', " + c + ", 27.90)");
+        }
+        Sql(sql);
+        const auto cancela = [this](const char* seq, std::string texto, bool pergunta) {
+            LinhaTecla l{std::string("pre-sale consult: Cancelar on pre-sale ") + seq, "", "", Efeito::Confere, ""};
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            const auto registra = Registra(vistos, 1, [](ui::Form& d) {
+                if (auto* dd = dynamic_cast<common::TfrmDialog*>(&d)) dd->NaoClick();
+                else d.SetModalResult(ui::mrCancel);
+            });
+            l.antes = [seq, registra](ui::Form& f) {
+                auto& c = dynamic_cast<TFrmConsPreVenda&>(f);
+                c.ComboCons->SetItemIndex(0);
+                c.ComboConsChange();
+                c.EdtCons->SetText(seq);
+                c.BtnOk->Click();
+                registra(f);
+            };
+            l.mouse = [](ui::Form& f) { dynamic_cast<TFrmConsPreVenda&>(f).BotaoCancelar->Click(); };
+            l.confere = [this, vistos, texto, pergunta](ui::Form&) -> std::string {
+                DescartaModaisAlem(0);
+                const std::string visto = vistos->empty() ? "" : vistos->front();
+                if (visto != texto) return "said \"" + visto + "\"";
+                // Answered Não: the open pre-sale stays open.
+                if (pergunta && Um("SELECT STATUS_PRE FROM PRE_VENDA WHERE COD_PRE = 913") != "0")
+                    return "the pre-sale changed";
+                return "";
+            };
+            return l;
+        };
+        RodaTabela(
+            {
+                cancela("911", "Pre-Venda Fechada,   não pode ser Cancelada", false),
+                cancela("912", "Pre-Venda cancelada", false),
+                cancela("913", "Confirma o Cancelamento da Pre_Venda 913 ?", true),
+            },
+            PeloMenu("M007"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
