@@ -51,6 +51,19 @@ protected:
         };
         return l;
     }
+    // One item sold and the sale closed by the quick sale (Ctrl+F), what it shows answered.
+    void FechaUmaVenda() {
+        Vendas()([&](ui::Form& f) {
+            Vende(f);
+            auto vistos = std::make_shared<std::vector<std::string>>();
+            Registra(vistos, 6)(f);
+            EXPECT_TRUE(ui::automation::SendKeys("{Ctrl+F}"));
+            DescartaModaisAlem(0);
+            EXPECT_EQ(Venda().CodVenda, 0) << "the quick sale left the sale open";
+            Desfaz(f);
+            Fecha(f);
+        });
+    }
     // The programs Alt+P and Alt+N start, as (file name, arguments).
     struct Iniciados {
         std::vector<std::pair<std::string, std::vector<std::string>>> lista;
@@ -464,16 +477,8 @@ TEST_F(TeclasLeitura, TelaDeMesas) {
 TEST_F(TeclasLeitura, ReimpressaoDeFicha) {
     NoPrograma([&](Programa&) {
         AbreODia();
-        // One sale closed by the quick sale, so the list has a row.
-        Vendas()([&](ui::Form& f) {
-            Vende(f);
-            auto vistos = std::make_shared<std::vector<std::string>>();
-            Registra(vistos, 6)(f);
-            EXPECT_TRUE(ui::automation::SendKeys("{Ctrl+F}"));
-            DescartaModaisAlem(0);
-            Desfaz(f);
-            Fecha(f);
-        });
+        // One sale closed, so the list has a row.
+        FechaUmaVenda();
         LinhaTecla ultima{"ticket reprint: shown on the last sale and its items", "", "", Efeito::Confere, ""};
         ultima.confere = [this](ui::Form& f) -> std::string {
             auto& r = dynamic_cast<gerenciador::TfrmConsVendaFicha&>(f);
@@ -517,16 +522,8 @@ TEST_F(TeclasLeitura, ConsultaDeVendas) {
             const auto& c = dynamic_cast<gerenciador::TFrmConsVendas&>(f);
             return c.ComboCons->Text() == "DATA" ? "" : "the kind " + c.ComboCons->Text();
         };
-        // A sale of the day to cancel: the quick sale closes one.
-        Vendas()([&](ui::Form& f) {
-            Vende(f);
-            auto vistos = std::make_shared<std::vector<std::string>>();
-            Registra(vistos, 6)(f);
-            EXPECT_TRUE(ui::automation::SendKeys("{Ctrl+F}"));
-            DescartaModaisAlem(0);
-            Desfaz(f);
-            Fecha(f);
-        });
+        // A sale of the day to cancel.
+        FechaUmaVenda();
         // Leaving an unknown customer's code by the keys: the box, and the focus back on the code.
         const auto desconhecido = [](const char* tecla) {
             LinhaTecla l{std::string("sales consult: an unknown customer left by ") + tecla, "EdtCodCli",
