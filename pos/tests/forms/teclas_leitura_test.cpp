@@ -9,6 +9,7 @@
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/pre_venda.h"
+#include "pos/forms/self_service.h"
 #include "pos/forms/troco_forms.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -605,6 +606,44 @@ TEST_F(TeclasLeitura, ConsultaDePreVenda) {
                 cancela("913", "Confirma o Cancelamento da Pre_Venda 913 ?", true),
             },
             PeloMenu("M007"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The self-service tab by the keys to its end: an unknown product refused,
+// an item saved, F4 closing the tab back to the tab field.
+TEST_F(TeclasLeitura, SelfService) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto tela = [](ui::Form& f) -> TFrmSelfService& { return dynamic_cast<TFrmSelfService&>(f); };
+        const auto comanda = [tela](ui::Form& f) {
+            tela(f).EdtConta->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("{Enter}"));
+        };
+        LinhaTecla desconhecido = Dialogo("self-service: an unknown product", "EdtCodPro", "99999{Tab}",
+                                          "Produto não Cadastrado");
+        desconhecido.antes = [comanda, proprio = desconhecido.antes](ui::Form& f) {
+            comanda(f);
+            proprio(f);
+        };
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla novo{"self-service: F4 with an item closes the tab", "EdtCodPro", "{F4}", Efeito::Foco, "EdtConta"};
+        const auto registra = Registra(vistos, 2);
+        novo.antes = [this, comanda, tela, registra](ui::Form& f) {
+            comanda(f);
+            tela(f).EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("2702{Tab}"));
+            tela(f).BtnGravar->Click();
+            EXPECT_GT(tela(f).DBGrid1->RowCount(), 1) << "no item saved";
+            registra(f);
+        };
+        novo.confere = [this, vistos, tela](ui::Form& f) -> std::string {
+            DescartaModaisAlem(0);
+            std::string r;
+            for (const auto& v : *vistos) r += "[" + v + "] ";
+            // No tab: nothing is saved nor listed until the next one opens.
+            return tela(f).BtnGravar->Enabled() || tela(f).DBGrid1->Enabled() ? "the tab still open " + r : "";
+        };
+        RodaTabela({desconhecido, novo}, PeloMenu("SelfService1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
