@@ -300,8 +300,12 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         break;
     case ui::VK_F4:
         Fechamento.DescontoF4();
+        // Shown before it is focused: a value set after the focus would keep
+        // the cursor behind "0,00" and the typed percentage be lost.
+        Atualiza();
         if (Fechamento.DescontosHabilitados) EdtPercentualDesconto->SetFocus();
-        break;
+        k = 0;
+        return;
     case ui::VK_F6: {
         // "Restante": what is still owed into the current row, then the next row.
         PostaEditor();

@@ -304,6 +304,9 @@ void TFrmSelfService::NovoAtendimento() {
         if (i.contaOrigem > 0) l.mesaOrigem = sys::FormatFloat("000", i.contaOrigem);
         linhas.push_back(l);
     }
+    // The tab field takes the focus before the print: leaving the item line
+    // runs its checks now, not once the tab is gone.
+    if (EdtConta->CanFocus()) EdtConta->SetFocus();
     const auto texto = mesas::LinhasSelfService(Inteiro(EdtConta->Text()), aberturaData_, aberturaHora_, linhas);
     // On a failure the tab stays on the screen: a second F4 prints it again.
     std::pair<int, int> contadores;
@@ -321,6 +324,8 @@ void TFrmSelfService::NovoAtendimento() {
         Mostra("Erro ao atualizar a Conta com o COO e Num.ECF");
         return;
     }
+    // The printer's report may have taken the window's activation: the next tab is typed here.
+    Activate();
     LimpaTudo();
 }
 

@@ -179,7 +179,8 @@ TfrmMoedas::TfrmMoedas(ui::Component* owner, checkout::TFechaVenda& fechamento) 
         if (k == ui::VK_RETURN && i >= 0)
             edtValor->SetValue(fv_.FaltaEmMoeda(moedas_[static_cast<std::size_t>(i)]).ToDouble());
     };
-    TeclasDeNavegacao(false, true);
+    // As in the checkout: Enter moves on, and on "Efetua Pagamento" pays.
+    TeclasDeNavegacao(true, true, true);
     OnShow = [this](ui::Component&) {
         if (!moedas_.empty()) cbbMoedas->SetItemIndex(0);
         edtValor->SetValue(0);

@@ -105,7 +105,10 @@ int PerguntaComBotoes(const std::string& texto, const std::string& titulo, const
     l->SetCaption(texto);
     l->SetWordWrap(true);
     Botao(&f, &f, "Sim", sim.c_str(), 190, 70, 85, 28, {})->SetModalResult(ui::mrYes);
-    Botao(&f, &f, "Nao", nao.c_str(), 285, 70, 85, 28, {})->SetModalResult(ui::mrNo);
+    auto* n = Botao(&f, &f, "Nao", nao.c_str(), 285, 70, 85, 28, {});
+    n->SetModalResult(ui::mrNo);
+    // Esc answers No, as in any Yes/No question.
+    n->SetCancel(true);
     f.Criado();
     return f.ShowModal() == ui::mrYes ? 6 : 7;
 }
@@ -910,6 +913,9 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     EdtCodigo = Novo<ui::Edit>(this, GB3, "EdtCodigo", 6, 24, 100, 24);
     EdtCodCli = Novo<ui::Edit>(this, GB3, "EdtCodCli", 6, 24, 70, 24);
     BtnConsCli = Botao(this, GB3, "BtnConsCli", "...", 80, 24, 24, 24, {});
+    // A lookup button beside the code, out of the tab order: Tab and Enter leave the
+    // code for the next field, and its check runs.
+    BtnConsCli->SetTabStop(false);
     EdtNomeCli = Novo<ui::Edit>(this, GB3, "EdtNomeCli", 108, 24, 184, 24);
     EdtNomeCli->SetReadOnly(true);
     SoDigitos(EdtCodigo);
