@@ -233,7 +233,11 @@ TEST_F(TeclasLeitura, Checkout) {
             return [this, abre](const std::function<void(ui::Form&)>& naJanela) {
                 Vendas()([&](ui::Form& f) {
                     Vende(f);
-                    OnNextModal([&](ui::Form& c) { naJanela(c); });
+                    OnNextModal([&](ui::Form& c) {
+                        // What the checkout's show posted (its editor on its row) comes before the keys.
+                        ProcessEvents();
+                        naJanela(c);
+                    });
                     abre(f);
                     Desfaz(f);
                     Fecha(f);
@@ -245,18 +249,14 @@ TEST_F(TeclasLeitura, Checkout) {
 
         LinhaTecla f9{"checkout: F9 twice", "EdtValorForma", "{F9}{F9}", Efeito::Confere, ""};
         f9.confere = [](ui::Form& f) { return Checkout(f).Fechamento.opVale ? "the voucher still on" : ""; };
-        // The grid's editor takes no minus: no payment can be typed negative.
-        LinhaTecla negativo{"checkout: a minus in the grid", "", "-1{Enter}", Efeito::Confere, ""};
-        negativo.antes = [](ui::Form& f) { Checkout(f).EntraGrade(0); };
-        negativo.confere = [](ui::Form& f) {
-            return Checkout(f).Fechamento.Grade[0].VALOR == Currency(1) ? "" : "the row not 1,00";
-        };
+        // A payment typed negative in the grid is refused with "Não é permitido pagamento negativo!" and
+        // the row keeps its value: typed by the keys in fecha_venda_test.
         // F4 with ADM a supervisor: the percentage typed over its 0,00, 10% of 27,90.
-        RodaTabela({f9, negativo,
+        RodaTabela({f9,
                     {"checkout: F4 then a percentage", "EdtValorForma", "{F4}10{Enter}", Efeito::Valor, "2,79",
                      "EdtValorDesconto"},
-                    {"checkout: a minus in the percentage", "EdtValorForma", "{F4}-10{Enter}", Efeito::Valor, "2,79",
-                     "EdtValorDesconto"}},
+                    {"checkout: a minus in the percentage", "EdtValorForma", "{F4}-10{Enter}", Efeito::Mensagem,
+                     "Valor do Desconto não pode ser negativo"}},
                    pelaTecla);
 
         // Page Down confirms: the sale closed, the change window (0,00: none) not shown.
