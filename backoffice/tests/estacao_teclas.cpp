@@ -341,18 +341,7 @@ AbreJanela EstacaoTeclas::DeOutra(AbreJanela abre, Passo passos, Juizo aoVoltar)
     };
 }
 
-void EstacaoTeclas::Fecha(ui::Form& f) {
-    if (!f.Showing()) return;
-    auto antes = Messages().onUnanswered;
-    Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.DefaultButton(); };
-    if (f.Modal()) {
-        if (f.ModalResult() == ui::mrNone) f.SetModalResult(ui::mrCancel);
-    } else {
-        f.Close();
-    }
-    ProcessEvents();
-    Messages().onUnanswered = std::move(antes);
-}
+void EstacaoTeclas::Fecha(ui::Form& f) { CloseLeftOpen(f); }
 
 EstacaoTeclas::Passo EstacaoTeclas::ContaCliques(const Clique& c) {
     return [c](ui::Form& f) {

@@ -189,6 +189,19 @@ void UiTest::CloseBox(Form& f) {
     ProcessEvents();
 }
 
+void UiTest::CloseLeftOpen(Form& f) {
+    if (!f.Showing()) return;
+    auto antes = Messages().onUnanswered;
+    Messages().onUnanswered = [](const MessageRequest& r) { return r.DefaultButton(); };
+    if (f.Modal()) {
+        if (f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
+    } else {
+        f.Close();
+    }
+    ProcessEvents();
+    Messages().onUnanswered = std::move(antes);
+}
+
 void UiTest::ProcessEvents() {
     QApplication::processEvents();
     QApplication::sendPostedEvents();

@@ -48,6 +48,9 @@ protected:
     static void Type(const std::string& text);  // each character as a key
     static void Focus(Control& c);
     static void CloseBox(Form& f);  // the window's close box
+    // A window a test left open (an opener after the window it opened) closed as a row's
+    // window is: a modal one cancelled, what its closing asks answered by default.
+    void CloseLeftOpen(Form& f);
     // A click of the mouse on a grid's row as a desktop delivers it: the window made active,
     // the focus given to the grid, then press and release on the row with the keys held.
     static void ClickRow(DBGrid& grid, int row, ShiftState shift = {});

@@ -198,18 +198,7 @@ protected:
 
     // An opener left open after the window it opened: closed as RodaTabela
     // closes a row's window, what its closing asks answered by default.
-    void Fecha(ui::Form& f) {
-        if (!f.Showing()) return;
-        auto antes = Messages().onUnanswered;
-        Messages().onUnanswered = [](const ui::MessageRequest& r) { return r.DefaultButton(); };
-        if (f.Modal()) {
-            if (f.ModalResult() == ui::mrNone) f.SetModalResult(ui::mrCancel);
-        } else {
-            f.Close();
-        }
-        ProcessEvents();
-        Messages().onUnanswered = std::move(antes);
-    }
+    void Fecha(ui::Form& f) { CloseLeftOpen(f); }
 
     // A row's `antes`: the answer to the suite's message window its keys
     // raise, its text kept in `visto`.
