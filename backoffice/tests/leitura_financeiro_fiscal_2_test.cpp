@@ -1,0 +1,164 @@
+// Finance, fiscal and manifest windows read again against their running form:
+// the rows a second reading found missing, pressed on the back office as a
+// clerk meets each window (the receipt screen from its menu row, the card and
+// cheque forms from a sale's closing).
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <backoffice/finance/receber_form.h>
+
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/mouse.h>
+
+#include <string>
+#include <vector>
+
+namespace backoffice::testing {
+namespace {
+
+namespace ui = platform::ui;
+namespace f = backoffice::finance;
+using ui::testing::Efeito;
+using ui::testing::LinhaTecla;
+
+class LeituraFinanceiroFiscal2 : public EstacaoTeclas {
+protected:
+    void SetUp() override {
+        EstacaoTeclas::SetUp();
+        FormaCadastrada("CARTAO", "CARTÃO");
+        FormaCadastrada("CHEQUE", "CHEQUE");
+    }
+    static f::TFrmContasRecRec& Rec(ui::Form& j) { return dynamic_cast<f::TFrmContasRecRec&>(j); }
+    static void Cliente53(ui::Form& j) {
+        auto& r = Rec(j);
+        if (!r.RdgCliente->Checked()) r.RdgCliente->Click();
+        Focus(*r.EdtCodCli);
+        Type("53");
+        PressKey(ui::VK_TAB);
+        ProcessEvents();
+    }
+    static std::function<std::string(ui::Form&)> FocoEm(std::string campo) {
+        return [campo](ui::Form&) { return ui::testing::NomeDoFoco() == campo ? "" : "the focus not on " + campo; };
+    }
+    static std::function<void(ui::Form&)> Clica(std::string botao) {
+        return [botao](ui::Form& j) { ui::testing::MouseClick(Controle(j, botao), ui::MouseButton::Left); };
+    }
+};
+
+// The receipt screen's refusals, each pressed as the clerk meets it.
+TEST_F(LeituraFinanceiroFiscal2, ReceiptScreenRefusals) {
+    const char* J = "Contas a Receber [Recebimento]";
+    RodaTabela(
+        {
+            // Shown: the buttons that need a customer's list are disabled.
+            {J, "", "", Efeito::Foco, "EdtCodCli", {}, 0, {},
+             [](ui::Form& j) -> std::string {
+                 auto& r = Rec(j);
+                 for (auto* b : {r.BtnSel, r.BtnRec, r.BtnExt, r.BtnItens, r.BtnRecibo, r.BtnFicha})
+                     if (b->Enabled()) return b->Name() + " enabled before any search";
+                 return "";
+             }},
+            // "&OK" with no code.
+            {J, "EdtCodCli", "{Alt+o}", Efeito::Mensagem, "Digite o Código do Cliente", {}, 0, {},
+             FocoEm("EdtCodCli")},
+            // "&Receber " with nothing selected.
+            {J, "DBGridARec", "{Alt+r}", Efeito::Mensagem, "Nenhuma parcela selecionada", {}, 0, Cliente53},
+            // "&Devolução" while the company has returns off.
+            {J, "DBGridARec", "", Efeito::Mensagem, "Não Habilitado", {}, 0, Cliente53, {}, Clica("BtnDev")},
+            // "&Dados Venda" on an instalment no sale made.
+            {J, "DBGridARec", "", Efeito::Mensagem, "Parcela sem referência de venda", {}, 0, Cliente53, {},
+             Clica("BtnDadosVendas")},
+            // The cheque tab with no code.
+            {J, "", "", Efeito::Mensagem, "Digite o código do cliente", {}, 0, {}, {}, "Cheque"},
+        },
+        DoMenu("M009"));
+}
+
+// The card data of a sale: the rows its first table leaves out.
+TEST_F(LeituraFinanceiroFiscal2, CardDataOfTheSale) {
+    const char* J = "Cartão";
+    auto gravada = [](ui::Form& f) {
+        Campo(f, "EdtCodBandeira").SetText("61");
+        Controle(f, "BtnOK").Click();
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            // A debit brand shows its kind.
+            {J, "EdtCodBandeira", "62{Enter}", Efeito::Valor, "DÉBITO", "EdtTipo"},
+            // An inactive brand is refused here.
+            {J, "EdtCodBandeira", "62{Enter}", Efeito::Mensagem, "Bandeira não cadastrada", {}, 0,
+             [this](ui::Form&) { Sql("UPDATE BANDEIRAS_CARTAO SET ATIVO = 'N' WHERE CODIGO = 62"); },
+             [this](ui::Form&) {
+                 Sql("UPDATE BANDEIRAS_CARTAO SET ATIVO = 'S' WHERE CODIGO = 62");
+                 return ui::testing::NomeDoFoco() == "EdtCodBandeira" ? "" : "the focus left the brand";
+             }},
+            // "&Exclui" answered Yes: the instalment gone, the list read again.
+            {J, "", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão da Parcela?", {}, ui::IDYES, gravada,
+             [](ui::Form& f) { return Grade(f, "DBGrid1").RowCount() == 0 ? "" : "the instalment stayed"; }},
+        },
+        Pago("1", "CARTAO"));
+}
+
+// The instalment change: its dates asked for at "&Ok".
+TEST_F(LeituraFinanceiroFiscal2, CardInstalmentChangeDates) {
+    const char* J = "Alterar Parcelas [Cartão]";
+    auto abre = DeOutra(Pago("1", "CARTAO"), [](ui::Form& d) {
+        Campo(d, "EdtCodBandeira").SetText("61");
+        Controle(d, "BtnOK").Click();
+        ProcessEvents();
+        Controle(d, "BtnAlterar").Click();
+    });
+    RodaTabela(
+        {
+            {J, "EdtValor", "{Alt+o}", Efeito::Mensagem, "Digite a data de emissão", {}, 0, Poe("EdtDataEmi", ""),
+             FocoEm("EdtDataEmi")},
+            {J, "EdtValor", "{Alt+o}", Efeito::Mensagem, "Digite a data de vencimento", {}, 0, Poe("EdtDataVen", ""),
+             FocoEm("EdtDataVen")},
+        },
+        abre);
+}
+
+// The cheques of a sale: the rows its first table leaves out.
+TEST_F(LeituraFinanceiroFiscal2, ChequesOfTheSale) {
+    Configura("CheckCheque", "S");
+    Sql("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PC' WHERE COD_CLI = 3");
+    const char* J = "Lançamento dos Cheques";
+    auto cheque = Depois(Poe("cod_ban", "77"), Depois(Poe("EdtDataEmi", "02/01/2027"),
+                                                      Depois(Poe("EdtDataVenc", "02/02/2027"), Poe("EdtValor", "11,00"))));
+    auto gravado = Depois(cheque, [](ui::Form& f) {
+        Controle(f, "BtnOK").Click();
+        ProcessEvents();
+    });
+    RodaTabela(
+        {
+            // Enter moves on through every field.
+            {J, "EdtConta", "{Enter}", Efeito::Foco, "EdtNumero"},
+            {J, "EdtNumero", "{Enter}", Efeito::Foco, "EdtDataEmi"},
+            {J, "EdtDataVenc", "{Enter}", Efeito::Foco, "EdtValor"},
+            {J, "EdtEmitente", "{Enter}", Efeito::Foco, "EdtObs"},
+            // An unknown bank left for "&Sair" is not looked up.
+            {J, "cod_ban", "999{Alt+s}", Efeito::Fecha, ""},
+            // No bank: the insert refused, nothing written.
+            {J, "EdtObs", "{Alt+o}", Efeito::Mensagem, "Erro ao Gravar o Cheque", {}, 0,
+             Depois(cheque, Poe("cod_ban", "")),
+             [this](ui::Form& f) -> std::string {
+                 if (Grade(f, "DBGrid1").RowCount() != 0) return "a cheque listed";
+                 return Um("SELECT COUNT(*) FROM CHEQUE WHERE COD_BANCO IS NULL") == "0" ? "" : "a cheque written";
+             }},
+            // Another issuer's name typed: the sale's customer is still customer and issuer.
+            {J, "EdtObs", "{Alt+o}", Efeito::Confere, "", {}, 0, Depois(cheque, Poe("EdtEmitente", "JOSE DA SILVA")),
+             [this](ui::Form&) {
+                 const std::string r = Um("SELECT COD_CLI || '/' || COD_EMITENTE || '/' || EMITENTE_CHE FROM CHEQUE "
+                                          "WHERE COD_CHE = (SELECT MAX(COD_CHE) FROM CHEQUE)");
+                 return r == "3/3/JOSE DA SILVA" ? "" : "saved as " + r;
+             }},
+            // "&Excluir" answered Yes: the cheque gone, the list read again.
+            {J, "", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão do Cheque?", {}, ui::IDYES, gravado,
+             [](ui::Form& f) { return Grade(f, "DBGrid1").RowCount() == 0 ? "" : "the cheque stayed"; }},
+        },
+        Pago("3", "CHEQUE"));
+    Configura("CheckCheque", "N");
+}
+
+}  // namespace
+}  // namespace backoffice::testing
