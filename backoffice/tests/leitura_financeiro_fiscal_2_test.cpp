@@ -9,6 +9,7 @@
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/mouse.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,65 @@ TEST_F(LeituraFinanceiroFiscal2, ReceiptScreenRefusals) {
              Clica("BtnDadosVendas")},
             // The cheque tab with no code.
             {J, "", "", Efeito::Mensagem, "Digite o código do cliente", {}, 0, {}, {}, "Cheque"},
+        },
+        DoMenu("M009"));
+}
+
+// The "Boletos" tab: its buttons as the tab shows them, and a print of two issuers' boletos refused.
+TEST_F(LeituraFinanceiroFiscal2, BoletosTab) {
+    const char* J = "Contas a Receber [Recebimento]";
+    auto boletos = [](ui::Form& j) {
+        Cliente53(j);
+        Rec(j).PageCredito->SetActivePage(Rec(j).TabBoletos);
+        ProcessEvents();
+    };
+    auto disse = std::make_shared<std::string>();
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Foco, "EdtCodCli", {}, 0, boletos,
+             [](ui::Form& j) -> std::string {
+                 auto& r = Rec(j);
+                 if (!r.btnImprime->Visible()) return "\"Imprimir Boletos\" hidden";
+                 for (auto* b : {r.BtnRecibo, r.BtnSel, r.BtnRec, r.btnBoletos, r.BtnExt, r.BtnItens, r.BtnDev,
+                                 r.BtnObs, r.BtnDadosVendas, r.BtnLancar})
+                     if (b->Enabled()) return b->Name() + " enabled on \"Boletos\"";
+                 return "";
+             }},
+            // Back on "A Receber": "Imprimir Boletos" hidden again.
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             Depois(boletos,
+                    [](ui::Form& j) {
+                        Rec(j).PageCredito->SetActivePage(Rec(j).TabAReceber);
+                        ProcessEvents();
+                    }),
+             [](ui::Form& j) { return Rec(j).btnImprime->Visible() ? "\"Imprimir Boletos\" still shown" : ""; }},
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             Depois(
+                 [this](ui::Form&) {
+                     // A second issuer, a copy of the shop's.
+                     const std::string c =
+                         "COD_EMP, BANCO, AGENCIA, AGENCIA_DIGITO, CONTA, CONTA_DIGITO, CODIGO_CEDENTE, MENSAGEM_PAGAMENTO, "
+                         "MULTA_ATRASO, VALOR_DIA_ATRASO, ESPECIE_DOC, ESPECIE_MOEDA, ACEITE, CARTEIRA, NOSSO_NUMERO, "
+                         "SACADO_NOME, SACADO_CNPJ, SACADO_ENDERECO, SACADO_NUMERO, SACADO_BAIRRO, SACADO_CIDADE, "
+                         "SACADO_UF, SACADO_CEP, TIPO_IMPRESSAO, TIPO_REMESSA, DIAS_PROTESTO, NUMERO_REMESSA";
+                     Sql("INSERT INTO BOLETOS_SACADO (COD, " + c + ") SELECT 2, " + c + " FROM BOLETOS_SACADO WHERE COD = 1");
+                     Sql("UPDATE BOLETOS SET COD_CEDENTE = 2 WHERE COD = (SELECT MAX(COD) FROM BOLETOS WHERE COD_CLI = 53)");
+                 },
+                 Depois(boletos, Depois(
+                                     [](ui::Form& j) {
+                                         auto& g = Grade(j, "DBGridBoletos");
+                                         g.ToggleRow(0);
+                                         g.ToggleRow(g.RowCount() - 1);
+                                     },
+                                     LeDialogo(disse)))),
+             [this, disse](ui::Form&) -> std::string {
+                 Sql("UPDATE BOLETOS SET COD_CEDENTE = 1 WHERE COD_CEDENTE = 2");
+                 Sql("DELETE FROM BOLETOS_SACADO WHERE COD = 2");
+                 return *disse == "Emissão Boletos: Não pode imprimir boletos de cedentes diferentes!"
+                            ? ""
+                            : "the box said \"" + *disse + "\"";
+             },
+             Clica("btnImprime")},
         },
         DoMenu("M009"));
 }
