@@ -6,6 +6,9 @@
 
 #include <backoffice/finance/receber_form.h>
 
+#include <platform/sys/datetime.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/mouse.h>
 
@@ -218,6 +221,58 @@ TEST_F(LeituraFinanceiroFiscal2, ChequesOfTheSale) {
         },
         Pago("3", "CHEQUE"));
     Configura("CheckCheque", "N");
+}
+
+// EFD Contribuições: the run's window as shown, and its settings from the company register.
+TEST_F(LeituraFinanceiroFiscal2, EfdContribuicoesWindows) {
+    RodaTabela(
+        {
+            // Shown: both dates today, the list waiting.
+            {"Sped Pis Cofins", "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const auto hoje = platform::sys::DateOf(platform::sys::Date());
+                 for (const char* c : {"Data_INI", "Data_Fim"})
+                     if (platform::sys::DateOf(dynamic_cast<ui::DateTimePicker&>(Controle(f, c)).Date()) != hoje)
+                         return std::string(c) + " not today";
+                 auto& l = dynamic_cast<ui::ListBox&>(Controle(f, "ListaErro"));
+                 return l.Items().Count() == 1 && l.Items()[0] == "Aguardando Geração" ? "" : "the list not waiting";
+             }},
+        },
+        DoBotao("AdvGlowButton13"));
+    // The company register's "Config. EFD Pis Cofins" on the shop's company, altered.
+    auto empresa = [this](ui::Form& j) {
+        Focus(Controle(j, "EdtNome"));
+        Teclas("{F7}")(j);
+        EscolheNaConsulta()(j);
+        Teclas("{F2}")(j);
+        ProcessEvents();
+        Teclas("{F8}")(j);
+        ProcessEvents();
+    };
+    RodaTabela({{"Cadastro de Empresa", "", "", Efeito::Abre, "^Parametros EFD PIS COFINS", {}, 0, empresa, {},
+                 Clica("BConfigEFD")}},
+               DoMenu("C1"));
+    // Its OK: the company's row written with the chosen items, the window closed.
+    Sql("DELETE FROM EFD_PISCOFINS WHERE COD_EMP = 1");
+    auto fechou = std::make_shared<bool>(false);
+    RodaTabela({{"Cadastro de Empresa", "", "", Efeito::Confere, "", {}, 0,
+                 Depois(empresa,
+                        [this, fechou](ui::Form&) {
+                            OnNextModal([fechou](ui::Form& c) {
+                                dynamic_cast<ui::RadioGroup&>(Controle(c, "Versao")).SetItemIndex(3);
+                                dynamic_cast<ui::RadioGroup&>(Controle(c, "Tipo")).SetItemIndex(1);
+                                ui::testing::MouseClick(Controle(c, "BitBtn1"), ui::MouseButton::Left);
+                                ProcessEvents();
+                                *fechou = !c.Showing() || c.ModalResult() == ui::mrOk;
+                            });
+                        }),
+                 [this, fechou](ui::Form&) -> std::string {
+                     if (!*fechou) return "the settings window stayed";
+                     const std::string r = Um("SELECT VERSAO || '/' || TIPO_CONT FROM EFD_PISCOFINS WHERE COD_EMP = 1");
+                     return r == "3/1" ? "" : "the company's row: " + r;
+                 },
+                 Clica("BConfigEFD")}},
+               DoMenu("C1"));
 }
 
 }  // namespace
