@@ -5,6 +5,7 @@
 #include "backoffice/tests/estacao_teclas.h"
 
 #include <backoffice/finance/receber_form.h>
+#include <backoffice/mdfe/frm_mdfe.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
@@ -273,6 +274,95 @@ TEST_F(LeituraFinanceiroFiscal2, EfdContribuicoesWindows) {
                  },
                  Clica("BConfigEFD")}},
                DoMenu("C1"));
+}
+
+// The MDF-e manifest form: a new row's defaults and buttons, deletion asked, and the
+// list's "Validar/Enviar" and "Imprimir" on rows a send already answered.
+TEST_F(LeituraFinanceiroFiscal2, ManifestFormAndItsList) {
+    const char* J = "Manifesto de Transporte";
+    auto mdfe = [](ui::Form& j) -> backoffice::mdfe::TfrmMDFe& { return dynamic_cast<backoffice::mdfe::TfrmMDFe&>(j); };
+    auto digitado = [mdfe](ui::Form& j) {
+        auto& f = mdfe(j);
+        f.btnIncluir->Click();
+        f.cbUfFim->SetItemIndex(16);
+        f.edDescargaCMun->SetText("4106902");
+        f.edDescargaXMun->SetText("CURITIBA");
+        f.edChave->SetText("35240511222333000181550010000010011123456787");
+        f.edPlaca->SetText("abc-1d23");
+        f.edCondCpf->SetText("123.456.789-09");
+        f.edCondNome->SetText("JOAO DA SILVA");
+        f.edValor->SetText("1.235,30");
+        f.bgravar->Click();
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            // Browsing: include, alter and delete offered; save and cancel not.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [mdfe](ui::Form& j) -> std::string {
+                 auto& f = mdfe(j);
+                 if (!f.btnIncluir->Enabled() || !f.bexcluir->Enabled() || !f.balterar->Enabled())
+                     return "include, alter or delete off while browsing";
+                 return f.bgravar->Enabled() || f.btncancelar->Enabled() ? "save or cancel on while browsing" : "";
+             }},
+            // "F2 | Incluir": a new row on "Manutenção", its defaults; only save and cancel offered.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [mdfe](ui::Form& j) -> std::string {
+                 auto& f = mdfe(j);
+                 if (f.Paginas->ActivePage() != f.PagManutencao) return "not on \"Manutenção\"";
+                 if (f.btnIncluir->Enabled() || f.bexcluir->Enabled() || f.balterar->Enabled())
+                     return "include, alter or delete on while inserting";
+                 if (!f.bgravar->Enabled() || !f.btncancelar->Enabled()) return "save or cancel off while inserting";
+                 return "";
+             },
+             Clica("btnIncluir")},
+            // "ESC | Cancelar" closes the form.
+            {J, "", "", Efeito::Fecha, "", {}, 0, [mdfe](ui::Form& j) { mdfe(j).btnIncluir->Click(); }, {},
+             Clica("btncancelar")},
+            // "Del | Excluir" asks; No keeps the row.
+            {J, "", "", Efeito::Mensagem, "Tem certeza que deseja excluir este MDFe?", {}, ui::IDNO, digitado,
+             [this, mdfe](ui::Form& j) {
+                 return Um("SELECT COUNT(*) FROM MDFE_NEW WHERE CODIGO = " + std::to_string(mdfe(j).CodigoAtual())) == "1"
+                            ? "" : "the row went";
+             },
+             Clica("bexcluir")},
+        },
+        DoBotao("btnMDFe"));
+    // Rows a send answered: authorised (status 100, protocol and key, no file here), and one with a protocol only.
+    const std::string codigo = Um("SELECT MAX(CODIGO) FROM MDFE_NEW");
+    auto naLinha = [mdfe](std::string cod) {
+        return [mdfe, cod](ui::Form& j) {
+            mdfe(j).QMDFe.Locate("CODIGO", platform::db::Value(std::stoi(cod)));
+            ProcessEvents();
+        };
+    };
+    Sql("UPDATE MDFE_NEW SET RET_STATUS = 100, RET_PROTOCOLO = '941240000012345', "
+        "RET_CHAVE = '41240511222333000181580010000000011000000010' WHERE CODIGO = " + codigo);
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Mensagem, "Já Enviado", {}, 0, naLinha(codigo), {}, Clica("bt_nfe_validar")},
+            {J, "", "", Efeito::Mensagem, "XML Não Encontrado!", {}, 0, naLinha(codigo), {}, Clica("btnImprimir")},
+        },
+        DoBotao("btnMDFe"));
+    Sql("UPDATE MDFE_NEW SET RET_CHAVE = NULL WHERE CODIGO = " + codigo);
+    RodaTabela({{J, "", "", Efeito::Mensagem, "MDFe Sem Chave", {}, 0, naLinha(codigo), {}, Clica("btnImprimir")}},
+               DoBotao("btnMDFe"));
+    // An authorised manifest is SEFAZ's record: its deletion refused.
+    Sql("UPDATE MDFE_NEW SET RET_CHAVE = '41240511222333000181580010000000011000000010' WHERE CODIGO = " + codigo);
+    RodaTabela({{J, "", "", Efeito::Mensagem, "MDFe já enviado não pode ser excluído", {}, 0, naLinha(codigo),
+                 [this, codigo](ui::Form&) {
+                     return Um("SELECT COUNT(*) FROM MDFE_NEW WHERE CODIGO = " + codigo) == "1" ? "" : "the row went";
+                 },
+                 Clica("bexcluir")}},
+               DoBotao("btnMDFe"));
+    // "Del | Excluir" answered Yes on a row still being edited: gone.
+    const std::string antes = Um("SELECT COUNT(*) FROM MDFE_NEW");
+    RodaTabela({{J, "", "", Efeito::Mensagem, "Tem certeza que deseja excluir este MDFe?", {}, ui::IDYES, digitado,
+                 [this, antes](ui::Form&) {
+                     return Um("SELECT COUNT(*) FROM MDFE_NEW") == antes ? "" : "the row stayed";
+                 },
+                 Clica("bexcluir")}},
+               DoBotao("btnMDFe"));
 }
 
 }  // namespace
