@@ -7,12 +7,15 @@
 #include <backoffice/finance/receber_form.h>
 #include <backoffice/mdfe/frm_mdfe.h>
 
+#include <platform/report/preview/previewform.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/mouse.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +46,16 @@ protected:
     }
     static std::function<std::string(ui::Form&)> FocoEm(std::string campo) {
         return [campo](ui::Form&) { return ui::testing::NomeDoFoco() == campo ? "" : "the focus not on " + campo; };
+    }
+    // The text pdftotext reads from a PDF written here.
+    static std::string PdfTexto(const std::string& pdf) {
+        std::string t;
+        if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+            char b[4096];
+            for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) t.append(b, n);
+            ::pclose(p);
+        }
+        return t;
     }
     static std::function<void(ui::Form&)> Clica(std::string botao) {
         return [botao](ui::Form& j) { ui::testing::MouseClick(Controle(j, botao), ui::MouseButton::Left); };
@@ -135,6 +148,68 @@ TEST_F(LeituraFinanceiroFiscal2, BoletosTab) {
              Clica("btnImprime")},
         },
         DoMenu("M009"));
+}
+
+// The page receipt a partial settlement offers: the amount paid and the instalment's number, as printed
+// (the preview written to PDF and read back by pdftotext); with the company's receipt off, nothing asked.
+TEST_F(LeituraFinanceiroFiscal2, PageReceiptOfAPartialSettlement) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    const char* J = "Contas a Receber [Recebimento]";
+    auto reabre = [this] {
+        Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR > 1");
+        Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
+            "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
+            "WHERE COD_CLI = 53");
+    };
+    const std::string pdf = Home() + "recibo_parcial.pdf";
+    auto texto = std::make_shared<std::string>();
+    auto recebe = [this, reabre, pdf, texto](bool recibo) {
+        return [this, reabre, pdf, texto, recibo](ui::Form& j) {
+            reabre();
+            Rec(j).chkCalcJuros->SetChecked(true);
+            Cliente53(j);
+            Rec(j).DBGridARec->ToggleRow(0);
+            OnNextModal([](ui::Form& d) {
+                Campo(d, "EdtValorRec").SetText("40,00");
+                Controle(d, "BtnOk").Click();
+            });
+            Messages().Answer(ui::IDYES);  // "Confirma o Recebimento?"
+            if (!recibo) return;
+            Messages().Answer(ui::IDYES);  // "Confirma a Impressão do Recibo?"
+            Messages().Answer(ui::IDNO);   // "Imprimir em 40 colunas?": the page receipt
+            OnNextModal([pdf, texto](ui::Form& v) {
+                auto& pre = dynamic_cast<platform::report::PreviewForm&>(v);
+                pre.Pages().exportToPdf(pdf);
+                pre.SetModalResult(ui::mrCancel);
+                *texto = PdfTexto(pdf);
+            });
+        };
+    };
+    Configura("CheckRecibo", "S");
+    const std::string codigo = Um("SELECT MIN(COD_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53");
+    RodaTabela({{J, "", "{Alt+r}", Efeito::Confere, "", {}, 0, recebe(true),
+                 [texto, codigo](ui::Form&) -> std::string {
+                     std::string numero = codigo;
+                     numero.insert(0, 6 - numero.size(), '0');
+                     numero += "/1";
+                     if (texto->find("40,00") == std::string::npos || texto->find(numero) == std::string::npos)
+                         return "not 40,00 of " + numero + " in:\n" + *texto;
+                     return "";
+                 }}},
+               DoMenu("M009"));
+    Configura("CheckRecibo", "N");
+    // The company's receipt off: the settlement ends with no question.
+    auto vistas = std::make_shared<std::size_t>(0);
+    RodaTabela({{J, "", "{Alt+r}", Efeito::Confere, "", {}, 0,
+                 Depois([this, vistas](ui::Form&) { *vistas = Messages().Shown().size(); }, recebe(false)),
+                 [this, vistas](ui::Form&) {
+                     const auto& m = Messages().Shown();
+                     for (std::size_t i = *vistas; i < m.size(); ++i)
+                         if (m[i].text == "Confirma a Impressão do Recibo?") return std::string("the receipt asked");
+                     return std::string();
+                 }}},
+               DoMenu("M009"));
+    reabre();
 }
 
 // The card data of a sale: the rows its first table leaves out.
