@@ -91,6 +91,129 @@ TEST_F(LeituraFinanceiroFiscal2, ReceiptScreenRefusals) {
         DoMenu("M009"));
 }
 
+// The receipt screen pressed whole: the observation panel, "Se&lecionar", the received list's buttons
+// and the search mode kept for the next opening.
+TEST_F(LeituraFinanceiroFiscal2, ReceiptScreenWhole) {
+    const char* J = "Contas a Receber [Recebimento]";
+    auto obs = [this] { return Um("SELECT COALESCE(OBS_CTR, '') FROM CONTAS_RECEBER WHERE COD_CLI = 53 ORDER BY VENCTO_CTR, COD_CTR, SEQUENCIA_CTR ROWS 1"); };
+    const std::string antes = obs();
+    auto painel = Depois(Cliente53, [](ui::Form& j) { Rec(j).BtnObs->Click(); });
+    RodaTabela(
+        {
+            // "O&bservação": the panel with the row's text, the focus on it.
+            {J, "DBGridARec", "{Alt+b}", Efeito::Foco, "EdtObs", {}, 0, Cliente53,
+             [](ui::Form& j) { return Rec(j).PanelObs->Visible() ? "" : "the panel not shown"; }},
+            // "&Cancelar" only hides it.
+            {J, "EdtObs", "LIGAR ANTES", Efeito::Confere, "", {}, 0, painel,
+             [this, antes, obs](ui::Form& j) -> std::string {
+                 if (Rec(j).PanelObs->Visible()) return "the panel still shows";
+                 return obs() == antes ? "" : "the observation saved";
+             },
+             Clica("Button2")},
+            // "&Gravar": saved, hidden, the focus on the grid.
+            {J, "EdtObs", "ligar antes", Efeito::Foco, "DBGridARec", {}, 0,
+             Depois(painel, [](ui::Form& j) { Rec(j).EdtObs->SetText(""); }),
+             [this, obs](ui::Form& j) -> std::string {
+                 if (Rec(j).PanelObs->Visible()) return "the panel still shows";
+                 return obs() == "LIGAR ANTES" ? "" : "saved as \"" + obs() + "\"";
+             },
+             Clica("Button1")},
+            // "Se&lecionar": every open row chosen.
+            {J, "DBGridARec", "{Alt+l}", Efeito::Confere, "", {}, 0, Cliente53,
+             [](ui::Form& j) {
+                 auto& g = *Rec(j).DBGridARec;
+                 return static_cast<int>(g.SelectedRows().size()) == g.RowCount() && g.RowCount() > 0
+                            ? "" : "not every row chosen";
+             }},
+            // "Recebidas" searched: the open list's actions off, "Imprimir Boletos" hidden.
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Cliente53,
+                    [](ui::Form& j) {
+                        Rec(j).PageCredito->SetActivePage(Rec(j).TabRecebidas);
+                        ProcessEvents();
+                    }),
+             [](ui::Form& j) -> std::string {
+                 auto& r = Rec(j);
+                 for (auto* b : {r.BtnSel, r.BtnRec, r.btnBoletos, r.BtnDev, r.BtnExt, r.BtnObs})
+                     if (b->Enabled()) return b->Name() + " enabled on \"Recebidas\"";
+                 return r.btnImprime->Visible() ? "\"Imprimir Boletos\" shown" : "";
+             }},
+            // Closed in document mode ...
+            {J, "", "{Esc}", Efeito::Fecha, "", {}, 0, [](ui::Form& j) { Rec(j).RdgDocumento->Click(); }},
+        },
+        DoMenu("M009"));
+    Sql("UPDATE CONTAS_RECEBER SET OBS_CTR = " + (antes.empty() ? std::string("NULL") : "'" + antes + "'") +
+        " WHERE COD_CLI = 53");
+    // ... opens in document mode; closed in customer mode, in customer mode again.
+    RodaTabela({{J, "", "{Esc}", Efeito::Fecha, "", {}, 0,
+                 [](ui::Form& j) {
+                     if (!Rec(j).RdgDocumento->Checked()) ADD_FAILURE() << "not opened in document mode";
+                     Rec(j).RdgCliente->Click();
+                 }},
+                {J, "", "", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& j) { return Rec(j).RdgCliente->Checked() ? "" : "not opened in customer mode"; }}},
+               DoMenu("M009"));
+}
+
+// Leaving the customer code for a search-mode button or "&Sair": no lookup, no search.
+TEST_F(LeituraFinanceiroFiscal2, ReceiptScreenCodeLeftForModeOrExit) {
+    const char* J = "Contas a Receber [Recebimento]";
+    RodaTabela(
+        {
+            {J, "EdtCodCli", "999{Alt+s}", Efeito::Fecha, ""},
+            {J, "EdtCodCli", "999", Efeito::Confere, "", {}, 0, {},
+             [this](ui::Form&) {
+                 for (const auto& m : Messages().Shown())
+                     if (m.text == "Cliente não Cadastrado") return std::string("looked up on leaving for the mode");
+                 return std::string();
+             },
+             Clica("RdgDocumento")},
+        },
+        DoMenu("M009"));
+}
+
+// The pending instalment keeps the dates of the instalment it continues when the company says so.
+TEST_F(LeituraFinanceiroFiscal2, PendingInstalmentKeepsTheSlipDates) {
+    Configura("CheckPergunta", "S");
+    Configura("CheckManterDataNotinha", "S");
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR > 1");
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
+        "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
+        "WHERE COD_CLI = 53");
+    const std::string onde = " FROM CONTAS_RECEBER WHERE COD_CLI = 53 ORDER BY VENCTO_CTR, COD_CTR ROWS 1";
+    auto data = [this](const std::string& sql) {
+        const std::string iso = Um(sql);  // yyyy-mm-dd
+        return iso.size() >= 10 ? iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4) : iso;
+    };
+    const std::string emissao = data("SELECT CAST(DATA_CTR AS VARCHAR(10))" + onde);
+    const std::string vencto = data("SELECT CAST(VENCTO_CTR AS VARCHAR(10))" + onde);
+    auto recebimento = DeOutra(DoMenu("M009"), [](ui::Form& j) {
+        Rec(j).chkCalcJuros->SetChecked(true);
+        Cliente53(j);
+        Rec(j).DBGridARec->ToggleRow(0);
+        Rec(j).BtnRec->Click();
+    });
+    RodaTabela({{"Parcela Pendente", "", "{Esc}", Efeito::Fecha, "", {}, 0, {},
+                 [emissao, vencto](ui::Form& d) -> std::string {
+                     if (Texto(d, "EdtEmissao") != emissao || Texto(d, "EdtVenc") != vencto)
+                         return "dates " + Texto(d, "EdtEmissao") + " " + Texto(d, "EdtVenc") + ", not " + emissao + " " +
+                                vencto;
+                     return "";
+                 }}},
+               DeOutra(recebimento, [this](ui::Form& d) {
+                   Campo(d, "EdtValorRec").SetText("40,00");
+                   Messages().Answer(ui::IDYES);
+                   Messages().Answer(ui::IDYES);
+                   Controle(d, "BtnOk").Click();
+               }));
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR > 1");
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
+        "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
+        "WHERE COD_CLI = 53");
+    Configura("CheckManterDataNotinha", "N");
+    Configura("CheckPergunta", "N");
+}
+
 // The "Boletos" tab: its buttons as the tab shows them, and a print of two issuers' boletos refused.
 TEST_F(LeituraFinanceiroFiscal2, BoletosTab) {
     const char* J = "Contas a Receber [Recebimento]";
@@ -231,6 +354,8 @@ TEST_F(LeituraFinanceiroFiscal2, CardDataOfTheSale) {
                  Sql("UPDATE BANDEIRAS_CARTAO SET ATIVO = 'S' WHERE CODIGO = 62");
                  return ui::testing::NomeDoFoco() == "EdtCodBandeira" ? "" : "the focus left the brand";
              }},
+            // An unknown brand left for "&Sair": not looked up, the form closed.
+            {J, "EdtCodBandeira", "999{Alt+s}", Efeito::Fecha, ""},
             // "&Exclui" answered Yes: the instalment gone, the list read again.
             {J, "", "{Alt+e}", Efeito::Mensagem, "Confirma a Exclusão da Parcela?", {}, ui::IDYES, gravada,
              [](ui::Form& f) { return Grade(f, "DBGrid1").RowCount() == 0 ? "" : "the instalment stayed"; }},
