@@ -354,6 +354,13 @@ TEST_F(LeituraFinanceiroFiscal2, CardDataOfTheSale) {
                  Sql("UPDATE BANDEIRAS_CARTAO SET ATIVO = 'S' WHERE CODIGO = 62");
                  return ui::testing::NomeDoFoco() == "EdtCodBandeira" ? "" : "the focus left the brand";
              }},
+            // A count of none writes nothing.
+            {J, "EdtParcelamento", "{Alt+o}", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 Campo(f, "EdtCodBandeira").SetText("61");
+                 Campo(f, "EdtParcelamento").SetText("0");
+             },
+             [](ui::Form& f) { return Grade(f, "DBGrid1").RowCount() == 0 ? "" : "an instalment written"; }},
             // An unknown brand left for "&Sair": not looked up, the form closed.
             {J, "EdtCodBandeira", "999{Alt+s}", Efeito::Fecha, ""},
             // "&Exclui" answered Yes: the instalment gone, the list read again.
