@@ -535,6 +535,17 @@ TEST_F(LeituraFinanceiroFiscal2, ManifestFormAndItsList) {
              Clica("bexcluir")},
         },
         DoBotao("btnMDFe"));
+    // "Consulta Serviço": the status service asked, its answer said (on the demo station, without the
+    // MDF-e schema package, why it could not ask).
+    {
+        const std::size_t vistas = Messages().Shown().size();
+        RodaTabela({{J, "", "", Efeito::Confere, "", {}, 0, {},
+                     [this, vistas](ui::Form&) {
+                         return Messages().Shown().size() > vistas ? "" : "nothing said";
+                     },
+                     Clica("AdvGlowButton1")}},
+                   DoBotao("btnMDFe"));
+    }
     // Rows a send answered: authorised (status 100, protocol and key, no file here), and one with a protocol only.
     const std::string codigo = Um("SELECT MAX(CODIGO) FROM MDFE_NEW");
     auto naLinha = [mdfe](std::string cod) {
