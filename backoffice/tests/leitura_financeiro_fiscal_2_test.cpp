@@ -44,6 +44,13 @@ protected:
         PressKey(ui::VK_TAB);
         ProcessEvents();
     }
+    // Customer 53's instalments open again, as the demo has them.
+    void Reabre53() {
+        Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR > 1");
+        Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
+            "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
+            "WHERE COD_CLI = 53");
+    }
     static std::function<std::string(ui::Form&)> FocoEm(std::string campo) {
         return [campo](ui::Form&) { return ui::testing::NomeDoFoco() == campo ? "" : "the focus not on " + campo; };
     }
@@ -176,10 +183,7 @@ TEST_F(LeituraFinanceiroFiscal2, ReceiptScreenCodeLeftForModeOrExit) {
 TEST_F(LeituraFinanceiroFiscal2, PendingInstalmentKeepsTheSlipDates) {
     Configura("CheckPergunta", "S");
     Configura("CheckManterDataNotinha", "S");
-    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR > 1");
-    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
-        "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
-        "WHERE COD_CLI = 53");
+    Reabre53();
     const std::string onde = " FROM CONTAS_RECEBER WHERE COD_CLI = 53 ORDER BY VENCTO_CTR, COD_CTR ROWS 1";
     auto data = [this](const std::string& sql) {
         const std::string iso = Um(sql);  // yyyy-mm-dd
@@ -206,10 +210,7 @@ TEST_F(LeituraFinanceiroFiscal2, PendingInstalmentKeepsTheSlipDates) {
                    Messages().Answer(ui::IDYES);
                    Controle(d, "BtnOk").Click();
                }));
-    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR > 1");
-    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
-        "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
-        "WHERE COD_CLI = 53");
+    Reabre53();
     Configura("CheckManterDataNotinha", "N");
     Configura("CheckPergunta", "N");
 }
@@ -278,12 +279,7 @@ TEST_F(LeituraFinanceiroFiscal2, BoletosTab) {
 TEST_F(LeituraFinanceiroFiscal2, PageReceiptOfAPartialSettlement) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
     const char* J = "Contas a Receber [Recebimento]";
-    auto reabre = [this] {
-        Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR > 1");
-        Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, "
-            "DESCONTO_CONCEDIDO_CTR = NULL, ACRESCIMO_CTR = NULL, COD_CAI = NULL, CODIGO_FORMA_PAGAMENTO = NULL "
-            "WHERE COD_CLI = 53");
-    };
+    auto reabre = [this] { Reabre53(); };
     const std::string pdf = Home() + "recibo_parcial.pdf";
     auto texto = std::make_shared<std::string>();
     auto recebe = [this, reabre, pdf, texto](bool recibo) {
