@@ -753,5 +753,157 @@ TEST_F(LeituraNucleoProdutos, ExcluiALinhaAtualDosDocumentosDeEstoque) {
                    DoMenu(c.item));
 }
 
+// The price list's section move (F7): the codes' refusals and digits, "&OK"
+// with nothing selected kept open, the question declined writing nothing,
+// and a confirmation with the group empty leaving group and subgroup null.
+TEST_F(LeituraNucleoProdutos, MoveDeSecao) {
+    const auto abre = [](std::string teclas) {
+        return [teclas](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(0);
+            c.OnChange(c);
+            Controle(f, "BtnOk").Click();
+            ProcessEvents();
+            Teclas(teclas)(f);  // ÁGUA, the first by name
+        };
+    };
+    Sql("UPDATE OR INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (901, 'ZZ LEITURA')");
+    Sql("UPDATE OR INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (901, 'ZZ LEITURA', 1)");
+    const std::string antes = Um("SELECT COD_SEC FROM PRODUTO WHERE COD_PRO = 2704");
+    const char* j = "Alterar Seção/Setor Estoque";
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const auto secao = [this](std::string esperado) {
+        return [this, esperado](ui::Form&) {
+            const std::string v = Um("SELECT COD_SEC FROM PRODUTO WHERE COD_PRO = 2704");
+            return v == esperado ? std::string() : "section " + v;
+        };
+    };
+    const auto codigos = Depois(Poe("EdtCodSec", "901"),
+                                Depois(Poe("EdtCodGrupo", ""), Depois(Poe("EdtCodSub", ""), Poe("EdtCodSetor", "901"))));
+    RodaTabela(
+        {
+            {j, "EdtCodSec", "{Home}{Shift+End}{Del}9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, {},
+             foco("EdtCodSec")},
+            {j, "EdtCodSetor", "{Home}{Shift+End}{Del}9999{Tab}", Efeito::Mensagem, "Setor não Cadastrado", {}, 0, {},
+             foco("EdtCodSetor")},
+            {j, "EdtCodGrupo", "{Home}{Shift+End}{Del}9999{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0,
+             Poe("EdtCodSec", "901"),
+             [](ui::Form& f) {
+                 return ui::testing::NomeDoFoco() == "EdtCodGrupo" && Texto(f, "EdtCodGrupo").empty()
+                            ? std::string()
+                            : "the group kept or left: " + Texto(f, "EdtCodGrupo");
+             }},
+            {j, "EdtCodSec", "{Home}{Shift+End}{Del}a1b", Efeito::Valor, "1", "EdtCodSec"},
+            {j, "EdtCodSetor", "{Home}{Shift+End}{Del}a1b", Efeito::Valor, "1", "EdtCodSetor"},
+            {j, "", "{Alt+o}", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, codigos,
+             [](ui::Form& f) { return f.Showing() ? "" : "the form closed"; }},
+            {j, "", "{Alt+c}", Efeito::Fecha, ""},
+        },
+        DeOutra(DoMenu("C018"), abre("{F7}")));
+    RodaTabela({{j, "", "{Alt+o}", Efeito::Mensagem, "Confirma a Atualização da Seção?", {}, ui::IDNO, codigos,
+                 [secao, antes](ui::Form& f) { return f.Showing() ? std::string("the form open") : secao(antes)(f); }}},
+               DeOutra(DoMenu("C018"), abre("{Ctrl+Space}{F7}")));
+    RodaTabela({{j, "", "{Alt+o}", Efeito::Mensagem, "Confirma a Atualização da Seção?", {}, ui::IDYES, codigos,
+                 [this, secao](ui::Form& f) {
+                     const std::string r = secao("901")(f);
+                     if (!r.empty()) return r;
+                     const std::string g = Um("SELECT COALESCE(COD_GRUPO, -1) || '/' || COALESCE(SUB_GRUPO, -1) || '/' || "
+                                              "CODIGO_SETOR_ESTOQUE FROM PRODUTO WHERE COD_PRO = 2704");
+                     return g == "-1/-1/901" ? std::string() : "group/subgroup/sector " + g;
+                 }}},
+               DeOutra(DoMenu("C018"), abre("{Ctrl+Space}{F7}")));
+    Sql("UPDATE PRODUTO SET COD_SEC = " + (antes == "<null>" ? std::string("NULL") : antes) + " WHERE COD_PRO = 2704");
+}
+
+// The price list's last purchase and sale (F3): the buttons as each move
+// leaves them, and the status text.
+TEST_F(LeituraNucleoProdutos, UltimaCompraVenda) {
+    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(0);
+        c.OnChange(c);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Teclas("{F3}")(f);
+    });
+    const char* j = "Última Compra / Venda";
+    const bool comCompras =
+        Um("SELECT COUNT(*) FROM ITENS_ENTRADA WHERE COD_PRO = 2704 AND COD_EMP = " + std::to_string(Dm().sessao.CodEmp)) !=
+        "0";
+    const auto botoes = [](bool p, bool a, bool n, bool u) {
+        return [=](ui::Form& f) {
+            return Ligado("BtnPrimeiro", p)(f) + Ligado("BtnAnterior", a)(f) + Ligado("BtnProximo", n)(f) +
+                   Ligado("BtnUltimo", u)(f);
+        };
+    };
+    std::vector<LinhaTecla> linhas;
+    if (comCompras) {
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(true, true, false, false)});
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(false, false, true, true), "BtnPrimeiro"});
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(true, true, false, false), "BtnUltimo"});
+    } else {
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(false, false, false, false)});
+    }
+    linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, [](ui::Form& f) -> std::string {
+                          auto* sb = dynamic_cast<ui::StatusBar*>(ui::testing::ControleDe(f, "StatusBar1"));
+                          if (!sb) return "no status bar";
+                          const std::string t = sb->SimpleText().empty() ? sb->PanelText(0) : sb->SimpleText();
+                          return t == "ESC p/sair" ? "" : "the status bar shows \"" + t + "\"";
+                      }});
+    RodaTabela(linhas, aberta);
+}
+
+// The price formation (Lucro Real): "&Gravar" asks first and stays open on
+// No; the credit panel's "Gra&var" asks; the status bar's texts.
+TEST_F(LeituraNucleoProdutos, FormacaoDePreco) {
+    const auto tipo = Dm().sessao.TipoEmp;
+    Dm().sessao.TipoEmp = 1;
+    struct Volta {
+        int& t;
+        int v;
+        ~Volta() { t = v; }
+    } volta{Dm().sessao.TipoEmp, tipo};
+    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(0);
+        c.OnChange(c);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Teclas("{Enter}")(f);
+    });
+    const char* j = "Formação de Preço de Venda";
+    const std::string custo = Um("SELECT CREDITO_ICMS FROM PRODUTO WHERE COD_PRO = 2704");
+    RodaTabela(
+        {
+            {j, "", "{Alt+g}", Efeito::Mensagem, "Confirma a Atualização do Produto?", {}, ui::IDNO, {},
+             [](ui::Form& f) { return f.Showing() ? "" : "closed on No"; }},
+            {j, "", "{F4}{Alt+v}", Efeito::Mensagem, "Confirma a Atualização do Crédito de ICMS?", {}, ui::IDNO,
+             [](ui::Form& f) { dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtMargemLucro")).SetValue(20); },
+             [this, custo](ui::Form&) {
+                 return Um("SELECT CREDITO_ICMS FROM PRODUTO WHERE COD_PRO = 2704") == custo ? "" : "the credit stored";
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 auto& sb = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1"));
+                 return sb.PanelText(0) == "ESC p/sair" && sb.PanelText(1) == "[F4] p/Alterar o Crédito de ICMS"
+                            ? ""
+                            : "the status bar";
+             }},
+            // The margin on the price: cost 10, margin 20 suggests 12,50.
+            {j, "EdtMargemLucro", "{Enter}", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtCusto")).SetValue(10);
+                 dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtMargemLucro")).SetValue(20);
+             },
+             [](ui::Form& f) {
+                 const double v = dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtSugestao")).Value();
+                 return v > 12.4999 && v < 12.5001 ? std::string() : "suggested " + std::to_string(v);
+             }},
+        },
+        aberta);
+}
+
 }  // namespace
 }  // namespace backoffice::testing
