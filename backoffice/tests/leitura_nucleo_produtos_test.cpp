@@ -905,5 +905,125 @@ TEST_F(LeituraNucleoProdutos, FormacaoDePreco) {
         aberta);
 }
 
+// The product lookup's consigned stock: the product named above the lines,
+// only the company's lines of customers registered, the columns in order.
+TEST_F(LeituraNucleoProdutos, EstoqueConsignado) {
+    const std::string emp = std::to_string(Dm().sessao.CodEmp), outra = std::to_string(Dm().sessao.CodEmp + 900);
+    Sql("UPDATE OR INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA) "
+        "VALUES (901, " + emp + ", 2704, 1, 1, 3, 1)");
+    Sql("UPDATE OR INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA) "
+        "VALUES (902, " + outra + ", 2704, 1, 1, 77, 1)");
+    const auto aberta = DeOutra(DoMenu("C107"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(1);
+        if (c.OnChange) c.OnChange(c);
+        Poe("EdtCons", "")(f);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Clica("Button1");  // ÁGUA, the first by name
+    });
+    RodaTabela(
+        {{"Estoque Consignado", "", "", Efeito::Confere, "", {}, 0, {},
+          [](ui::Form& f) -> std::string {
+              if (Texto(f, "Produto") != "2704 - AGUA MINERAL 500ML") return "the label \"" + Texto(f, "Produto") + "\"";
+              auto& g = Grade(f, "DBGrid1");
+              const char* titulos[] = {" Cód. Cliente ", " Nome do Cliente", " Quantidade ", " Data da venda",
+                                       " Telefone Residencial ", " Telefone celular "};
+              if (g.Columns().size() != std::size(titulos)) return "columns: " + std::to_string(g.Columns().size());
+              for (std::size_t i = 0; i < std::size(titulos); ++i)
+                  if (g.Columns()[i].title != titulos[i]) return "column " + std::to_string(i) + " " + g.Columns()[i].title;
+              bool tres = false;
+              for (int r = 0; r < g.RowCount(); ++r) {
+                  const std::string q = g.CellText(2, r);
+                  if (q.rfind("77", 0) == 0) return std::string("another company's line listed");
+                  tres = tres || q.rfind("3", 0) == 0;
+              }
+              return tres ? "" : "the company's line not listed";
+          }}},
+        aberta);
+    Sql("DELETE FROM ESTOQUE_CONSIGNADO WHERE COD IN (901, 902)");
+}
+
+// The price list's tax change (F8): the ICMS panel's twelve inputs all
+// required, the codes' refusals, the federal panel on its own, the exemption
+// box and the questions.
+TEST_F(LeituraNucleoProdutos, AlteracaoDeImpostos) {
+    const auto abre = [this](std::string teclas) {
+        return DeOutra(DoMenu("C018"), [teclas](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(0);
+            c.OnChange(c);
+            Controle(f, "BtnOk").Click();
+            ProcessEvents();
+            Teclas(teclas)(f);  // ÁGUA, the first by name
+        });
+    };
+    const char* j = "Alterar Grupo de ICMS";
+    const std::string grp = Um("SELECT MIN(COD_GRP) FROM GRUPO_ICMS"), cfo = Um("SELECT MIN(COD_CFO) FROM CFOP");
+    // All twelve filled but the outside final consumer's CST.
+    const auto quase = [grp, cfo](ui::Form& f) {
+        for (const char* l : {"ContEst", "ContFora", "CFEst", "CFFora"}) {
+            Campo(f, std::string("EdtICMS") + l).SetText(grp);
+            Campo(f, std::string("EdtCST") + l).SetText("000");
+        }
+        for (const char* c : {"EdtCFOPVEstCont", "EdtCFOPVForaCont", "EdtCFOPVEstCF", "EdtCFOPVForaCF"})
+            Campo(f, c).SetText(cfo);
+        Campo(f, "EdtCSTCFFora").SetText(" ");
+    };
+    const auto todos = Depois(quase, Poe("EdtCSTCFFora", "000"));
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const auto isento = [](ui::Form& f) {
+        auto& b = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckPisCofins"));
+        if (b.Checked()) b.SetChecked(false);
+        Focus(b);
+        PressKey(ui::VK_SPACE);
+    };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Mensagem, "Verifique se os campos, tem que preencher todos", {}, 0, quase,
+             foco("EdtICMSContEst"), "BtnOKGRP"},
+            {j, "", "", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, todos, {}, "BtnOKGRP"},
+            {j, "", "", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, {}, {}, "BtnOKImpostos"},
+            {j, "EdtICMSCFFora", "9999{Tab}", Efeito::Mensagem, "Grupo de ICMS não Cadastrado", {}, 0, {},
+             foco("EdtICMSCFFora")},
+            {j, "EdtCFOPVForaCF", "9{Tab}", Efeito::Mensagem, "CFOP não Cadastrado", {}, 0, {}, foco("EdtCFOPVForaCF")},
+            {j, "EdtICMSContEst", "a1b", Efeito::Valor, "1", "EdtICMSContEst"},
+            {j, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Depois(Poe("EdtAliqPis", "1,65"), Poe("EdtAliqCofins", "7,60")), isento),
+             [](ui::Form& f) {
+                 return Ligado("EdtAliqPis", false)(f) + Ligado("EdtAliqCofins", false)(f) +
+                        (Texto(f, "EdtAliqPis") == "0,00" || Texto(f, "EdtAliqPis").empty() ? "" : " PIS kept");
+             }},
+            {j, "CheckPisCofins", " ", Efeito::Foco, "EdtAliqPis", {}, 0, isento, Ligado("EdtAliqCofins", true)},
+            {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelarImpostos"},
+            {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelarGRP"},
+        },
+        abre("{F8}"));
+    // Selected: the ICMS question declined writes nothing; the federal panel
+    // confirmed with the exemption writes 0, 0 and "S" and stays open.
+    const std::string icms = Um("SELECT CST_CF_FORA FROM PRODUTO WHERE COD_PRO = 2704");
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Mensagem, "Confirma a Atualização do Grupo de ICMS?", {}, ui::IDNO, todos,
+             [this, icms](ui::Form&) {
+                 return Um("SELECT CST_CF_FORA FROM PRODUTO WHERE COD_PRO = 2704") == icms ? "" : "written on No";
+             },
+             "BtnOKGRP"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Atualização dos Impostos?", {}, ui::IDYES, isento,
+             [this](ui::Form& f) {
+                 if (!f.Showing()) return std::string("the form closed");
+                 const std::string v = Um("SELECT ALIQUOTA_PIS || '/' || ALIQUOTA_COFINS || '/' || ISENTO_PIS_COFINS_PRO "
+                                          "FROM PRODUTO WHERE COD_PRO = 2704");
+                 return v.rfind("0", 0) == 0 && v.find("/0") != std::string::npos && v.back() == 'S' ? std::string()
+                                                                                                      : "written " + v;
+             },
+             "BtnOKImpostos"},
+        },
+        abre("{Ctrl+Space}{F8}"));
+    Sql("UPDATE PRODUTO SET ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6, ISENTO_PIS_COFINS_PRO = 'N' WHERE COD_PRO = 2704");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
