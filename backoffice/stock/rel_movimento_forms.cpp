@@ -25,7 +25,7 @@ const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatorio [Giro d
 const reports::DefinicaoEscolha kBalanco{
     "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda por Produto", 212,
     {d::Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70), d::Caixa("Check", "Todas as Seções", 8, 66),
-     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 8).ComTodos("Check"),
+     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 8).ComTodos("Check").Verificando({"Check", "RDG"}, false),
      d::Radio("RdgOrdem", "Ordem Impressão", kOrdem, 8, 146, 200, 56, 2)}};
 
 const reports::DefinicaoEscolha kCustoAcumulado{"FrmRelVendasCustoAcumulado", 320, 140,
@@ -75,7 +75,7 @@ TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoR
 void TFrmRelProdutosVendidos::RdgTipoClick() {
     const bool fab = RdgTipo->ItemIndex() == 1;
     Religa(GB, fab ? DefFabricante(3) : DefSecao(3), {BtnSair, CheckTipo, RdgTipo}, CheckTipo,
-           fab ? "Fabricante" : "Seção", fab ? "Todos os Fabricantes" : "Todas as Seções");
+           fab ? "Fabricante" : "Seção", fab ? "Todos os Fabricantes" : "Todas as Seções", false);
 }
 
 void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
@@ -145,7 +145,7 @@ void TFrmRelBal::RDGClick() {
     if (fornecedor) def.mensagem = "Fornecedor não cadastrado";
     def.focoAposConsulta = BtnVis;
     Religa(GB, std::move(def), {BtnSair, Check, RDG}, Check,
-           fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
+           fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções", false);
 }
 
 void TFrmRelBal::Executa(reports::SaidaRelatorio saida) {

@@ -1025,5 +1025,62 @@ TEST_F(LeituraNucleoProdutos, AlteracaoDeImpostos) {
     Sql("UPDATE PRODUTO SET ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6, ISENTO_PIS_COFINS_PRO = 'N' WHERE COD_PRO = 2704");
 }
 
+// The product reports' "all" boxes: ticked again, the code and its name are
+// cleared and out of reach; and whether leaving an empty code looks it up.
+TEST_F(LeituraNucleoProdutos, CaixasTodosDosRelatorios) {
+    struct Caso {
+        const char *item, *janela, *caixa, *codigo, *nome, *depois;
+        const char* vazio;  // the message of an empty code left ("" = none)
+    } casos[] = {
+        {"R101", "Relatório de Entradas", "CheckFor", "EdtCodFor", "EdtNomeFor", "{Tab}", "Fornecedor não Cadastrado"},
+        {"R114", "Relatório de Produtos Vendidos", "CheckTipo", "EdtCod", "EdtNome", "{Tab}", "Seção não Cadastrada"},
+        {"R116", "Relatório de Balanço de Compra e Venda por Produto", "Check", "EdtCod", "EdtNome", "{Tab}",
+         "Seção não Cadastrada"},
+        {"R022", "Relatório de Margem de Lucro", "Check", "EdtCodIni", "EdtNomeIni", "{Tab}", ""},
+        {"R113", "Rel. de Prod. Abaixo do Mínimo", "CheckSecao", "EdtCodSec", "EdtNomeSec", "{Tab}", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        const std::string caixa = c.caixa, codigo = c.codigo, nome = c.nome;
+        const auto desmarca = [caixa](ui::Form&) { Clica(caixa); };
+        std::vector<LinhaTecla> linhas = {
+            {c.janela, "", "", Efeito::Confere, "", {}, 0,
+             [caixa, codigo, nome](ui::Form& f) {
+                 Clica(caixa);
+                 Campo(f, codigo).SetText("1");
+                 Campo(f, nome).SetText("X");
+             },
+             [codigo, nome](ui::Form& f) {
+                 if (!Texto(f, codigo).empty() || !Texto(f, nome).empty()) return std::string("the code or name kept");
+                 return Controle(f, codigo).CanFocus() ? std::string("the code still reachable") : std::string();
+             },
+             c.caixa},
+        };
+        if (*c.vazio)
+            linhas.push_back({c.janela, c.codigo, c.depois, Efeito::Mensagem, c.vazio, {}, 0, desmarca});
+        else
+            linhas.push_back({c.janela, c.codigo, c.depois, Efeito::Confere, "", {}, 0, desmarca,
+                              [](ui::Form& f) {
+                                  return f.Showing() ? std::string() : std::string("closed");
+                              }});
+        RodaTabela(linhas, DoMenu(c.item));
+    }
+    // The other kind of the same code: the empty one named as that kind.
+    const auto tipo = [](const char* radio, const char* caixa) {
+        return [radio, caixa](ui::Form& f) {
+            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, radio));
+            r.SetItemIndex(1);
+            if (r.OnClick) r.OnClick(r);
+            Clica(caixa);
+        };
+    };
+    RodaTabela({{"Relatório de Produtos Vendidos", "EdtCod", "{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {},
+                 0, tipo("RdgTipo", "CheckTipo")}},
+               DoMenu("R114"));
+    RodaTabela({{"Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "{Tab}", Efeito::Mensagem,
+                 "Fornecedor não cadastrado", {}, 0, tipo("RDG", "Check")}},
+               DoMenu("R116"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
