@@ -1082,5 +1082,58 @@ TEST_F(LeituraNucleoProdutos, CaixasTodosDosRelatorios) {
                DoMenu("R116"));
 }
 
+// Relatorio do Inventário: as it opens, the search kind's label and mask,
+// the start page's digits, the PIS/COFINS summary printed without the
+// grouping question, a delete on an empty list only refreshing it.
+TEST_F(LeituraNucleoProdutos, RelatorioDoInventario) {
+    ComRelatorios();
+    RodaTabela({{"Gerar Inventário", "", "", Efeito::Confere, "", {}, 0, {},
+                 [this](ui::Form&) {
+                     return Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE") == "0" ? "no inventory made" : "";
+                 },
+                 "Button1"}},
+               DoMenu("P009"));
+    const char* r = "Relatorio do Inventário";
+    const auto lista = [](ui::Form&) { Clica("BtnOK"); };
+    const auto data = [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(1);
+        if (c.OnChange) c.OnChange(c);
+    };
+    const auto marca = [](const char* caixa) {
+        return [caixa](ui::Form& f) { dynamic_cast<ui::CheckBox&>(Controle(f, caixa)).SetChecked(true); };
+    };
+    auto caixas = std::make_shared<std::size_t>(0);
+    RodaTabela(
+        {
+            {r, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string p = Texto(f, "EdtPagInicial"), t = Texto(f, "LTipo");
+                 return p == "1" && t == "Código" ? std::string() : "start page " + p + ", kind " + t;
+             }},
+            {r, "", "", Efeito::Valor, "Data", "LTipo", 0, data},
+            {r, "EdtPagInicial", "{Home}{Shift+End}{Del}a5b", Efeito::Valor, "5", "EdtPagInicial"},
+            {r, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Depois(lista, marca("CheckResumoPisCofins")),
+                    [this, caixas](ui::Form&) { *caixas = Messages().Shown().size(); }),
+             [this, caixas](ui::Form& f) {
+                 if (Messages().Shown().size() != *caixas) return "a box: " + Messages().Last().text;
+                 return Relatorio("")(f);
+             },
+             "BtnImp"},
+            {r, "", "", Efeito::Mensagem, "Agrupar por Grupo de ICMS?", {}, ui::IDYES,
+             Depois(lista, marca("CheckPrecoVenda")), Relatorio(""), "BtnImp"},
+            {r, "EdtCons", "99999", Efeito::Confere, "", {}, 0, {},
+             [this](ui::Form& f) {
+                 const std::string antes = Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE");
+                 Clica("BtnOK");
+                 Clica("BtnExcluir");
+                 if (Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE") != antes) return std::string("deleted");
+                 return Grade(f, "DBGrid1").RowCount() == 0 ? std::string() : std::string("rows listed");
+             }},
+        },
+        DoMenu("R111"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
