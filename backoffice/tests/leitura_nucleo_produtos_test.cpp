@@ -1135,5 +1135,37 @@ TEST_F(LeituraNucleoProdutos, RelatorioDoInventario) {
         DoMenu("R111"));
 }
 
+// Resumo estoque consignado: a line three days old and one without a date
+// painted, one two days old not; the legend.
+TEST_F(LeituraNucleoProdutos, ResumoDoConsignado) {
+    const std::string emp = std::to_string(Dm().sessao.CodEmp);
+    const auto linha = [&](int cod, const char* quant, const char* data) {
+        Sql("UPDATE OR INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, "
+            "COD_VENDA, DATA) VALUES (" + std::to_string(cod) + ", " + emp + ", 2704, 1, 1, " + quant + ", 1, " + data + ")");
+    };
+    linha(911, "31", "CURRENT_DATE - 3");
+    linha(912, "32", "CURRENT_DATE - 2");
+    linha(913, "33", "NULL");
+    RodaTabela({{"Resumo estoque consignado", "", "", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) -> std::string {
+                     if (Texto(f, "LblLegenda") != "Consignados a mais de 2 dias.") return "the legend";
+                     auto& g = Grade(f, "DBGrid1");
+                     std::string falta;
+                     int achadas = 0;
+                     for (int r = 0; r < g.RowCount(); ++r) {
+                         const std::string q = g.CellText(2, r);
+                         const bool pintada = g.RowBackground(r).has_value();
+                         for (auto [quant, deve] : {std::pair{"31", true}, {"32", false}, {"33", true}}) {
+                             if (q.rfind(quant, 0) != 0) continue;
+                             ++achadas;
+                             if (pintada != deve) falta += std::string(" ") + quant + (deve ? " not painted" : " painted");
+                         }
+                     }
+                     return achadas == 3 ? falta : "lines listed: " + std::to_string(achadas);
+                 }}},
+               DoMenu("R999"));
+    Sql("DELETE FROM ESTOQUE_CONSIGNADO WHERE COD IN (911, 912, 913)");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
