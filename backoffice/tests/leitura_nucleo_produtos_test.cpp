@@ -1167,5 +1167,69 @@ TEST_F(LeituraNucleoProdutos, ResumoDoConsignado) {
     Sql("DELETE FROM ESTOQUE_CONSIGNADO WHERE COD IN (911, 912, 913)");
 }
 
+// Relatório de Estoque: as it opens, the price boxes excluding each other,
+// the codes' refusals in each kind, and the run's header lines.
+TEST_F(LeituraNucleoProdutos, RelatorioDeEstoque) {
+    ComRelatorios();
+    Sql("UPDATE OR INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (901, 'ZZ LEITURA')");
+    const char* j = "Relatório de Estoque";
+    const auto clica = [](const char* nome) { return [nome](ui::Form&) { Clica(nome); }; };
+    const auto tipo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGSecaoSetorFab"));
+            r.SetItemIndex(i);
+            if (r.OnClick) r.OnClick(r);
+            Clica("Check");
+        };
+    };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const auto marcada = [](const char* caixa) {
+        return [caixa](ui::Form& f) { return dynamic_cast<ui::CheckBox&>(Controle(f, caixa)).Checked(); };
+    };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [marcada](ui::Form& f) -> std::string {
+                 for (const char* c : {"CheckSecao", "CheckLocal", "Check"})
+                     if (!marcada(c)(f)) return std::string(c) + " not ticked";
+                 for (const char* r : {"Rdg", "Rdg1", "RDGSecaoSetorFab"})
+                     if (dynamic_cast<ui::RadioGroup&>(Controle(f, r)).ItemIndex() != 0) return std::string(r) + " not first";
+                 return Controle(f, "EdtCodSec").CanFocus() || Controle(f, "EdtCodLocal").CanFocus()
+                            ? std::string("a code open")
+                            : std::string();
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, clica("CheckPrecoVenda"),
+             [marcada](ui::Form& f) {
+                 return marcada("CheckCustoVenda")(f) && !marcada("CheckPrecoVenda")(f) ? "" : "both price boxes";
+             },
+             "CheckCustoVenda"},
+            {j, "EdtCodSec", "9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, clica("CheckSecao"),
+             foco("EdtCodSec")},
+            {j, "EdtCodGrupo", "9999{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0,
+             Depois(clica("CheckSecao"), Poe("EdtCodSec", "901")),
+             [](ui::Form& f) {
+                 return ui::testing::NomeDoFoco() == "EdtCodGrupo" && Texto(f, "EdtCodGrupo").empty()
+                            ? std::string()
+                            : std::string("the group kept or left");
+             }},
+            {j, "EdtCodSub", "9{Tab}", Efeito::Foco, "EdtCodGrupo", {}, 0,
+             Depois(clica("CheckSecao"), Poe("EdtCodSec", "901")),
+             [](ui::Form& f) { return Texto(f, "EdtCodSub").empty() ? "" : "the subgroup kept"; }},
+            {j, "EdtCodSec", "a1b", Efeito::Valor, "1", "EdtCodSec", 0, clica("CheckSecao")},
+            {j, "EdtCod", "9999{Tab}", Efeito::Mensagem, "Setor de Estoque não Cadastrado", {}, 0, tipo(1),
+             foco("EdtCod")},
+            {j, "EdtCod", "{F2}", Efeito::Abre, "FrmConsSetorEstoque", {}, 0, tipo(1)},
+            {j, "EdtCod", "9999{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {}, 0, tipo(2), foco("EdtCod")},
+            {j, "EdtCod", "{F2}", Efeito::Abre, "FrmConsLab", {}, 0, tipo(2)},
+            {j, "EdtCodLocal", "9999{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado", {}, 0,
+             clica("CheckLocal"), foco("EdtCodLocal")},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Local de Estoque: Todos"), "BtnVis"},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Seção: Todas"), "BtnVis"},
+        },
+        DoMenu("R118"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
