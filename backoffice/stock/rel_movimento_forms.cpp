@@ -233,13 +233,34 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     auto cliente = DefDaBusca("cliente", 50);
     cliente.criaConsulta = [this] { return new common::consultas::TFrmConsCli(this, db_, codEmp_); };
     Liga(Cliente, std::move(cliente), {BtnSair});
+    ZeroEhNenhum(Cliente);
+    ZeroEhNenhum(Produto);
+    ZeroEhNenhum(SecaoAbc, [this] {
+        for (auto* e : {static_cast<ui::CustomEdit*>(edtCodGrupo), static_cast<ui::CustomEdit*>(edtGrupo),
+                        static_cast<ui::CustomEdit*>(edtCodSubGrupo), static_cast<ui::CustomEdit*>(edtSubGrupo)})
+            e->SetText("");
+    });
     Termina(kCurvaAbc);
+}
+
+void TFrmRelCurvaABC::ZeroEhNenhum(common::ControlesCodigo& c, std::function<void()> tambem) {
+    auto& d = c.campo->Definicao();
+    d.semVerificar = [this, &c, antes = d.semVerificar, tambem] {
+        if (Fechando() || BtnSair->Focused()) return true;
+        const std::string t = Trim(c.cod->Text());
+        if (!t.empty() && t != "0") return antes && antes();
+        c.cod->SetText("");
+        c.nome->SetText("");
+        if (tambem) tambem();
+        return true;
+    };
 }
 
 void TFrmRelCurvaABC::DefineConsultaProduto(std::function<ui::Form*()> cria) {
     auto def = DefDaBusca("produto", 104);
     def.criaConsulta = std::move(cria);
     Liga(Produto, std::move(def), {BtnSair});
+    ZeroEhNenhum(Produto);
 }
 
 bool TFrmRelCurvaABC::edtCodGrupoExit() {

@@ -1231,5 +1231,80 @@ TEST_F(LeituraNucleoProdutos, RelatorioDeEstoque) {
         DoMenu("R118"));
 }
 
+// The ICMS-group, ABC-curve and price-table reports: their opening choices,
+// the boxes, the codes' refusals and the filter lines printed.
+TEST_F(LeituraNucleoProdutos, RelatoriosDeGrupoCurvaETabela) {
+    ComRelatorios();
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const char* g = "Relatório de Produtos por Grupo de ICMS";
+    RodaTabela(
+        {
+            {g, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (!dynamic_cast<ui::CheckBox&>(Controle(f, "CheckGrupos")).Checked()) return "all groups not ticked";
+                 return Controle(f, "EdtCod").CanFocus() ? "the group open" : "";
+             }},
+            {g, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 Clica("CheckGrupos");
+                 Campo(f, "EdtCod").SetText("1");
+             },
+             [](ui::Form& f) {
+                 return Texto(f, "EdtCod").empty() && !Controle(f, "EdtCod").CanFocus() ? "" : "the group kept open";
+             },
+             "CheckGrupos"},
+            {g, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Grupo de ICMS = TODOS"), "BtnVis"},
+            {g, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Tipo = PF no Estado"), "BtnVis"},
+        },
+        DoMenu("R023"));
+    const char* a = "Relatório de Curva ABC";
+    RodaTabela(
+        {
+            {a, "EdtCodProd", "99999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, {}, foco("EdtCodProd")},
+            {a, "EdtCodCli", "99999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, {}, foco("EdtCodCli")},
+            {a, "edtCodSecao", "9999{Tab}", Efeito::Mensagem, "Seção não cadastrada", {}, 0, {}, foco("edtCodSecao")},
+            // "0" or nothing means none: code and name cleared, nothing asked (the section's group too).
+            {a, "EdtCodProd", "0{Tab}", Efeito::Valor, "", "EdtCodProd", 0, Poe("EdtProduto", "X")},
+            {a, "EdtCodCli", "0{Tab}", Efeito::Valor, "", "EdtNomeCli", 0, Poe("EdtNomeCli", "X")},
+            {a, "edtCodSecao", "0{Tab}", Efeito::Valor, "", "edtCodGrupo", 0,
+             Depois(Poe("edtSecao", "X"), Poe("edtCodGrupo", "1"))},
+            {a, "EdtCodProd", "{Tab}", Efeito::Valor, "", "EdtProduto", 0, Poe("EdtProduto", "X")},
+            {a, "EdtCodCli", "a1b", Efeito::Valor, "1", "EdtCodCli"},
+        },
+        DoMenu("R115"));
+    const char* t = "Relatório da Tabela de Preço";
+    const auto tipo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+        };
+    };
+    RodaTabela(
+        {
+            {t, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const std::string v = Texto(f, "ComboTipo") + "/" + Texto(f, "ComboAtivo") + "/" + Texto(f, "ComboOrdem") +
+                                       "/" + Texto(f, "ComboPesados") + "/" + Texto(f, "ComboMarcados");
+                 if (v != "GERAL/TODOS/Nome/Todos/Todos") return "opens with " + v;
+                 return Controle(f, "Check").Visible() ? "the box shown" : "";
+             }},
+            {t, "", "", Efeito::Valor, "Todos os Fabricantes [ ]", "Check", 0, tipo(1)},
+            {t, "", "", Efeito::Valor, "Todos as Seções [ ]", "Check", 0, tipo(2)},
+            {t, "EdtCodIni", "9999{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {}, 0, tipo(1),
+             foco("EdtCodIni")},
+            {t, "EdtCodFin", "9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, tipo(2), foco("EdtCodFin")},
+            {t, "ComboTipo", "{Enter}", Efeito::Foco, "ComboAtivo"},
+            {t, "", "", Efeito::Confere, "", {}, 0, Depois(tipo(1), [](ui::Form& f) { Campo(f, "EdtCodIni").SetText("1"); }),
+             [](ui::Form& f) {
+                 return Texto(f, "EdtCodIni").empty() && !Controle(f, "EdtCodIni").CanFocus() ? "" : "the range kept open";
+             },
+             "Check"},
+        },
+        DoMenu("R020"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
