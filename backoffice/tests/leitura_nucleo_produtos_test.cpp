@@ -1306,5 +1306,52 @@ TEST_F(LeituraNucleoProdutos, RelatoriosDeGrupoCurvaETabela) {
         DoMenu("R020"));
 }
 
+// The register lists: "Código" chosen as they open, each printing its own
+// title; the changed products' period, its refusals and its title.
+TEST_F(LeituraNucleoProdutos, ListasEProdutosAlterados) {
+    ComRelatorios();
+    struct Lista {
+        const char *item, *janela, *titulo;
+    } listas[] = {
+        {"R001", "Relatório de Empresa", "Relatório de Empresa"},
+        {"R002", "Relatório de Fornecedor", "Relatório de Fornecedor"},
+        {"R003", "Relatório de Convênio", "Relatório de Convênio"},
+        {"R009", "Relatório de Fabricante", "Relatório de Fabricante"},
+        {"R010", "Relatório de Grupo de ICMS", "Relatório de Grupo de ICMS"},
+        {"R011", "Relatório de Seção", "Relatório de Seção"},
+        {"R008", "Relatório de Classificação de Cliente", "Relatório de Classificação de Cliente"},
+        {"R012", "Relatório de Bancos", "Relatório de Banco"},
+        {"R013", "Relatório de Contas Corrente", "Relatório de Contas Corrente"},
+        {"R014", "Relatório de Motivo de Acerto", "Relatório de Motivo de Acerto"},
+        {"R016", "Relatório de Funcionário", "Relatório de Funcionário"},
+        {"R017", "Relatório de Tipo de Venda", "Relatório de Tipo de Venda"},
+    };
+    for (const auto& l : listas) {
+        SCOPED_TRACE(l.item);
+        RodaTabela({{l.janela, "", "", Efeito::Confere, "", {}, 0, {},
+                     [](ui::Form& f) {
+                         return dynamic_cast<ui::RadioGroup&>(Controle(f, "Rdg")).ItemIndex() == 0 ? "" : "not by code";
+                     }},
+                    {l.janela, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", l.titulo), "BtnVis"}},
+                   DoMenu(l.item));
+    }
+    const char* a = "Relatório de Produtos Alterados";
+    const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+    RodaTabela(
+        {
+            {a, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSecao")).Checked()) return "grouped by section";
+                 const std::string i = Texto(f, "EdtHoraIni"), e = Texto(f, "EdtHoraFin");
+                 return i == "00:00:00" && e == "23:59:59" ? std::string() : "times " + i + " " + e;
+             }},
+            {a, "EdtDataIni", "{Home}31022027{Tab}", Efeito::Mensagem, "Data Inválida"},
+            {a, "EdtHoraIni", "{Home}99{Tab}", Efeito::Mensagem, "Hora Inválida"},
+            {a, "", "", Efeito::Confere, "", {}, 0, {},
+             RelatorioCom("", "Relatório de Produtos Alterados no Período: " + hoje + " a " + hoje), "BtnVis"},
+        },
+        DoMenu("R027"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
