@@ -1353,5 +1353,23 @@ TEST_F(LeituraNucleoProdutos, ListasEProdutosAlterados) {
         DoMenu("R027"));
 }
 
+// Custo Acumulado de Vendas: it opens on today's start date; the heading and
+// the period printed.
+TEST_F(LeituraNucleoProdutos, CustoAcumuladoDeVendas) {
+    ComRelatorios();
+    const char* j = "Relatório Custo Acumulado de Vendas";
+    const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+             [hoje](ui::Form& f) {
+                 return Texto(f, "EdtDataIni") == hoje && Texto(f, "EdtDataFin") == hoje ? "" : "the dates not today";
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Relatório de Vendas / Custo Acumulado"), "BtnVis"},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Período: " + hoje + " a " + hoje), "BtnVis"},
+        },
+        DoMenu("R1025"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
