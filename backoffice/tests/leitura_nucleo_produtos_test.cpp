@@ -1371,5 +1371,33 @@ TEST_F(LeituraNucleoProdutos, CustoAcumuladoDeVendas) {
         DoMenu("R1025"));
 }
 
+// Custo/Custo Médio: "TODOS" and "Nome" as it opens, the range closed; the
+// section range's refusal, a last code chosen moving to the order; the title.
+TEST_F(LeituraNucleoProdutos, RelatorioDeCusto) {
+    ComRelatorios();
+    const char* j = "Relatório de Custo/Custo Médio dos Produtos";
+    const auto tipo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+        };
+    };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Texto(f, "ComboTipo") != "TODOS") return "kind " + Texto(f, "ComboTipo");
+                 if (dynamic_cast<ui::RadioGroup&>(Controle(f, "rdg")).ItemIndex() != 1) return "not by name";
+                 return Controle(f, "EdtCodIni").CanFocus() ? "the range open" : "";
+             }},
+            {j, "EdtCodFin", "9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, tipo(2),
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtCodFin" ? "" : "the focus left the code"; }},
+            {j, "EdtCodFin", "{F2}", Efeito::Foco, "rdg", {}, 0, Depois(tipo(1), EscolheNaConsulta(Como::DuploClique))},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Relatório de Custo dos Produtos"), "BtnVis"},
+        },
+        DoMenu("R130"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
