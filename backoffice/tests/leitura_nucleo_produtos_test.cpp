@@ -1399,5 +1399,69 @@ TEST_F(LeituraNucleoProdutos, RelatorioDeCusto) {
         DoMenu("R130"));
 }
 
+// Marcar Produtos Tabela Preço: "Só Marcados" and "Nome" as it opens, the
+// status text; in "Só Marcados" a toggled product leaves, the cursor on the
+// one after it; a null mark shown in "Não Marcados" becomes "S". Desativa
+// Produtos: its status empty, then "Concluído".
+TEST_F(LeituraNucleoProdutos, MarcacaoEDesativacao) {
+    const char* m = "Marcar produto para sair na Tabela de Preço";
+    const auto tipo = [](int i) {
+        return [i](ui::Form& f) {
+            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGTipo"));
+            r.SetItemIndex(i);
+            if (r.OnClick) r.OnClick(r);
+            Clica("BtnOK");
+        };
+    };
+    const auto atual = [](ui::Form& f) {
+        auto& g = Grade(f, "DBGrid1");
+        return g.SelectedRow() >= 0 ? g.CellText(0, g.SelectedRow()) : std::string("<none>");
+    };
+    RodaTabela(
+        {
+            {m, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const int t = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGTipo")).ItemIndex();
+                 const int o = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGOrdem")).ItemIndex();
+                 if (t != 0 || o != 1) return "kind " + std::to_string(t) + ", order " + std::to_string(o);
+                 const std::string st = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1")).PanelText(0);
+                 return st == "Use um duplo click ou enter para marcar ou desmarcar o produto" ? "" : "status " + st;
+             }},
+            // ÁGUA (2704) and ARROZ (2701) marked, by name: toggling ÁGUA leaves ARROZ current.
+            {m, "DBGrid1", "{Enter}", Efeito::Confere, "", {}, 0,
+             Depois(
+                 [this](ui::Form&) {
+                     Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = 'N'");
+                     Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = 'S' WHERE COD_PRO IN (2704, 2701)");
+                 },
+                 tipo(0)),
+             [this, atual](ui::Form& f) -> std::string {
+                 if (Um("SELECT SAIR_TABELA_PRECO FROM PRODUTO WHERE COD_PRO = 2704") != "N") return "2704 not unmarked";
+                 if (Grade(f, "DBGrid1").RowCount() != 1) return "rows " + std::to_string(Grade(f, "DBGrid1").RowCount());
+                 return atual(f) == "2701" ? "" : "the cursor on " + atual(f);
+             }},
+            {m, "DBGrid1", "{Enter}", Efeito::Confere, "", {}, 0,
+             Depois([this](ui::Form&) { Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = NULL WHERE COD_PRO = 2704"); },
+                    tipo(1)),
+             [this](ui::Form&) {
+                 return Um("SELECT SAIR_TABELA_PRECO FROM PRODUTO WHERE COD_PRO = 2704") == "S" ? "" : "null not marked";
+             }},
+        },
+        DoMenu("P005"));
+    Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = 'N'");
+    const auto estado = [](std::string esperado) {
+        return [esperado](ui::Form& f) {
+            const std::string t = dynamic_cast<ui::StatusBar&>(Controle(f, "SB")).SimpleText();
+            return t == esperado ? std::string() : "status \"" + t + "\"";
+        };
+    };
+    // The run deactivates what was not sold since the date: the station's products are active again after.
+    const std::string ativos = Um("SELECT LIST(COD_PRO) FROM PRODUTO WHERE COALESCE(ATIVO_PRO, 'S') <> 'N'");
+    RodaTabela({{"Desativar Produtos", "", "", Efeito::Confere, "", {}, 0, {}, estado("")},
+                {"Desativar Produtos", "", "", Efeito::Confere, "", {}, 0, {}, estado("Concluído"), "BtnOK"}},
+               DoMenu("P006"));
+    if (ativos != "<null>" && ativos != "<none>") Sql("UPDATE PRODUTO SET ATIVO_PRO = 'S' WHERE COD_PRO IN (" + ativos + ")");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
