@@ -25,7 +25,7 @@ const reports::DefinicaoEscolha kGiro{"FrmRelGiro", 440, 290, "Relatorio [Giro d
 const reports::DefinicaoEscolha kBalanco{
     "FrmRelBal", 440, 260, "Relatório de Balanço de Compra e Venda por Produto", 212,
     {d::Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70), d::Caixa("Check", "Todas as Seções", 8, 66),
-     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 8).ComTodos("Check").Verificando({"Check", "RDG"}, false),
+     d::Codigo("EdtCod", "EdtNome", "Seção", 8, 88, "secao", 8).ComTodos("Check"),
      d::Radio("RdgOrdem", "Ordem Impressão", kOrdem, 8, 146, 200, 56, 2)}};
 
 const reports::DefinicaoEscolha kCustoAcumulado{"FrmRelVendasCustoAcumulado", 320, 140,
@@ -127,6 +127,7 @@ TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), true, kBalanco) {
     CheckEmp->SetBounds(220, 160, 200, 20);
     RDG->OnClick = [this](ui::Component&) { RDGClick(); };
+    RDGClick();  // the section's binding, its lookup's hand-over to "&Visualizar" with it
     RdgOrdem->OnClick = [this](ui::Component&) {
         GB.cod->SetText("");
         GB.nome->SetText("");

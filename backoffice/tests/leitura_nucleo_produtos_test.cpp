@@ -1463,5 +1463,42 @@ TEST_F(LeituraNucleoProdutos, MarcacaoEDesativacao) {
     if (ativos != "<null>" && ativos != "<none>") Sql("UPDATE PRODUTO SET ATIVO_PRO = 'S' WHERE COD_PRO IN (" + ativos + ")");
 }
 
+// The supplier and section lookups' hand-over to the reports: code and name
+// written back, the focus where each opener wants it.
+TEST_F(LeituraNucleoProdutos, ConsultasDeFornecedorESecaoDevolvem) {
+    const auto radio = [](const char* nome, int i) {
+        return [nome, i](ui::Form& f) {
+            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, nome));
+            r.SetItemIndex(i);
+            if (r.OnClick) r.OnClick(r);
+        };
+    };
+    const auto clica = [](const char* nome) { return [nome](ui::Form&) { Clica(nome); }; };
+    struct Caso {
+        const char *item, *janela, *campo, *nome, *foco;
+        Passo prepara;
+    } casos[] = {
+        {"R116", "Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "EdtNome", "BtnVis", clica("Check")},
+        {"R116", "Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "EdtNome", "BtnVis",
+         Depois(radio("RDG", 1), clica("Check"))},
+        {"R022", "Relatório de Margem de Lucro", "EdtCodIni", "EdtNomeIni", "EdtCodFin", clica("Check")},
+        {"R140", "Relatorio [Giro dos Produtos]", "EdtCodIni", "EdtNomeIni", "EdtCodFin", clica("CheckSecao")},
+        {"R101", "Relatório de Entradas", "EdtCodFor", "EdtNomeFor", "", clica("CheckFor")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.campo);
+        const std::string campo = c.campo, nome = c.nome, foco = c.foco;
+        RodaTabela({{c.janela, c.campo, "{F2}", Efeito::Confere, "", {}, 0,
+                     Depois(c.prepara, EscolheNaConsulta(Como::DuploClique)),
+                     [campo, nome, foco](ui::Form& f) -> std::string {
+                         if (Texto(f, campo).empty() || Texto(f, nome).empty()) return "nothing handed back";
+                         if (!foco.empty() && ui::testing::NomeDoFoco() != foco)
+                             return "the focus on " + ui::testing::NomeDoFoco();
+                         return {};
+                     }}},
+                   DoMenu(c.item));
+    }
+}
+
 }  // namespace
 }  // namespace backoffice::testing
