@@ -1500,5 +1500,61 @@ TEST_F(LeituraNucleoProdutos, ConsultasDeFornecedorESecaoDevolvem) {
     }
 }
 
+// The product register's page "Balança": the sector's key map, a key taken in
+// the sector refused with its name (free in another), an unknown recipe, an
+// empty sector, and "NÃO PESADO" clearing and closing the five edits.
+TEST_F(LeituraNucleoProdutos, BalancaDoProduto) {
+    Sql("UPDATE OR INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (902, 'PADARIA LEITURA')");
+    Sql("UPDATE PRODUTO SET PRODUTO_PESADO_PRO = 'P', COD_SETOR = 1, TECLA_ATALHO_PRO = 5 WHERE COD_PRO = 2703");
+    const char* j = "Cadastro de Produto";
+    const auto peso = [](int i) {
+        return [i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboPeso"));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+        };
+    };
+    // Weighed, the sector typed and left as the clerk does.
+    const auto setor = [peso](std::string cod) {
+        return Depois(peso(1), [cod](ui::Form& f) {
+            common::MostraPaginasDe(&Controle(f, "cod_set"));
+            Focus(Controle(f, "cod_set"));
+            Teclas("{Ctrl+A}" + cod + "{Tab}")(f);
+        });
+    };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, setor("1"),
+             [](ui::Form& f) -> std::string {
+                 for (auto [n, v] : {std::pair{5, "5"}, {6, ""}, {64, "64"}, {128, "128"}, {192, "192"}})
+                     if (Texto(f, "Edt_" + std::to_string(n)) != v)
+                         return "key " + std::to_string(n) + " shows \"" + Texto(f, "Edt_" + std::to_string(n)) + "\"";
+                 return {};
+             }},
+            {j, "EdtTecla", "5{Tab}", Efeito::Mensagem, "Esta Tecla já está cadastrada no setor FRIOS", {}, 0, setor("1"),
+             foco("EdtTecla")},
+            {j, "EdtTecla", "5{Tab}", Efeito::Confere, "", {}, 0, setor("902"),
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtTecla" ? "refused in another sector" : ""; }},
+            {j, "EdtTecla", "192{Tab}", Efeito::Mensagem, "Tecla Inválida", {}, 0, setor("1"), foco("EdtTecla")},
+            {j, "EdtCodReceita", "9999{Tab}", Efeito::Mensagem, "Receita não Cadastrada", {}, 0, setor("1"),
+             foco("EdtCodReceita")},
+            {j, "cod_set", "{Tab}", Efeito::Mensagem, "Setor não Cadastrado", {}, 0, Depois(peso(1), Poe("cod_set", ""))},
+            {j, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Depois(setor("1"), Depois(Poe("EdtTecla", "7"), Poe("EdtDiasValidade", "3"))), peso(0)),
+             [](ui::Form& f) -> std::string {
+                 for (const char* c : {"cod_set", "EdtNomeSetor", "EdtTecla", "EdtCodReceita", "EdtDiasValidade"}) {
+                     if (!Texto(f, c).empty()) return std::string(c) + " kept";
+                     if (Controle(f, c).Enabled()) return std::string(c) + " enabled";
+                 }
+                 return {};
+             }},
+        },
+        DoMenu("C007"));
+    Sql("UPDATE PRODUTO SET PRODUTO_PESADO_PRO = 'N', COD_SETOR = NULL, TECLA_ATALHO_PRO = NULL WHERE COD_PRO = 2703");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
