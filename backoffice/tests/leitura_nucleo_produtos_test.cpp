@@ -1556,5 +1556,25 @@ TEST_F(LeituraNucleoProdutos, BalancaDoProduto) {
     Sql("UPDATE PRODUTO SET PRODUTO_PESADO_PRO = 'N', COD_SETOR = NULL, TECLA_ATALHO_PRO = NULL WHERE COD_PRO = 2703");
 }
 
+// The program's message box as information (the register's required field):
+// "OK" alone, focused; Enter closes it; Esc, with no "&Não" to press, not.
+TEST_F(LeituraNucleoProdutos, CaixaDeInformacao) {
+    const auto caixa = DeOutra(DoMenu("C1"), [](ui::Form&) { ui::automation::SendKeys("{F6}"); });
+    const char* j = "Preencha todos os campos obrigatórios";
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Foco, "Sim", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Texto(f, "Sim") != "OK") return "the button \"" + Texto(f, "Sim") + "\"";
+                 if (Controle(f, "Nao").Visible()) return "Não shown";
+                 return f.Caption() == ui::Application::Title() ? std::string() : "the title \"" + f.Caption() + "\"";
+             }},
+            {j, "", "{Enter}", Efeito::Fecha, ""},
+            {j, "", "{Esc}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) { return f.Showing() ? "" : "Esc closed it"; }},
+        },
+        caixa);
+}
+
 }  // namespace
 }  // namespace backoffice::testing
