@@ -1576,5 +1576,56 @@ TEST_F(LeituraNucleoProdutos, CaixaDeInformacao) {
         caixa);
 }
 
+// Produtos Promoção: its opening choices, the kinds' boxes, a starting-
+// promotions run titled so; Atualiza Promoção with the scheduled prices.
+TEST_F(LeituraNucleoProdutos, PromocoesRelatorioEAtualizacao) {
+    ComRelatorios();
+    const char* r = "Relatório de Preços Promocionais";
+    const auto radio = [](const char* nome, int i) {
+        return [nome, i](ui::Form& f) {
+            auto& g = dynamic_cast<ui::RadioGroup&>(Controle(f, nome));
+            g.SetItemIndex(i);
+            if (g.OnClick) g.OnClick(g);
+        };
+    };
+    const auto indice = [](ui::Form& f, const char* nome) {
+        return dynamic_cast<ui::RadioGroup&>(Controle(f, nome)).ItemIndex();
+    };
+    RodaTabela(
+        {
+            {r, "", "", Efeito::Confere, "", {}, 0, {},
+             [indice](ui::Form& f) -> std::string {
+                 if (indice(f, "RdgImp") != 1 || indice(f, "RdgTipo") != 0 || indice(f, "RdgTipo1") != 0)
+                     return "opens with other choices";
+                 if (Controle(f, "Check").Enabled() || Controle(f, "EdtCodIni").CanFocus()) return "Geral left open";
+                 return Texto(f, "Check").rfind("Todos", 0) == 0 ? "" : "the box \"" + Texto(f, "Check") + "\"";
+             }},
+            {r, "", "", Efeito::Confere, "", {}, 0, radio("RdgTipo", 2),
+             [](ui::Form& f) {
+                 return Texto(f, "Check").rfind("Todos as Fabricantes", 0) == 0 ? "" : "the box \"" + Texto(f, "Check") + "\"";
+             }},
+            {r, "", "", Efeito::Confere, "", {}, 0, radio("RdgTipo1", 1),
+             RelatorioCom("", "Relatório de Produto Promocionais [Iniciando]"), "BtnVis"},
+        },
+        DoMenu("R141"));
+    Sql("UPDATE PRODUTO SET PRECO_PROGRAMADO = 31.5 WHERE COD_PRO = 2701");
+    const std::string antes = Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    RodaTabela({{"Atualizar Promoções", "", "", Efeito::Mensagem, "Processo Concluído", {}, 0,
+                 [](ui::Form& f) { dynamic_cast<ui::CheckBox&>(Controle(f, "CheckProg")).SetChecked(true); },
+                 [this](ui::Form&) {
+                     const std::string v = Um("SELECT VALOR_PRO || '/' || PRECO_PROGRAMADO FROM PRODUTO WHERE COD_PRO = 2701");
+                     return v.rfind("31.5", 0) == 0 && v.substr(v.find('/') + 1).find_first_not_of("0.") ==
+                                                              std::string::npos
+                                ? std::string()
+                                : "price/scheduled " + v;
+                 },
+                 "BtnOK"}},
+               DoMenu("P008"));
+    std::string valor = antes;
+    for (auto& ch : valor)
+        if (ch == ',') ch = '.';
+    Sql("UPDATE PRODUTO SET VALOR_PRO = " + valor + " WHERE COD_PRO = 2701");
+}
+
 }  // namespace
 }  // namespace backoffice::testing
