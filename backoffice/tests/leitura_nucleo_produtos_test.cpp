@@ -59,6 +59,30 @@ protected:
             Teclas("{F2}")(f);
         };
     }
+    // A combo's item (or a radio group's) chosen as a click chooses it.
+    static Passo Combo(std::string nome, int i) {
+        return [nome, i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, nome));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+        };
+    }
+    static Passo Radio(std::string nome, int i) {
+        return [nome, i](ui::Form& f) {
+            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, nome));
+            r.SetItemIndex(i);
+            if (r.OnClick) r.OnClick(r);
+        };
+    }
+    // The price list by key word, ÁGUA (the first by name) current, then `teclas`.
+    ui::testing::AbreJanela DaListaDePrecos(std::string teclas) {
+        return DeOutra(DoMenu("C018"), [teclas](ui::Form& f) {
+            Combo("ComboCons", 0)(f);
+            Controle(f, "BtnOk").Click();
+            ProcessEvents();
+            Teclas(teclas)(f);
+        });
+    }
     // A row's check: the named control enabled or not.
     static std::function<std::string(ui::Form&)> Ligado(std::string nome, bool on) {
         return [nome, on](ui::Form& f) -> std::string {
@@ -757,16 +781,6 @@ TEST_F(LeituraNucleoProdutos, ExcluiALinhaAtualDosDocumentosDeEstoque) {
 // with nothing selected kept open, the question declined writing nothing,
 // and a confirmation with the group empty leaving group and subgroup null.
 TEST_F(LeituraNucleoProdutos, MoveDeSecao) {
-    const auto abre = [](std::string teclas) {
-        return [teclas](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-            c.SetItemIndex(0);
-            c.OnChange(c);
-            Controle(f, "BtnOk").Click();
-            ProcessEvents();
-            Teclas(teclas)(f);  // ÁGUA, the first by name
-        };
-    };
     Sql("UPDATE OR INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (901, 'ZZ LEITURA')");
     Sql("UPDATE OR INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (901, 'ZZ LEITURA', 1)");
     const std::string antes = Um("SELECT COD_SEC FROM PRODUTO WHERE COD_PRO = 2704");
@@ -801,10 +815,10 @@ TEST_F(LeituraNucleoProdutos, MoveDeSecao) {
              [](ui::Form& f) { return f.Showing() ? "" : "the form closed"; }},
             {j, "", "{Alt+c}", Efeito::Fecha, ""},
         },
-        DeOutra(DoMenu("C018"), abre("{F7}")));
+        DaListaDePrecos("{F7}"));
     RodaTabela({{j, "", "{Alt+o}", Efeito::Mensagem, "Confirma a Atualização da Seção?", {}, ui::IDNO, codigos,
                  [secao, antes](ui::Form& f) { return f.Showing() ? std::string("the form open") : secao(antes)(f); }}},
-               DeOutra(DoMenu("C018"), abre("{Ctrl+Space}{F7}")));
+               DaListaDePrecos("{Ctrl+Space}{F7}"));
     RodaTabela({{j, "", "{Alt+o}", Efeito::Mensagem, "Confirma a Atualização da Seção?", {}, ui::IDYES, codigos,
                  [this, secao](ui::Form& f) {
                      const std::string r = secao("901")(f);
@@ -813,21 +827,14 @@ TEST_F(LeituraNucleoProdutos, MoveDeSecao) {
                                               "CODIGO_SETOR_ESTOQUE FROM PRODUTO WHERE COD_PRO = 2704");
                      return g == "-1/-1/901" ? std::string() : "group/subgroup/sector " + g;
                  }}},
-               DeOutra(DoMenu("C018"), abre("{Ctrl+Space}{F7}")));
+               DaListaDePrecos("{Ctrl+Space}{F7}"));
     Sql("UPDATE PRODUTO SET COD_SEC = " + (antes == "<null>" ? std::string("NULL") : antes) + " WHERE COD_PRO = 2704");
 }
 
 // The price list's last purchase and sale (F3): the buttons as each move
 // leaves them, and the status text.
 TEST_F(LeituraNucleoProdutos, UltimaCompraVenda) {
-    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-        c.SetItemIndex(0);
-        c.OnChange(c);
-        Controle(f, "BtnOk").Click();
-        ProcessEvents();
-        Teclas("{F3}")(f);
-    });
+    const auto aberta = DaListaDePrecos("{F3}");
     const char* j = "Última Compra / Venda";
     const bool comCompras =
         Um("SELECT COUNT(*) FROM ITENS_ENTRADA WHERE COD_PRO = 2704 AND COD_EMP = " + std::to_string(Dm().sessao.CodEmp)) !=
@@ -858,21 +865,11 @@ TEST_F(LeituraNucleoProdutos, UltimaCompraVenda) {
 // The price formation (Lucro Real): "&Gravar" asks first and stays open on
 // No; the credit panel's "Gra&var" asks; the status bar's texts.
 TEST_F(LeituraNucleoProdutos, FormacaoDePreco) {
-    const auto tipo = Dm().sessao.TipoEmp;
-    Dm().sessao.TipoEmp = 1;
-    struct Volta {
-        int& t;
-        int v;
-        ~Volta() { t = v; }
-    } volta{Dm().sessao.TipoEmp, tipo};
-    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-        c.SetItemIndex(0);
-        c.OnChange(c);
-        Controle(f, "BtnOk").Click();
-        ProcessEvents();
-        Teclas("{Enter}")(f);
+    // Lucro Real for this test only.
+    const std::shared_ptr<void> volta(nullptr, [tipo = std::exchange(Dm().sessao.TipoEmp, 1)](void*) {
+        Dm().sessao.TipoEmp = tipo;
     });
+    const auto aberta = DaListaDePrecos("{Enter}");
     const char* j = "Formação de Preço de Venda";
     const std::string custo = Um("SELECT CREDITO_ICMS FROM PRODUTO WHERE COD_PRO = 2704");
     RodaTabela(
@@ -948,16 +945,6 @@ TEST_F(LeituraNucleoProdutos, EstoqueConsignado) {
 // required, the codes' refusals, the federal panel on its own, the exemption
 // box and the questions.
 TEST_F(LeituraNucleoProdutos, AlteracaoDeImpostos) {
-    const auto abre = [this](std::string teclas) {
-        return DeOutra(DoMenu("C018"), [teclas](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-            c.SetItemIndex(0);
-            c.OnChange(c);
-            Controle(f, "BtnOk").Click();
-            ProcessEvents();
-            Teclas(teclas)(f);  // ÁGUA, the first by name
-        });
-    };
     const char* j = "Alterar Grupo de ICMS";
     const std::string grp = Um("SELECT MIN(COD_GRP) FROM GRUPO_ICMS"), cfo = Um("SELECT MIN(COD_CFO) FROM CFOP");
     // All twelve filled but the outside final consumer's CST.
@@ -1000,7 +987,7 @@ TEST_F(LeituraNucleoProdutos, AlteracaoDeImpostos) {
             {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelarImpostos"},
             {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelarGRP"},
         },
-        abre("{F8}"));
+        DaListaDePrecos("{F8}"));
     // Selected: the ICMS question declined writes nothing; the federal panel
     // confirmed with the exemption writes 0, 0 and "S" and stays open.
     const std::string icms = Um("SELECT CST_CF_FORA FROM PRODUTO WHERE COD_PRO = 2704");
@@ -1021,7 +1008,7 @@ TEST_F(LeituraNucleoProdutos, AlteracaoDeImpostos) {
              },
              "BtnOKImpostos"},
         },
-        abre("{Ctrl+Space}{F8}"));
+        DaListaDePrecos("{Ctrl+Space}{F8}"));
     Sql("UPDATE PRODUTO SET ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6, ISENTO_PIS_COFINS_PRO = 'N' WHERE COD_PRO = 2704");
 }
 
@@ -1067,12 +1054,7 @@ TEST_F(LeituraNucleoProdutos, CaixasTodosDosRelatorios) {
     }
     // The other kind of the same code: the empty one named as that kind.
     const auto tipo = [](const char* radio, const char* caixa) {
-        return [radio, caixa](ui::Form& f) {
-            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, radio));
-            r.SetItemIndex(1);
-            if (r.OnClick) r.OnClick(r);
-            Clica(caixa);
-        };
+        return Depois(Radio(radio, 1), [caixa](ui::Form&) { Clica(caixa); });
     };
     RodaTabela({{"Relatório de Produtos Vendidos", "EdtCod", "{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {},
                  0, tipo("RdgTipo", "CheckTipo")}},
@@ -1174,14 +1156,7 @@ TEST_F(LeituraNucleoProdutos, RelatorioDeEstoque) {
     Sql("UPDATE OR INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (901, 'ZZ LEITURA')");
     const char* j = "Relatório de Estoque";
     const auto clica = [](const char* nome) { return [nome](ui::Form&) { Clica(nome); }; };
-    const auto tipo = [](int i) {
-        return [i](ui::Form& f) {
-            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGSecaoSetorFab"));
-            r.SetItemIndex(i);
-            if (r.OnClick) r.OnClick(r);
-            Clica("Check");
-        };
-    };
+    const auto tipo = [](int i) { return Depois(Radio("RDGSecaoSetorFab", i), [](ui::Form&) { Clica("Check"); }); };
     const auto foco = [](std::string nome) {
         return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
     };
@@ -1275,13 +1250,7 @@ TEST_F(LeituraNucleoProdutos, RelatoriosDeGrupoCurvaETabela) {
         },
         DoMenu("R115"));
     const char* t = "Relatório da Tabela de Preço";
-    const auto tipo = [](int i) {
-        return [i](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
-            c.SetItemIndex(i);
-            if (c.OnChange) c.OnChange(c);
-        };
-    };
+    const auto tipo = [](int i) { return Combo("ComboTipo", i); };
     RodaTabela(
         {
             {t, "", "", Efeito::Confere, "", {}, 0, {},
@@ -1376,13 +1345,7 @@ TEST_F(LeituraNucleoProdutos, CustoAcumuladoDeVendas) {
 TEST_F(LeituraNucleoProdutos, RelatorioDeCusto) {
     ComRelatorios();
     const char* j = "Relatório de Custo/Custo Médio dos Produtos";
-    const auto tipo = [](int i) {
-        return [i](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboTipo"));
-            c.SetItemIndex(i);
-            if (c.OnChange) c.OnChange(c);
-        };
-    };
+    const auto tipo = [](int i) { return Combo("ComboTipo", i); };
     RodaTabela(
         {
             {j, "", "", Efeito::Confere, "", {}, 0, {},
@@ -1405,14 +1368,7 @@ TEST_F(LeituraNucleoProdutos, RelatorioDeCusto) {
 // Produtos: its status empty, then "Concluído".
 TEST_F(LeituraNucleoProdutos, MarcacaoEDesativacao) {
     const char* m = "Marcar produto para sair na Tabela de Preço";
-    const auto tipo = [](int i) {
-        return [i](ui::Form& f) {
-            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGTipo"));
-            r.SetItemIndex(i);
-            if (r.OnClick) r.OnClick(r);
-            Clica("BtnOK");
-        };
-    };
+    const auto tipo = [](int i) { return Depois(Radio("RDGTipo", i), [](ui::Form&) { Clica("BtnOK"); }); };
     const auto atual = [](ui::Form& f) {
         auto& g = Grade(f, "DBGrid1");
         return g.SelectedRow() >= 0 ? g.CellText(0, g.SelectedRow()) : std::string("<none>");
@@ -1466,13 +1422,6 @@ TEST_F(LeituraNucleoProdutos, MarcacaoEDesativacao) {
 // The supplier and section lookups' hand-over to the reports: code and name
 // written back, the focus where each opener wants it.
 TEST_F(LeituraNucleoProdutos, ConsultasDeFornecedorESecaoDevolvem) {
-    const auto radio = [](const char* nome, int i) {
-        return [nome, i](ui::Form& f) {
-            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, nome));
-            r.SetItemIndex(i);
-            if (r.OnClick) r.OnClick(r);
-        };
-    };
     const auto clica = [](const char* nome) { return [nome](ui::Form&) { Clica(nome); }; };
     struct Caso {
         const char *item, *janela, *campo, *nome, *foco;
@@ -1480,7 +1429,7 @@ TEST_F(LeituraNucleoProdutos, ConsultasDeFornecedorESecaoDevolvem) {
     } casos[] = {
         {"R116", "Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "EdtNome", "BtnVis", clica("Check")},
         {"R116", "Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "EdtNome", "BtnVis",
-         Depois(radio("RDG", 1), clica("Check"))},
+         Depois(Radio("RDG", 1), clica("Check"))},
         {"R022", "Relatório de Margem de Lucro", "EdtCodIni", "EdtNomeIni", "EdtCodFin", clica("Check")},
         {"R140", "Relatorio [Giro dos Produtos]", "EdtCodIni", "EdtNomeIni", "EdtCodFin", clica("CheckSecao")},
         {"R101", "Relatório de Entradas", "EdtCodFor", "EdtNomeFor", "", clica("CheckFor")},
@@ -1507,13 +1456,7 @@ TEST_F(LeituraNucleoProdutos, BalancaDoProduto) {
     Sql("UPDATE OR INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (902, 'PADARIA LEITURA')");
     Sql("UPDATE PRODUTO SET PRODUTO_PESADO_PRO = 'P', COD_SETOR = 1, TECLA_ATALHO_PRO = 5 WHERE COD_PRO = 2703");
     const char* j = "Cadastro de Produto";
-    const auto peso = [](int i) {
-        return [i](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboPeso"));
-            c.SetItemIndex(i);
-            if (c.OnChange) c.OnChange(c);
-        };
-    };
+    const auto peso = [](int i) { return Combo("ComboPeso", i); };
     // Weighed, the sector typed and left as the clerk does.
     const auto setor = [peso](std::string cod) {
         return Depois(peso(1), [cod](ui::Form& f) {
@@ -1581,13 +1524,6 @@ TEST_F(LeituraNucleoProdutos, CaixaDeInformacao) {
 TEST_F(LeituraNucleoProdutos, PromocoesRelatorioEAtualizacao) {
     ComRelatorios();
     const char* r = "Relatório de Preços Promocionais";
-    const auto radio = [](const char* nome, int i) {
-        return [nome, i](ui::Form& f) {
-            auto& g = dynamic_cast<ui::RadioGroup&>(Controle(f, nome));
-            g.SetItemIndex(i);
-            if (g.OnClick) g.OnClick(g);
-        };
-    };
     const auto indice = [](ui::Form& f, const char* nome) {
         return dynamic_cast<ui::RadioGroup&>(Controle(f, nome)).ItemIndex();
     };
@@ -1600,11 +1536,11 @@ TEST_F(LeituraNucleoProdutos, PromocoesRelatorioEAtualizacao) {
                  if (Controle(f, "Check").Enabled() || Controle(f, "EdtCodIni").CanFocus()) return "Geral left open";
                  return Texto(f, "Check").rfind("Todos", 0) == 0 ? "" : "the box \"" + Texto(f, "Check") + "\"";
              }},
-            {r, "", "", Efeito::Confere, "", {}, 0, radio("RdgTipo", 2),
+            {r, "", "", Efeito::Confere, "", {}, 0, Radio("RdgTipo", 2),
              [](ui::Form& f) {
                  return Texto(f, "Check").rfind("Todos as Fabricantes", 0) == 0 ? "" : "the box \"" + Texto(f, "Check") + "\"";
              }},
-            {r, "", "", Efeito::Confere, "", {}, 0, radio("RdgTipo1", 1),
+            {r, "", "", Efeito::Confere, "", {}, 0, Radio("RdgTipo1", 1),
              RelatorioCom("", "Relatório de Produto Promocionais [Iniciando]"), "BtnVis"},
         },
         DoMenu("R141"));
