@@ -172,6 +172,7 @@ TFrmUltimaCompra::TFrmUltimaCompra(ui::Component* owner, platform::db::Database&
     Quadro->SetParent(this);
     Quadro->SetBounds(4, 40, 760, 330);
     StatusBar1 = new ui::StatusBar(this);
+    StatusBar1->SetName("StatusBar1");
     StatusBar1->SetParent(this);
     StatusBar1->SetAlign(ui::Align::Bottom);
     StatusBar1->SetSimpleText("ESC p/sair");

@@ -152,6 +152,9 @@ void TFrmSelecaoRelatorio::MontaPagina(const DefinicaoEscolha& def, const LigaCo
                                                  k ? 50 : 20, i.busca, i.tag + k, false, i.nome);
                     MontaCodigo(ponta, g, liga);
                 }
+                // A first code chosen in its lookup moves on to the last one.
+                if (auto& ini = CodigoNaPagina("EdtCodIni"); ini.campo && !ini.campo->Definicao().focoAposConsulta)
+                    ini.campo->Definicao().focoAposConsulta = CodigoNaPagina("EdtCodFin").cod;
                 break;
             }
         }

@@ -75,7 +75,7 @@ TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoR
 void TFrmRelProdutosVendidos::RdgTipoClick() {
     const bool fab = RdgTipo->ItemIndex() == 1;
     Religa(GB, fab ? DefFabricante(3) : DefSecao(3), {BtnSair, CheckTipo, RdgTipo}, CheckTipo,
-           fab ? "Fabricante" : "Seção", fab ? "Todos os Fabricantes" : "Todas as Seções");
+           fab ? "Fabricante" : "Seção", fab ? "Todos os Fabricantes" : "Todas as Seções", false);
 }
 
 void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
@@ -127,6 +127,7 @@ TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), true, kBalanco) {
     CheckEmp->SetBounds(220, 160, 200, 20);
     RDG->OnClick = [this](ui::Component&) { RDGClick(); };
+    RDGClick();  // the section's binding, its lookup's hand-over to "&Visualizar" with it
     RdgOrdem->OnClick = [this](ui::Component&) {
         GB.cod->SetText("");
         GB.nome->SetText("");
@@ -145,7 +146,7 @@ void TFrmRelBal::RDGClick() {
     if (fornecedor) def.mensagem = "Fornecedor não cadastrado";
     def.focoAposConsulta = BtnVis;
     Religa(GB, std::move(def), {BtnSair, Check, RDG}, Check,
-           fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
+           fornecedor ? "Fornecedor" : "Seção", fornecedor ? "Todos os Fornecedores" : "Todas as Seções", false);
 }
 
 void TFrmRelBal::Executa(reports::SaidaRelatorio saida) {
@@ -233,13 +234,34 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     auto cliente = DefDaBusca("cliente", 50);
     cliente.criaConsulta = [this] { return new common::consultas::TFrmConsCli(this, db_, codEmp_); };
     Liga(Cliente, std::move(cliente), {BtnSair});
+    ZeroEhNenhum(Cliente);
+    ZeroEhNenhum(Produto);
+    ZeroEhNenhum(SecaoAbc, [this] {
+        for (auto* e : {static_cast<ui::CustomEdit*>(edtCodGrupo), static_cast<ui::CustomEdit*>(edtGrupo),
+                        static_cast<ui::CustomEdit*>(edtCodSubGrupo), static_cast<ui::CustomEdit*>(edtSubGrupo)})
+            e->SetText("");
+    });
     Termina(kCurvaAbc);
+}
+
+void TFrmRelCurvaABC::ZeroEhNenhum(common::ControlesCodigo& c, std::function<void()> tambem) {
+    auto& d = c.campo->Definicao();
+    d.semVerificar = [this, &c, antes = d.semVerificar, tambem] {
+        if (Fechando() || BtnSair->Focused()) return true;
+        const std::string t = Trim(c.cod->Text());
+        if (!t.empty() && t != "0") return antes && antes();
+        c.cod->SetText("");
+        c.nome->SetText("");
+        if (tambem) tambem();
+        return true;
+    };
 }
 
 void TFrmRelCurvaABC::DefineConsultaProduto(std::function<ui::Form*()> cria) {
     auto def = DefDaBusca("produto", 104);
     def.criaConsulta = std::move(cria);
     Liga(Produto, std::move(def), {BtnSair});
+    ZeroEhNenhum(Produto);
 }
 
 bool TFrmRelCurvaABC::edtCodGrupoExit() {

@@ -65,6 +65,8 @@ public:
     void DefineConsultaProduto(std::function<ui::Form*()> cria);
 
 private:
+    // An empty or "0" code left means none: code and name cleared (`tambem` too), nothing looked up.
+    void ZeroEhNenhum(common::ControlesCodigo& c, std::function<void()> tambem = {});
     std::unique_ptr<common::CampoCodigo> campoGrupo_, campoSub_;
 };
 

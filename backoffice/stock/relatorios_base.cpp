@@ -85,14 +85,14 @@ std::function<bool()> TFrmRelEstoqueBase::SemVerificar(std::vector<ui::Control*>
 
 void TFrmRelEstoqueBase::Religa(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def,
                                 std::vector<ui::Control*> semVerificar, ui::CheckBox* todos, const std::string& caption,
-                                const std::string& todosCaption) {
+                                const std::string& todosCaption, bool soComCodigo) {
     if (todos) {
         c.grupo->SetCaption(caption);
         todos->SetCaption(todosCaption);
     }
     c.cod->SetText("");
     c.nome->SetText("");
-    Liga(c, std::move(def), std::move(semVerificar));
+    Liga(c, std::move(def), std::move(semVerificar), soComCodigo);
 }
 
 void TFrmRelEstoqueBase::LigaFaixa(common::ControlesCodigo& ini, common::ControlesCodigo& fin, bool fabricante, int tag,

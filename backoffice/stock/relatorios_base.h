@@ -54,9 +54,10 @@ protected:
     void Liga(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def, std::vector<ui::Control*> semVerificar,
               bool soComCodigo = true);
     // `c` emptied and bound to `def` again, for a choice that changes its kind;
-    // with `todos`, the box and that check take their captions too.
+    // with `todos`, the box and that check take their captions too (`soComCodigo` as Liga's).
     void Religa(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def, std::vector<ui::Control*> semVerificar,
-                ui::CheckBox* todos = nullptr, const std::string& caption = {}, const std::string& todosCaption = {});
+                ui::CheckBox* todos = nullptr, const std::string& caption = {}, const std::string& todosCaption = {},
+                bool soComCodigo = true);
     // A range of manufacturers (or sections): both ends emptied, bound under
     // tags `tag` and `tag + 1` (a pick at the start moves to the end, one at
     // the end to `aposFim` when given), then the start focused.

@@ -59,6 +59,30 @@ protected:
             Teclas("{F2}")(f);
         };
     }
+    // A combo's item (or a radio group's) chosen as a click chooses it.
+    static Passo Combo(std::string nome, int i) {
+        return [nome, i](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, nome));
+            c.SetItemIndex(i);
+            if (c.OnChange) c.OnChange(c);
+        };
+    }
+    static Passo Radio(std::string nome, int i) {
+        return [nome, i](ui::Form& f) {
+            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, nome));
+            r.SetItemIndex(i);
+            if (r.OnClick) r.OnClick(r);
+        };
+    }
+    // The price list by key word, ÁGUA (the first by name) current, then `teclas`.
+    ui::testing::AbreJanela DaListaDePrecos(std::string teclas) {
+        return DeOutra(DoMenu("C018"), [teclas](ui::Form& f) {
+            Combo("ComboCons", 0)(f);
+            Controle(f, "BtnOk").Click();
+            ProcessEvents();
+            Teclas(teclas)(f);
+        });
+    }
     // A row's check: the named control enabled or not.
     static std::function<std::string(ui::Form&)> Ligado(std::string nome, bool on) {
         return [nome, on](ui::Form& f) -> std::string {
@@ -751,6 +775,792 @@ TEST_F(LeituraNucleoProdutos, ExcluiALinhaAtualDosDocumentosDeEstoque) {
                             Teclas(std::string(c.cabecalho) + "2701{Tab}{Alt+g}2702{Tab}{Alt+g}")),
                      umaLinha}},
                    DoMenu(c.item));
+}
+
+// The price list's section move (F7): the codes' refusals and digits, "&OK"
+// with nothing selected kept open, the question declined writing nothing,
+// and a confirmation with the group empty leaving group and subgroup null.
+TEST_F(LeituraNucleoProdutos, MoveDeSecao) {
+    Sql("UPDATE OR INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (901, 'ZZ LEITURA')");
+    Sql("UPDATE OR INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (901, 'ZZ LEITURA', 1)");
+    const std::string antes = Um("SELECT COD_SEC FROM PRODUTO WHERE COD_PRO = 2704");
+    const char* j = "Alterar Seção/Setor Estoque";
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const auto secao = [this](std::string esperado) {
+        return [this, esperado](ui::Form&) {
+            const std::string v = Um("SELECT COD_SEC FROM PRODUTO WHERE COD_PRO = 2704");
+            return v == esperado ? std::string() : "section " + v;
+        };
+    };
+    const auto codigos = Depois(Poe("EdtCodSec", "901"),
+                                Depois(Poe("EdtCodGrupo", ""), Depois(Poe("EdtCodSub", ""), Poe("EdtCodSetor", "901"))));
+    RodaTabela(
+        {
+            {j, "EdtCodSec", "{Home}{Shift+End}{Del}9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, {},
+             foco("EdtCodSec")},
+            {j, "EdtCodSetor", "{Home}{Shift+End}{Del}9999{Tab}", Efeito::Mensagem, "Setor não Cadastrado", {}, 0, {},
+             foco("EdtCodSetor")},
+            {j, "EdtCodGrupo", "{Home}{Shift+End}{Del}9999{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0,
+             Poe("EdtCodSec", "901"),
+             [](ui::Form& f) {
+                 return ui::testing::NomeDoFoco() == "EdtCodGrupo" && Texto(f, "EdtCodGrupo").empty()
+                            ? std::string()
+                            : "the group kept or left: " + Texto(f, "EdtCodGrupo");
+             }},
+            {j, "EdtCodSec", "{Home}{Shift+End}{Del}a1b", Efeito::Valor, "1", "EdtCodSec"},
+            {j, "EdtCodSetor", "{Home}{Shift+End}{Del}a1b", Efeito::Valor, "1", "EdtCodSetor"},
+            {j, "", "{Alt+o}", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, codigos,
+             [](ui::Form& f) { return f.Showing() ? "" : "the form closed"; }},
+            {j, "", "{Alt+c}", Efeito::Fecha, ""},
+        },
+        DaListaDePrecos("{F7}"));
+    RodaTabela({{j, "", "{Alt+o}", Efeito::Mensagem, "Confirma a Atualização da Seção?", {}, ui::IDNO, codigos,
+                 [secao, antes](ui::Form& f) { return f.Showing() ? std::string("the form open") : secao(antes)(f); }}},
+               DaListaDePrecos("{Ctrl+Space}{F7}"));
+    RodaTabela({{j, "", "{Alt+o}", Efeito::Mensagem, "Confirma a Atualização da Seção?", {}, ui::IDYES, codigos,
+                 [this, secao](ui::Form& f) {
+                     const std::string r = secao("901")(f);
+                     if (!r.empty()) return r;
+                     const std::string g = Um("SELECT COALESCE(COD_GRUPO, -1) || '/' || COALESCE(SUB_GRUPO, -1) || '/' || "
+                                              "CODIGO_SETOR_ESTOQUE FROM PRODUTO WHERE COD_PRO = 2704");
+                     return g == "-1/-1/901" ? std::string() : "group/subgroup/sector " + g;
+                 }}},
+               DaListaDePrecos("{Ctrl+Space}{F7}"));
+    Sql("UPDATE PRODUTO SET COD_SEC = " + (antes == "<null>" ? std::string("NULL") : antes) + " WHERE COD_PRO = 2704");
+}
+
+// The price list's last purchase and sale (F3): the buttons as each move
+// leaves them, and the status text.
+TEST_F(LeituraNucleoProdutos, UltimaCompraVenda) {
+    const auto aberta = DaListaDePrecos("{F3}");
+    const char* j = "Última Compra / Venda";
+    const bool comCompras =
+        Um("SELECT COUNT(*) FROM ITENS_ENTRADA WHERE COD_PRO = 2704 AND COD_EMP = " + std::to_string(Dm().sessao.CodEmp)) !=
+        "0";
+    const auto botoes = [](bool p, bool a, bool n, bool u) {
+        return [=](ui::Form& f) {
+            return Ligado("BtnPrimeiro", p)(f) + Ligado("BtnAnterior", a)(f) + Ligado("BtnProximo", n)(f) +
+                   Ligado("BtnUltimo", u)(f);
+        };
+    };
+    std::vector<LinhaTecla> linhas;
+    if (comCompras) {
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(true, true, false, false)});
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(false, false, true, true), "BtnPrimeiro"});
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(true, true, false, false), "BtnUltimo"});
+    } else {
+        linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, botoes(false, false, false, false)});
+    }
+    linhas.push_back({j, "", "", Efeito::Confere, "", {}, 0, {}, [](ui::Form& f) -> std::string {
+                          auto* sb = dynamic_cast<ui::StatusBar*>(ui::testing::ControleDe(f, "StatusBar1"));
+                          if (!sb) return "no status bar";
+                          const std::string t = sb->SimpleText().empty() ? sb->PanelText(0) : sb->SimpleText();
+                          return t == "ESC p/sair" ? "" : "the status bar shows \"" + t + "\"";
+                      }});
+    RodaTabela(linhas, aberta);
+}
+
+// The price formation (Lucro Real): "&Gravar" asks first and stays open on
+// No; the credit panel's "Gra&var" asks; the status bar's texts.
+TEST_F(LeituraNucleoProdutos, FormacaoDePreco) {
+    // Lucro Real for this test only.
+    const std::shared_ptr<void> volta(nullptr, [tipo = std::exchange(Dm().sessao.TipoEmp, 1)](void*) {
+        Dm().sessao.TipoEmp = tipo;
+    });
+    const auto aberta = DaListaDePrecos("{Enter}");
+    const char* j = "Formação de Preço de Venda";
+    const std::string custo = Um("SELECT CREDITO_ICMS FROM PRODUTO WHERE COD_PRO = 2704");
+    RodaTabela(
+        {
+            {j, "", "{Alt+g}", Efeito::Mensagem, "Confirma a Atualização do Produto?", {}, ui::IDNO, {},
+             [](ui::Form& f) { return f.Showing() ? "" : "closed on No"; }},
+            {j, "", "{F4}{Alt+v}", Efeito::Mensagem, "Confirma a Atualização do Crédito de ICMS?", {}, ui::IDNO,
+             [](ui::Form& f) { dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtMargemLucro")).SetValue(20); },
+             [this, custo](ui::Form&) {
+                 return Um("SELECT CREDITO_ICMS FROM PRODUTO WHERE COD_PRO = 2704") == custo ? "" : "the credit stored";
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 auto& sb = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1"));
+                 return sb.PanelText(0) == "ESC p/sair" && sb.PanelText(1) == "[F4] p/Alterar o Crédito de ICMS"
+                            ? ""
+                            : "the status bar";
+             }},
+            // The margin on the price: cost 10, margin 20 suggests 12,50.
+            {j, "EdtMargemLucro", "{Enter}", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtCusto")).SetValue(10);
+                 dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtMargemLucro")).SetValue(20);
+             },
+             [](ui::Form& f) {
+                 const double v = dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtSugestao")).Value();
+                 return v > 12.4999 && v < 12.5001 ? std::string() : "suggested " + std::to_string(v);
+             }},
+        },
+        aberta);
+}
+
+// The product lookup's consigned stock: the product named above the lines,
+// only the company's lines of customers registered, the columns in order.
+TEST_F(LeituraNucleoProdutos, EstoqueConsignado) {
+    const std::string emp = std::to_string(Dm().sessao.CodEmp), outra = std::to_string(Dm().sessao.CodEmp + 900);
+    Sql("UPDATE OR INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA) "
+        "VALUES (901, " + emp + ", 2704, 1, 1, 3, 1)");
+    Sql("UPDATE OR INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA) "
+        "VALUES (902, " + outra + ", 2704, 1, 1, 77, 1)");
+    const auto aberta = DeOutra(DoMenu("C107"), [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(1);
+        if (c.OnChange) c.OnChange(c);
+        Poe("EdtCons", "")(f);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Clica("Button1");  // ÁGUA, the first by name
+    });
+    RodaTabela(
+        {{"Estoque Consignado", "", "", Efeito::Confere, "", {}, 0, {},
+          [](ui::Form& f) -> std::string {
+              if (Texto(f, "Produto") != "2704 - AGUA MINERAL 500ML") return "the label \"" + Texto(f, "Produto") + "\"";
+              auto& g = Grade(f, "DBGrid1");
+              const char* titulos[] = {" Cód. Cliente ", " Nome do Cliente", " Quantidade ", " Data da venda",
+                                       " Telefone Residencial ", " Telefone celular "};
+              if (g.Columns().size() != std::size(titulos)) return "columns: " + std::to_string(g.Columns().size());
+              for (std::size_t i = 0; i < std::size(titulos); ++i)
+                  if (g.Columns()[i].title != titulos[i]) return "column " + std::to_string(i) + " " + g.Columns()[i].title;
+              bool tres = false;
+              for (int r = 0; r < g.RowCount(); ++r) {
+                  const std::string q = g.CellText(2, r);
+                  if (q.rfind("77", 0) == 0) return std::string("another company's line listed");
+                  tres = tres || q.rfind("3", 0) == 0;
+              }
+              return tres ? "" : "the company's line not listed";
+          }}},
+        aberta);
+    Sql("DELETE FROM ESTOQUE_CONSIGNADO WHERE COD IN (901, 902)");
+}
+
+// The price list's tax change (F8): the ICMS panel's twelve inputs all
+// required, the codes' refusals, the federal panel on its own, the exemption
+// box and the questions.
+TEST_F(LeituraNucleoProdutos, AlteracaoDeImpostos) {
+    const char* j = "Alterar Grupo de ICMS";
+    const std::string grp = Um("SELECT MIN(COD_GRP) FROM GRUPO_ICMS"), cfo = Um("SELECT MIN(COD_CFO) FROM CFOP");
+    // All twelve filled but the outside final consumer's CST.
+    const auto quase = [grp, cfo](ui::Form& f) {
+        for (const char* l : {"ContEst", "ContFora", "CFEst", "CFFora"}) {
+            Campo(f, std::string("EdtICMS") + l).SetText(grp);
+            Campo(f, std::string("EdtCST") + l).SetText("000");
+        }
+        for (const char* c : {"EdtCFOPVEstCont", "EdtCFOPVForaCont", "EdtCFOPVEstCF", "EdtCFOPVForaCF"})
+            Campo(f, c).SetText(cfo);
+        Campo(f, "EdtCSTCFFora").SetText(" ");
+    };
+    const auto todos = Depois(quase, Poe("EdtCSTCFFora", "000"));
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const auto isento = [](ui::Form& f) {
+        auto& b = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckPisCofins"));
+        if (b.Checked()) b.SetChecked(false);
+        Focus(b);
+        PressKey(ui::VK_SPACE);
+    };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Mensagem, "Verifique se os campos, tem que preencher todos", {}, 0, quase,
+             foco("EdtICMSContEst"), "BtnOKGRP"},
+            {j, "", "", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, todos, {}, "BtnOKGRP"},
+            {j, "", "", Efeito::Mensagem, "Nenhum produto selecionado", {}, 0, {}, {}, "BtnOKImpostos"},
+            {j, "EdtICMSCFFora", "9999{Tab}", Efeito::Mensagem, "Grupo de ICMS não Cadastrado", {}, 0, {},
+             foco("EdtICMSCFFora")},
+            {j, "EdtCFOPVForaCF", "9{Tab}", Efeito::Mensagem, "CFOP não Cadastrado", {}, 0, {}, foco("EdtCFOPVForaCF")},
+            {j, "EdtICMSContEst", "a1b", Efeito::Valor, "1", "EdtICMSContEst"},
+            {j, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Depois(Poe("EdtAliqPis", "1,65"), Poe("EdtAliqCofins", "7,60")), isento),
+             [](ui::Form& f) {
+                 return Ligado("EdtAliqPis", false)(f) + Ligado("EdtAliqCofins", false)(f) +
+                        (Texto(f, "EdtAliqPis") == "0,00" || Texto(f, "EdtAliqPis").empty() ? "" : " PIS kept");
+             }},
+            {j, "CheckPisCofins", " ", Efeito::Foco, "EdtAliqPis", {}, 0, isento, Ligado("EdtAliqCofins", true)},
+            {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelarImpostos"},
+            {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnCancelarGRP"},
+        },
+        DaListaDePrecos("{F8}"));
+    // Selected: the ICMS question declined writes nothing; the federal panel
+    // confirmed with the exemption writes 0, 0 and "S" and stays open.
+    const std::string icms = Um("SELECT CST_CF_FORA FROM PRODUTO WHERE COD_PRO = 2704");
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Mensagem, "Confirma a Atualização do Grupo de ICMS?", {}, ui::IDNO, todos,
+             [this, icms](ui::Form&) {
+                 return Um("SELECT CST_CF_FORA FROM PRODUTO WHERE COD_PRO = 2704") == icms ? "" : "written on No";
+             },
+             "BtnOKGRP"},
+            {j, "", "", Efeito::Mensagem, "Confirma a Atualização dos Impostos?", {}, ui::IDYES, isento,
+             [this](ui::Form& f) {
+                 if (!f.Showing()) return std::string("the form closed");
+                 const std::string v = Um("SELECT ALIQUOTA_PIS || '/' || ALIQUOTA_COFINS || '/' || ISENTO_PIS_COFINS_PRO "
+                                          "FROM PRODUTO WHERE COD_PRO = 2704");
+                 return v.rfind("0", 0) == 0 && v.find("/0") != std::string::npos && v.back() == 'S' ? std::string()
+                                                                                                      : "written " + v;
+             },
+             "BtnOKImpostos"},
+        },
+        DaListaDePrecos("{Ctrl+Space}{F8}"));
+    Sql("UPDATE PRODUTO SET ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6, ISENTO_PIS_COFINS_PRO = 'N' WHERE COD_PRO = 2704");
+}
+
+// The product reports' "all" boxes: ticked again, the code and its name are
+// cleared and out of reach; and whether leaving an empty code looks it up.
+TEST_F(LeituraNucleoProdutos, CaixasTodosDosRelatorios) {
+    struct Caso {
+        const char *item, *janela, *caixa, *codigo, *nome, *depois;
+        const char* vazio;  // the message of an empty code left ("" = none)
+    } casos[] = {
+        {"R101", "Relatório de Entradas", "CheckFor", "EdtCodFor", "EdtNomeFor", "{Tab}", "Fornecedor não Cadastrado"},
+        {"R114", "Relatório de Produtos Vendidos", "CheckTipo", "EdtCod", "EdtNome", "{Tab}", "Seção não Cadastrada"},
+        {"R116", "Relatório de Balanço de Compra e Venda por Produto", "Check", "EdtCod", "EdtNome", "{Tab}",
+         "Seção não Cadastrada"},
+        {"R022", "Relatório de Margem de Lucro", "Check", "EdtCodIni", "EdtNomeIni", "{Tab}", ""},
+        {"R113", "Rel. de Prod. Abaixo do Mínimo", "CheckSecao", "EdtCodSec", "EdtNomeSec", "{Tab}", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        const std::string caixa = c.caixa, codigo = c.codigo, nome = c.nome;
+        const auto desmarca = [caixa](ui::Form&) { Clica(caixa); };
+        std::vector<LinhaTecla> linhas = {
+            {c.janela, "", "", Efeito::Confere, "", {}, 0,
+             [caixa, codigo, nome](ui::Form& f) {
+                 Clica(caixa);
+                 Campo(f, codigo).SetText("1");
+                 Campo(f, nome).SetText("X");
+             },
+             [codigo, nome](ui::Form& f) {
+                 if (!Texto(f, codigo).empty() || !Texto(f, nome).empty()) return std::string("the code or name kept");
+                 return Controle(f, codigo).CanFocus() ? std::string("the code still reachable") : std::string();
+             },
+             c.caixa},
+        };
+        if (*c.vazio)
+            linhas.push_back({c.janela, c.codigo, c.depois, Efeito::Mensagem, c.vazio, {}, 0, desmarca});
+        else
+            linhas.push_back({c.janela, c.codigo, c.depois, Efeito::Confere, "", {}, 0, desmarca,
+                              [](ui::Form& f) {
+                                  return f.Showing() ? std::string() : std::string("closed");
+                              }});
+        RodaTabela(linhas, DoMenu(c.item));
+    }
+    // The other kind of the same code: the empty one named as that kind.
+    const auto tipo = [](const char* radio, const char* caixa) {
+        return Depois(Radio(radio, 1), [caixa](ui::Form&) { Clica(caixa); });
+    };
+    RodaTabela({{"Relatório de Produtos Vendidos", "EdtCod", "{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {},
+                 0, tipo("RdgTipo", "CheckTipo")}},
+               DoMenu("R114"));
+    RodaTabela({{"Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "{Tab}", Efeito::Mensagem,
+                 "Fornecedor não cadastrado", {}, 0, tipo("RDG", "Check")}},
+               DoMenu("R116"));
+}
+
+// Relatorio do Inventário: as it opens, the search kind's label and mask,
+// the start page's digits, the PIS/COFINS summary printed without the
+// grouping question, a delete on an empty list only refreshing it.
+TEST_F(LeituraNucleoProdutos, RelatorioDoInventario) {
+    ComRelatorios();
+    RodaTabela({{"Gerar Inventário", "", "", Efeito::Confere, "", {}, 0, {},
+                 [this](ui::Form&) {
+                     return Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE") == "0" ? "no inventory made" : "";
+                 },
+                 "Button1"}},
+               DoMenu("P009"));
+    const char* r = "Relatorio do Inventário";
+    const auto lista = [](ui::Form&) { Clica("BtnOK"); };
+    const auto data = [](ui::Form& f) {
+        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+        c.SetItemIndex(1);
+        if (c.OnChange) c.OnChange(c);
+    };
+    const auto marca = [](const char* caixa) {
+        return [caixa](ui::Form& f) { dynamic_cast<ui::CheckBox&>(Controle(f, caixa)).SetChecked(true); };
+    };
+    auto caixas = std::make_shared<std::size_t>(0);
+    RodaTabela(
+        {
+            {r, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string p = Texto(f, "EdtPagInicial"), t = Texto(f, "LTipo");
+                 return p == "1" && t == "Código" ? std::string() : "start page " + p + ", kind " + t;
+             }},
+            {r, "", "", Efeito::Valor, "Data", "LTipo", 0, data},
+            {r, "EdtPagInicial", "{Home}{Shift+End}{Del}a5b", Efeito::Valor, "5", "EdtPagInicial"},
+            {r, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Depois(lista, marca("CheckResumoPisCofins")),
+                    [this, caixas](ui::Form&) { *caixas = Messages().Shown().size(); }),
+             [this, caixas](ui::Form& f) {
+                 if (Messages().Shown().size() != *caixas) return "a box: " + Messages().Last().text;
+                 return Relatorio("")(f);
+             },
+             "BtnImp"},
+            {r, "", "", Efeito::Mensagem, "Agrupar por Grupo de ICMS?", {}, ui::IDYES,
+             Depois(lista, marca("CheckPrecoVenda")), Relatorio(""), "BtnImp"},
+            {r, "EdtCons", "99999", Efeito::Confere, "", {}, 0, {},
+             [this](ui::Form& f) {
+                 const std::string antes = Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE");
+                 Clica("BtnOK");
+                 Clica("BtnExcluir");
+                 if (Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE") != antes) return std::string("deleted");
+                 return Grade(f, "DBGrid1").RowCount() == 0 ? std::string() : std::string("rows listed");
+             }},
+        },
+        DoMenu("R111"));
+}
+
+// Resumo estoque consignado: a line three days old and one without a date
+// painted, one two days old not; the legend.
+TEST_F(LeituraNucleoProdutos, ResumoDoConsignado) {
+    const std::string emp = std::to_string(Dm().sessao.CodEmp);
+    const auto linha = [&](int cod, const char* quant, const char* data) {
+        Sql("UPDATE OR INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, "
+            "COD_VENDA, DATA) VALUES (" + std::to_string(cod) + ", " + emp + ", 2704, 1, 1, " + quant + ", 1, " + data + ")");
+    };
+    linha(911, "31", "CURRENT_DATE - 3");
+    linha(912, "32", "CURRENT_DATE - 2");
+    linha(913, "33", "NULL");
+    RodaTabela({{"Resumo estoque consignado", "", "", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) -> std::string {
+                     if (Texto(f, "LblLegenda") != "Consignados a mais de 2 dias.") return "the legend";
+                     auto& g = Grade(f, "DBGrid1");
+                     std::string falta;
+                     int achadas = 0;
+                     for (int r = 0; r < g.RowCount(); ++r) {
+                         const std::string q = g.CellText(2, r);
+                         const bool pintada = g.RowBackground(r).has_value();
+                         for (auto [quant, deve] : {std::pair{"31", true}, {"32", false}, {"33", true}}) {
+                             if (q.rfind(quant, 0) != 0) continue;
+                             ++achadas;
+                             if (pintada != deve) falta += std::string(" ") + quant + (deve ? " not painted" : " painted");
+                         }
+                     }
+                     return achadas == 3 ? falta : "lines listed: " + std::to_string(achadas);
+                 }}},
+               DoMenu("R999"));
+    Sql("DELETE FROM ESTOQUE_CONSIGNADO WHERE COD IN (911, 912, 913)");
+}
+
+// Relatório de Estoque: as it opens, the price boxes excluding each other,
+// the codes' refusals in each kind, and the run's header lines.
+TEST_F(LeituraNucleoProdutos, RelatorioDeEstoque) {
+    ComRelatorios();
+    Sql("UPDATE OR INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (901, 'ZZ LEITURA')");
+    const char* j = "Relatório de Estoque";
+    const auto clica = [](const char* nome) { return [nome](ui::Form&) { Clica(nome); }; };
+    const auto tipo = [](int i) { return Depois(Radio("RDGSecaoSetorFab", i), [](ui::Form&) { Clica("Check"); }); };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const auto marcada = [](const char* caixa) {
+        return [caixa](ui::Form& f) { return dynamic_cast<ui::CheckBox&>(Controle(f, caixa)).Checked(); };
+    };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [marcada](ui::Form& f) -> std::string {
+                 for (const char* c : {"CheckSecao", "CheckLocal", "Check"})
+                     if (!marcada(c)(f)) return std::string(c) + " not ticked";
+                 for (const char* r : {"Rdg", "Rdg1", "RDGSecaoSetorFab"})
+                     if (dynamic_cast<ui::RadioGroup&>(Controle(f, r)).ItemIndex() != 0) return std::string(r) + " not first";
+                 return Controle(f, "EdtCodSec").CanFocus() || Controle(f, "EdtCodLocal").CanFocus()
+                            ? std::string("a code open")
+                            : std::string();
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, clica("CheckPrecoVenda"),
+             [marcada](ui::Form& f) {
+                 return marcada("CheckCustoVenda")(f) && !marcada("CheckPrecoVenda")(f) ? "" : "both price boxes";
+             },
+             "CheckCustoVenda"},
+            {j, "EdtCodSec", "9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, clica("CheckSecao"),
+             foco("EdtCodSec")},
+            {j, "EdtCodGrupo", "9999{Tab}", Efeito::Mensagem, "Grupo não Cadastrado", {}, 0,
+             Depois(clica("CheckSecao"), Poe("EdtCodSec", "901")),
+             [](ui::Form& f) {
+                 return ui::testing::NomeDoFoco() == "EdtCodGrupo" && Texto(f, "EdtCodGrupo").empty()
+                            ? std::string()
+                            : std::string("the group kept or left");
+             }},
+            {j, "EdtCodSub", "9{Tab}", Efeito::Foco, "EdtCodGrupo", {}, 0,
+             Depois(clica("CheckSecao"), Poe("EdtCodSec", "901")),
+             [](ui::Form& f) { return Texto(f, "EdtCodSub").empty() ? "" : "the subgroup kept"; }},
+            {j, "EdtCodSec", "a1b", Efeito::Valor, "1", "EdtCodSec", 0, clica("CheckSecao")},
+            {j, "EdtCod", "9999{Tab}", Efeito::Mensagem, "Setor de Estoque não Cadastrado", {}, 0, tipo(1),
+             foco("EdtCod")},
+            {j, "EdtCod", "{F2}", Efeito::Abre, "FrmConsSetorEstoque", {}, 0, tipo(1)},
+            {j, "EdtCod", "9999{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {}, 0, tipo(2), foco("EdtCod")},
+            {j, "EdtCod", "{F2}", Efeito::Abre, "FrmConsLab", {}, 0, tipo(2)},
+            {j, "EdtCodLocal", "9999{Tab}", Efeito::Mensagem, "Local de Estoque não Cadastrado", {}, 0,
+             clica("CheckLocal"), foco("EdtCodLocal")},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Local de Estoque: Todos"), "BtnVis"},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Seção: Todas"), "BtnVis"},
+        },
+        DoMenu("R118"));
+}
+
+// The ICMS-group, ABC-curve and price-table reports: their opening choices,
+// the boxes, the codes' refusals and the filter lines printed.
+TEST_F(LeituraNucleoProdutos, RelatoriosDeGrupoCurvaETabela) {
+    ComRelatorios();
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    const char* g = "Relatório de Produtos por Grupo de ICMS";
+    RodaTabela(
+        {
+            {g, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (!dynamic_cast<ui::CheckBox&>(Controle(f, "CheckGrupos")).Checked()) return "all groups not ticked";
+                 return Controle(f, "EdtCod").CanFocus() ? "the group open" : "";
+             }},
+            {g, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 Clica("CheckGrupos");
+                 Campo(f, "EdtCod").SetText("1");
+             },
+             [](ui::Form& f) {
+                 return Texto(f, "EdtCod").empty() && !Controle(f, "EdtCod").CanFocus() ? "" : "the group kept open";
+             },
+             "CheckGrupos"},
+            {g, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Grupo de ICMS = TODOS"), "BtnVis"},
+            {g, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Tipo = PF no Estado"), "BtnVis"},
+        },
+        DoMenu("R023"));
+    const char* a = "Relatório de Curva ABC";
+    RodaTabela(
+        {
+            {a, "EdtCodProd", "99999{Tab}", Efeito::Mensagem, "Produto não Cadastrado", {}, 0, {}, foco("EdtCodProd")},
+            {a, "EdtCodCli", "99999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, {}, foco("EdtCodCli")},
+            {a, "edtCodSecao", "9999{Tab}", Efeito::Mensagem, "Seção não cadastrada", {}, 0, {}, foco("edtCodSecao")},
+            // "0" or nothing means none: code and name cleared, nothing asked (the section's group too).
+            {a, "EdtCodProd", "0{Tab}", Efeito::Valor, "", "EdtCodProd", 0, Poe("EdtProduto", "X")},
+            {a, "EdtCodCli", "0{Tab}", Efeito::Valor, "", "EdtNomeCli", 0, Poe("EdtNomeCli", "X")},
+            {a, "edtCodSecao", "0{Tab}", Efeito::Valor, "", "edtCodGrupo", 0,
+             Depois(Poe("edtSecao", "X"), Poe("edtCodGrupo", "1"))},
+            {a, "EdtCodProd", "{Tab}", Efeito::Valor, "", "EdtProduto", 0, Poe("EdtProduto", "X")},
+            {a, "EdtCodCli", "a1b", Efeito::Valor, "1", "EdtCodCli"},
+        },
+        DoMenu("R115"));
+    const char* t = "Relatório da Tabela de Preço";
+    const auto tipo = [](int i) { return Combo("ComboTipo", i); };
+    RodaTabela(
+        {
+            {t, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const std::string v = Texto(f, "ComboTipo") + "/" + Texto(f, "ComboAtivo") + "/" + Texto(f, "ComboOrdem") +
+                                       "/" + Texto(f, "ComboPesados") + "/" + Texto(f, "ComboMarcados");
+                 if (v != "GERAL/TODOS/Nome/Todos/Todos") return "opens with " + v;
+                 return Controle(f, "Check").Visible() ? "the box shown" : "";
+             }},
+            {t, "", "", Efeito::Valor, "Todos os Fabricantes [ ]", "Check", 0, tipo(1)},
+            {t, "", "", Efeito::Valor, "Todos as Seções [ ]", "Check", 0, tipo(2)},
+            {t, "EdtCodIni", "9999{Tab}", Efeito::Mensagem, "Fabricante não Cadastrado", {}, 0, tipo(1),
+             foco("EdtCodIni")},
+            {t, "EdtCodFin", "9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, tipo(2), foco("EdtCodFin")},
+            {t, "ComboTipo", "{Enter}", Efeito::Foco, "ComboAtivo"},
+            {t, "", "", Efeito::Confere, "", {}, 0, Depois(tipo(1), [](ui::Form& f) { Campo(f, "EdtCodIni").SetText("1"); }),
+             [](ui::Form& f) {
+                 return Texto(f, "EdtCodIni").empty() && !Controle(f, "EdtCodIni").CanFocus() ? "" : "the range kept open";
+             },
+             "Check"},
+        },
+        DoMenu("R020"));
+}
+
+// The register lists: "Código" chosen as they open, each printing its own
+// title; the changed products' period, its refusals and its title.
+TEST_F(LeituraNucleoProdutos, ListasEProdutosAlterados) {
+    ComRelatorios();
+    struct Lista {
+        const char *item, *janela, *titulo;
+    } listas[] = {
+        {"R001", "Relatório de Empresa", "Relatório de Empresa"},
+        {"R002", "Relatório de Fornecedor", "Relatório de Fornecedor"},
+        {"R003", "Relatório de Convênio", "Relatório de Convênio"},
+        {"R009", "Relatório de Fabricante", "Relatório de Fabricante"},
+        {"R010", "Relatório de Grupo de ICMS", "Relatório de Grupo de ICMS"},
+        {"R011", "Relatório de Seção", "Relatório de Seção"},
+        {"R008", "Relatório de Classificação de Cliente", "Relatório de Classificação de Cliente"},
+        {"R012", "Relatório de Bancos", "Relatório de Banco"},
+        {"R013", "Relatório de Contas Corrente", "Relatório de Contas Corrente"},
+        {"R014", "Relatório de Motivo de Acerto", "Relatório de Motivo de Acerto"},
+        {"R016", "Relatório de Funcionário", "Relatório de Funcionário"},
+        {"R017", "Relatório de Tipo de Venda", "Relatório de Tipo de Venda"},
+    };
+    for (const auto& l : listas) {
+        SCOPED_TRACE(l.item);
+        RodaTabela({{l.janela, "", "", Efeito::Confere, "", {}, 0, {},
+                     [](ui::Form& f) {
+                         return dynamic_cast<ui::RadioGroup&>(Controle(f, "Rdg")).ItemIndex() == 0 ? "" : "not by code";
+                     }},
+                    {l.janela, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", l.titulo), "BtnVis"}},
+                   DoMenu(l.item));
+    }
+    const char* a = "Relatório de Produtos Alterados";
+    const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+    RodaTabela(
+        {
+            {a, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSecao")).Checked()) return "grouped by section";
+                 const std::string i = Texto(f, "EdtHoraIni"), e = Texto(f, "EdtHoraFin");
+                 return i == "00:00:00" && e == "23:59:59" ? std::string() : "times " + i + " " + e;
+             }},
+            {a, "EdtDataIni", "{Home}31022027{Tab}", Efeito::Mensagem, "Data Inválida"},
+            {a, "EdtHoraIni", "{Home}99{Tab}", Efeito::Mensagem, "Hora Inválida"},
+            {a, "", "", Efeito::Confere, "", {}, 0, {},
+             RelatorioCom("", "Relatório de Produtos Alterados no Período: " + hoje + " a " + hoje), "BtnVis"},
+        },
+        DoMenu("R027"));
+}
+
+// Custo Acumulado de Vendas: it opens on today's start date; the heading and
+// the period printed.
+TEST_F(LeituraNucleoProdutos, CustoAcumuladoDeVendas) {
+    ComRelatorios();
+    const char* j = "Relatório Custo Acumulado de Vendas";
+    const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+             [hoje](ui::Form& f) {
+                 return Texto(f, "EdtDataIni") == hoje && Texto(f, "EdtDataFin") == hoje ? "" : "the dates not today";
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Relatório de Vendas / Custo Acumulado"), "BtnVis"},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Período: " + hoje + " a " + hoje), "BtnVis"},
+        },
+        DoMenu("R1025"));
+}
+
+// Custo/Custo Médio: "TODOS" and "Nome" as it opens, the range closed; the
+// section range's refusal, a last code chosen moving to the order; the title.
+TEST_F(LeituraNucleoProdutos, RelatorioDeCusto) {
+    ComRelatorios();
+    const char* j = "Relatório de Custo/Custo Médio dos Produtos";
+    const auto tipo = [](int i) { return Combo("ComboTipo", i); };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Texto(f, "ComboTipo") != "TODOS") return "kind " + Texto(f, "ComboTipo");
+                 if (dynamic_cast<ui::RadioGroup&>(Controle(f, "rdg")).ItemIndex() != 1) return "not by name";
+                 return Controle(f, "EdtCodIni").CanFocus() ? "the range open" : "";
+             }},
+            {j, "EdtCodFin", "9999{Tab}", Efeito::Mensagem, "Seção não Cadastrada", {}, 0, tipo(2),
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtCodFin" ? "" : "the focus left the code"; }},
+            {j, "EdtCodFin", "{F2}", Efeito::Foco, "rdg", {}, 0, Depois(tipo(1), EscolheNaConsulta(Como::DuploClique))},
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", "Relatório de Custo dos Produtos"), "BtnVis"},
+        },
+        DoMenu("R130"));
+}
+
+// Marcar Produtos Tabela Preço: "Só Marcados" and "Nome" as it opens, the
+// status text; in "Só Marcados" a toggled product leaves, the cursor on the
+// one after it; a null mark shown in "Não Marcados" becomes "S". Desativa
+// Produtos: its status empty, then "Concluído".
+TEST_F(LeituraNucleoProdutos, MarcacaoEDesativacao) {
+    const char* m = "Marcar produto para sair na Tabela de Preço";
+    const auto tipo = [](int i) { return Depois(Radio("RDGTipo", i), [](ui::Form&) { Clica("BtnOK"); }); };
+    const auto atual = [](ui::Form& f) {
+        auto& g = Grade(f, "DBGrid1");
+        return g.SelectedRow() >= 0 ? g.CellText(0, g.SelectedRow()) : std::string("<none>");
+    };
+    RodaTabela(
+        {
+            {m, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const int t = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGTipo")).ItemIndex();
+                 const int o = dynamic_cast<ui::RadioGroup&>(Controle(f, "RDGOrdem")).ItemIndex();
+                 if (t != 0 || o != 1) return "kind " + std::to_string(t) + ", order " + std::to_string(o);
+                 const std::string st = dynamic_cast<ui::StatusBar&>(Controle(f, "StatusBar1")).PanelText(0);
+                 return st == "Use um duplo click ou enter para marcar ou desmarcar o produto" ? "" : "status " + st;
+             }},
+            // ÁGUA (2704) and ARROZ (2701) marked, by name: toggling ÁGUA leaves ARROZ current.
+            {m, "DBGrid1", "{Enter}", Efeito::Confere, "", {}, 0,
+             Depois(
+                 [this](ui::Form&) {
+                     Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = 'N'");
+                     Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = 'S' WHERE COD_PRO IN (2704, 2701)");
+                 },
+                 tipo(0)),
+             [this, atual](ui::Form& f) -> std::string {
+                 if (Um("SELECT SAIR_TABELA_PRECO FROM PRODUTO WHERE COD_PRO = 2704") != "N") return "2704 not unmarked";
+                 if (Grade(f, "DBGrid1").RowCount() != 1) return "rows " + std::to_string(Grade(f, "DBGrid1").RowCount());
+                 return atual(f) == "2701" ? "" : "the cursor on " + atual(f);
+             }},
+            {m, "DBGrid1", "{Enter}", Efeito::Confere, "", {}, 0,
+             Depois([this](ui::Form&) { Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = NULL WHERE COD_PRO = 2704"); },
+                    tipo(1)),
+             [this](ui::Form&) {
+                 return Um("SELECT SAIR_TABELA_PRECO FROM PRODUTO WHERE COD_PRO = 2704") == "S" ? "" : "null not marked";
+             }},
+        },
+        DoMenu("P005"));
+    Sql("UPDATE PRODUTO SET SAIR_TABELA_PRECO = 'N'");
+    const auto estado = [](std::string esperado) {
+        return [esperado](ui::Form& f) {
+            const std::string t = dynamic_cast<ui::StatusBar&>(Controle(f, "SB")).SimpleText();
+            return t == esperado ? std::string() : "status \"" + t + "\"";
+        };
+    };
+    // The run deactivates what was not sold since the date: the station's products are active again after.
+    const std::string ativos = Um("SELECT LIST(COD_PRO) FROM PRODUTO WHERE COALESCE(ATIVO_PRO, 'S') <> 'N'");
+    RodaTabela({{"Desativar Produtos", "", "", Efeito::Confere, "", {}, 0, {}, estado("")},
+                {"Desativar Produtos", "", "", Efeito::Confere, "", {}, 0, {}, estado("Concluído"), "BtnOK"}},
+               DoMenu("P006"));
+    if (ativos != "<null>" && ativos != "<none>") Sql("UPDATE PRODUTO SET ATIVO_PRO = 'S' WHERE COD_PRO IN (" + ativos + ")");
+}
+
+// The supplier and section lookups' hand-over to the reports: code and name
+// written back, the focus where each opener wants it.
+TEST_F(LeituraNucleoProdutos, ConsultasDeFornecedorESecaoDevolvem) {
+    const auto clica = [](const char* nome) { return [nome](ui::Form&) { Clica(nome); }; };
+    struct Caso {
+        const char *item, *janela, *campo, *nome, *foco;
+        Passo prepara;
+    } casos[] = {
+        {"R116", "Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "EdtNome", "BtnVis", clica("Check")},
+        {"R116", "Relatório de Balanço de Compra e Venda por Produto", "EdtCod", "EdtNome", "BtnVis",
+         Depois(Radio("RDG", 1), clica("Check"))},
+        {"R022", "Relatório de Margem de Lucro", "EdtCodIni", "EdtNomeIni", "EdtCodFin", clica("Check")},
+        {"R140", "Relatorio [Giro dos Produtos]", "EdtCodIni", "EdtNomeIni", "EdtCodFin", clica("CheckSecao")},
+        {"R101", "Relatório de Entradas", "EdtCodFor", "EdtNomeFor", "", clica("CheckFor")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.campo);
+        const std::string campo = c.campo, nome = c.nome, foco = c.foco;
+        RodaTabela({{c.janela, c.campo, "{F2}", Efeito::Confere, "", {}, 0,
+                     Depois(c.prepara, EscolheNaConsulta(Como::DuploClique)),
+                     [campo, nome, foco](ui::Form& f) -> std::string {
+                         if (Texto(f, campo).empty() || Texto(f, nome).empty()) return "nothing handed back";
+                         if (!foco.empty() && ui::testing::NomeDoFoco() != foco)
+                             return "the focus on " + ui::testing::NomeDoFoco();
+                         return {};
+                     }}},
+                   DoMenu(c.item));
+    }
+}
+
+// The product register's page "Balança": the sector's key map, a key taken in
+// the sector refused with its name (free in another), an unknown recipe, an
+// empty sector, and "NÃO PESADO" clearing and closing the five edits.
+TEST_F(LeituraNucleoProdutos, BalancaDoProduto) {
+    Sql("UPDATE OR INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (902, 'PADARIA LEITURA')");
+    Sql("UPDATE PRODUTO SET PRODUTO_PESADO_PRO = 'P', COD_SETOR = 1, TECLA_ATALHO_PRO = 5 WHERE COD_PRO = 2703");
+    const char* j = "Cadastro de Produto";
+    const auto peso = [](int i) { return Combo("ComboPeso", i); };
+    // Weighed, the sector typed and left as the clerk does.
+    const auto setor = [peso](std::string cod) {
+        return Depois(peso(1), [cod](ui::Form& f) {
+            common::MostraPaginasDe(&Controle(f, "cod_set"));
+            Focus(Controle(f, "cod_set"));
+            Teclas("{Ctrl+A}" + cod + "{Tab}")(f);
+        });
+    };
+    const auto foco = [](std::string nome) {
+        return [nome](ui::Form&) { return ui::testing::NomeDoFoco() == nome ? "" : "the focus on " + nome; };
+    };
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, setor("1"),
+             [](ui::Form& f) -> std::string {
+                 for (auto [n, v] : {std::pair{5, "5"}, {6, ""}, {64, "64"}, {128, "128"}, {192, "192"}})
+                     if (Texto(f, "Edt_" + std::to_string(n)) != v)
+                         return "key " + std::to_string(n) + " shows \"" + Texto(f, "Edt_" + std::to_string(n)) + "\"";
+                 return {};
+             }},
+            {j, "EdtTecla", "5{Tab}", Efeito::Mensagem, "Esta Tecla já está cadastrada no setor FRIOS", {}, 0, setor("1"),
+             foco("EdtTecla")},
+            {j, "EdtTecla", "5{Tab}", Efeito::Confere, "", {}, 0, setor("902"),
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtTecla" ? "refused in another sector" : ""; }},
+            {j, "EdtTecla", "192{Tab}", Efeito::Mensagem, "Tecla Inválida", {}, 0, setor("1"), foco("EdtTecla")},
+            {j, "EdtCodReceita", "9999{Tab}", Efeito::Mensagem, "Receita não Cadastrada", {}, 0, setor("1"),
+             foco("EdtCodReceita")},
+            {j, "cod_set", "{Tab}", Efeito::Mensagem, "Setor não Cadastrado", {}, 0, Depois(peso(1), Poe("cod_set", ""))},
+            {j, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Depois(setor("1"), Depois(Poe("EdtTecla", "7"), Poe("EdtDiasValidade", "3"))), peso(0)),
+             [](ui::Form& f) -> std::string {
+                 for (const char* c : {"cod_set", "EdtNomeSetor", "EdtTecla", "EdtCodReceita", "EdtDiasValidade"}) {
+                     if (!Texto(f, c).empty()) return std::string(c) + " kept";
+                     if (Controle(f, c).Enabled()) return std::string(c) + " enabled";
+                 }
+                 return {};
+             }},
+        },
+        DoMenu("C007"));
+    Sql("UPDATE PRODUTO SET PRODUTO_PESADO_PRO = 'N', COD_SETOR = NULL, TECLA_ATALHO_PRO = NULL WHERE COD_PRO = 2703");
+}
+
+// The program's message box as information (the register's required field):
+// "OK" alone, focused; Enter closes it; Esc, with no "&Não" to press, not.
+TEST_F(LeituraNucleoProdutos, CaixaDeInformacao) {
+    const auto caixa = DeOutra(DoMenu("C1"), [](ui::Form&) { ui::automation::SendKeys("{F6}"); });
+    const char* j = "Preencha todos os campos obrigatórios";
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Foco, "Sim", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Texto(f, "Sim") != "OK") return "the button \"" + Texto(f, "Sim") + "\"";
+                 if (Controle(f, "Nao").Visible()) return "Não shown";
+                 return f.Caption() == ui::Application::Title() ? std::string() : "the title \"" + f.Caption() + "\"";
+             }},
+            {j, "", "{Enter}", Efeito::Fecha, ""},
+            {j, "", "{Esc}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) { return f.Showing() ? "" : "Esc closed it"; }},
+        },
+        caixa);
+}
+
+// Produtos Promoção: its opening choices, the kinds' boxes, a starting-
+// promotions run titled so; Atualiza Promoção with the scheduled prices.
+TEST_F(LeituraNucleoProdutos, PromocoesRelatorioEAtualizacao) {
+    ComRelatorios();
+    const char* r = "Relatório de Preços Promocionais";
+    const auto indice = [](ui::Form& f, const char* nome) {
+        return dynamic_cast<ui::RadioGroup&>(Controle(f, nome)).ItemIndex();
+    };
+    RodaTabela(
+        {
+            {r, "", "", Efeito::Confere, "", {}, 0, {},
+             [indice](ui::Form& f) -> std::string {
+                 if (indice(f, "RdgImp") != 1 || indice(f, "RdgTipo") != 0 || indice(f, "RdgTipo1") != 0)
+                     return "opens with other choices";
+                 if (Controle(f, "Check").Enabled() || Controle(f, "EdtCodIni").CanFocus()) return "Geral left open";
+                 return Texto(f, "Check").rfind("Todos", 0) == 0 ? "" : "the box \"" + Texto(f, "Check") + "\"";
+             }},
+            {r, "", "", Efeito::Confere, "", {}, 0, Radio("RdgTipo", 2),
+             [](ui::Form& f) {
+                 return Texto(f, "Check").rfind("Todos as Fabricantes", 0) == 0 ? "" : "the box \"" + Texto(f, "Check") + "\"";
+             }},
+            {r, "", "", Efeito::Confere, "", {}, 0, Radio("RdgTipo1", 1),
+             RelatorioCom("", "Relatório de Produto Promocionais [Iniciando]"), "BtnVis"},
+        },
+        DoMenu("R141"));
+    Sql("UPDATE PRODUTO SET PRECO_PROGRAMADO = 31.5 WHERE COD_PRO = 2701");
+    const std::string antes = Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    RodaTabela({{"Atualizar Promoções", "", "", Efeito::Mensagem, "Processo Concluído", {}, 0,
+                 [](ui::Form& f) { dynamic_cast<ui::CheckBox&>(Controle(f, "CheckProg")).SetChecked(true); },
+                 [this](ui::Form&) {
+                     const std::string v = Um("SELECT VALOR_PRO || '/' || PRECO_PROGRAMADO FROM PRODUTO WHERE COD_PRO = 2701");
+                     return v.rfind("31.5", 0) == 0 && v.substr(v.find('/') + 1).find_first_not_of("0.") ==
+                                                              std::string::npos
+                                ? std::string()
+                                : "price/scheduled " + v;
+                 },
+                 "BtnOK"}},
+               DoMenu("P008"));
+    std::string valor = antes;
+    for (auto& ch : valor)
+        if (ch == ',') ch = '.';
+    Sql("UPDATE PRODUTO SET VALOR_PRO = " + valor + " WHERE COD_PRO = 2701");
 }
 
 }  // namespace
