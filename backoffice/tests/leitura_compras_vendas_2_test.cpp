@@ -175,5 +175,91 @@ TEST_F(LeituraComprasVendas2, EntregaSemConserto) {
         DoBotao("AdvGlowButton4"));
 }
 
+// "Configurar Postos de Combustíveis": pumps numbered per company, one nozzle
+// number per tank.
+TEST_F(LeituraComprasVendas2, ConfiguradorPostos) {
+    const char* P = "Configurador Postos";
+    const auto maior = [] { return Um("SELECT COALESCE(MAX(COD_BOMBA), 0) FROM POSTO_BOMBAS WHERE COD_EMP = 1"); };
+    const auto bomba = [](Form& f) {
+        Clica("Bombas");
+        Clica("BtnNovoBomba");
+        Focus(Controle(f, "EdtSerie"));
+        ui::automation::SendKeys("SERIE-1");
+    };
+    const auto bico = [](Form& f) {
+        Clica("Bicos");
+        Clica("BtnNovoBico");
+        Focus(Controle(f, "EdtCodBico"));
+        ui::automation::SendKeys("7");
+        Focus(Controle(f, "EdtTanqueBico"));
+        ui::automation::SendKeys("1");
+    };
+    const auto bicos = [] { return Um("SELECT COUNT(*) FROM POSTO_BICOS WHERE COD_EMP = 1 AND CODIGO_BICO = 7 AND COD_TAQ = 1"); };
+    std::string antes;
+    RodaTabela(
+        {
+            // The first pump of the company is 1, the next the highest plus 1.
+            {P, "", "", Efeito::Confere, "", {}, 0, Depois([](Form&) { Sql("DELETE FROM POSTO_BOMBAS WHERE COD_EMP = 1"); }, bomba),
+             [&](Form&) -> std::string { return maior() == "1" ? "" : "first pump " + maior(); }, "BtnSalvarBomba"},
+            {P, "", "", Efeito::Confere, "", {}, 0, Depois([&](Form&) { antes = maior(); }, bomba),
+             [&](Form&) -> std::string {
+                 return maior() == std::to_string(std::stoi(antes) + 1) ? "" : "pumps " + antes + " -> " + maior();
+             },
+             "BtnSalvarBomba"},
+            // Nozzle 7 of tank 1 saved; the same pair again refused, left in editing.
+            {P, "", "", Efeito::Confere, "", {}, 0, Depois([](Form&) { Sql("DELETE FROM POSTO_BICOS WHERE COD_EMP = 1"); }, bico),
+             [&](Form&) -> std::string { return bicos() == "1" ? "" : bicos() + " nozzles"; }, "BtnSalvarBico"},
+            {P, "", "", Efeito::Confere, "", {}, 0, bico,
+             [&](Form& f) -> std::string {
+                 if (Messages().Shown().empty()) return "no message";
+                 if (bicos() != "1") return bicos() + " nozzles";
+                 return Controle(f, "BtnSalvarBico").Enabled() ? "" : "no longer editing";
+             },
+             "BtnSalvarBico"},
+        },
+        DoMenu("C2"));
+}
+
+// "Grupos de Teclas": a product "&Gravar"ed into a slot, the slot refused a
+// second time, "&Excluir" of the product, the group's deletion taking its products.
+TEST_F(LeituraComprasVendas2, GruposDeTeclas) {
+    const char* G = "Cadastro de Grupo de Teclas";
+    const auto grupo = [](Form&) {
+        Sql("DELETE FROM GRUPO_TECLAS_DETALHES WHERE TECLA = 'W'");
+        Sql("UPDATE OR INSERT INTO GRUPO_TECLAS (TECLA, DESCRICAO) VALUES ('W', 'BEBIDAS') MATCHING (TECLA)");
+    };
+    const auto alterando = Depois(grupo, Depois(Teclas("{F7}"), Depois(EscolheNaConsulta("W", "Código"), Teclas("{F2}{F8}"))));
+    const auto produtos = [] { return Um("SELECT COUNT(*) FROM GRUPO_TECLAS_DETALHES WHERE TECLA = 'W'"); };
+    const auto umProduto = Depois(alterando, Digita({{"edtNum", "3"}, {"edtCodPro", "2704"}}, [](Form&) { Clica("btnGravarTecla"); }));
+    RodaTabela(
+        {
+            // "&Gravar": the slot stored, the inputs cleared.
+            {G, "edtCodPro", "2704{Tab}{Alt+G}", Efeito::Confere, "", {}, 0, Depois(alterando, Digita({{"edtNum", "3"}})),
+             [&](Form& f) -> std::string {
+                 if (Um("SELECT COD_PRO FROM GRUPO_TECLAS_DETALHES WHERE TECLA = 'W' AND NUMERO = 3") != "2704")
+                     return "slot 3 not stored";
+                 if (!Texto(f, "edtNum").empty() || !Texto(f, "edtCodPro").empty() || !Texto(f, "edtproduto").empty())
+                     return "inputs not cleared";
+                 return "";
+             }},
+            // The same slot again.
+            {G, "edtCodPro", "2705{Tab}{Alt+G}", Efeito::Mensagem, "Erro ao Gravar Tecla", {}, 0,
+             Depois(umProduto, Digita({{"edtNum", "3"}})),
+             [&](Form&) -> std::string { return produtos() == "1" ? "" : produtos() + " products"; }},
+            // The product's "&Excluir", with no question.
+            {G, "", "", Efeito::Confere, "", {}, 0, umProduto,
+             [&](Form&) -> std::string { return produtos() == "0" ? "" : produtos() + " products kept"; }, "btnExcluirTecla"},
+            // F9 Excluir takes the group's products with it.
+            {G, "", "{F9}", Efeito::Confere, "", {}, 0,
+             Depois(Depois(grupo, [](Form&) { Sql("INSERT INTO GRUPO_TECLAS_DETALHES (TECLA, NUMERO, COD_PRO) VALUES ('W', 1, 2704)"); }),
+                    Depois(Teclas("{F7}"), Depois(EscolheNaConsulta("W", "Código"), Teclas("{F2}")))),
+             [&](Form&) -> std::string {
+                 if (Um("SELECT COUNT(*) FROM GRUPO_TECLAS WHERE TECLA = 'W'") != "0") return "the group kept";
+                 return produtos() == "0" ? "" : produtos() + " products kept";
+             }},
+        },
+        DoMenu("C1031"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
