@@ -261,5 +261,33 @@ TEST_F(LeituraComprasVendas2, GruposDeTeclas) {
         DoMenu("C1031"));
 }
 
+// "Consultar Receita" for a person (the customer register's F2 in a CPF): the
+// person's mask, its captcha loaded, "Consultar" only says it is consulting.
+TEST_F(LeituraComprasVendas2, ConsultaReceitaPessoa) {
+    const char* R = "Consultar Receita";
+    const auto status = [](Form& f) { return dynamic_cast<ui::Label&>(Controle(f, "lblStatus")).Caption(); };
+    const auto pronto = [status](Form& f) {
+        if (!WaitUntil([&] { return status(f) == "Captcha Pronto..."; }, 10000)) ADD_FAILURE() << "status " << status(f);
+    };
+    const auto janela = DeOutra(DoMenu("C009"), [](Form& f) {
+        EscolheItem(f, "ComboFJ", "FÍSICA", true);
+        Focus(Controle(f, "EdtCNPJ"));
+        ui::automation::SendKeys("52998224725{F2}");
+    });
+    RodaTabela(
+        {
+            {R, "", "", Efeito::Valor, "529.982.247-25", "EditCNPJ", 0, pronto},
+            {R, "EditCaptcha", "AB12", Efeito::Confere, "", {}, 0, pronto,
+             [status](Form& f) -> std::string {
+                 WaitUntil([&] { return status(f) == "Consultando..."; }, 5000);
+                 ProcessEvents();
+                 if (status(f) != "Consultando...") return "status " + status(f);
+                 return f.Showing() && f.ModalResult() != ui::mrOk ? "" : "the window closed";
+             },
+             "Consultar"},
+        },
+        janela);
+}
+
 }  // namespace
 }  // namespace backoffice::testing
