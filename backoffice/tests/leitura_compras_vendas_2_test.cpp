@@ -5,7 +5,12 @@
 
 #include <backoffice/sales/os_mma_form.h>
 #include <platform/ui/extctrls.h>
+#include <platform/sys/ini.h>
 #include <platform/util/password.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace backoffice::testing {
 namespace {
@@ -287,6 +292,56 @@ TEST_F(LeituraComprasVendas2, ConsultaReceitaPessoa) {
              "Consultar"},
         },
         janela);
+}
+
+// The sale closing's "Gerar NF" before and after the payment, and the
+// 80-column receipt ("Imprimir Matricial") on the preview or straight to the port.
+TEST_F(LeituraComprasVendas2, FechamentoDaVenda) {
+    const std::string ini = Home() + "dovuzazodav.ini";
+    const std::string porta = Home() + "matricial.prn";
+    const auto cli = Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1");
+    const auto fechamento = DeOutra(DoMenu("M002"), Depois(Digita({{"EdtCodcli", cli}, {"EdtCodTPV", "1"}, {"EdtCodVend", "1"}},
+                                                                  [](Form&) {
+                                                                      PressKey(ui::VK_TAB);
+                                                                      Clica("BtnGravar");
+                                                                  }),
+                                                           Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](Form&) {
+                                                               Clica("BtnGrava");
+                                                               PressKey(ui::VK_F12);
+                                                           })));
+    const auto pago = [this](Form&) {
+        Messages().Answer(ui::IDOK);
+        Messages().Answer(ui::IDNO);
+        Clica("BtnOk");
+    };
+    const auto tela = [ini, porta](const char* v) {
+        return [ini, porta, v](Form&) {
+            platform::sys::TIniFile i(ini);
+            i.WriteString("ConfiguracaoLocal", "NAO_FISCAL_TELA", v);
+            i.WriteString("ConfiguracaoLocal", "CaminhoImpressora", porta);
+            std::remove(porta.c_str());
+        };
+    };
+    RodaTabela(
+        {
+            {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0, {},
+             [](Form& f) -> std::string { return Controle(f, "BtnGeraNF").Enabled() ? "Gerar NF enabled before the payment" : ""; }},
+            {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0, pago,
+             [](Form& f) -> std::string { return Controle(f, "BtnGeraNF").Enabled() ? "" : "Gerar NF disabled after the payment"; }},
+            {"Fechamento da Venda", "", "", Efeito::Abre, "^Comprovante de Venda", {}, 0, Depois(pago, tela("S")), {},
+             "Imprimir Matricial"},
+            {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0, Depois(pago, tela("N")),
+             [porta](Form&) -> std::string {
+                 std::ifstream in(porta, std::ios::binary);
+                 const std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                 for (const char* linha : {"Obrigado pela prefer", "VOLTE SEMPRE", "***  SEM VALOR FISCAL  ***"})
+                     if (t.find(linha) == std::string::npos) return std::string("the port has no \"") + linha + "\"";
+                 return "";
+             },
+             "Imprimir Matricial"},
+        },
+        fechamento);
+    platform::sys::TIniFile(ini).WriteString("ConfiguracaoLocal", "NAO_FISCAL_TELA", "");
 }
 
 }  // namespace
