@@ -344,5 +344,83 @@ TEST_F(LeituraComprasVendas2, FechamentoDaVenda) {
     platform::sys::TIniFile(ini).WriteString("ConfiguracaoLocal", "NAO_FISCAL_TELA", "");
 }
 
+// "Finalizar " again with "Gerar Sintegra" on: "Refazer o Registro Fiscal?";
+// No shows the record kept (Tag 1), Yes makes it again.
+TEST_F(LeituraComprasVendas2, RefazerRegistroFiscal) {
+    const auto sintegra = [this](bool on) {
+        DoMenu("B005")([on](Form& f) {
+            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
+            for (ui::Control* p = c.Parent(); p; p = p->Parent())
+                if (auto* t = dynamic_cast<ui::TabSheet*>(p))
+                    if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
+            ProcessEvents();
+            if (c.Checked() != on) Clica("CheckSintegra");
+            Clica("btnOK");
+        });
+        ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
+    };
+    sintegra(true);
+    const auto nota = Depois(
+        [](Form& f) {
+            Focus(*ControleDe(f, "EdtModelo"));
+            ui::automation::SendKeys("{Ctrl+A}01");
+        },
+        Digita({{"EdtCliFor", "2"}, {"EdtCodTPV", "1"}, {"cod_tra", "1"}},
+               Depois(Tecla(ui::VK_TAB),
+                      Depois(Tecla(ui::VK_F6), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}},
+                                                      [](Form&) { Clica("BtnGrava"); })))));
+    const auto codigo = [](Form& f) {
+        return Um("SELECT CODIGO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = (SELECT MAX(COD_NF) FROM NOTA_FISCAL WHERE NUMERO_NOTA_NF = " +
+                  Texto(f, "EdtNumero") + ")");
+    };
+    const auto registros = [](Form& f) {
+        return Um("SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = (SELECT MAX(COD_NF) FROM NOTA_FISCAL WHERE NUMERO_NOTA_NF = " +
+                  Texto(f, "EdtNumero") + ")");
+    };
+    std::string antes;
+    int tag = -1;
+    // The note finalised once (its record shown and closed, no print), then "Finalizar " again
+    // answering `refazer` to the question and no to the print.
+    const auto deNovo = [&, nota](int refazer) {
+        return Depois(nota, [&, refazer](Form& f) {
+            OnNextModal([](Form& m) { m.SetModalResult(ui::mrCancel); });
+            Messages().Answer(ui::IDNO);
+            Clica("BtnFinalizar");
+            antes = codigo(f);
+            tag = -1;
+            OnNextModal([&tag](Form& m) {
+                tag = m.Caption() == "Registro de Saídas" ? m.Tag() : -2;
+                m.SetModalResult(ui::mrCancel);
+            });
+            Messages().Answer(refazer);
+            Messages().Answer(ui::IDNO);
+        });
+    };
+    const auto perguntou = [this] {
+        for (const auto& m : Messages().Shown())
+            if (m.text == "Refazer o Registro Fiscal?") return true;
+        return false;
+    };
+    RodaTabela(
+        {
+            {"Emissão de Nota Fiscal", "", "", Efeito::Confere, "", {}, 0, deNovo(ui::IDNO),
+             [&](Form& f) -> std::string {
+                 if (!perguntou()) return "no \"Refazer o Registro Fiscal?\"";
+                 if (antes.empty() || codigo(f) != antes) return "the record " + antes + " became " + codigo(f);
+                 return tag == 1 ? "" : "the record not shown with Tag 1 (" + std::to_string(tag) + ")";
+             },
+             "BtnFinalizar"},
+            {"Emissão de Nota Fiscal", "", "", Efeito::Confere, "", {}, 0, deNovo(ui::IDYES),
+             [&](Form& f) -> std::string {
+                 if (!perguntou()) return "no \"Refazer o Registro Fiscal?\"";
+                 if (registros(f) != "1") return registros(f) + " records";
+                 return codigo(f) != antes ? "" : "the record " + antes + " kept";
+             },
+             "BtnFinalizar"},
+        },
+        DoMenu("M019"));
+    sintegra(false);
+}
+
 }  // namespace
 }  // namespace backoffice::testing
