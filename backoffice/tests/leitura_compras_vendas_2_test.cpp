@@ -422,5 +422,69 @@ TEST_F(LeituraComprasVendas2, RefazerRegistroFiscal) {
     sintegra(false);
 }
 
+// The invoice's billing ("Fatura"): "&Excluir" one instalment and "&Excluir Tudo"
+// after their questions, "&Alterar" with "&OK" and "&Cancelar".
+TEST_F(LeituraComprasVendas2, FaturaDaNota) {
+    const auto gerado = Depois(
+        [](Form& f) {
+            Focus(*ControleDe(f, "EdtModelo"));
+            ui::automation::SendKeys("{Ctrl+A}01");
+        },
+        Digita({{"EdtCliFor", "2"}, {"EdtCodTPV", "2"}, {"cod_tra", "1"}},
+               Depois(Tecla(ui::VK_TAB), Depois(Tecla(ui::VK_F6), Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}},
+                                                                         [](Form&) {
+                                                                             Clica("BtnGrava");
+                                                                             Clica("Fatura");
+                                                                             Clica("BtnGerar");
+                                                                         })))));
+    const auto cod = [](Form& f) {
+        return Um("SELECT MAX(COD_NF) FROM NOTA_FISCAL WHERE NUMERO_NOTA_NF = " + Texto(f, "EdtNumero"));
+    };
+    const auto parcelas = [cod](Form& f) { return Um("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = " + cod(f)); };
+    const auto contas = [cod](Form& f) {
+        return Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF " + cod(f) + "'");
+    };
+    std::string antes;
+    const auto conta = [&antes, parcelas](Form& f) { antes = parcelas(f); };
+    const char* N = "Emissão de Nota Fiscal";
+    RodaTabela(
+        {
+            {N, "", "", Efeito::Mensagem, "Confirma a Exclusão da Parcela?", {}, ui::IDYES, Depois(gerado, conta),
+             [&](Form& f) -> std::string {
+                 if (antes == "0") return "no instalments generated";
+                 return parcelas(f) == std::to_string(std::stoi(antes) - 1) ? "" : "instalments " + antes + " -> " + parcelas(f);
+             },
+             "BtnExcluirParcela"},
+            {N, "", "", Efeito::Mensagem, "Confirma a Exclusão da Parcela?", {}, ui::IDNO, Depois(gerado, conta),
+             [&](Form& f) -> std::string { return parcelas(f) == antes ? "" : "deleted on No"; }, "BtnExcluirParcela"},
+            {N, "", "", Efeito::Mensagem, "Confirma a Exclusão das Parcelas?", {}, ui::IDYES, gerado,
+             [&](Form& f) -> std::string {
+                 if (parcelas(f) != "0") return parcelas(f) + " instalments left";
+                 return contas(f) == "0" ? "" : contas(f) + " receivables left";
+             },
+             "BtnExcluirTudo"},
+            // "&Alterar": the due date focused; "&OK" stores the new value in the duplicate and its receivable.
+            {N, "", "", Efeito::Foco, "EdtVenc", {}, 0, gerado, {}, "BtnAlterarParcela"},
+            {N, "", "", Efeito::Confere, "", {}, 0,
+             Depois(gerado,
+                    [](Form& f) {
+                        Clica("BtnAlterarParcela");
+                        Focus(Controle(f, "EdtValorParcela"));
+                        ui::automation::SendKeys("{Ctrl+A}7,77");
+                    }),
+             [&](Form& f) -> std::string {
+                 const auto v = Um("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE VALOR = 7.77 AND COD_NF = " + cod(f));
+                 const auto r = Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE VALOR_CTR = 7.77 AND NUMDOCUMENTO_CTR = 'NF " + cod(f) + "'");
+                 if (v != "1" || r != "1") return "duplicates " + v + ", receivables " + r + " of 7,77";
+                 return ControleDe(f, "PanelParcela")->Visible() ? "the panel still shown" : "";
+             },
+             "BtnOkParcela"},
+            {N, "", "", Efeito::Confere, "", {}, 0, Depois(gerado, [](Form&) { Clica("BtnAlterarParcela"); }),
+             [](Form& f) -> std::string { return ControleDe(f, "PanelParcela")->Visible() ? "the panel still shown" : ""; },
+             "BtnCancelarParcela"},
+        },
+        DoMenu("M019"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
