@@ -486,5 +486,52 @@ TEST_F(LeituraComprasVendas2, FaturaDaNota) {
         DoMenu("M019"));
 }
 
+// The customer price table: an unknown product, a product added twice (its
+// price changed, one row), the bar-code search, "Adicionar" with nothing,
+// "Excluir Produto" after its question, "Trocar Cliente".
+TEST_F(LeituraComprasVendas2, TabelaDePrecos) {
+    const auto tabela = DeOutra(DoMenu("C1024"), [](Form& f) {
+        EscolheItem(f, "ComboCons", "CÓDIGO");
+        Digita({{"EdtCons", "2"}})(f);
+        Clica("OK");
+        Clica("Localizar");
+    });
+    const auto linhas = [] { return Um("SELECT COUNT(*) FROM CLIENTE_PRECO WHERE COD_CLIENTE = 2 AND COD_PRODUTO = 2704"); };
+    const auto preco = [] { return Um("SELECT VALOR_VENDA FROM CLIENTE_PRECO WHERE COD_CLIENTE = 2 AND COD_PRODUTO = 2704"); };
+    const auto com = [](const char* valor) { return Digita({{"EdtProduto", "2704"}, {"EdtValorCliente", valor}}, Tecla(ui::VK_RETURN)); };
+    const auto barra = Um("SELECT TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE COD_PRO = 2704");
+    std::string total;
+    const char* T = "Cadastro Tabela de Preço";
+    RodaTabela(
+        {
+            {T, "EdtProduto", "999999{Tab}", Efeito::Mensagem, "Produto não localizado"},
+            // Added twice: one row, the second price.
+            {T, "EdtValorCliente", "{Enter}", Efeito::Confere, "", {}, 0,
+             Depois(com("1,23"), Digita({{"EdtProduto", "2704"}, {"EdtValorCliente", "2,34"}})),
+             [&](Form&) -> std::string {
+                 if (linhas() != "1") return linhas() + " rows";
+                 return preco() == "2.34" || preco() == "2,34" ? "" : "price " + preco();
+             }},
+            // "Adicionar" with no product: nothing written, nothing said.
+            {T, "", "", Efeito::Confere, "", {}, 0, [&](Form&) { total = Um("SELECT COUNT(*) FROM CLIENTE_PRECO"); },
+             [&](Form&) -> std::string { return Um("SELECT COUNT(*) FROM CLIENTE_PRECO") == total ? "" : "a row added"; },
+             "BtnAdicionar"},
+            // By bar code: the product's name and normal price.
+            {T, "EdtProduto", barra + "{Tab}", Efeito::Confere, "", {}, 0,
+             [](Form& f) { EscolheItem(f, "ComboLocalizar", "CODIGO DE BARRAS", true); },
+             [](Form& f) -> std::string {
+                 const auto nome = Um("SELECT NOME_PRO FROM PRODUTO WHERE COD_PRO = 2704");
+                 return Texto(f, "EdtDescricao") == nome ? "" : "name \"" + Texto(f, "EdtDescricao") + "\"";
+             }},
+            // "Excluir Produto": the question names the product; yes deletes it.
+            {T, "", "", Efeito::Mensagem,
+             "Confirma a Exclusão do produto: \r" + Um("SELECT NOME_PRO FROM PRODUTO WHERE COD_PRO = 2704"),
+             {}, ui::IDYES, {}, [&](Form&) -> std::string { return linhas() == "0" ? "" : "the row kept"; }, "BtnExcluir"},
+            // "Trocar Cliente": the customer lookup opened.
+            {T, "", "", Efeito::Abre, "FrmConsCli$", {}, 0, {}, {}, "BtnTrocarCliente"},
+        },
+        tabela);
+}
+
 }  // namespace
 }  // namespace backoffice::testing
