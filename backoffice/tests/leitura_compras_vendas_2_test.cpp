@@ -48,6 +48,19 @@ protected:
                           Clica("BtnSalvar");
                       });
     }
+    // "Gerar Sintegra" switched in the settings window (Configurações > Gerais).
+    void Sintegra(bool on) {
+        DoMenu("B005")([on](Form& f) {
+            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
+            for (ui::Control* p = c.Parent(); p; p = p->Parent())
+                if (auto* t = dynamic_cast<ui::TabSheet*>(p))
+                    if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
+            ProcessEvents();
+            if (c.Checked() != on) Clica("CheckSintegra");
+            Clica("btnOK");
+        });
+        ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
+    }
     static std::string Status(Form& f) {
         return Um("SELECT STATUS FROM MMA_ORDEM_SERVICO WHERE COD = " + Texto(f, "EdtCodigo"));
     }
@@ -347,19 +360,7 @@ TEST_F(LeituraComprasVendas2, FechamentoDaVenda) {
 // "Finalizar " again with "Gerar Sintegra" on: "Refazer o Registro Fiscal?";
 // No shows the record kept (Tag 1), Yes makes it again.
 TEST_F(LeituraComprasVendas2, RefazerRegistroFiscal) {
-    const auto sintegra = [this](bool on) {
-        DoMenu("B005")([on](Form& f) {
-            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
-            for (ui::Control* p = c.Parent(); p; p = p->Parent())
-                if (auto* t = dynamic_cast<ui::TabSheet*>(p))
-                    if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
-            ProcessEvents();
-            if (c.Checked() != on) Clica("CheckSintegra");
-            Clica("btnOK");
-        });
-        ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
-    };
-    sintegra(true);
+    Sintegra(true);
     const auto nota = Depois(
         [](Form& f) {
             Focus(*ControleDe(f, "EdtModelo"));
@@ -419,7 +420,7 @@ TEST_F(LeituraComprasVendas2, RefazerRegistroFiscal) {
              "BtnFinalizar"},
         },
         DoMenu("M019"));
-    sintegra(false);
+    Sintegra(false);
 }
 
 // The invoice's billing ("Fatura"): "&Excluir" one instalment and "&Excluir Tudo"
@@ -531,6 +532,80 @@ TEST_F(LeituraComprasVendas2, TabelaDePrecos) {
             {T, "", "", Efeito::Abre, "FrmConsCli$", {}, 0, {}, {}, "BtnTrocarCliente"},
         },
         tabela);
+}
+
+// The purchase's "Finalizar" with "Gerar Sintegra" on: the entries book's
+// record shown (Tag 1), then the payables proposed from the entry; again:
+// "Refazer o Registro de Entrada?", No keeps the record.
+TEST_F(LeituraComprasVendas2, FinalizarCompraComLivro) {
+    Sintegra(true);
+    int numero = 4320;
+    // A purchase of its own invoice number each time (a number already entered is asked about).
+    const auto compra = [&numero](Form& f) {
+        Digita({{"EdtCodTipo", "1"}, {"EdtModelo", "55"}, {"EdtCodFor", "1"}, {"EdtNumNF", std::to_string(++numero)}, {"EdtSerie", "1"},
+                                {"EdtTotalNF", "100"}},
+                               Depois(Tecla(ui::VK_F6),
+                                      Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}, {"EdtCodGRP", "1"}, {"EdtCST", "000"},
+                                              {"EdtUnidade", "1"}, {"EdtQuantidade", "10"}, {"EdtValorUnidade", "10"}},
+                                             [](Form&) {
+                                                 Clica("BtnGrava");
+                                                 Clica("BtnItens");
+                                             })))(f);
+    };
+    struct {
+        std::string livro, pagar;
+        int tag = -1;
+    } visto;
+    const auto registro = [](Form& f) {
+        return Um("SELECT CODIGO FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_ENTRADA = " + Texto(f, "EdtCodigo"));
+    };
+    std::string antes;
+    const auto olha = [this, &visto](Form&) {
+        visto = {};
+        OnNextModal([this, &visto](Form& m) {
+            visto.livro = m.Caption();
+            visto.tag = m.Tag();
+            OnNextModal([&visto](Form& p) {
+                visto.pagar = p.Caption();
+                p.SetModalResult(ui::mrCancel);
+            });
+            m.SetModalResult(ui::mrCancel);
+        });
+    };
+    const char* E = "Entradas";
+    RodaTabela(
+        {
+            {E, "", "", Efeito::Confere, "", {}, 0, Depois(compra, olha),
+             [&](Form& f) -> std::string {
+                 if (visto.livro != "Registro de Entradas" || visto.tag != 1)
+                     return "\"" + visto.livro + "\" shown with Tag " + std::to_string(visto.tag);
+                 if (registro(f).empty()) return "no record";
+                 return visto.pagar.rfind("Lançamento Contas a Pagar", 0) == 0 ? "" : "then \"" + visto.pagar + "\"";
+             },
+             "BtnFinalizar"},
+            {E, "", "", Efeito::Confere, "", {}, 0,
+             Depois(compra,
+                    [&](Form& f) {
+                        OnNextModal([this](Form& m) {
+                            OnNextModal([](Form& p) { p.SetModalResult(ui::mrCancel); });
+                            m.SetModalResult(ui::mrCancel);
+                        });
+                        Clica("BtnFinalizar");
+                        antes = registro(f);
+                        Messages().Answer(ui::IDNO);
+                        olha(f);
+                    }),
+             [&](Form& f) -> std::string {
+                 bool perguntou = false;
+                 for (const auto& m : Messages().Shown()) perguntou = perguntou || m.text == "Refazer o Registro de Entrada?";
+                 if (!perguntou) return "no \"Refazer o Registro de Entrada?\"";
+                 if (registro(f) != antes) return "the record " + antes + " became " + registro(f);
+                 return visto.livro == "Registro de Entradas" && visto.tag == 1 ? "" : "the record not shown";
+             },
+             "BtnFinalizar"},
+        },
+        DoMenu("M001"));
+    Sintegra(false);
 }
 
 }  // namespace
