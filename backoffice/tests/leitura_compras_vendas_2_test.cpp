@@ -608,5 +608,42 @@ TEST_F(LeituraComprasVendas2, FinalizarCompraComLivro) {
     Sintegra(false);
 }
 
+// The purchase's items: "&Grava" without product or value, digits only in
+// the CFOP, the item list's status bar, "&Exclui" and "&Novo", "&Recalcular Custo".
+TEST_F(LeituraComprasVendas2, ItensDaCompra) {
+    int numero = 5320;
+    const auto cabecalho = [&numero](Form& f) {
+        Digita({{"EdtCodTipo", "1"}, {"EdtCodFor", "1"}, {"EdtNumNF", std::to_string(++numero)}, {"EdtTotalNF", "100"}},
+               Tecla(ui::VK_F6))(f);
+    };
+    const auto item = Depois(cabecalho, Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}, {"EdtCodGRP", "1"}, {"EdtCST", "000"},
+                                                {"EdtUnidade", "1"}, {"EdtQuantidade", "10"}, {"EdtValorUnidade", "10"}},
+                                               [](Form&) {
+                                                   Clica("BtnGrava");
+                                                   Clica("BtnItens");
+                                               }));
+    const auto itens = [](Form& f) { return Um("SELECT COUNT(*) FROM ITENS_ENTRADA WHERE COD_ENT = " + Texto(f, "EdtCodigo")); };
+    const char* E = "Entradas";
+    RodaTabela(
+        {
+            {E, "", "", Efeito::Mensagem, "Digite o código do produto", {}, 0, cabecalho, {}, "BtnGrava"},
+            {E, "", "", Efeito::Mensagem, "Digite o valor do Item", {}, 0,
+             Depois(cabecalho, Digita({{"EdtCodPro", "2704"}, {"EdtCFOP", "1102"}, {"EdtCodGRP", "1"}})),
+             [](Form&) -> std::string { return ui::testing::NomeDoFoco() == "EdtValorUnidade" ? "" : "the focus on " + ui::testing::NomeDoFoco(); }, "BtnGrava"},
+            {E, "EdtCFOP", "1a1b02", Efeito::Valor, "1102", "EdtCFOP", 0, Depois(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
+            {E, "", "", Efeito::Confere, "", {}, 0, item,
+             [](Form& f) -> std::string {
+                 const auto t = dynamic_cast<ui::StatusBar&>(Controle(f, "SB")).SimpleText();
+                 return t == "Pressione F3 para Calcular Preço de venda" ? "" : "the status bar says \"" + t + "\"";
+             }},
+            {E, "", "", Efeito::Mensagem, "Confirma a Exclusão do Item?", {}, ui::IDYES, item,
+             [&](Form& f) -> std::string { return itens(f) == "0" ? "" : itens(f) + " items kept"; }, "BtnExclui"},
+            {E, "", "", Efeito::Foco, "EdtCodPro", {}, 0, item,
+             [](Form& f) -> std::string { return ControleDe(f, "PanelItens")->Visible() ? "" : "no item panel"; }, "BtnNovoItem"},
+            {E, "", "", Efeito::Mensagem, "Confirma o Recalculo do Custo?", {}, ui::IDNO, item, {}, "BtnRecalcular"},
+        },
+        DoMenu("M001"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
