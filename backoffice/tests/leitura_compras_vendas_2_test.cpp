@@ -645,5 +645,51 @@ TEST_F(LeituraComprasVendas2, ItensDaCompra) {
         DoMenu("M001"));
 }
 
+// The invoice's items: "&Itens" then "&Exclui" and "&Novo", digits only in the
+// CST, the ST box unticked empties the MVA.
+TEST_F(LeituraComprasVendas2, ItensDaNota) {
+    const auto cabecalho = Depois(
+        [](Form& f) {
+            Focus(*ControleDe(f, "EdtModelo"));
+            ui::automation::SendKeys("{Ctrl+A}01");
+        },
+        Digita({{"EdtCliFor", "2"}, {"EdtCodTPV", "1"}, {"cod_tra", "1"}}, Depois(Tecla(ui::VK_TAB), Tecla(ui::VK_F6))));
+    const auto item = Depois(cabecalho, Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}}, [](Form&) {
+                                 Clica("BtnGrava");
+                                 Clica("BtnItens");
+                             }));
+    const auto itens = [](Form& f) {
+        return Um("SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = (SELECT MAX(COD_NF) FROM NOTA_FISCAL WHERE NUMERO_NOTA_NF = " +
+                  Texto(f, "EdtNumero") + ")");
+    };
+    const char* N = "Emissão de Nota Fiscal";
+    RodaTabela(
+        {
+            {N, "", "", Efeito::Mensagem, "Confirma a Exclusão do Item?", {}, ui::IDYES, item,
+             [&](Form& f) -> std::string { return itens(f) == "0" ? "" : itens(f) + " items kept"; }, "BtnExclui"},
+            {N, "", "", Efeito::Confere, "", {}, 0, item,
+             [](Form& f) -> std::string {
+                 if (!Controle(f, "BtnGrava").Enabled() || Controle(f, "BtnExclui").Enabled()) return "the item buttons as before";
+                 return Texto(f, "EdtCodPro").empty() ? "" : "the product not cleared";
+             },
+             "BtnNovoItem"},
+            {N, "EdtCST", "{Ctrl+A}0a6x0", Efeito::Valor, "060", "EdtCST", 0, Depois(cabecalho, Digita({{"EdtCodPro", "2704"}}))},
+            {N, "", "", Efeito::Confere, "", {}, 0,
+             Depois(Depois(cabecalho, Digita({{"EdtCodPro", "2704"}})),
+                    [](Form& f) {
+                        Clica("CheckST");
+                        Focus(Controle(f, "EdtVrAgregado"));
+                        ui::automation::SendKeys("40");
+                    }),
+             [](Form& f) -> std::string {
+                 if (Controle(f, "EdtVrAgregado").Enabled()) return "the MVA still enabled";
+                 const auto v = Texto(f, "EdtVrAgregado");
+                 return v.empty() || v == "0" || v == "0,00" ? "" : "the MVA keeps " + v;
+             },
+             "CheckST"},
+        },
+        DoMenu("M019"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
