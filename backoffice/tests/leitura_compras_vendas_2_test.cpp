@@ -5,6 +5,7 @@
 
 #include <backoffice/sales/os_mma_form.h>
 #include <platform/ui/extctrls.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
 #include <platform/util/password.h>
 
@@ -689,6 +690,45 @@ TEST_F(LeituraComprasVendas2, ItensDaNota) {
              "CheckST"},
         },
         DoMenu("M019"));
+}
+
+// The three period reports of the sales: the start date focused, "&Visualizar"
+// previews the report by its title, option 2 refuses an end before the start,
+// "&Sair" closes.
+TEST_F(LeituraComprasVendas2, RelatoriosDoPeriodo) {
+    ComRelatorios();
+    const auto hoje = platform::sys::DateToStr(platform::sys::Date());
+    const auto periodo = ": " + hoje + " a " + hoje;
+    struct Caso {
+        const char* menu;
+        const char* janela;
+        std::string titulo;
+    };
+    for (const Caso& c : {Caso{"R122", "Relatório de Vendas/Lucro", "Relatório de Vendas/Lucro no Período" + periodo},
+                          Caso{"R138", "Resumo das Vendas", "Relatório de Vendas no período" + periodo},
+                          Caso{"R139", "Resumo das Vendas por Seção", "Relatório do Resumo das Vendas por Seção no Período" + periodo}}) {
+        SCOPED_TRACE(c.menu);
+        RodaTabela(
+            {
+                {c.janela, "", "", Efeito::Foco, "EdtDataIni"},
+                {c.janela, "", "", Efeito::Confere, "", {}, 0, {}, RelatorioCom("", c.titulo), "BtnVis"},
+                {c.janela, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnSair"},
+            },
+            DoMenu(c.menu));
+    }
+    RodaTabela({{"Relatório de Vendas/Lucro", "", "", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+                 [](Form& f) {
+                     dynamic_cast<ui::RadioGroup&>(Controle(f, "RDG")).SetItemIndex(1);
+                     dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataFin")).SetDate(platform::sys::Date() - 1);
+                 },
+                 [](Form&) -> std::string {
+                     return ui::testing::NomeDoFoco() == "EdtDataIni" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+                 },
+                 "BtnVis"},
+                {"Relatório de Vendas/Lucro", "", "", Efeito::Confere, "", {}, 0,
+                 [](Form& f) { dynamic_cast<ui::RadioGroup&>(Controle(f, "RDG")).SetItemIndex(1); },
+                 RelatorioCom("", "Relatório de Receita/Despesa no Período" + periodo), "BtnVis"}},
+               DoMenu("R122"));
 }
 
 }  // namespace
