@@ -731,5 +731,41 @@ TEST_F(LeituraComprasVendas2, RelatoriosDoPeriodo) {
                DoMenu("R122"));
 }
 
+// The importer shell: "Importação Direta" of a file that does not exist opens
+// nothing and keeps the shell; the portal window without a browser on the
+// station offers no query.
+TEST_F(LeituraComprasVendas2, ImportadorXML) {
+    const auto shell = DeOutra(DoMenu("M001"), [](Form&) {
+        PressKey(ui::VK_F7);
+        Clica("BtnImportarXML");
+    });
+    const char* S = "Importador XML Varnesk System";
+    RodaTabela({{S, "", "", Efeito::Confere, "", {}, 0,
+                 [](Form& f) {
+                     Clica("BtnDireta");
+                     auto* e = dynamic_cast<ui::CustomEdit*>(ControleDe(f, "EdtArquivo"));
+                     if (e) e->SetText(Home() + "nao-existe.xml");
+                 },
+                 [](Form& f) -> std::string {
+                     if (!ControleDe(f, "EdtArquivo")) return "no file field";
+                     return f.Showing() ? "" : "the shell closed";
+                 },
+                 "BtnImportarArquivo"}},
+               shell);
+    const auto portal = DeOutra(shell, [](Form& f) {
+        Clica("BtnDownload");
+        Focus(*ControleDe(f, "EdtChave"));
+        ui::automation::SendKeys("{Ctrl+A}12345");
+        Clica("BtnImportarChave");
+    });
+    RodaTabela({{"Importa XML", "", "", Efeito::Confere, "", {}, 0, {},
+                 [](Form& f) -> std::string {
+                     for (const char* b : {"BtnBuscarXML", "BtnPegarHTML"})
+                         if (Controle(f, b).Enabled()) return std::string(b) + " enabled without a browser";
+                     return "";
+                 }}},
+               portal);
+}
+
 }  // namespace
 }  // namespace backoffice::testing
