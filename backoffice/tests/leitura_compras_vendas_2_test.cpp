@@ -49,19 +49,6 @@ protected:
                           Clica("BtnSalvar");
                       });
     }
-    // "Gerar Sintegra" switched in the settings window (Configurações > Gerais).
-    void Sintegra(bool on) {
-        DoMenu("B005")([on](Form& f) {
-            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
-            for (ui::Control* p = c.Parent(); p; p = p->Parent())
-                if (auto* t = dynamic_cast<ui::TabSheet*>(p))
-                    if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
-            ProcessEvents();
-            if (c.Checked() != on) Clica("CheckSintegra");
-            Clica("btnOK");
-        });
-        ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
-    }
     static std::string Status(Form& f) {
         return Um("SELECT STATUS FROM MMA_ORDEM_SERVICO WHERE COD = " + Texto(f, "EdtCodigo"));
     }
@@ -361,7 +348,7 @@ TEST_F(LeituraComprasVendas2, FechamentoDaVenda) {
 // "Finalizar " again with "Gerar Sintegra" on: "Refazer o Registro Fiscal?";
 // No shows the record kept (Tag 1), Yes makes it again.
 TEST_F(LeituraComprasVendas2, RefazerRegistroFiscal) {
-    Sintegra(true);
+    GeraSintegra(true);
     const auto nota = Depois(
         [](Form& f) {
             Focus(*ControleDe(f, "EdtModelo"));
@@ -421,7 +408,7 @@ TEST_F(LeituraComprasVendas2, RefazerRegistroFiscal) {
              "BtnFinalizar"},
         },
         DoMenu("M019"));
-    Sintegra(false);
+    GeraSintegra(false);
 }
 
 // The invoice's billing ("Fatura"): "&Excluir" one instalment and "&Excluir Tudo"
@@ -539,7 +526,7 @@ TEST_F(LeituraComprasVendas2, TabelaDePrecos) {
 // record shown (Tag 1), then the payables proposed from the entry; again:
 // "Refazer o Registro de Entrada?", No keeps the record.
 TEST_F(LeituraComprasVendas2, FinalizarCompraComLivro) {
-    Sintegra(true);
+    GeraSintegra(true);
     int numero = 4320;
     // A purchase of its own invoice number each time (a number already entered is asked about).
     const auto compra = [&numero](Form& f) {
@@ -606,7 +593,7 @@ TEST_F(LeituraComprasVendas2, FinalizarCompraComLivro) {
              "BtnFinalizar"},
         },
         DoMenu("M001"));
-    Sintegra(false);
+    GeraSintegra(false);
 }
 
 // The purchase's items: "&Grava" without product or value, digits only in
