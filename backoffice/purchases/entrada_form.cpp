@@ -142,7 +142,13 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
          C{&BtnExclui, "BtnExclui", "&Exclui", 266, y3, 80},
          C{&BtnRecalcular, "BtnRecalcular", "&Recalcular Custo", 352, y3, 130}});
 
-    CriaGrade(Panel1, {0, 180, 900, 380});
+    CriaGrade(Panel1, {0, 180, 900, 340});
+    // "&Novo", "&Exclui" and "&Recalcular Custo" act on the item list, so they stay
+    // below it when the list takes the item panel's place.
+    for (auto* b : {BtnNovoItem, BtnExclui, BtnRecalcular}) {
+        b->SetParent(Panel1);
+        b->SetTop(180 + 340 + 6);
+    }
 
     SoDigitos(EdtCST);
     LigaCampos();

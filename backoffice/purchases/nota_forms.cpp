@@ -211,6 +211,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         };
 
     SoDigitos(EdtQuantidade);
+    for (auto* e : {EdtCST, EdtCstPis, EdtCstCofins, EdtCsosn, EdtCstIpi}) SoDigitos(e);
     ComboCliFor->OnChange = [this](ui::Component&) {
         const bool f = ComboCliFor->ItemIndex() == 1;
         LblCliFor->SetCaption(f ? "Fornecedor(*)" : "Cliente(*)");
@@ -256,9 +257,13 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     };
     LigaCliques(this, {{BtnGrava, &TFrmNotaFiscal::BtnGravaClick}, {BtnExclui, &TFrmNotaFiscal::BtnExcluiClick}});
     BtnNovoItem->OnClick = [this](ui::Component&) {
+        BotoesDoItem(false);
         LimpaItens();
     };
-    BtnItens->OnClick = [this](ui::Component&) { Foca(DBGrid1); };
+    BtnItens->OnClick = [this](ui::Component&) {
+        BotoesDoItem(true);
+        Foca(DBGrid1);
+    };
     BtnCupom->OnClick = [this](ui::Component&) {
         if (CodNf() <= 0) {
             ui::ShowMessage("Nota fiscal não está aberta");
@@ -282,6 +287,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     DBGrid1->OnDblClick = [this](ui::Component&) {
         auto& q = Itens();
         if (!q.Active() || q.Eof()) return;
+        BotoesDoItem(false);
         inserindoItem_ = false;
         EdtOrdem->SetText(q.FieldByName("ORDEM").AsString());
         EdtCodPro->SetText(q.FieldByName("COD_PRO").AsString());
@@ -824,14 +830,24 @@ void TFrmNotaFiscal::BtnGravaClick() {
         else if (m == "Digite o CST do produto") Foca(EdtCST);
         if (m != "Erro ao gravar o item") return;
     }
+    BotoesDoItem(false);
     inserindoItem_ = true;
     SomaPorCst();
     BuscaItens();
     LimpaItens();
 }
 
+// "&Novo" and "&Exclui" act on the item list, "&Grava" on the item being typed.
+void TFrmNotaFiscal::BotoesDoItem(bool lista) {
+    BtnGrava->SetEnabled(true);
+    BtnItens->SetEnabled(true);
+    BtnNovoItem->SetEnabled(lista);
+    BtnExclui->SetEnabled(lista);
+}
+
 void TFrmNotaFiscal::BtnExcluiClick() {
     if (!ExcluiItemAtual()) return;
+    BotoesDoItem(true);
     SomaPorCst();
     BuscaItens();
 }

@@ -84,6 +84,7 @@ public:
     void Botoes(char acao) override;
     void BuscaOrdem();
     void LimpaItens() override;
+    void BotoesDoItem(bool lista);
     void EdtCodProExit();
     bool ConfereCFOP();
     void BtnGravaClick() override;

@@ -88,6 +88,8 @@ void TfrmCadTeclasAtalho::MostraTeclas() {
     for (const auto& t : servico_.Teclas(Trim(edtTecla->Text())))
         linhas.push_back({std::to_string(t.numero), std::to_string(t.codPro), t.descricao});
     detail::PoeLinhas(grdTeclas, linhas);
+    // The list always has a current product while it has any, so "&Excluir" acts without a click first.
+    if (!linhas.empty() && (grdTeclas->Row() < 1 || grdTeclas->Row() > static_cast<int>(linhas.size()))) grdTeclas->SetRow(1);
     edtNum->SetText("");
     campoProduto_->Limpa();
 }

@@ -15,6 +15,7 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/stdctrls.h>
@@ -584,6 +585,19 @@ EstacaoTeclas::Juizo EstacaoTeclas::Abriu(std::string regex) {
         ProcessEvents();
         return "";
     };
+}
+
+void EstacaoTeclas::GeraSintegra(bool on) {
+    DoMenu("B005")([on](ui::Form& f) {
+        auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
+        for (ui::Control* p = c.Parent(); p; p = p->Parent())
+            if (auto* t = dynamic_cast<ui::TabSheet*>(p))
+                if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
+        ProcessEvents();
+        if (c.Checked() != on) Clica("CheckSintegra");
+        Clica("btnOK");
+    });
+    ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
 }
 
 void EstacaoTeclas::ComRelatorios() {

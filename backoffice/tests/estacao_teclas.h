@@ -148,6 +148,8 @@ protected:
     // The program folder's report files are the station's; with this the
     // reports a run shows are kept by their titles instead of previewed.
     void ComRelatorios();
+    // "Gerar Sintegra" switched in the settings window (Configurações > Gerais), as a user does.
+    void GeraSintegra(bool on);
     // A row's check: one report shown since the row began, its title starting with `titulo`.
     Juizo Relatorio(std::string titulo);
     // The same, and one of its printed lines holding `texto`.

@@ -698,19 +698,7 @@ TEST_F(TeclasNotas, EmissaoDeNotaFiscal) {
 // "Finalizar " with "Gerar Sintegra" switched on in the settings window (Configurações > Gerais):
 // the exits book's record of the note, shown with Tag 1.
 TEST_F(TeclasNotas, FinalizarComLivroFiscal) {
-    const auto sintegra = [this](bool on) {
-        DoMenu("B005")([on](ui::Form& f) {
-            auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckSintegra"));
-            for (ui::Control* p = c.Parent(); p; p = p->Parent())
-                if (auto* t = dynamic_cast<ui::TabSheet*>(p))
-                    if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
-            ProcessEvents();
-            if (c.Checked() != on) Clica("CheckSintegra");
-            Clica("btnOK");
-        });
-        ASSERT_EQ(Um("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = 1"), on ? "S" : "N");
-    };
-    sintegra(true);
+    GeraSintegra(true);
     struct {
         std::string caption, nf;
         int tag = -1;
@@ -730,7 +718,7 @@ TEST_F(TeclasNotas, FinalizarComLivroFiscal) {
                  },
                  "BtnFinalizar"}},
                DoMenu("M019"));
-    sintegra(false);
+    GeraSintegra(false);
 }
 
 class TeclasLivros : public TeclasCompras {};
