@@ -6,10 +6,12 @@
 
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/autoriza_forms.h"
+#include "pos/forms/caixa_fechamento_forms.h"
 #include "pos/forms/caixa_relatorios_forms.h"
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/login_form.h"
 
+#include <platform/sys/datetime.h>
 #include <platform/ui/application.h>
 
 namespace pos {
@@ -134,6 +136,46 @@ TEST_F(TeclasLeitura2, ValoresDoCaixa) {
             return Um("SELECT COUNT(*) FROM SUPRIMENTOS_ECF WHERE VALOR = 7") == "1" ? "" : "no supply row";
         };
         RodaTabela({supre}, PeloMenu("L014"));
+    });
+}
+
+// The sales summary shown on today's whole day; the per-user report on the
+// signed-in user, its conference opened with the drawer's cash.
+TEST_F(TeclasLeitura2, ResumoERelatorio) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        LinhaTecla periodo{"summary: shown on the whole day", "", "", Efeito::Confere, ""};
+        periodo.confere = [](ui::Form& f) -> std::string {
+            auto& r = dynamic_cast<TFrmConsVendasCaixa&>(f);
+            const std::string dia = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+            if (r.EdtDataIni->Text() != dia || r.EdtDataFim->Text() != dia) return "the dates " + r.EdtDataIni->Text();
+            if (r.edtHoraIni->Text() != "00:00:00" || r.EdtHoraFim->Text() != "23:59:59")
+                return "the times " + r.edtHoraIni->Text() + " " + r.EdtHoraFim->Text();
+            return "";
+        };
+        RodaTabela({periodo}, PeloMenu("C001"));
+
+        LinhaTecla usuario{"per-user report: shown on the signed-in user", "", "", Efeito::Confere, ""};
+        usuario.confere = [](ui::Form& f) -> std::string {
+            const std::string t = dynamic_cast<TfrmRelUsuario&>(f).cbUsuario->Text();
+            return t.size() > 6 && t.substr(t.size() - 6) == " - ADM" ? "" : "the user " + t;
+        };
+        // Yes to the question: the conference expects the opening's supply of 100.
+        auto esperado = std::make_shared<std::string>();
+        LinhaTecla confere{"per-user report: the conference's expected cash", "BtnImprimir", "{Enter}",
+                           Efeito::Confere, ""};
+        confere.antes = [this, esperado](ui::Form& f) {
+            esperado->clear();
+            Responde(std::make_shared<std::string>(), true)(f);
+            OnNextModal([esperado](ui::Form& c) {
+                *esperado = dynamic_cast<TfrmConfereCaixa&>(c).lblTotCaixa->Caption();
+                c.SetModalResult(ui::mrCancel);
+            });
+        };
+        confere.confere = [esperado](ui::Form&) {
+            return *esperado == "R$ 100,00" ? "" : "expects \"" + *esperado + "\"";
+        };
+        RodaTabela({usuario, confere}, PeloMenu("RelatrioporUsurio1"));
     });
 }
 
