@@ -11,8 +11,11 @@
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/login_form.h"
 
+#include <common/lookup_form.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/mouse.h>
 
 namespace pos {
 namespace {
@@ -176,6 +179,77 @@ TEST_F(TeclasLeitura2, ResumoERelatorio) {
             return *esperado == "R$ 100,00" ? "" : "expects \"" + *esperado + "\"";
         };
         RodaTabela({usuario, confere}, PeloMenu("RelatrioporUsurio1"));
+    });
+}
+
+// A lookup of the form framework as the PED entry opens it (F2 in the sale
+// type): the kind kept by the station, Enter on, upper case, digits under
+// "Código", a new kind clearing the search, "&OK" to the grid, F2 back to
+// the search, Alt+M, Esc, the double click handing the row back.
+TEST_F(TeclasLeitura2, ConsultaDoFramework) {
+    NoPrograma([&](Programa&) {
+        const std::string ini = platform::sys::FindFileNoCase(home.Path(), "dovuzazodav.ini");
+        platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsTipoVenda.ComboCons", "1");
+        const auto abre = PelaTecla(PeloMenu("M003"), "EdtCodTPV", "{F2}");
+        const auto cons = [](ui::Form& f) -> common::TFrmConsNovo& { return dynamic_cast<common::TFrmConsNovo&>(f); };
+        LinhaTecla guardado{"lookup: shown on the kept kind", "", "", Efeito::Foco, "ComboCons"};
+        guardado.confere = [cons](ui::Form& f) {
+            return cons(f).ComboCons->ItemIndex() == 1 ? "" : "the kind " + std::to_string(cons(f).ComboCons->ItemIndex());
+        };
+        const auto noCodigo = [cons](ui::Form& f) {
+            cons(f).ComboCons->SetItemIndex(2);
+            cons(f).ComboConsChange();
+        };
+        LinhaTecla digitos{"lookup: \"Código\" takes digits and the dot", "EdtCons", "a1.b2", Efeito::Valor, "1.2",
+                           "EdtCons"};
+        digitos.antes = noCodigo;
+        LinhaTecla troca{"lookup: another kind clears the search", "ComboCons", "{Down}", Efeito::Confere, ""};
+        // The kind the last row closed on comes back: "Nome" first, then Down.
+        troca.antes = [cons](ui::Form& f) {
+            cons(f).ComboCons->SetItemIndex(1);
+            cons(f).ComboConsChange();
+            cons(f).EdtCons->SetText("VENDA");
+        };
+        troca.confere = [cons](ui::Form& f) -> std::string {
+            if (cons(f).LTipo->Caption() != "Código") return "the label " + cons(f).LTipo->Caption();
+            return cons(f).EdtCons->Text().empty() ? "" : "the search kept " + cons(f).EdtCons->Text();
+        };
+        LinhaTecla ok{"lookup: \"&OK\" searches and focuses the grid", "EdtCons", "", Efeito::Foco, "DBGrid", {}, 0,
+                      noCodigo};
+        ok.mouse = "BtnOK";
+        LinhaTecla f2{"lookup: F2 in the grid", "DBGrid", "{F2}", Efeito::Valor, "1", "EdtCons"};
+        f2.antes = [cons](ui::Form& f) {
+            cons(f).ComboCons->SetItemIndex(2);
+            cons(f).ComboConsChange();
+            cons(f).EdtCons->SetText("1");
+            cons(f).BtnOK->Click();
+        };
+        f2.confere = [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtCons" ? "" : "focus on " + ui::testing::NomeDoFoco(); };
+        LinhaTecla duplo{"lookup: double click on a row", "DBGrid", "", Efeito::Fecha, ""};
+        duplo.antes = f2.antes;
+        duplo.mouse = [cons](ui::Form& f) { ui::testing::MouseDoubleClick(*cons(f).DBGrid); };
+        RodaTabela(
+            {
+                guardado,
+                {"lookup: Enter in the kind", "ComboCons", "{Enter}", Efeito::Foco, "EdtCons"},
+                {"lookup: the search in upper case", "EdtCons", "venda", Efeito::Valor, "VENDA", "EdtCons"},
+                digitos,
+                troca,
+                ok,
+                f2,
+                {"lookup: Alt+M", "EdtCons", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                {"lookup: Esc in the grid", "DBGrid", "{Esc}", Efeito::Fecha, ""},
+                duplo,
+            },
+            abre);
+        // Its close keeps the kind it was left on.
+        platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsTipoVenda.ComboCons", "0");
+        LinhaTecla fica{"lookup: closed on \"Código\"", "EdtCons", "{Esc}", Efeito::Fecha, "", {}, 0, noCodigo};
+        fica.confere = [ini](ui::Form&) {
+            const std::string v = platform::sys::TIniFile(ini).ReadString("PosicaoCombobox", "FrmConsTipoVenda.ComboCons", "");
+            return v == "2" ? "" : "kept \"" + v + "\"";
+        };
+        RodaTabela({fica}, abre);
     });
 }
 
