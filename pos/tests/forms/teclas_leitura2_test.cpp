@@ -10,6 +10,9 @@
 #include "pos/forms/caixa_relatorios_forms.h"
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/produto_forms.h"
+#include "pos/forms/venda_item_forms.h"
+#include "pos/forms/vendas_caixa.h"
 
 #include <common/lookup_form.h>
 #include <platform/sys/datetime.h>
@@ -40,6 +43,25 @@ protected:
             TFrmSenha f(nullptr, *P().DM);
             f.ShowModal();
         };
+    }
+    static TFrmVendasCaixa& Tela(ui::Form& f) { return dynamic_cast<TFrmVendasCaixa&>(f); }
+    // A window the sale screen's keys open, `itens` sold first; the sale undone after.
+    testing::AbreJanela DaTela(const char* teclas, int itens = 0) {
+        const auto vendas = [this](const std::function<void(ui::Form&)>& naJanela) {
+            PeloMenu("M001")(naJanela);
+            VoltaAoMenu();
+        };
+        const auto vende = [itens](ui::Form& f) {
+            for (int i = 0; i < itens; ++i) {
+                Tela(f).EdtCodBarra->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+            }
+        };
+        const auto desfaz = [](ui::Form& f) {
+            if (Venda().CodVenda > 0) Tela(f).Venda_.CancelaTudo(false);
+            Tela(f).SetTag(4);
+        };
+        return PelaTecla(vendas, "EdtCodBarra", teclas, vende, desfaz);
     }
 };
 
@@ -250,6 +272,48 @@ TEST_F(TeclasLeitura2, ConsultaDoFramework) {
             return v == "2" ? "" : "kept \"" + v + "\"";
         };
         RodaTabela({fica}, abre);
+    });
+}
+
+// The sale screen's small windows: an item already cancelled, the scale
+// left before a reading, the product lookup's kinds.
+TEST_F(TeclasLeitura2, JanelasDaVenda) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // Refused before any supervisor is asked.
+        LinhaTecla jaCancelado = Dialogo("item cancellation: an item already cancelled", "EdtItem", "1{Enter}",
+                                         "Este item já esta cancelado");
+        const auto responde = jaCancelado.antes;
+        jaCancelado.antes = [this, responde](ui::Form& f) {
+            Sql({"UPDATE ITENS_VENDA SET CANCELADO = 1 WHERE ORDEM = 1 AND COD_VEN = " +
+                 std::to_string(Venda().CodVenda)});
+            responde(f);
+        };
+        const auto texto = jaCancelado.confere;
+        jaCancelado.confere = [texto](ui::Form& f) -> std::string {
+            if (std::string r = texto(f); !r.empty()) return r;
+            return f.Showing() ? "" : "the window closed";
+        };
+        RodaTabela({jaCancelado}, DaTela("{F9}", 2));
+
+        // Esc before any reading: no weight, the error set.
+        LinhaTecla balanca{"scale: Esc before a reading", "", "{Esc}", Efeito::Fecha, ""};
+        balanca.confere = [](ui::Form& f) -> std::string {
+            const auto& b = dynamic_cast<TfrmBalanca&>(f);
+            return b.ErroBalanca() && b.Quant() == Currency() ? "" : "a weight kept";
+        };
+        RodaTabela({balanca}, DaTela("000123{Enter}"));
+
+        // Clicking a kind clears the search and focuses it; "Código" takes digits only.
+        LinhaTecla tipo{"product lookup: a kind clicked", "EdtConsulta", "ref", Efeito::Valor, "", "EdtConsulta"};
+        tipo.mouse = "Código";
+        tipo.confere = [](ui::Form&) {
+            return ui::testing::NomeDoFoco() == "EdtConsulta" ? "" : "focus on " + ui::testing::NomeDoFoco();
+        };
+        LinhaTecla digitos{"product lookup: \"Código\" takes digits", "EdtConsulta", "a1b", Efeito::Valor, "1",
+                           "EdtConsulta"};
+        digitos.antes = [](ui::Form& f) { dynamic_cast<TFrmConsProd&>(f).RDG->SetItemIndex(0); };
+        RodaTabela({tipo, digitos}, DaTela("{F2}"));
     });
 }
 
