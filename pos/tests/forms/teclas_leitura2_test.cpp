@@ -2,13 +2,14 @@
 // program: the sign-in's close refused and its user field clearing the
 // password, the supervisor's refusals, the opening's negative supply, the
 // withdrawal above the cash and the supply's end, the conference's amount.
-#include "pos/tests/forms/teclas.h"
+#include "pos/tests/forms/teclas_checkout.h"
 
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/autoriza_forms.h"
 #include "pos/forms/caixa_fechamento_forms.h"
 #include "pos/forms/caixa_relatorios_forms.h"
 #include "pos/forms/caixa_valores_forms.h"
+#include "pos/forms/cartao_forms.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/produto_forms.h"
 #include "pos/forms/venda_item_forms.h"
@@ -27,7 +28,7 @@ namespace ui = platform::ui;
 using testing::Efeito;
 using testing::LinhaTecla;
 
-class TeclasLeitura2 : public testing::TeclasPDV {
+class TeclasLeitura2 : public testing::TeclasCheckout {
 protected:
     // The sign-in as the start-up makes it; a row that left it open signs ADM in.
     testing::AbreJanela Login() {
@@ -44,7 +45,6 @@ protected:
             f.ShowModal();
         };
     }
-    static TFrmVendasCaixa& Tela(ui::Form& f) { return dynamic_cast<TFrmVendasCaixa&>(f); }
     // A window the sale screen's keys open, `itens` sold first; the sale undone after.
     testing::AbreJanela DaTela(const char* teclas, int itens = 0) {
         const auto vendas = [this](const std::function<void(ui::Form&)>& naJanela) {
@@ -57,11 +57,7 @@ protected:
                 EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
             }
         };
-        const auto desfaz = [](ui::Form& f) {
-            if (Venda().CodVenda > 0) Tela(f).Venda_.CancelaTudo(false);
-            Tela(f).SetTag(4);
-        };
-        return PelaTecla(vendas, "EdtCodBarra", teclas, vende, desfaz);
+        return PelaTecla(vendas, "EdtCodBarra", teclas, vende, Desfaz);
     }
 };
 
@@ -315,6 +311,79 @@ TEST_F(TeclasLeitura2, JanelasDaVenda) {
         digitos.antes = [](ui::Form& f) { dynamic_cast<TFrmConsProd&>(f).RDG->SetItemIndex(0); };
         RodaTabela({tipo, digitos}, DaTela("{F2}"));
     });
+}
+
+// The windows the checkout's confirmation opens: the card's data and the
+// cheques' record refusing a brand, a customer or a bank they do not know.
+TEST_F(TeclasLeitura2, CartaoECheques) {
+    NoPrograma(
+        [&](Programa& p) {
+            AbreODia();
+            Sql({"UPDATE PARAMETROS SET LANCAR_CHEQUE_CAIXA = 'S'",
+                 "UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'CH' WHERE COD_CLI = 1"});
+            p.DM->config.MostraTelaFechamento = true;
+            const auto naoSai = [this](LinhaTecla l, const char* campo) {
+                const auto texto = l.confere;
+                l.confere = [texto, campo](ui::Form& f) -> std::string {
+                    if (std::string r = texto(f); !r.empty()) return r;
+                    if (!f.Showing()) return "the window closed";
+                    return ui::testing::NomeDoFoco() == campo ? "" : "focus on " + ui::testing::NomeDoFoco();
+                };
+                return l;
+            };
+            // OK's checks in their order, each on its field: the fields before it filled.
+            const auto okSem = [this, naoSai](const char* falta, const char* texto, const char* campo,
+                                              std::string ultimoPreenchido) {
+                LinhaTecla l = naoSai(Dialogo(std::string("card data: OK with ") + falta, "BtnOk", "{Enter}",
+                                              std::string(texto) + "\rAPERTE [ESC] PARA FECHAR VENDA SEM INFORMAR BANDEIRA"),
+                                      campo);
+                const auto responde = l.antes;
+                const std::string bandeira = Um("SELECT MIN(CODIGO) FROM BANDEIRAS_CARTAO WHERE ATIVO = 'S'");
+                l.antes = [responde, ultimoPreenchido, bandeira](ui::Form& f) {
+                    auto& d = dynamic_cast<fechamento::TFrmDadosAdm&>(f);
+                    // In the fields' order, up to the last one filled.
+                    const std::vector<std::pair<std::string, std::function<void()>>> enche{
+                        {"EdtCodBandeira", [&d, &bandeira] { d.EdtCodBandeira->SetText(bandeira); }},
+                        {"EdtCodCli", [&d] { d.EdtCodCli->SetText("1"); }},
+                        {"EdtValor", [&d] { d.EdtValor->SetValue(10); }},
+                    };
+                    d.EdtCodCli->SetText("");
+                    d.EdtParcelamento->SetText("");
+                    d.EdtValor->SetValue(0);
+                    if (!ultimoPreenchido.empty())
+                        for (const auto& [nome, faz] : enche) {
+                            faz();
+                            if (nome == ultimoPreenchido) break;
+                        }
+                    responde(f);
+                };
+                return l;
+            };
+            RodaTabela(
+                {
+                    naoSai(Dialogo("card data: an unknown brand", "EdtCodBandeira", "999{Enter}",
+                                   "Bandeira não cadastrada"),
+                           "EdtCodBandeira"),
+                    okSem("no brand", "Digite o código da bandeira", "EdtCodBandeira", {}),
+                    okSem("no customer", "Digite o código do cliente", "EdtCodCli", "EdtCodBandeira"),
+                    okSem("no value", "Digite o valor", "EdtValor", "EdtCodCli"),
+                    okSem("no instalments", "Digite a quantidade de parcelas", "EdtParcelamento", "EdtValor"),
+                    naoSai(Dialogo("card data: an unknown customer", "EdtCodCli", "99999{Enter}",
+                                   "Cliente não Cadastrado"),
+                           "EdtCodCli"),
+                },
+                NaConfirmacao("CA", "FrmDadosAdm"));
+            RodaTabela(
+                {
+                    naoSai(Dialogo("cheques: an unknown bank", "EdtCodBanco", "999{Enter}", "Banco não Cadastrado"),
+                           "EdtCodBanco"),
+                    naoSai(Dialogo("cheques: an unknown emitter", "EdtCodEmitente", "99999{Enter}",
+                                   "Cliente não Cadastrado"),
+                           "EdtCodEmitente"),
+                },
+                NaConfirmacao("CH", "FrmLancCheques"));
+        },
+        testing::kEspelhoSemTEF);
 }
 
 }  // namespace
