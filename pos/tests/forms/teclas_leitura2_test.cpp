@@ -10,6 +10,7 @@
 #include "pos/forms/caixa_relatorios_forms.h"
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/cartao_forms.h"
+#include "pos/forms/cliente_forms.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/produto_forms.h"
 #include "pos/forms/venda_item_forms.h"
@@ -310,6 +311,17 @@ TEST_F(TeclasLeitura2, JanelasDaVenda) {
                            "EdtConsulta"};
         digitos.antes = [](ui::Form& f) { dynamic_cast<TFrmConsProd&>(f).RDG->SetItemIndex(0); };
         RodaTabela({tipo, digitos}, DaTela("{F2}"));
+
+        // The customer lookup the cheque consult's F2 opens: on "Nome", the
+        // search empty and focused, "&Localizar" not offered before a search.
+        LinhaTecla cliente{"customer lookup: shown", "", "", Efeito::Foco, "EdtCons"};
+        cliente.confere = [](ui::Form& f) -> std::string {
+            auto& c = dynamic_cast<fechamento::TFrmConsCli&>(f);
+            if (c.ComboCons->Text() != "Nome") return "the kind " + c.ComboCons->Text();
+            if (!c.EdtCons->Text().empty()) return "the search " + c.EdtCons->Text();
+            return c.BtnLocalizar->Enabled() ? "\"&Localizar\" enabled" : "";
+        };
+        RodaTabela({cliente}, PelaTecla(DaTela("{Alt+H}"), "EdtCodCli", "{F2}"));
     });
 }
 
