@@ -11,6 +11,7 @@
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/cartao_forms.h"
 #include "pos/forms/cliente_forms.h"
+#include "pos/forms/formas_pagamento_forms.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/produto_forms.h"
 #include "pos/forms/venda_item_forms.h"
@@ -322,6 +323,26 @@ TEST_F(TeclasLeitura2, JanelasDaVenda) {
             return c.BtnLocalizar->Enabled() ? "\"&Localizar\" enabled" : "";
         };
         RodaTabela({cliente}, PelaTecla(DaTela("{Alt+H}"), "EdtCodCli", "{F2}"));
+
+        // The price table (F12): Enter on a cash-table form (the first, cash) closes, on a
+        // credit-table form (the last) the customer window follows, and the choice closes either way.
+        Sql({"UPDATE FORMAS_PAGAMENTO SET TABELA_PRECO = 1 WHERE CODIGO = (SELECT MAX(CODIGO) FROM FORMAS_PAGAMENTO "
+             "WHERE TIPO NOT IN ('TR', 'TV'))"});
+        auto abertas = std::make_shared<std::vector<std::string>>();
+        const auto linhaTabela = [&](const char* nome, const char* teclas, bool abreCliente) {
+            LinhaTecla l{nome, "Grid", teclas, Efeito::Fecha, ""};
+            l.antes = Registra(abertas, 1);
+            l.confere = [this, abertas, abreCliente](ui::Form&) -> std::string {
+                DescartaModaisAlem(0);
+                const bool abriu = !abertas->empty() && abertas->front().find("FrmDadosCliente") != std::string::npos;
+                if (abriu != abreCliente) return abertas->empty() ? "nothing opened" : "opened " + abertas->front();
+                return "";
+            };
+            return l;
+        };
+        RodaTabela({linhaTabela("price table: Enter on a cash form", "{Ctrl+Home}{Enter}", false),
+                    linhaTabela("price table: Enter on a credit form", "{Ctrl+End}{Enter}", true)},
+                   DaTela("{F12}"));
     });
 }
 
