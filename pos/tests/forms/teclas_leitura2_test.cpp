@@ -343,6 +343,14 @@ TEST_F(TeclasLeitura2, JanelasDaVenda) {
         RodaTabela({linhaTabela("price table: Enter on a cash form", "{Ctrl+Home}{Enter}", false),
                     linhaTabela("price table: Enter on a credit form", "{Ctrl+End}{Enter}", true)},
                    DaTela("{F12}"));
+
+        // A quick-key group left with Esc, a slot ticked: no result, nothing sold.
+        LinhaTecla grupo{"quick keys: Esc with a slot ticked gives nothing", "", "1{Enter}{Esc}", Efeito::Fecha, ""};
+        grupo.confere = [](ui::Form& f) -> std::string {
+            if (f.ModalResult() == ui::mrOk) return "confirmed";
+            return Venda().CodVenda == 0 ? "" : "a sale opened";
+        };
+        RodaTabela({grupo}, DaTela("b"));
     });
 }
 
