@@ -323,6 +323,15 @@ TEST_F(TeclasLeitura2, JanelasDaVenda) {
             return c.BtnLocalizar->Enabled() ? "\"&Localizar\" enabled" : "";
         };
         RodaTabela({cliente}, PelaTecla(DaTela("{Alt+H}"), "EdtCodCli", "{F2}"));
+        // The cheque consult itself: a customer it does not know, the focus back on the code.
+        LinhaTecla desconhecido = Dialogo("cheque consult: an unknown customer", "EdtCodCli", "99999{Enter}",
+                                          "Cliente não Cadastrado");
+        const auto desconhecidoTexto = desconhecido.confere;
+        desconhecido.confere = [desconhecidoTexto](ui::Form& f) -> std::string {
+            if (std::string r = desconhecidoTexto(f); !r.empty()) return r;
+            return ui::testing::NomeDoFoco() == "EdtCodCli" ? "" : "focus on " + ui::testing::NomeDoFoco();
+        };
+        RodaTabela({desconhecido}, DaTela("{Alt+H}"));
 
         // The price table (F12): Enter on a cash-table form (the first, cash) closes, on a
         // credit-table form (the last) the customer window follows, and the choice closes either way.
