@@ -32,21 +32,6 @@ using testing::LinhaTecla;
 
 class TeclasLeitura2 : public testing::TeclasCheckout {
 protected:
-    // The sign-in as the start-up makes it; a row that left it open signs ADM in.
-    testing::AbreJanela Login() {
-        return [this](const std::function<void(ui::Form&)>& naJanela) {
-            OnNextModal([naJanela](ui::Form& f) {
-                naJanela(f);
-                auto& l = dynamic_cast<TFrmSenha&>(f);
-                if (!l.Showing() || ui::Application::Terminated()) return;
-                l.Edtusu->SetText("ADM");
-                l.Edtsenha->SetText("1234");
-                l.BtnOKClick();
-            });
-            TFrmSenha f(nullptr, *P().DM);
-            f.ShowModal();
-        };
-    }
     // A window the sale screen's keys open, `itens` sold first; the sale undone after.
     testing::AbreJanela DaTela(const char* teclas, int itens = 0) {
         const auto vendas = [this](const std::function<void(ui::Form&)>& naJanela) {
