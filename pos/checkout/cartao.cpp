@@ -92,12 +92,16 @@ bool TDadosAdm::EscolheBandeira(const TBandeira& b) {
 }
 
 std::string TDadosAdm::Verifica(const std::string& codBandeira, const std::string& codCliente, Currency valor,
-                                const std::string& parcelas) const {
+                                const std::string& parcelas, int* campo) const {
     const std::string fim = "\nAPERTE [ESC] PARA FECHAR VENDA SEM INFORMAR BANDEIRA";
-    if (util::Trim(codBandeira).empty()) return "Digite o código da bandeira" + fim;
-    if (util::Trim(codCliente).empty()) return "Digite o código do cliente" + fim;
-    if (valor == Currency()) return "Digite o valor" + fim;
-    if (util::Trim(parcelas).empty()) return "Digite a quantidade de parcelas" + fim;
+    const auto falha = [&](int i, const char* texto) {
+        if (campo) *campo = i;
+        return texto + fim;
+    };
+    if (util::Trim(codBandeira).empty()) return falha(0, "Digite o código da bandeira");
+    if (util::Trim(codCliente).empty()) return falha(1, "Digite o código do cliente");
+    if (valor == Currency()) return falha(2, "Digite o valor");
+    if (util::Trim(parcelas).empty()) return falha(3, "Digite a quantidade de parcelas");
     return "";
 }
 

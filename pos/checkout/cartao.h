@@ -33,9 +33,10 @@ public:
     TBandeira Bandeira;
     // The PED sale whose card this is; 0: the till's open sale.
     int CodVendaPED = 0;
-    // The checks of "&OK" ("" when the fields are complete).
+    // The checks of "&OK" ("" when the fields are complete); `campo` gets the
+    // failing field in their order (0 brand, 1 customer, 2 value, 3 instalments).
     std::string Verifica(const std::string& codBandeira, const std::string& codCliente, Currency valor,
-                         const std::string& parcelas) const;
+                         const std::string& parcelas, int* campo = nullptr) const;
     // One row per instalment (the last takes the remainder); the rows
     // written. A failing row is shown and the others go on.
     int Grava(int codCliente, Currency valor, int parcelas);

@@ -166,9 +166,13 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, ContextoJanelas& dm, Currency v
 
 bool TFrmDadosAdm::Ok() {
     const Currency valor = Currency::FromDouble(EdtValor->Value());
-    const std::string erro = Adm.Verifica(EdtCodBandeira->Text(), EdtCodCli->Text(), valor, EdtParcelamento->Text());
+    int campo = 0;
+    const std::string erro =
+        Adm.Verifica(EdtCodBandeira->Text(), EdtCodCli->Text(), valor, EdtParcelamento->Text(), &campo);
     if (!erro.empty()) {
         common::MensagemDialogo(erro, "MVPDV - Aviso", "INFO");
+        platform::ui::Control* const campos[] = {EdtCodBandeira, EdtCodCli, EdtValor, EdtParcelamento};
+        if (campos[campo]->CanFocus()) campos[campo]->SetFocus();
         return false;
     }
     // The rows take the brand the code names now, never one looked up before it changed.

@@ -28,6 +28,12 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, ContextoJanelas& dm, int tag)
     ComMenuFiscalAltM(*this);
     Criado();
     TeclasDaGrade(*this, Grid, EdtCons, BtnLocalizar);
+    // The cashier types the name at once: the search, not the kind, takes the focus.
+    OnShow = [this, anterior = OnShow](ui::Component& c) {
+        if (anterior) anterior(c);
+        EdtCons->SetText("");
+        if (EdtCons->CanFocus()) EdtCons->SetFocus();
+    };
 }
 
 void TFrmConsCli::Pesquisa() {

@@ -14,6 +14,7 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/application.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/testing/uitest.h>
@@ -175,6 +176,23 @@ protected:
         };
     }
 
+    // The sign-in as the start-up makes it.
+    // It closes only on a sign-in (or the program's end): a row that left it
+    // open signs ADM in.
+    AbreJanela Login() {
+        return [this](const std::function<void(ui::Form&)>& naJanela) {
+            OnNextModal([naJanela](ui::Form& f) {
+                naJanela(f);
+                auto& l = dynamic_cast<TFrmSenha&>(f);
+                if (!l.Showing() || ui::Application::Terminated()) return;
+                l.Edtusu->SetText("ADM");
+                l.Edtsenha->SetText("1234");
+                l.BtnOKClick();
+            });
+            TFrmSenha f(nullptr, *P().DM);
+            f.ShowModal();
+        };
+    }
     // The register opened for the day through its own window.
     void AbreODia() {
         OnNextModal([this](ui::Form& f) {

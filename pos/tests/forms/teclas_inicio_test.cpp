@@ -21,26 +21,7 @@ namespace ui = platform::ui;
 using testing::Efeito;
 using testing::LinhaTecla;
 
-class TeclasInicio : public testing::TeclasPDV {
-protected:
-    // The sign-in as the start-up makes it.
-    // It closes only on a sign-in (or the program's end): a row that left it
-    // open signs ADM in.
-    testing::AbreJanela Login() {
-        return [this](const std::function<void(ui::Form&)>& naJanela) {
-            OnNextModal([naJanela](ui::Form& f) {
-                naJanela(f);
-                auto& l = dynamic_cast<TFrmSenha&>(f);
-                if (!l.Showing() || ui::Application::Terminated()) return;
-                l.Edtusu->SetText("ADM");
-                l.Edtsenha->SetText("1234");
-                l.BtnOKClick();
-            });
-            TFrmSenha f(nullptr, *P().DM);
-            f.ShowModal();
-        };
-    }
-};
+class TeclasInicio : public testing::TeclasPDV {};
 
 // Sign-in: Enter from the user to the password, Enter there signs in, Alt+M
 // the fiscal menu before anyone signs in, "Alterar a senha", Esc leaves.
