@@ -59,6 +59,85 @@ protected:
   }
 };
 
+// The tables screen's keys the first reading did not press: F4 clears the
+// screen, F5 stores the conference on the account, F6 with nothing posted,
+// Ctrl+S asks, Ctrl+B splits the table in the grid, Alt+C charges the service.
+TEST_F(TeclasLeitura3, TelaDeMesas) {
+  NoPrograma(
+      [&](Programa &) {
+        AbreODia();
+        const auto abre = [this](const char *numero) {
+          return [this, numero](ui::Form &f) {
+            Mesas(f).EdtMesa->SetFocus();
+            Messages().Answer(ui::IDYES);
+            EXPECT_TRUE(
+                ui::automation::SendKeys(std::string(numero) + "{Enter}"));
+            Messages().ClearAnswers();
+          };
+        };
+        const auto comItem = [abre](const char *numero) {
+          return [abre, numero](ui::Form &f) {
+            abre(numero)(f);
+            Mesas(f).EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
+          };
+        };
+        LinhaTecla f4{"tables: F4 clears the screen", "EdtCodPro", "{F4}",
+                      Efeito::Foco, "EdtMesa"};
+        f4.antes = comItem("5");
+        f4.confere = [](ui::Form &f) {
+          return Mesas(f).CodContaAtual == 0 ? "" : "the account still shown";
+        };
+        auto conta = std::make_shared<int>(0);
+        LinhaTecla f5{"tables: F5 stores the conference", "EdtCodPro", "{F5}",
+                      Efeito::Confere, ""};
+        f5.antes = [this, comItem, conta](ui::Form &f) {
+          comItem("6")(f);
+          // The printer's wait window, should the machine be slow.
+          OnNextModal([](ui::Form &m) { m.Close(); });
+          *conta = Mesas(f).CodContaAtual;
+        };
+        f5.confere = [this, conta](ui::Form &) -> std::string {
+          return std::stoi(Um("SELECT COALESCE(COO, 0) FROM CONTA_CLIENTE "
+                              "WHERE CODIGO = " +
+                              std::to_string(*conta))) > 0
+                     ? ""
+                     : "no COO on the account";
+        };
+        LinhaTecla f6 =
+            Dialogo("tables: F6 with nothing posted", "EdtMesa", "{F6}",
+                    "Não é possível efetuar o recebimento, não existe item "
+                    "adicionado!  ");
+        f6.antes = [abre, proprio = f6.antes](ui::Form &f) {
+          abre("4")(f);
+          proprio(f);
+        };
+        LinhaTecla separa{"tables: Ctrl+S in the grid asks", "MostraMesas",
+                          "{Ctrl+S}", Efeito::Mensagem,
+                          "Deseja Separar Mesa Selecionadas?"};
+        separa.resposta = ui::IDNO;
+        LinhaTecla divide{"tables: Ctrl+B splits the table", "MostraMesas",
+                          "{Ctrl+B}", Efeito::Confere, ""};
+        divide.antes = [](ui::Form &f) { Mesas(f).MostraMesas->SetRow(1); };
+        divide.confere = [this](ui::Form &) {
+          return Um("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE COD_EMP = 1 "
+                    "AND DESCRICAO = '002001'") == "1"
+                     ? ""
+                     : "no table 2001";
+        };
+        LinhaTecla servico{"tables: Alt+C charges the service", "EdtCodPro",
+                           "{Alt+C}", Efeito::Confere, ""};
+        servico.antes = comItem("2");
+        servico.confere = [](ui::Form &f) {
+          return Mesas(f).DBGrid1->RowCount() > 2 ? "" : "no service item";
+        };
+        RodaTabela({f4, f5, f6, separa, divide, servico}, Tela());
+      },
+      {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
+       "UPDATE PARAMETROS SET REST_USA_COMISSAO = 'N', REST_SERVICO = '2703', "
+       "REST_COMISSAO = 10"});
+}
+
 TEST_F(TeclasLeitura3, ReservaNoCheckInEFechamento) {
   NoPrograma(
       [&](Programa &) {
