@@ -142,10 +142,16 @@ void TFrmSelfService::LimpaTudo() {
     lblCodigo->SetCaption("Código:");
     lblData->SetCaption("Data Abertura:");
     lblHora->SetCaption("Hora Abertura:");
-    BtnGravar->SetEnabled(false);
-    DBGrid1->SetEnabled(false);
+    HabilitaItens(false);
     LimpaItens();
     if (EdtConta->CanFocus()) EdtConta->SetFocus();
+}
+
+// The item line and the grid take input only while a tab is open.
+void TFrmSelfService::HabilitaItens(bool on) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodPro, EdtNomePro, EdtQuant, EdtValor, EdtTotalItem,
+                                                              BtnConsPro, BtnGravar, BtnCancelar, DBGrid1})
+        c->SetEnabled(on);
 }
 
 void TFrmSelfService::EdtContaEnter() {
@@ -172,15 +178,13 @@ void TFrmSelfService::EdtContaEnter() {
     } catch (const std::exception& e) {
         if (dm_.ConexaoEncerrada(e)) throw;
         Mostra("Erro ao Gravar a Conta do Cliente");
-        BtnGravar->SetEnabled(false);
-        DBGrid1->SetEnabled(false);
+        HabilitaItens(false);
         return;
     }
     lblCodigo->SetCaption("Código: " + std::to_string(CodigoConta));
     lblData->SetCaption("Data Abertura: " + aberturaData_);
     lblHora->SetCaption("Hora Abertura: " + aberturaHora_);
-    BtnGravar->SetEnabled(true);
-    DBGrid1->SetEnabled(true);
+    HabilitaItens(true);
     BuscaItens();
     EdtCodPro->SetFocus();
 }

@@ -35,6 +35,7 @@ public:
     void LimpaItens();
     void SequenciaConta();
     void EdtContaEnter();  // Enter in the tab field
+    void HabilitaItens(bool on);
     void EdtCodProExit();
     void BtnGravarClick();
     void BtnCancelarClick();

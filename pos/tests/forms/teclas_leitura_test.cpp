@@ -643,7 +643,17 @@ TEST_F(TeclasLeitura, SelfService) {
             // No tab: nothing is saved nor listed until the next one opens.
             return tela(f).BtnGravar->Enabled() || tela(f).DBGrid1->Enabled() ? "the tab still open " + r : "";
         };
-        RodaTabela({desconhecido, novo}, PeloMenu("SelfService1"));
+        // No tab open: the whole item line and the grid take nothing, the tab field has the focus.
+        LinhaTecla semComanda{"self-service: no tab, the item line disabled", "EdtConta", "", Efeito::Confere, ""};
+        semComanda.confere = [tela](ui::Form& f) -> std::string {
+            TFrmSelfService& t = tela(f);
+            std::string r;
+            for (ui::Control* c : std::initializer_list<ui::Control*>{t.EdtCodPro, t.EdtQuant, t.BtnConsPro, t.BtnGravar,
+                                                                      t.BtnCancelar, t.DBGrid1})
+                if (c->Enabled()) r += c->Name() + " enabled ";
+            return r;
+        };
+        RodaTabela({semComanda, desconhecido, novo}, PeloMenu("SelfService1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
