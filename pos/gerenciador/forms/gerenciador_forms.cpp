@@ -100,12 +100,22 @@ int PerguntaComBotoes(const std::string& texto, const std::string& titulo, const
     common::TForm f;
     f.SetCaption(titulo);
     f.SetPosition(ui::Position::ScreenCenter);
-    f.SetClientSize(380, 110);
-    auto* l = Novo<ui::Label>(&f, &f, "Label1", 10, 14, 360, 40);
+    f.SetClientSize(420, 110);
+    // The question's icon, drawn as the common message box draws it.
+    auto* icone = Novo<ui::Label>(&f, &f, "ICOQ", 10, 10, 40, 48);
+    ui::Font fonte;
+    fonte.size = 28;
+    fonte.bold = true;
+    fonte.color = ui::RGB(0, 90, 200);
+    icone->SetFont(fonte);
+    icone->SetAlignment(ui::Alignment::Center);
+    icone->SetAutoSize(false);
+    icone->SetCaption("?");
+    auto* l = Novo<ui::Label>(&f, &f, "Label1", 54, 14, 356, 40);
     l->SetCaption(texto);
     l->SetWordWrap(true);
-    Botao(&f, &f, "Sim", sim.c_str(), 190, 70, 85, 28, {})->SetModalResult(ui::mrYes);
-    auto* n = Botao(&f, &f, "Nao", nao.c_str(), 285, 70, 85, 28, {});
+    Botao(&f, &f, "Sim", sim.c_str(), 230, 70, 85, 28, {})->SetModalResult(ui::mrYes);
+    auto* n = Botao(&f, &f, "Nao", nao.c_str(), 325, 70, 85, 28, {});
     n->SetModalResult(ui::mrNo);
     // Esc answers No, as in any Yes/No question.
     n->SetCancel(true);

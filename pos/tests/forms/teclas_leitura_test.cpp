@@ -379,8 +379,11 @@ TEST_F(TeclasLeitura, GerenciadorNFCe) {
         };
         LinhaTecla pergunta{"manager: Configurar NFC-e asks", "", "", Efeito::Valor,
                             "Para configurar o sistema será necessário reinicilizar, deseja continuar ?", "Label1"};
-        pergunta.confere = [](ui::Form& f) {
-            return f.Caption() == "Reconfiguração de sistema" ? "" : "titled " + f.Caption();
+        pergunta.confere = [](ui::Form& f) -> std::string {
+            if (f.Caption() != "Reconfiguração de sistema") return "titled " + f.Caption();
+            // A confirmation with its question icon.
+            auto* icone = dynamic_cast<ui::Label*>(ui::testing::ControleDe(f, "ICOQ"));
+            return icone && icone->Caption() == "?" ? "" : "no question icon";
         };
         LinhaTecla nao{"manager: Esc in its question answers Não", "", "{Esc}", Efeito::Fecha, ""};
         nao.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrNo ? "" : "not answered Não"; };
