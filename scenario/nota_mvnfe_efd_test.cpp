@@ -98,6 +98,7 @@ TEST(NotaDoProgramaNFeNosArquivos, IpiDescontoDoItemTresDecimaisEReducao) {
         q.ExecSQL();
         s.Commit();
     };
+    // Set-up writes (named in the README): the services are under test, not the windows that set these.
     // The books kept (the demo leaves "Gerar Sintegra" off), the CFOP of invoices.
     exec("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
     exec("UPDATE CFOP SET REGISTRADO_ECF = 'N' WHERE COD_CFO = 5102");

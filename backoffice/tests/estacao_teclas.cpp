@@ -477,6 +477,15 @@ void EstacaoTeclas::EscolheItem(ui::Form& f, const char* nome, const std::string
     ADD_FAILURE() << f.Caption() << ": " << nome << " has no item " << prefixo;
 }
 
+EstacaoTeclas::Passo EstacaoTeclas::AlteraParcelaDaVenda(std::string venda) {
+    return [venda](ui::Form& f) {
+        Campo(f, "EdtVenda").SetText(venda);
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+        Controle(f, "BtnAlterar").Click();
+    };
+}
+
 void EstacaoTeclas::EscolheTipo(ui::Form& m, const std::string& tipo) { EscolheItem(m, "ComboCons", tipo, true); }
 
 EstacaoTeclas::Passo EstacaoTeclas::AnotaModal(int& tag, std::string& caption) {

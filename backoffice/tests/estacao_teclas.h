@@ -111,6 +111,8 @@ protected:
     // A list item chosen as the user picks it (the item current, then the list's
     // "activated"): the first whose text begins with `prefixo`, or equals it when `inteiro`.
     static void EscolheItem(Form& f, const char* nome, const std::string& prefixo, bool inteiro = false);
+    // The duplicates (M037) of `venda` listed and its first instalment's change opened.
+    static Passo AlteraParcelaDaVenda(std::string venda);
     // A lookup's search kind picked from its list.
     static void EscolheTipo(Form& m, const std::string& tipo);
     // The Tag and caption of the next modal window, which is then cancelled.

@@ -30,12 +30,7 @@ protected:
     }
     // An item of a drop-down list chosen as the user picks it (its change runs).
     static std::function<void(ui::Form&)> Escolhe(std::string lista, std::string item) {
-        return [lista, item](ui::Form& f) {
-            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, lista));
-            c.SetItemIndex(c.Items().IndexOf(item));
-            if (c.OnChange) c.OnChange(c);
-            ProcessEvents();
-        };
+        return [lista, item](ui::Form& f) { EscolheItem(f, lista.c_str(), item, true); };
     }
     std::string ClientePadrao() { return Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1"); }
     // A sale header typed and saved (the default customer: no credit checks).

@@ -834,12 +834,7 @@ TEST_F(LeituraFinanceiroFiscal, InstalmentAndChargeTypeChanges) {
     const char* J = "Alterar Parcelas";
     const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
     Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CLI = 53");
-    auto passos = [venda](ui::Form& f) {
-        Campo(f, "EdtVenda").SetText(venda);
-        Controle(f, "BtnOk").Click();
-        ProcessEvents();
-        Controle(f, "BtnAlterar").Click();
-    };
+    const auto passos = AlteraParcelaDaVenda(venda);
     RodaTabela(
         {
             // From the duplicates the payment date is closed.
@@ -1034,12 +1029,7 @@ TEST_F(LeituraFinanceiroFiscal, ReceivableLaunchLookup) {
 
 TEST_F(LeituraFinanceiroFiscal, PaymentListRefusals) {
     const char* J = "Contas a Pagar - Pagamento";
-    auto fornecedor = [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-        c.SetItemIndex(c.Items().IndexOf("FORNECEDOR"));
-        if (c.OnChange) c.OnChange(c);
-        ProcessEvents();
-    };
+    auto fornecedor = [](ui::Form& f) { EscolheTipo(f, "FORNECEDOR"); };
     RodaTabela(
         {
             // As shown: "&Pagar" off, the total nothing, the first date focused.
@@ -1243,12 +1233,7 @@ TEST_F(LeituraFinanceiroFiscal, CardBrandsOfAnAdministrator) {
 
 TEST_F(LeituraFinanceiroFiscal, PayableClassificationLookup) {
     const char* L = "FrmConsClassifContasPagar";
-    auto codigo = [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-        c.SetItemIndex(c.Items().IndexOf("Código"));
-        if (c.OnChange) c.OnChange(c);
-        ProcessEvents();
-    };
+    auto codigo = [](ui::Form& f) { EscolheTipo(f, "Código"); };
     RodaTabela(
         {
             // With the kind "Código" the text takes digits and "." only.

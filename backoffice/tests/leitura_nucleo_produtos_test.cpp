@@ -22,6 +22,17 @@ using ui::testing::LinhaTecla;
 
 class LeituraNucleoProdutos : public EstacaoTeclas {
 protected:
+    // The price list (C018) searched by its first kind, `teclas` pressed on its first row (ÁGUA, by name).
+    ui::testing::AbreJanela NaListaDePrecos(std::string teclas) {
+        return DeOutra(DoMenu("C018"), [teclas](ui::Form& f) {
+            auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
+            c.SetItemIndex(0);
+            c.OnChange(c);
+            Controle(f, "BtnOk").Click();
+            ProcessEvents();
+            Teclas(teclas)(f);
+        });
+    }
     // The sign-in as the start-up shows it, on a data module of its own; a row
     // that leaves it open ends it with Esc and the program goes on.
     ui::testing::AbreJanela NoLogin() {
@@ -206,14 +217,7 @@ TEST_F(LeituraNucleoProdutos, ConsultaDeProdutoPorCodigo) {
 // closes, the list read again with the price; "&Cancelar" closes unsaved.
 TEST_F(LeituraNucleoProdutos, AlteraPrecoDeUmProduto) {
     const std::string antes = Um("SELECT VALOR_PRO FROM PRODUTO WHERE COD_PRO = 2704");
-    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-        c.SetItemIndex(0);
-        c.OnChange(c);
-        Controle(f, "BtnOk").Click();
-        ProcessEvents();
-        Teclas("{Enter}")(f);  // ÁGUA, the first by name
-    });
+    const auto aberta = NaListaDePrecos("{Enter}");
     const char* j = "Altera Preço";
     const auto valor = [](ui::Form& f) { dynamic_cast<common::TCurrencyEdit&>(Controle(f, "EdtValor")).SetValue(3.25); };
     RodaTabela({{j, "EdtValor", "{Alt+c}", Efeito::Fecha, "", {}, 0, valor}}, aberta);
@@ -346,14 +350,7 @@ TEST_F(LeituraNucleoProdutos, RecalculoDeEstoque) {
 // The price list's composition (F9): a component saved, "&Excluir" asks and
 // removes it; a component already there is refused; an unknown one named.
 TEST_F(LeituraNucleoProdutos, ComposicaoDoProduto) {
-    const auto aberta = DeOutra(DoMenu("C018"), [](ui::Form& f) {
-        auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons"));
-        c.SetItemIndex(0);
-        c.OnChange(c);
-        Controle(f, "BtnOk").Click();
-        ProcessEvents();
-        Teclas("{F9}")(f);  // ÁGUA, the first by name
-    });
+    const auto aberta = NaListaDePrecos("{F9}");
     const char* j = "Produtos Composição";
     const auto componente = [this](ui::Form& f) {
         Sql("DELETE FROM PRODUTOS_COMPOSICAO WHERE COD_PRO = 2704");

@@ -486,12 +486,7 @@ TEST_F(TeclasReceber, InstalmentChange) {
     const char* J = "Alterar Parcelas";
     const std::string venda = Um("SELECT MIN(COD_VEN) FROM VENDAS");
     Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + venda + " WHERE COD_CLI = 53");
-    auto passos = [venda](ui::Form& f) {
-        Campo(f, "EdtVenda").SetText(venda);
-        Controle(f, "BtnOk").Click();
-        ProcessEvents();
-        Controle(f, "BtnAlterar").Click();
-    };
+    const auto passos = AlteraParcelaDaVenda(venda);
     RodaTabela(
         {
             {J, "EdtEmissao", "{Enter}", Efeito::Foco, "EdtVenc"},
