@@ -1,7 +1,11 @@
 // The sale screen's and the checkout's rows read again against the running
 // windows: the quick sale's flag and F3's hold on F5, F8 with nothing left to
-// pay, a negative payment told once.
+// pay, a negative payment told once; the item entry's prefixes, packages,
+// labels and refusals; the customer window of F11.
 #include "pos/tests/forms/teclas_checkout.h"
+
+#include "pos/forms/parcelas_forms.h"
+#include "pos/forms/venda_item_forms.h"
 
 namespace pos {
 namespace {
@@ -21,6 +25,36 @@ protected:
     static void Vende(ui::Form& f) {
         Tela(f).EdtCodBarra->SetFocus();
         EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+    }
+    // The last sale's items as "product x quantity" rows, the cancelled left out.
+    std::string Itens() {
+        return Um("SELECT LIST(COD_PRO || ' x ' || CAST(QUANT AS NUMERIC(15,3)), '; ') FROM ITENS_VENDA "
+                  "WHERE COD_VEN = (SELECT MAX(COD_VEN) FROM VENDAS) AND COALESCE(CANCELADO, 0) = 0");
+    }
+    // A row whose keys sell: the sale's items checked.
+    LinhaTecla Vendido(std::string nome, std::string teclas, std::string itens) {
+        LinhaTecla l{std::move(nome), "EdtCodBarra", std::move(teclas), Efeito::Foco, "EdtCodBarra"};
+        l.confere = [this, itens](ui::Form&) {
+            const std::string vistos = Venda().CodVenda > 0 ? Itens() : "(no sale)";
+            return vistos == itens ? "" : "sold " + vistos;
+        };
+        return l;
+    }
+    // A row whose code asks the quantity and price prompt: which of its two fields it shows
+    // ("Q", "P", "PQ"); the prompt cancelled.
+    LinhaTecla Pede(std::string nome, std::string teclas, std::string campos) {
+        auto visto = std::make_shared<std::string>();
+        LinhaTecla l{std::move(nome), "EdtCodBarra", std::move(teclas), Efeito::Confere, ""};
+        l.antes = [this, visto](ui::Form&) {
+            *visto = "(none)";
+            OnNextModal([visto](ui::Form& f) {
+                auto& p = dynamic_cast<TfrmQuantidadePreco&>(f);
+                *visto = std::string(p.pnlValor->Visible() ? "P" : "") + (p.pnlQuantidade->Visible() ? "Q" : "");
+                f.SetModalResult(ui::mrCancel);
+            });
+        };
+        l.confere = [visto, campos](ui::Form&) { return *visto == campos ? "" : "the prompt asked " + *visto; };
+        return l;
     }
 };
 
@@ -88,6 +122,141 @@ TEST_F(TeclasLeitura4, Checkout) {
                            : "the old amount not kept";
             };
             RodaTabela({f8, negativo}, Fechamento());
+        },
+        testing::kEspelhoSemTEF);
+}
+
+// The item entry by the code field: the Q and P prefixes, an empty code, a letter
+// with no group, a package's barcode with a quantity, a scale label, and the
+// refusals of the quantity, the stock and the price.
+TEST_F(TeclasLeitura4, EntradaDeItens) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            LinhaTecla vazio{"sale: Enter with no code", "EdtCodBarra", "{Enter}", Efeito::Foco, "EdtCodBarra"};
+            vazio.confere = [](ui::Form&) { return Venda().CodVenda == 0 ? "" : "a sale opened"; };
+            LinhaTecla letra{"sale: a letter with no group is typed", "EdtCodBarra", "x", Efeito::Confere, ""};
+            letra.confere = [](ui::Form& f) {
+                const std::string t = Tela(f).EdtCodBarra->Text();
+                return t == "x" || t == "X" ? "" : "the field shows \"" + t + "\"";
+            };
+            LinhaTecla semValor = Dialogo("sale: a product with no price", "EdtCodBarra", "7896065880014{Enter}",
+                                          "Produto sem Valor");
+            semValor.antes = [this, proprio = semValor.antes](ui::Form& f) {
+                Sql({"UPDATE PRODUTO SET VALOR_PRO = 0 WHERE COD_PRO = 2704"});
+                proprio(f);
+            };
+            semValor.confere = [this, proprio = semValor.confere](ui::Form& f) {
+                Sql({"UPDATE PRODUTO SET VALOR_PRO = 2 WHERE COD_PRO = 2704"});
+                const std::string r = proprio(f);
+                return !r.empty() ? r : Tela(f).EdtCodBarra->Text().empty() ? "" : "the item not cleared";
+            };
+            RodaTabela(
+                {
+                    Pede("sale: Q before the code asks the quantity", "q7896006711117{Enter}", "Q"),
+                    Pede("sale: P then Q asks both", "PQ7896006711117{Enter}", "PQ"),
+                    Pede("sale: q then p asks the quantity only", "qp7896006711117{Enter}", "Q"),
+                    vazio,
+                    letra,
+                    Vendido("sale: a package's barcode times the quantity", "{F6}2{Enter}17894900011514{Enter}",
+                            "2702 x 24.000"),
+                    // Price labels, 5-digit codes: 12,34 of the 39,90 cheese, its code 123 filled to 000123.
+                    Vendido("sale: a scale label", "2001230012345{Enter}", "2703 x 0.309"),
+                    Dialogo("sale: a quantity above the maximum", "EdtCodBarra", "{F6}51{Enter}",
+                            "A Quant.digitada ultrapassou a quantidade máxima"),
+                    Dialogo("sale: more than the stock", "EdtCodBarra", "{F6}41{Enter}7896006711117{Enter}",
+                            "Verifique o estoque do produto"),
+                    semValor,
+                    {"sale: a weighed product with a typed quantity asks a supervisor", "EdtCodBarra",
+                     "{F6}3{Enter}000123{Enter}", Efeito::Abre, "Liberar Peso Balança"},
+                },
+                Vendas(), Desfaz);
+        },
+        {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
+         "UPDATE PARAMETROS SET QUANT_MAXIMA_VENDAS = 50, SAIDAS_ESTOQUE_NEGATIVO = 'N'"});
+}
+
+// The customer window of the sale screen's F11: the sale type and the customer
+// checked as they are left, Enter through to the authorised person's OK, which
+// names the customer on the screen; Esc, F2 and Alt+M.
+TEST_F(TeclasLeitura4, ClienteDaVenda) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            // The screen's customer line once the window closed, for each row.
+            auto linhas = std::make_shared<std::vector<std::string>>();
+            const auto janela = PelaTecla(Vendas(), "EdtCodBarra", "{F11}", {}, [linhas](ui::Form& f) {
+                linhas->push_back(Tela(f).info2->Caption());
+                Desfaz(f);
+            });
+            const auto campo = [](const char* nome, const char* texto) {
+                return [nome, texto](ui::Form& f) {
+                    dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, nome))->SetText(texto);
+                };
+            };
+            LinhaTecla semTipo = Dialogo("customer: no sale type", "EdtCodTPV", "{Enter}",
+                                         "Digite o código do do Tipo de Venda");
+            semTipo.antes = [campo, proprio = semTipo.antes](ui::Form& f) {
+                campo("EdtCodTPV", "")(f);
+                proprio(f);
+            };
+            LinhaTecla tipoDesconhecido = Dialogo("customer: an unknown sale type", "EdtCodTPV", "{Enter}",
+                                                  "Tipo de Venda não Cadastrada");
+            tipoDesconhecido.antes = [campo, proprio = tipoDesconhecido.antes](ui::Form& f) {
+                campo("EdtCodTPV", "99")(f);
+                proprio(f);
+            };
+            LinhaTecla bloqueado = Dialogo("customer: a blocked customer", "EdtCodCli", "3{Enter}",
+                                           "Cliente Bloqueado,\rou está com o limite zerado\rVerifique com a Gerência");
+            bloqueado.antes = [this, campo, proprio = bloqueado.antes](ui::Form& f) {
+                Sql({"UPDATE CLIENTE SET BLOQUEADO_CLI = 'S' WHERE COD_CLI = 3"});
+                campo("EdtCodCli", "")(f);
+                proprio(f);
+            };
+            bloqueado.confere = [this, proprio = bloqueado.confere](ui::Form& f) {
+                Sql({"UPDATE CLIENTE SET BLOQUEADO_CLI = 'N' WHERE COD_CLI = 3"});
+                return proprio(f);
+            };
+            LinhaTecla desconhecido = Dialogo("customer: an unknown customer", "EdtCodCli", "9999{Enter}",
+                                              "Cliente não Cadastrado");
+            desconhecido.antes = [campo, proprio = desconhecido.antes](ui::Form& f) {
+                campo("EdtCodCli", "")(f);
+                proprio(f);
+            };
+            LinhaTecla cliente{"customer: Enter in the customer", "EdtCodCli", "3{Enter}", Efeito::Foco,
+                               "EdtAutorizado"};
+            cliente.antes = campo("EdtCodCli", "");
+            cliente.confere = [](ui::Form& f) {
+                const std::string n = dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "EdtNomeCli"))->Text();
+                return n == "MARIA APARECIDA DOS SANTOS" ? "" : "the name shows " + n;
+            };
+            // Enter in the authorised person is OK: the screen names the customer.
+            LinhaTecla ok{"customer: Enter in the authorised person is OK", "EdtCodCli", "3{Enter}{Enter}",
+                          Efeito::Fecha, ""};
+            ok.antes = campo("EdtCodCli", "");
+            ok.confere = [](ui::Form&) {
+                return Venda().CodCliente == 3 ? "" : "the sale's customer " + std::to_string(Venda().CodCliente);
+            };
+            RodaTabela(
+                {
+                    {"customer: shown on the sale type", "", "", Efeito::Foco, "EdtCodTPV"},
+                    {"customer: Enter in the sale type", "EdtCodTPV", "{Enter}", Efeito::Foco, "EdtCodCli"},
+                    semTipo,
+                    tipoDesconhecido,
+                    {"customer: digits only in the customer", "EdtCodCli", "a3b", Efeito::Valor, "3", "EdtCodCli"},
+                    desconhecido,
+                    bloqueado,
+                    cliente,
+                    ok,
+                    {"customer: F2 in the sale type", "EdtCodTPV", "{F2}", Efeito::Abre, "Tipo de Venda"},
+                    {"customer: F2 in the customer", "EdtCodCli", "{F2}", Efeito::Abre, "FrmConsCli"},
+                    {"customer: Alt+M", "EdtCodTPV", "{Alt+M}", Efeito::Abre, "FrmMenuFiscal"},
+                    {"customer: Esc", "EdtCodTPV", "{Esc}", Efeito::Fecha, ""},
+                },
+                janela);
+            ASSERT_GT(linhas->size(), 8u);
+            EXPECT_EQ((*linhas)[8], "Cliente : MARIA APARECIDA DOS SANTOS") << "the screen after OK";
+            EXPECT_EQ(linhas->back(), "Cliente : CONSUMIDOR FINAL") << "the screen after Esc";
         },
         testing::kEspelhoSemTEF);
 }
