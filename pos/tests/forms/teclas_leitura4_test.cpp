@@ -4,7 +4,9 @@
 // labels and refusals; the customer window of F11.
 #include "pos/tests/forms/teclas_checkout.h"
 
+#include "pos/forms/mesas.h"
 #include "pos/forms/parcelas_forms.h"
+#include "pos/forms/seleciona_itens.h"
 #include "pos/forms/venda_item_forms.h"
 
 namespace pos {
@@ -25,6 +27,17 @@ protected:
     static void Vende(ui::Form& f) {
         Tela(f).EdtCodBarra->SetFocus();
         EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+    }
+    // `valor` typed in the grid's first row of payment type `tipo` outside the card client.
+    static void Paga(ui::Form& f, const std::string& tipo, const char* valor) {
+        auto& c = Checkout(f);
+        const auto& g = c.Fechamento.Grade;
+        const auto linha = std::find_if(g.begin(), g.end(), [&tipo](const checkout::TFormaGrade& r) {
+            return r.TIPO == tipo && r.USA_TEF != "S";
+        });
+        ASSERT_NE(linha, g.end()) << "no form " << tipo;
+        c.EntraGrade(static_cast<int>(linha - g.begin()));
+        EXPECT_TRUE(ui::automation::SendKeys(std::string(valor) + "{Enter}"));
     }
     // The last sale's items as "product x quantity" rows, the cancelled left out.
     std::string Itens() {
@@ -121,7 +134,29 @@ TEST_F(TeclasLeitura4, Checkout) {
                            ? ""
                            : "the old amount not kept";
             };
-            RodaTabela({f8, negativo}, Fechamento());
+            // The confirmation's refusals: the grid again, OK enabled, the sale open.
+            const auto naGrade = [](LinhaTecla l) {
+                l.confere = [texto = l.confere](ui::Form& f) -> std::string {
+                    if (std::string r = texto(f); !r.empty()) return r;
+                    if (!Checkout(f).BtnOk->Enabled()) return "OK disabled";
+                    if (Venda().CodVenda == 0) return "the sale closed";
+                    return ui::testing::NomeDoFoco() == "EdtValorForma" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+                };
+                return l;
+            };
+            LinhaTecla semFormas = Dialogo("checkout: F5 with nothing paid", "", "{F5}", "Verifique as formas de pagamento");
+            semFormas.antes = [proprio = semFormas.antes](ui::Form& f) {
+                SemValor(f);
+                proprio(f);
+            };
+            LinhaTecla cartao = Dialogo("checkout: F5 with a card above the amount for the default customer", "",
+                                        "{F5}", "Pagamento com cartão não pode exceder valor a ser pago!");
+            cartao.antes = [proprio = cartao.antes](ui::Form& f) {
+                SemValor(f);
+                Paga(f, "CA", "30");
+                proprio(f);
+            };
+            RodaTabela({f8, negativo, naGrade(semFormas), naGrade(cartao)}, Fechamento());
         },
         testing::kEspelhoSemTEF);
 }
@@ -174,6 +209,47 @@ TEST_F(TeclasLeitura4, EntradaDeItens) {
         },
         {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
          "UPDATE PARAMETROS SET QUANT_MAXIMA_VENDAS = 50, SAIDAS_ESTOQUE_NEGATIVO = 'N'"});
+}
+
+// The DAV panel's Enter (Ctrl+P, Ctrl+O): nothing typed, a password or a number no
+// document has, a number that is no number, and a budget sold whole.
+TEST_F(TeclasLeitura4, PainelDAV) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            const std::string seq =
+                Um("SELECT MIN(SEQUENCIA_DAV) FROM ORCAMENTO WHERE STATUS = 0 AND COD_EMP = 1");
+            LinhaTecla vazio{"sale: Enter in the DAV panel with nothing", "EdtCodBarra", "{Ctrl+P}{Enter}",
+                             Efeito::Foco, "EdtAuxVenda"};
+            vazio.confere = [](ui::Form& f) { return Tela(f).PanelAuxVenda->Visible() ? "" : "the panel hidden"; };
+            const auto noPainel = [](LinhaTecla l) {
+                l.confere = [texto = l.confere](ui::Form& f) -> std::string {
+                    if (std::string r = texto(f); !r.empty()) return r;
+                    if (ui::testing::NomeDoFoco() != "EdtAuxVenda") return "the focus on " + ui::testing::NomeDoFoco();
+                    return Tela(f).PanelAuxVenda->Visible() ? "" : "the panel hidden";
+                };
+                return l;
+            };
+            LinhaTecla orcamento = Vendido("sale: a budget's number sells it", "{Ctrl+O}" + seq + "{Enter}",
+                                           "2701 x 1.000; 2702 x 6.000");
+            orcamento.confere = [proprio = orcamento.confere](ui::Form& f) -> std::string {
+                if (std::string r = proprio(f); !r.empty()) return r;
+                return Tela(f).PanelAuxVenda->Visible() ? "the panel still shown" : "";
+            };
+            RodaTabela(
+                {
+                    vazio,
+                    noPainel(Dialogo("sale: an unknown pre-sale password", "EdtCodBarra", "{Ctrl+P}XYZ{Enter}",
+                                     "pré-venda não encontrada")),
+                    noPainel(Dialogo("sale: an unknown budget", "EdtCodBarra", "{Ctrl+O}999{Enter}",
+                                     "Orçamento não encontrado")),
+                    noPainel(Dialogo("sale: a budget number that is no number", "EdtCodBarra", "{Ctrl+O}A1{Enter}",
+                                     "'A1' não é um número válido")),
+                    orcamento,
+                },
+                Vendas(), Desfaz);
+        },
+        testing::kEspelhoSemTEF);
 }
 
 // The customer window of the sale screen's F11: the sale type and the customer
@@ -259,6 +335,67 @@ TEST_F(TeclasLeitura4, ClienteDaVenda) {
             EXPECT_EQ(linhas->back(), "Cliente : CONSUMIDOR FINAL") << "the screen after Esc";
         },
         testing::kEspelhoSemTEF);
+}
+
+// The account's item selection (the tables screen's F3) on a table with two
+// cans: F2 to an item's quantity, a quantity above the account's refused, Enter
+// on, F3 all, and F6 handing one can of the two to the sale screen.
+TEST_F(TeclasLeitura4, SelecaoDeItens) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            const auto comItens = [this](ui::Form& f) {
+                auto& m = dynamic_cast<TFrmMesas&>(f);
+                m.EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                EXPECT_TRUE(ui::automation::SendKeys("5{Enter}"));
+                Messages().ClearAnswers();
+                m.EdtCodPro->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}2{Enter}"));
+            };
+            const auto selecao = PelaTecla(PeloMenu("A1"), "EdtMesa", "{F3}", comItens);
+            const auto sel = [](ui::Form& f) -> TfrmSelecionaItens& { return dynamic_cast<TfrmSelecionaItens&>(f); };
+            LinhaTecla rotulo{"item selection: the account's quantity", "", "", Efeito::Valor, "x 2,000", "Label0"};
+            LinhaTecla maior = Dialogo("item selection: more than the account holds", "Check0", "{F2}3{Enter}",
+                                       "Quantidade Informada Maior que a quantidade real");
+            maior.confere = [sel, proprio = maior.confere](ui::Form& f) -> std::string {
+                if (std::string r = proprio(f); !r.empty()) return r;
+                if (sel(f).Linhas[0].edit->Text() != "2,000") return "the quantity " + sel(f).Linhas[0].edit->Text();
+                return sel(f).Linhas[0].edit->Focused() ? "" : "the focus on " + ui::testing::NomeDoFoco();
+            };
+            LinhaTecla todos{"item selection: F3 ticks all", "Check0", "{F3}", Efeito::Confere, ""};
+            todos.confere = [sel](ui::Form& f) { return sel(f).Linhas[0].check->Checked() ? "" : "not ticked"; };
+            // One of the two cans chosen, all ticked and confirmed: the sale screen sells that one (Tag 3).
+            auto vendido = std::make_shared<std::string>();
+            LinhaTecla uma{"item selection: F6 sells the quantity chosen", "Check0", "{F2}1{Enter} {F6}",
+                           Efeito::Fecha, ""};
+            uma.antes = [this, vendido, sel](ui::Form& f) {
+                dynamic_cast<ui::Control&>(*sel(f).Linhas[0].check).SetFocus();
+                vendido->clear();
+                OnNextModal([this, vendido](ui::Form& v) {
+                    auto& tela = dynamic_cast<TFrmVendasCaixa&>(v);
+                    *vendido = std::to_string(tela.Tag()) + ": " + Itens();
+                    if (Venda().CodVenda > 0) tela.Venda_.CancelaTudo(false);
+                    tela.SetModalResult(ui::mrCancel);
+                });
+            };
+            uma.confere = [](ui::Form& f) { return f.ModalResult() == ui::mrOk ? "" : "not confirmed"; };
+            RodaTabela(
+                {
+                    {"item selection: shown on the first item", "", "", Efeito::Foco, "Check0"},
+                    rotulo,
+                    {"item selection: F2 on an item", "Check0", "{F2}", Efeito::Foco, "Edit0"},
+                    maior,
+                    {"item selection: Enter moves on", "Check0", "{Enter}", Efeito::Foco, "chkTodos"},
+                    todos,
+                    uma,
+                },
+                selecao, [](ui::Form&) {});
+            // The sale screen the tables screen opened once the selection closed: the first line
+            // (each row put two more cans on the account) sold as chosen.
+            EXPECT_EQ(vendido->substr(0, 17), "3: 2702 x 1.000; ") << *vendido;
+        },
+        {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
 }  // namespace
