@@ -6,6 +6,7 @@
 
 #include "pos/forms/mesas.h"
 #include "pos/forms/parcelas_forms.h"
+#include "pos/forms/pre_venda.h"
 #include "pos/forms/seleciona_itens.h"
 #include "pos/forms/venda_item_forms.h"
 
@@ -394,6 +395,124 @@ TEST_F(TeclasLeitura4, SelecaoDeItens) {
             // The sale screen the tables screen opened once the selection closed: the first line
             // (each row put two more cans on the account) sold as chosen.
             EXPECT_EQ(vendido->substr(0, 17), "3: 2702 x 1.000; ") << *vendido;
+        },
+        {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The pre-sale entry and its closing pressed to their ends: Enter through the
+// header, the codes no one has, a line of no quantity, the only line's cancel,
+// leaving with the pre-sale open, the join's empty password; the closing's
+// discount of the whole, a password in use, and its OK leaving a new entry.
+TEST_F(TeclasLeitura4, PreVenda) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            Sql({"INSERT INTO PRE_VENDA (COD_PRE, COD_EMP, DATA_PRE, COD_CLI, COD_VEND, COD_TPV, STATUS_PRE, "
+                 "SENHA_FECHAR_VENDA, SEQUENCIA_PAF, TOTAL_PRE) VALUES (901, 1, CURRENT_DATE, 1, 1, 1, 0, '901', 901, "
+                 "27.90)"});
+            const auto entrada = [](ui::Form& f) -> TFrmPreVenda& { return dynamic_cast<TFrmPreVenda&>(f); };
+            const auto digita = [](common::TEdit* c, const char* t) {
+                c->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys(t));
+            };
+            const auto cabecalho = [entrada, digita](ui::Form& f) {
+                auto& e = entrada(f);
+                digita(e.EdtCodcli, "1{Tab}");
+                digita(e.EdtCodVend, "1{Tab}");
+                digita(e.EdtCodTPV, "1{Enter}");
+            };
+            const auto linha = [entrada, digita, cabecalho](ui::Form& f) {
+                cabecalho(f);
+                digita(entrada(f).EdtCodPro, "2701{Tab}");
+                entrada(f).BtnGrava->Click();
+            };
+            // An entry left with its pre-sale open is closed through its closing; one with a header
+            // only leaves by Sair, which deletes it.
+            auto senhas = std::make_shared<int>(800);
+            const auto desfaz = [this, entrada, senhas](ui::Form& f) {
+                auto& p = entrada(f);
+                if (!p.bPreVendaAberta()) return;
+                if (p.cTotalPreVenda == Currency()) {
+                    p.BotaoSair->Click();
+                    return;
+                }
+                const std::string senha = std::to_string(++*senhas);
+                OnNextModal([senha](ui::Form& c) {
+                    auto& fc = dynamic_cast<TFrmFechaPreVenda&>(c);
+                    fc.EdtSenha->SetText(senha);
+                    fc.BtnOKClick();
+                });
+                p.BtnFecharClick();
+            };
+            const auto comCampo = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
+                l.antes = [antes, proprio = l.antes](ui::Form& f) {
+                    antes(f);
+                    if (proprio) proprio(f);
+                };
+                return l;
+            };
+            LinhaTecla vendedor{"pre-sale: Enter in the seller", "EdtCodVend", "1{Enter}", Efeito::Foco, "EdtCodTPV"};
+            vendedor.antes = [entrada](ui::Form& f) { entrada(f).EdtCodcli->SetText("1"); };
+            LinhaTecla quantidade = Dialogo("pre-sale: a line of no quantity", "BtnGrava", "{Enter}",
+                                            "Digite a Quantidade");
+            quantidade = comCampo(quantidade, [entrada, digita, cabecalho](ui::Form& f) {
+                cabecalho(f);
+                digita(entrada(f).EdtCodPro, "2701{Tab}");
+                entrada(f).EdtQuant->SetText("0");
+            });
+            RodaTabela(
+                {
+                    {"pre-sale: shown on the customer", "", "", Efeito::Foco, "EdtCodcli"},
+                    {"pre-sale: Enter in the customer", "EdtCodcli", "1{Enter}", Efeito::Foco, "EdtCodVend"},
+                    vendedor,
+                    Dialogo("pre-sale: an unknown customer", "EdtCodcli", "9999{Enter}", "Cliente não Cadastrado"),
+                    comCampo(Dialogo("pre-sale: an unknown seller", "EdtCodVend", "999{Enter}",
+                                     "Vendedor não Cadastrado"),
+                             vendedor.antes),
+                    comCampo(Dialogo("pre-sale: an unknown sale type", "EdtCodTPV", "99{Enter}",
+                                     "Tipo de Venda não Cadastrado"),
+                             [entrada](ui::Form& f) {
+                                 entrada(f).EdtCodcli->SetText("1");
+                                 entrada(f).EdtCodVend->SetText("1");
+                             }),
+                    quantidade,
+                    comCampo(Dialogo("pre-sale: cancelling the only line", "BtnCancelar", "{Enter}",
+                                     "Não pode cancelar todos os itens, cancele a pré-venda."),
+                             linha),
+                    comCampo(Dialogo("pre-sale: leaving with the pre-sale open", "BtnSair", "{Enter}",
+                                     "Pré-Venda Aberta"),
+                             linha),
+                    comCampo(Dialogo("pre-sale: the join with no password", "EdtCodPro", "{F9}{Enter}{Enter}",
+                                     "Digite a senha"),
+                             cabecalho),
+                },
+                PeloMenu("M006"), desfaz);
+
+            // The closing (F5 of a pre-sale with its line); after its OK the entry is a new one.
+            auto depois = std::make_shared<std::vector<std::string>>();
+            const auto fechamento = PelaTecla(PeloMenu("M006"), "EdtCodPro", "{F5}", linha,
+                                              [depois, entrada, desfaz](ui::Form& f) {
+                                                  auto& e = entrada(f);
+                                                  // The window's own focus: the closing may still hold the activation.
+                                                  ui::Control* foco = e.ActiveControl();
+                                                  depois->push_back((foco ? foco->Name() : std::string()) + " " +
+                                                                    (e.bPreVendaAberta() ? "open" : "new"));
+                                                  desfaz(f);
+                                              });
+            LinhaTecla tudo = Dialogo("pre-sale closing: a discount of the whole", "EdtDescValor", "27,90{Tab}",
+                                      "Desconto não pode ser maior ou igual ao total da pre venda");
+            LinhaTecla mesma = Dialogo("pre-sale closing: a password in use", "BtnOK", "{Enter}",
+                                       "Tem pré-venda aberta com a mesma senha");
+            mesma = comCampo(mesma, [](ui::Form& f) { dynamic_cast<TFrmFechaPreVenda&>(f).EdtSenha->SetText("901"); });
+            mesma.confere = [proprio = mesma.confere](ui::Form& f) -> std::string {
+                if (std::string r = proprio(f); !r.empty()) return r;
+                return ui::testing::NomeDoFoco() == "EdtSenha" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+            };
+            LinhaTecla ok{"pre-sale closing: OK leaves a new entry", "BtnOK", "{Enter}", Efeito::Fecha, ""};
+            ok.antes = [](ui::Form& f) { dynamic_cast<TFrmFechaPreVenda&>(f).EdtSenha->SetText("4322"); };
+            RodaTabela({tudo, mesma, ok}, fechamento);
+            ASSERT_EQ(depois->size(), 3u);
+            EXPECT_EQ(depois->back(), "EdtCodcli new") << "the entry after the closing's OK";
         },
         {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
