@@ -4,7 +4,9 @@
 // labels and refusals; the customer window of F11.
 #include "pos/tests/forms/teclas_checkout.h"
 
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/mesas.h"
+#include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/parcelas_forms.h"
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/seleciona_itens.h"
@@ -513,6 +515,162 @@ TEST_F(TeclasLeitura4, PreVenda) {
             RodaTabela({tudo, mesma, ok}, fechamento);
             ASSERT_EQ(depois->size(), 3u);
             EXPECT_EQ(depois->back(), "EdtCodcli new") << "the entry after the closing's OK";
+        },
+        {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The budget and the service order pressed to their ends: the codes no one has,
+// the join's refusals, a line with no seller, the only line's cancel, F5 with no
+// line and with one (a new document follows), leaving with one open.
+TEST_F(TeclasLeitura4, OrcamentoEOrdemDeServico) {
+    NoPrograma(
+        [&](Programa&) {
+            AbreODia();
+            const auto entrada = [](ui::Form& f) -> TFrmEntradaDAV& { return dynamic_cast<TFrmEntradaDAV&>(f); };
+            const auto ehOS = [](ui::Form& f) { return dynamic_cast<TFrmDAVOrdemServico*>(&f) != nullptr; };
+            const auto digita = [](common::TEdit* c, const char* t) {
+                c->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys(t));
+            };
+            const auto cabecalho = [entrada, ehOS, digita](ui::Form& f) {
+                auto& e = entrada(f);
+                if (ehOS(f)) {
+                    auto& o = dynamic_cast<TFrmDAVOrdemServico&>(f);
+                    for (common::TEdit* c : {e.EdtCodcli, e.EdtCodTPV, o.EdtCodMarca, o.EdtCodModelo}) digita(c, "1{Tab}");
+                    auto* b = dynamic_cast<ui::Button*>(ui::testing::ControleDe(f, "BtnGravar"));
+                    b->SetFocus();
+                    EXPECT_TRUE(ui::automation::SendKeys("{Enter}"));
+                    return;
+                }
+                digita(e.EdtCodcli, "1{Tab}");
+                digita(e.EdtCodVend, "1{Tab}");
+                digita(e.EdtCodTPV, "1{Enter}");
+            };
+            const auto linha = [entrada, ehOS, digita, cabecalho](ui::Form& f) {
+                cabecalho(f);
+                digita(entrada(f).EdtCodPro, "2701{Tab}");
+                if (ehOS(f)) digita(entrada(f).EdtCodVend, "1{Tab}");
+                entrada(f).BtnGrava->Click();
+            };
+            // A document with a saved header closes only once closed (F5): a line and F5.
+            const auto desfaz = [this, entrada, ehOS, digita](ui::Form& f) {
+                auto& e = entrada(f);
+                if (!e.EdtCodPro->Enabled()) return;
+                const std::size_t fila = ModaisNaFila();
+                auto vistos = std::make_shared<std::vector<std::string>>();
+                Registra(vistos, 6)(f);
+                digita(e.EdtCodPro, "2701{Tab}");
+                if (ehOS(f)) digita(e.EdtCodVend, "1{Tab}");
+                e.BtnGrava->Click();
+                digita(e.EdtCodPro, "{F5}");
+                DescartaModaisAlem(fila);
+                if (e.EdtCodPro->Enabled()) {
+                    ADD_FAILURE() << f.Name() << " still open after a line and F5";
+                    e.SetTag(0);
+                }
+            };
+            const auto com = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
+                l.antes = [antes, proprio = l.antes](ui::Form& f) {
+                    antes(f);
+                    if (proprio) proprio(f);
+                };
+                return l;
+            };
+            const auto texto = [](const char* campo, const char* t) {
+                return [campo, t](ui::Form& f) {
+                    dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, campo))->SetText(t);
+                };
+            };
+            // F5 with a line: the document recorded and a new one ready on its first field.
+            const auto fecha = [this, entrada, linha](const std::string& nome, const char* primeiro) {
+                auto vistos = std::make_shared<std::vector<std::string>>();
+                auto fila = std::make_shared<std::size_t>();
+                LinhaTecla l{nome + ": F5 with a line starts the next", "EdtCodPro", "{F5}", Efeito::Confere, ""};
+                l.antes = [this, linha, vistos, fila](ui::Form& f) {
+                    linha(f);
+                    *fila = ModaisNaFila();
+                    Registra(vistos, 4)(f);
+                };
+                l.confere = [this, entrada, vistos, fila, primeiro](ui::Form& f) -> std::string {
+                    DescartaModaisAlem(*fila);
+                    std::string r;
+                    for (const auto& v : *vistos) r += "[" + v + "] ";
+                    auto& e = entrada(f);
+                    if (e.EdtCodPro->Enabled()) return "still open: " + r;
+                    ui::Control* foco = e.ActiveControl();
+                    const std::string n = foco ? foco->Name() : "";
+                    return n == primeiro ? "" : "the new one's focus on " + n + " " + r;
+                };
+                return l;
+            };
+
+            // F9, then the budget's own number typed into the join.
+            LinhaTecla proprioNumero = com(Dialogo("budget: the join with its own number", "EdtCodPro", "{F9}",
+                                                   "Verifique o Número do Orçamento"),
+                                           cabecalho);
+            proprioNumero.mouse = [entrada](ui::Form& f) {
+                EXPECT_TRUE(ui::automation::SendKeys(entrada(f).EdtSequencia->Text() + "{Enter}{Enter}"));
+            };
+            const std::string semLinhas = "Não pode cancelar todos os itens, \ro orçamento sera cancelado no "
+                                          "fechamento do dia.";
+            RodaTabela(
+                {
+                    {"budget: shown on the customer", "", "", Efeito::Foco, "EdtCodcli"},
+                    {"budget: Enter in the customer", "EdtCodcli", "1{Enter}", Efeito::Foco, "EdtCodVend"},
+                    Dialogo("budget: an unknown customer", "EdtCodcli", "9999{Enter}", "Cliente não Cadastrado"),
+                    com(Dialogo("budget: an unknown seller", "EdtCodVend", "999{Enter}", "Vendedor não Cadastrado"),
+                        texto("EdtCodcli", "1")),
+                    com(Dialogo("budget: an unknown sale type", "EdtCodTPV", "99{Enter}",
+                                "Tipo de Venda não Cadastrado"),
+                        [texto](ui::Form& f) {
+                            texto("EdtCodcli", "1")(f);
+                            texto("EdtCodVend", "1")(f);
+                        }),
+                    com(Dialogo("budget: the join with no number", "EdtCodPro", "{F9}{Enter}{Enter}",
+                                "Digite o Número do Orçamento"),
+                        cabecalho),
+                    proprioNumero,
+                    com(Dialogo("budget: cancelling the only line", "BtnCancelar", "{Enter}", semLinhas), linha),
+                    com(Dialogo("budget: F5 with no line", "EdtCodPro", "{F5}", "Orçamento sem itens"), cabecalho),
+                    com(Dialogo("budget: leaving it open", "BtnSair", "{Enter}", "Orçamento Aberto"), cabecalho),
+                    fecha("budget", "EdtCodcli"),
+                },
+                PeloMenu("M012"), desfaz);
+
+            LinhaTecla semVendedor = Dialogo("service order: a line with no seller", "BtnGrava", "{Enter}",
+                                             "Digite o Código do Vendedor");
+            semVendedor = com(semVendedor, [entrada, digita, cabecalho](ui::Form& f) {
+                cabecalho(f);
+                digita(entrada(f).EdtCodPro, "2701{Tab}");
+            });
+            RodaTabela(
+                {
+                    {"service order: shown on the plate", "", "", Efeito::Foco, "EdtPlaca"},
+                    com(Dialogo("service order: an unknown brand", "EdtCodMarca", "99{Enter}", "Marca não Cadastrada"),
+                        [texto](ui::Form& f) {
+                            texto("EdtCodcli", "1")(f);
+                            texto("EdtCodTPV", "1")(f);
+                        }),
+                    com(Dialogo("service order: an unknown model", "EdtCodModelo", "99{Enter}",
+                                "Modelo não Cadastrado"),
+                        [texto](ui::Form& f) {
+                            texto("EdtCodcli", "1")(f);
+                            texto("EdtCodTPV", "1")(f);
+                            texto("EdtCodMarca", "1")(f);
+                        }),
+                    semVendedor,
+                    com(Dialogo("service order: the join with no number", "EdtCodPro", "{F9}{Enter}{Enter}",
+                                "Digite o Número da OS"),
+                        cabecalho),
+                    com(Dialogo("service order: the join with no such order", "EdtCodPro", "{F9}999999{Enter}{Enter}",
+                                "OS não encontrada"),
+                        cabecalho),
+                    com(Dialogo("service order: F5 with no line", "EdtCodPro", "{F5}", "Ordem de Serviço sem itens"),
+                        cabecalho),
+                    com(Dialogo("service order: leaving it open", "BtnSair", "{Enter}", "OS Aberta"), cabecalho),
+                    fecha("service order", "EdtPlaca"),
+                },
+                PeloMenu("M009"), desfaz);
         },
         {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
