@@ -10,6 +10,7 @@
 #include "pos/forms/parcelas_forms.h"
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/seleciona_itens.h"
+#include "pos/gerenciador/forms/ped_forms.h"
 #include "pos/forms/venda_item_forms.h"
 
 namespace pos {
@@ -673,6 +674,66 @@ TEST_F(TeclasLeitura4, OrcamentoEOrdemDeServico) {
                 PeloMenu("M009"), desfaz);
         },
         {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The PED entry's codes no one has, and the closing's F4 released by a
+// supervisor, which opens the discounts on the percentage.
+TEST_F(TeclasLeitura4, VendaPED) {
+    NoPrograma([&](Programa&) {
+        Sql({"UPDATE PARAMETROS SET CLIENTE_PADRAO_VENDA = 1, DESCONTO_MAXIMO_VENDA = 10, DESCONTO_TOTAL_VENDA = 'S'",
+             "UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'S', CONCEDER_DESCONTO = 'S' WHERE CODIGO = 1",
+             "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 1, "
+             "'01') MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)"});
+        const auto ped = [](ui::Form& f) -> gerenciador::TFrmVendasPED& {
+            return dynamic_cast<gerenciador::TFrmVendasPED&>(f);
+        };
+        const auto texto = [](const char* campo, const char* t) {
+            return [campo, t](ui::Form& f) { dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, campo))->SetText(t); };
+        };
+        const auto com = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
+            l.antes = [antes, proprio = l.antes](ui::Form& f) {
+                antes(f);
+                if (proprio) proprio(f);
+            };
+            return l;
+        };
+        RodaTabela(
+            {
+                {"PED: an unknown customer", "EdtCodcli", "9999{Enter}", Efeito::Mensagem, "Cliente não Cadastrado"},
+                com({"PED: an unknown seller", "EdtCodVend", "999{Enter}", Efeito::Mensagem, "Vendedor não Cadastrado"},
+                    texto("EdtCodcli", "1")),
+                com({"PED: an unknown sale type", "EdtCodTPV", "99{Enter}", Efeito::Mensagem,
+                     "Tipo de Venda não Cadastrado"},
+                    [texto](ui::Form& f) {
+                        texto("EdtNumero", "78")(f);
+                        texto("EdtCodcli", "1")(f);
+                        texto("EdtCodVend", "1")(f);
+                    }),
+            },
+            PeloMenu("M003"));
+
+        const auto comItem = [ped](ui::Form& f) {
+            auto& v = ped(f);
+            v.EdtNumero->SetText("79");
+            v.EdtCodcli->SetText("1");
+            v.EdtCodVend->SetText("1");
+            v.EdtCodTPV->SetText("1");
+            EXPECT_TRUE(v.BtnGravarClick());
+            v.EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("7896006711117{Enter}"));
+            v.BtnGravaClick();
+        };
+        LinhaTecla libera{"PED closing: F4 released opens the percentage", "DBGridFormas", "{F4}", Efeito::Foco,
+                          "EdtPercentualDesconto"};
+        libera.antes = [this](ui::Form&) {
+            OnNextModal([](ui::Form& r) {
+                dynamic_cast<ui::Edit*>(ui::testing::ControleDe(r, "EdtUsuario"))->SetText("ADM");
+                dynamic_cast<ui::Edit*>(ui::testing::ControleDe(r, "EdtSenha"))->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("1234{Enter}"));
+            });
+        };
+        RodaTabela({libera}, PelaTecla(PeloMenu("M003"), "EdtCodPro", "{F5}", comItem));
+    });
 }
 
 }  // namespace
