@@ -10,6 +10,7 @@
 #include "pos/forms/parcelas_forms.h"
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/seleciona_itens.h"
+#include "pos/forms/tef_forms.h"
 #include "pos/gerenciador/forms/ped_forms.h"
 #include "pos/forms/venda_item_forms.h"
 
@@ -733,6 +734,68 @@ TEST_F(TeclasLeitura4, VendaPED) {
             });
         };
         RodaTabela({libera}, PelaTecla(PeloMenu("M003"), "EdtCodPro", "{F5}", comItem));
+    });
+}
+
+// The card client's dialogs: the menu's first option taken by Enter alone and
+// its cancel keeping the choice, the numeric field shown with its answer, a
+// month that is no number refused, the message window's Esc.
+TEST_F(TeclasLeitura4, DialogosTEF) {
+    NoPrograma([&](Programa& p) {
+        auto item = std::make_shared<int>(5);
+        auto escolheu = std::make_shared<bool>(false);
+        const auto menu = Modal([&p, item, escolheu] {
+            *escolheu = fechamento::TFrmMenuTEF::Mostra(nullptr, *p.DM, "Escolha uma opção", {"CREDITO", "DEBITO"}, {},
+                                                        *item);
+        });
+        RodaTabela({{"TEF menu: Esc keeps the choice", "ListBox1", "{Esc}", Efeito::Fecha, ""}}, menu);
+        EXPECT_FALSE(*escolheu);
+        EXPECT_EQ(*item, 5) << "the choice after Esc";
+        RodaTabela({{"TEF menu: Enter takes the first option", "ListBox1", "{Enter}", Efeito::Fecha, ""}}, menu);
+        EXPECT_TRUE(*escolheu);
+        EXPECT_EQ(*item, 0) << "the choice after Enter";
+
+        auto resposta = std::make_shared<std::string>();
+        const auto campo = [this, &p, resposta](checkout::TCampoTEF tipo, std::string inicial) {
+            return Modal([&p, tipo, resposta, inicial] {
+                *resposta = inicial;
+                fechamento::TFrmCampoTEF::Mostra(nullptr, *p.DM, "Informe", tipo, *resposta);
+            });
+        };
+        // The numeric edit, focused, with the answer it came with.
+        LinhaTecla numero{"TEF field: the number shown with its answer", "", "", Efeito::Foco, "Edit1"};
+        numero.confere = [](ui::Form& f) {
+            return dynamic_cast<fechamento::TFrmCampoTEF&>(f).Edit1->Value() == 12.5 ? "" : "another value";
+        };
+        RodaTabela(
+            {
+                numero,
+                {"TEF field: Enter confirms the number", "Edit1", "{Enter}", Efeito::Fecha, ""},
+            },
+            campo(checkout::TCampoTEF::Numero, "12,5"));
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla semMes{"TEF field: a month that is no number", "EdtData", "{Enter}", Efeito::Confere, ""};
+        semMes.antes = Registra(vistos, 1);
+        semMes.confere = [this, vistos](ui::Form& f) -> std::string {
+            DescartaModaisAlem(0);
+            if (vistos->empty() || vistos->front().empty()) return "no refusal shown";
+            return f.ModalResult() == 0 ? "" : "the field closed";
+        };
+        RodaTabela({semMes}, campo(checkout::TCampoTEF::MesAno, ""));
+
+        // The message window is modeless: shown with a text, Esc asks to interrupt.
+        const testing::AbreJanela mensagens = [&p, this](const std::function<void(ui::Form&)>& naJanela) {
+            fechamento::TfrmMenTef m(nullptr, *p.DM);
+            m.Mensagens("AGUARDE", "");
+            ProcessEvents();
+            naJanela(m);
+            m.Mensagens("", "");
+        };
+        LinhaTecla esc{"TEF messages: Esc asks to interrupt", "", "{Esc}", Efeito::Confere, ""};
+        esc.confere = [](ui::Form& f) {
+            return dynamic_cast<fechamento::TfrmMenTef&>(f).Interrompido() ? "" : "no interruption asked";
+        };
+        RodaTabela({esc}, mensagens);
     });
 }
 
