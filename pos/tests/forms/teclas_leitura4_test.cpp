@@ -44,6 +44,18 @@ protected:
         c.EntraGrade(static_cast<int>(linha - g.begin()));
         EXPECT_TRUE(ui::automation::SendKeys(std::string(valor) + "{Enter}"));
     }
+    // `l` with `antes` run before its own set-up.
+    static LinhaTecla Com(LinhaTecla l, std::function<void(ui::Form&)> antes) {
+        l.antes = [antes, proprio = l.antes](ui::Form& f) {
+            antes(f);
+            if (proprio) proprio(f);
+        };
+        return l;
+    }
+    // A row's set-up: the field `campo` given the text `t`, as typed before the row's keys.
+    static std::function<void(ui::Form&)> Texto(const char* campo, const char* t) {
+        return [campo, t](ui::Form& f) { dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, campo))->SetText(t); };
+    }
     // The last sale's items as "product x quantity" rows, the cancelled left out.
     std::string Itens() {
         return Um("SELECT LIST(COD_PRO || ' x ' || CAST(QUANT AS NUMERIC(15,3)), '; ') FROM ITENS_VENDA "
@@ -107,7 +119,15 @@ TEST_F(TeclasLeitura4, TelaDeVendas) {
                 if (*checkouts != 1) return std::to_string(*checkouts) + " checkouts opened";
                 return Venda().PressF3 ? "F5 still blocked after F3's checkout" : "";
             };
-            RodaTabela({f3Rapida, f5EmF3}, Vendas(), Desfaz);
+            // The screen as the menu opens it: free, on the code, the register and the seller on their lines.
+            LinhaTecla aberta{"sale: shown free on the code", "", "", Efeito::Foco, "EdtCodBarra"};
+            aberta.confere = [](ui::Form& f) -> std::string {
+                auto& t = Tela(f);
+                const std::string r = t.PanelNomeProduto->Caption() + "|" + t.Caixa->Caption() + "|" +
+                                      t.Atendido->Caption() + "|" + t.info2->Caption();
+                return r == "CAIXA LIVRE|Caixa : 001|Atendido por : \nCAIXA|Cliente : CONSUMIDOR FINAL" ? "" : r;
+            };
+            RodaTabela({aberta, f3Rapida, f5EmF3}, Vendas(), Desfaz);
         },
         testing::kEspelhoSemTEF);
 }
@@ -270,28 +290,23 @@ TEST_F(TeclasLeitura4, ClienteDaVenda) {
                 linhas->push_back(Tela(f).info2->Caption());
                 Desfaz(f);
             });
-            const auto campo = [](const char* nome, const char* texto) {
-                return [nome, texto](ui::Form& f) {
-                    dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, nome))->SetText(texto);
-                };
-            };
             LinhaTecla semTipo = Dialogo("customer: no sale type", "EdtCodTPV", "{Enter}",
                                          "Digite o código do do Tipo de Venda");
-            semTipo.antes = [campo, proprio = semTipo.antes](ui::Form& f) {
-                campo("EdtCodTPV", "")(f);
+            semTipo.antes = [proprio = semTipo.antes](ui::Form& f) {
+                Texto("EdtCodTPV", "")(f);
                 proprio(f);
             };
             LinhaTecla tipoDesconhecido = Dialogo("customer: an unknown sale type", "EdtCodTPV", "{Enter}",
                                                   "Tipo de Venda não Cadastrada");
-            tipoDesconhecido.antes = [campo, proprio = tipoDesconhecido.antes](ui::Form& f) {
-                campo("EdtCodTPV", "99")(f);
+            tipoDesconhecido.antes = [proprio = tipoDesconhecido.antes](ui::Form& f) {
+                Texto("EdtCodTPV", "99")(f);
                 proprio(f);
             };
             LinhaTecla bloqueado = Dialogo("customer: a blocked customer", "EdtCodCli", "3{Enter}",
                                            "Cliente Bloqueado,\rou está com o limite zerado\rVerifique com a Gerência");
-            bloqueado.antes = [this, campo, proprio = bloqueado.antes](ui::Form& f) {
+            bloqueado.antes = [this, proprio = bloqueado.antes](ui::Form& f) {
                 Sql({"UPDATE CLIENTE SET BLOQUEADO_CLI = 'S' WHERE COD_CLI = 3"});
-                campo("EdtCodCli", "")(f);
+                Texto("EdtCodCli", "")(f);
                 proprio(f);
             };
             bloqueado.confere = [this, proprio = bloqueado.confere](ui::Form& f) {
@@ -300,13 +315,13 @@ TEST_F(TeclasLeitura4, ClienteDaVenda) {
             };
             LinhaTecla desconhecido = Dialogo("customer: an unknown customer", "EdtCodCli", "9999{Enter}",
                                               "Cliente não Cadastrado");
-            desconhecido.antes = [campo, proprio = desconhecido.antes](ui::Form& f) {
-                campo("EdtCodCli", "")(f);
+            desconhecido.antes = [proprio = desconhecido.antes](ui::Form& f) {
+                Texto("EdtCodCli", "")(f);
                 proprio(f);
             };
             LinhaTecla cliente{"customer: Enter in the customer", "EdtCodCli", "3{Enter}", Efeito::Foco,
                                "EdtAutorizado"};
-            cliente.antes = campo("EdtCodCli", "");
+            cliente.antes = Texto("EdtCodCli", "");
             cliente.confere = [](ui::Form& f) {
                 const std::string n = dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "EdtNomeCli"))->Text();
                 return n == "MARIA APARECIDA DOS SANTOS" ? "" : "the name shows " + n;
@@ -314,7 +329,7 @@ TEST_F(TeclasLeitura4, ClienteDaVenda) {
             // Enter in the authorised person is OK: the screen names the customer.
             LinhaTecla ok{"customer: Enter in the authorised person is OK", "EdtCodCli", "3{Enter}{Enter}",
                           Efeito::Fecha, ""};
-            ok.antes = campo("EdtCodCli", "");
+            ok.antes = Texto("EdtCodCli", "");
             ok.confere = [](ui::Form&) {
                 return Venda().CodCliente == 3 ? "" : "the sale's customer " + std::to_string(Venda().CodCliente);
             };
@@ -448,18 +463,11 @@ TEST_F(TeclasLeitura4, PreVenda) {
                 });
                 p.BtnFecharClick();
             };
-            const auto comCampo = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
-                l.antes = [antes, proprio = l.antes](ui::Form& f) {
-                    antes(f);
-                    if (proprio) proprio(f);
-                };
-                return l;
-            };
             LinhaTecla vendedor{"pre-sale: Enter in the seller", "EdtCodVend", "1{Enter}", Efeito::Foco, "EdtCodTPV"};
             vendedor.antes = [entrada](ui::Form& f) { entrada(f).EdtCodcli->SetText("1"); };
             LinhaTecla quantidade = Dialogo("pre-sale: a line of no quantity", "BtnGrava", "{Enter}",
                                             "Digite a Quantidade");
-            quantidade = comCampo(quantidade, [entrada, digita, cabecalho](ui::Form& f) {
+            quantidade = Com(quantidade, [entrada, digita, cabecalho](ui::Form& f) {
                 cabecalho(f);
                 digita(entrada(f).EdtCodPro, "2701{Tab}");
                 entrada(f).EdtQuant->SetText("0");
@@ -470,23 +478,23 @@ TEST_F(TeclasLeitura4, PreVenda) {
                     {"pre-sale: Enter in the customer", "EdtCodcli", "1{Enter}", Efeito::Foco, "EdtCodVend"},
                     vendedor,
                     Dialogo("pre-sale: an unknown customer", "EdtCodcli", "9999{Enter}", "Cliente não Cadastrado"),
-                    comCampo(Dialogo("pre-sale: an unknown seller", "EdtCodVend", "999{Enter}",
+                    Com(Dialogo("pre-sale: an unknown seller", "EdtCodVend", "999{Enter}",
                                      "Vendedor não Cadastrado"),
                              vendedor.antes),
-                    comCampo(Dialogo("pre-sale: an unknown sale type", "EdtCodTPV", "99{Enter}",
+                    Com(Dialogo("pre-sale: an unknown sale type", "EdtCodTPV", "99{Enter}",
                                      "Tipo de Venda não Cadastrado"),
                              [entrada](ui::Form& f) {
                                  entrada(f).EdtCodcli->SetText("1");
                                  entrada(f).EdtCodVend->SetText("1");
                              }),
                     quantidade,
-                    comCampo(Dialogo("pre-sale: cancelling the only line", "BtnCancelar", "{Enter}",
+                    Com(Dialogo("pre-sale: cancelling the only line", "BtnCancelar", "{Enter}",
                                      "Não pode cancelar todos os itens, cancele a pré-venda."),
                              linha),
-                    comCampo(Dialogo("pre-sale: leaving with the pre-sale open", "BtnSair", "{Enter}",
+                    Com(Dialogo("pre-sale: leaving with the pre-sale open", "BtnSair", "{Enter}",
                                      "Pré-Venda Aberta"),
                              linha),
-                    comCampo(Dialogo("pre-sale: the join with no password", "EdtCodPro", "{F9}{Enter}{Enter}",
+                    Com(Dialogo("pre-sale: the join with no password", "EdtCodPro", "{F9}{Enter}{Enter}",
                                      "Digite a senha"),
                              cabecalho),
                 },
@@ -507,7 +515,7 @@ TEST_F(TeclasLeitura4, PreVenda) {
                                       "Desconto não pode ser maior ou igual ao total da pre venda");
             LinhaTecla mesma = Dialogo("pre-sale closing: a password in use", "BtnOK", "{Enter}",
                                        "Tem pré-venda aberta com a mesma senha");
-            mesma = comCampo(mesma, [](ui::Form& f) { dynamic_cast<TFrmFechaPreVenda&>(f).EdtSenha->SetText("901"); });
+            mesma = Com(mesma, [](ui::Form& f) { dynamic_cast<TFrmFechaPreVenda&>(f).EdtSenha->SetText("901"); });
             mesma.confere = [proprio = mesma.confere](ui::Form& f) -> std::string {
                 if (std::string r = proprio(f); !r.empty()) return r;
                 return ui::testing::NomeDoFoco() == "EdtSenha" ? "" : "the focus on " + ui::testing::NomeDoFoco();
@@ -571,18 +579,6 @@ TEST_F(TeclasLeitura4, OrcamentoEOrdemDeServico) {
                     e.SetTag(0);
                 }
             };
-            const auto com = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
-                l.antes = [antes, proprio = l.antes](ui::Form& f) {
-                    antes(f);
-                    if (proprio) proprio(f);
-                };
-                return l;
-            };
-            const auto texto = [](const char* campo, const char* t) {
-                return [campo, t](ui::Form& f) {
-                    dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, campo))->SetText(t);
-                };
-            };
             // F5 with a line: the document recorded and a new one ready on its first field.
             const auto fecha = [this, entrada, linha](const std::string& nome, const char* primeiro) {
                 auto vistos = std::make_shared<std::vector<std::string>>();
@@ -607,7 +603,7 @@ TEST_F(TeclasLeitura4, OrcamentoEOrdemDeServico) {
             };
 
             // F9, then the budget's own number typed into the join.
-            LinhaTecla proprioNumero = com(Dialogo("budget: the join with its own number", "EdtCodPro", "{F9}",
+            LinhaTecla proprioNumero = Com(Dialogo("budget: the join with its own number", "EdtCodPro", "{F9}",
                                                    "Verifique o Número do Orçamento"),
                                            cabecalho);
             proprioNumero.mouse = [entrada](ui::Form& f) {
@@ -620,56 +616,56 @@ TEST_F(TeclasLeitura4, OrcamentoEOrdemDeServico) {
                     {"budget: shown on the customer", "", "", Efeito::Foco, "EdtCodcli"},
                     {"budget: Enter in the customer", "EdtCodcli", "1{Enter}", Efeito::Foco, "EdtCodVend"},
                     Dialogo("budget: an unknown customer", "EdtCodcli", "9999{Enter}", "Cliente não Cadastrado"),
-                    com(Dialogo("budget: an unknown seller", "EdtCodVend", "999{Enter}", "Vendedor não Cadastrado"),
-                        texto("EdtCodcli", "1")),
-                    com(Dialogo("budget: an unknown sale type", "EdtCodTPV", "99{Enter}",
+                    Com(Dialogo("budget: an unknown seller", "EdtCodVend", "999{Enter}", "Vendedor não Cadastrado"),
+                        Texto("EdtCodcli", "1")),
+                    Com(Dialogo("budget: an unknown sale type", "EdtCodTPV", "99{Enter}",
                                 "Tipo de Venda não Cadastrado"),
-                        [texto](ui::Form& f) {
-                            texto("EdtCodcli", "1")(f);
-                            texto("EdtCodVend", "1")(f);
+                        [](ui::Form& f) {
+                            Texto("EdtCodcli", "1")(f);
+                            Texto("EdtCodVend", "1")(f);
                         }),
-                    com(Dialogo("budget: the join with no number", "EdtCodPro", "{F9}{Enter}{Enter}",
+                    Com(Dialogo("budget: the join with no number", "EdtCodPro", "{F9}{Enter}{Enter}",
                                 "Digite o Número do Orçamento"),
                         cabecalho),
                     proprioNumero,
-                    com(Dialogo("budget: cancelling the only line", "BtnCancelar", "{Enter}", semLinhas), linha),
-                    com(Dialogo("budget: F5 with no line", "EdtCodPro", "{F5}", "Orçamento sem itens"), cabecalho),
-                    com(Dialogo("budget: leaving it open", "BtnSair", "{Enter}", "Orçamento Aberto"), cabecalho),
+                    Com(Dialogo("budget: cancelling the only line", "BtnCancelar", "{Enter}", semLinhas), linha),
+                    Com(Dialogo("budget: F5 with no line", "EdtCodPro", "{F5}", "Orçamento sem itens"), cabecalho),
+                    Com(Dialogo("budget: leaving it open", "BtnSair", "{Enter}", "Orçamento Aberto"), cabecalho),
                     fecha("budget", "EdtCodcli"),
                 },
                 PeloMenu("M012"), desfaz);
 
             LinhaTecla semVendedor = Dialogo("service order: a line with no seller", "BtnGrava", "{Enter}",
                                              "Digite o Código do Vendedor");
-            semVendedor = com(semVendedor, [entrada, digita, cabecalho](ui::Form& f) {
+            semVendedor = Com(semVendedor, [entrada, digita, cabecalho](ui::Form& f) {
                 cabecalho(f);
                 digita(entrada(f).EdtCodPro, "2701{Tab}");
             });
             RodaTabela(
                 {
                     {"service order: shown on the plate", "", "", Efeito::Foco, "EdtPlaca"},
-                    com(Dialogo("service order: an unknown brand", "EdtCodMarca", "99{Enter}", "Marca não Cadastrada"),
-                        [texto](ui::Form& f) {
-                            texto("EdtCodcli", "1")(f);
-                            texto("EdtCodTPV", "1")(f);
+                    Com(Dialogo("service order: an unknown brand", "EdtCodMarca", "99{Enter}", "Marca não Cadastrada"),
+                        [](ui::Form& f) {
+                            Texto("EdtCodcli", "1")(f);
+                            Texto("EdtCodTPV", "1")(f);
                         }),
-                    com(Dialogo("service order: an unknown model", "EdtCodModelo", "99{Enter}",
+                    Com(Dialogo("service order: an unknown model", "EdtCodModelo", "99{Enter}",
                                 "Modelo não Cadastrado"),
-                        [texto](ui::Form& f) {
-                            texto("EdtCodcli", "1")(f);
-                            texto("EdtCodTPV", "1")(f);
-                            texto("EdtCodMarca", "1")(f);
+                        [](ui::Form& f) {
+                            Texto("EdtCodcli", "1")(f);
+                            Texto("EdtCodTPV", "1")(f);
+                            Texto("EdtCodMarca", "1")(f);
                         }),
                     semVendedor,
-                    com(Dialogo("service order: the join with no number", "EdtCodPro", "{F9}{Enter}{Enter}",
+                    Com(Dialogo("service order: the join with no number", "EdtCodPro", "{F9}{Enter}{Enter}",
                                 "Digite o Número da OS"),
                         cabecalho),
-                    com(Dialogo("service order: the join with no such order", "EdtCodPro", "{F9}999999{Enter}{Enter}",
+                    Com(Dialogo("service order: the join with no such order", "EdtCodPro", "{F9}999999{Enter}{Enter}",
                                 "OS não encontrada"),
                         cabecalho),
-                    com(Dialogo("service order: F5 with no line", "EdtCodPro", "{F5}", "Ordem de Serviço sem itens"),
+                    Com(Dialogo("service order: F5 with no line", "EdtCodPro", "{F5}", "Ordem de Serviço sem itens"),
                         cabecalho),
-                    com(Dialogo("service order: leaving it open", "BtnSair", "{Enter}", "OS Aberta"), cabecalho),
+                    Com(Dialogo("service order: leaving it open", "BtnSair", "{Enter}", "OS Aberta"), cabecalho),
                     fecha("service order", "EdtPlaca"),
                 },
                 PeloMenu("M009"), desfaz);
@@ -688,27 +684,17 @@ TEST_F(TeclasLeitura4, VendaPED) {
         const auto ped = [](ui::Form& f) -> gerenciador::TFrmVendasPED& {
             return dynamic_cast<gerenciador::TFrmVendasPED&>(f);
         };
-        const auto texto = [](const char* campo, const char* t) {
-            return [campo, t](ui::Form& f) { dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, campo))->SetText(t); };
-        };
-        const auto com = [](LinhaTecla l, std::function<void(ui::Form&)> antes) {
-            l.antes = [antes, proprio = l.antes](ui::Form& f) {
-                antes(f);
-                if (proprio) proprio(f);
-            };
-            return l;
-        };
         RodaTabela(
             {
                 {"PED: an unknown customer", "EdtCodcli", "9999{Enter}", Efeito::Mensagem, "Cliente não Cadastrado"},
-                com({"PED: an unknown seller", "EdtCodVend", "999{Enter}", Efeito::Mensagem, "Vendedor não Cadastrado"},
-                    texto("EdtCodcli", "1")),
-                com({"PED: an unknown sale type", "EdtCodTPV", "99{Enter}", Efeito::Mensagem,
+                Com({"PED: an unknown seller", "EdtCodVend", "999{Enter}", Efeito::Mensagem, "Vendedor não Cadastrado"},
+                    Texto("EdtCodcli", "1")),
+                Com({"PED: an unknown sale type", "EdtCodTPV", "99{Enter}", Efeito::Mensagem,
                      "Tipo de Venda não Cadastrado"},
-                    [texto](ui::Form& f) {
-                        texto("EdtNumero", "78")(f);
-                        texto("EdtCodcli", "1")(f);
-                        texto("EdtCodVend", "1")(f);
+                    [](ui::Form& f) {
+                        Texto("EdtNumero", "78")(f);
+                        Texto("EdtCodcli", "1")(f);
+                        Texto("EdtCodVend", "1")(f);
                     }),
             },
             PeloMenu("M003"));
