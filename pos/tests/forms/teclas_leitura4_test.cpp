@@ -5,6 +5,7 @@
 #include "pos/tests/forms/teclas_checkout.h"
 
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/liberacao_forms.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/parcelas_forms.h"
@@ -350,6 +351,31 @@ TEST_F(TeclasLeitura4, ClienteDaVenda) {
                     {"customer: Esc", "EdtCodTPV", "{Esc}", Efeito::Fecha, ""},
                 },
                 janela);
+            // The credit reached on the sale screen: the next code asks a supervisor with the balance.
+            LinhaTecla credito{"sale: the next item past the customer's credit asks a supervisor", "EdtCodBarra",
+                               "7896065880014{Enter}", Efeito::Confere, ""};
+            auto liberacao = std::make_shared<std::string>();
+            credito.antes = [this, liberacao](ui::Form& f) {
+                OnNextModal([](ui::Form& c) {
+                    auto& d = dynamic_cast<fechamento::TFrmDadosCliente&>(c);
+                    d.EdtCodCli->SetFocus();
+                    EXPECT_TRUE(ui::automation::SendKeys("3{Tab}"));
+                    d.BtnOk->Click();
+                });
+                Tela(f).EdtCodBarra->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("{F11}{F6}36{Enter}7896006711117{Enter}"));
+                liberacao->clear();
+                OnNextModal([liberacao](ui::Form& l) {
+                    *liberacao = l.Caption() + " | " + dynamic_cast<fechamento::TFrmSenhaLiberaVenda&>(l).Status->Caption();
+                    l.SetModalResult(ui::mrCancel);
+                });
+            };
+            credito.confere = [liberacao](ui::Form& f) -> std::string {
+                if (*liberacao != "Liberar Venda | Saldo do Cliente:   R$ 1.000,00") return "the release " + *liberacao;
+                if (!Tela(f).EdtCodBarra->Text().empty()) return "the code kept: " + Tela(f).EdtCodBarra->Text();
+                return Venda().VendaLiberada ? "released without a supervisor" : "";
+            };
+            RodaTabela({credito}, Vendas(), Desfaz);
             ASSERT_GT(linhas->size(), 8u);
             EXPECT_EQ((*linhas)[8], "Cliente : MARIA APARECIDA DOS SANTOS") << "the screen after OK";
             EXPECT_EQ(linhas->back(), "Cliente : CONSUMIDOR FINAL") << "the screen after Esc";
