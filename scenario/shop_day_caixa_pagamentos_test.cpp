@@ -29,10 +29,8 @@ TEST_F(ShopDay, ClienteEmDinheiroComCartaoAMaisFechaComTroco) {
         Espera(*pdv, janela, "the customer window");
         Digita(*pdv, "EdtCodCli", "3{Tab}");
         Espera(*pdv, "EdtNomeCli: MARIA APARECIDA", "the customer's name beside its code");
-        // OK confirms the customer, "sair" leaves with it.
+        // OK takes the customer and closes the window.
         pdv->Click("BtnOk");
-        Espera(*pdv, "Button BtnSair: sair \\[focus\\]", "the customer confirmed");
-        pdv->Click("BtnSair");
         MensagensAteSumir(*pdv, janela, "the customer window");
         Espera(*pdv, "Cliente : MARIA APARECIDA", "the sale screen naming the customer");
     });

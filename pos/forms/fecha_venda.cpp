@@ -203,7 +203,12 @@ void TFrmFechaVenda::EntraGrade(int linha) {
 bool TFrmFechaVenda::PostaEditor() {
     const auto& g = Fechamento.Grade;
     if (linhaEditor_ < 0 || linhaEditor_ >= static_cast<int>(g.size()) || !EdtValorForma->Visible()) return true;
-    if (EdtValorForma->Text() == textoEditor_) return true;
+    if (EdtValorForma->Text() == textoEditor_ || postando_) return true;
+    postando_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{postando_};
     const std::size_t i = static_cast<std::size_t>(linhaEditor_);
     const Currency valor = Currency::FromDouble(EdtValorForma->Value()).RoundTo(2);
     bool aceito = true;
@@ -321,8 +326,7 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     case ui::VK_F8:
         PostaEditor();
         LeGrade();
-        // What is owed is split: a proposal standing in the grid gives way.
-        Fechamento.DescartaSugestao();
+        // Only what is left to pay is split: the default form's proposal counts as taken.
         if (Fechamento.FaltaPagar > Currency()) {
             TfrmDivide d(this, Fechamento, Fechamento.FaltaPagar);
             d.ShowModal();
@@ -468,11 +472,13 @@ void AbreFechaVenda(ui::Component* owner, ContextoJanelas& dm, TFiscalECF& ecf, 
         fiscal.FormasPagamento = nullptr;
         return;
     }
+    // A checkout the cashier works (no quick sale runs: something was paid) takes OK and F5.
+    if (!c.bVendaRapida || Venda().TotalPagoVenda != Currency()) Venda().PressF3 = false;
     c.Mostra();
     f.Atualiza();
     if (c.bVendaRapida && Venda().TotalPagoVenda == Currency()) {
         const checkout::TFimConfirmacao fim = c.FechaVendaRapida();
-        c.bVendaRapida = false;
+        c.bVendaRapida = vendas.bVendaRapida = false;
         Venda().PressF5 = false;
         if (fim == checkout::TFimConfirmacao::Fechada || fim == checkout::TFimConfirmacao::SemVenda) {
             fiscal.FormasPagamento = nullptr;

@@ -54,6 +54,9 @@ private:
     // is posted (the grid may have changed under it since).
     std::string textoEditor_;
     bool movendo_ = false;
+    // The editor's amount is being posted: the refusal's message takes the focus, and the
+    // editor's exit must not post (and refuse) it again.
+    bool postando_ = false;
 };
 
 // F3/F5 of the sale screen: the checkout of the open sale, modal. `rapida`

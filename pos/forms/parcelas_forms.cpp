@@ -195,6 +195,11 @@ bool TFrmDadosCliente::Ok() {
     Dados.Autorizado = EdtAutorizado->Text();
     if (Dados.Cliente.COD_CLI == 0 && !Dados.BuscaCliente(Numero(EdtCodCli))) return false;
     if (!Dados.Confirma()) return false;
+    // The sale's customer (Tag 0) has no instalments: OK is the window's answer.
+    if (Dados.Tag == 0) {
+        SetModalResult(ui::mrOk);
+        return true;
+    }
     CarregaParcelas();
     BtnSair->SetFocus();
     return true;

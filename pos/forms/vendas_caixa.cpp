@@ -102,6 +102,8 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
     info2 = info("info2", 550, 586, 460);
     info3 = info("info3", 550, 612, 460);
     Atendido = info("Atendido", 550, 638, 460);
+    // Two lines: "Atendido por : " and the seller.
+    Atendido->SetBounds(550, 638, 230, 44);
     lblNFCe = info("lblNFCe", 10, 680, 120);
     relogio = info("relogio", 790, 680, 224);
     MenGerente = info("MenGerente", 140, 680, 640);
@@ -112,9 +114,9 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, ContextoJanelas& dm, TFis
         ->SetFont({"Tahoma", 10, true, false, false, ui::clYellow});
     LblEtiqueta = Rotulo(this, "LblEtiqueta", "", 10, 752, 1004, 16, 8);
     LblEtiqueta->SetFont({"Tahoma", 8, false, false, false, ui::clWhite});
-    opValeok = info("opValeok", 550, 664, 220);
+    opValeok = info("opValeok", 790, 656, 220);
     opValeok->SetCaption("IMEI: ligado");
-    opValeno = info("opValeno", 550, 664, 220);
+    opValeno = info("opValeno", 790, 656, 220);
     opValeno->SetCaption("IMEI: desligado");
     opValeok->SetVisible(false);
     // Two lines: the caption and the fee.
@@ -450,7 +452,7 @@ void TFrmVendasCaixa::Atualiza() {
     Info1->SetCaption(v.Info1);
     info2->SetCaption(v.info2);
     info3->SetCaption(v.info3);
-    Atendido->SetCaption(util::StringReplace(v.Atendido, "\r", " ", util::rfReplaceAll));
+    Atendido->SetCaption(util::StringReplace(v.Atendido, "\r", "\n", util::rfReplaceAll));
     opValeok->SetVisible(v.ProdutoComIMei());
     opValeno->SetVisible(!v.ProdutoComIMei());
     DescSimb->SetCaption(v.sTipoDesc == "$" ? "R$" : "%");
@@ -636,6 +638,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     if (ctrl && letra == 'F') {
         k = 0;
         if (e.CodVenda > 0 && e.TotalVenda != Currency() && EntraNoForm(dm_, direito::kFechaVenda)) {
+            v.bVendaRapida = true;
             PanelNomeProduto->SetCaption("FECHA VENDA");
             if (AbreFechamento) AbreFechamento();
             else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, true, Tag());
@@ -696,24 +699,40 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         }
         break;
     case ui::VK_F3:
-    case ui::VK_F5:
-        if (e.CodVenda > 0 && e.TotalVenda != Currency() && EntraNoForm(dm_, direito::kFechaVenda)) {
-            // F3 closes in one step: the cashier is told to wait while it does.
-            struct Aviso {
-                ui::Label* l;
-                ~Aviso() {
-                    if (l) l->Hide();
+        if (v.bVendaRapida) {
+            // An earlier quick sale's checkout did not run it (something was paid already).
+            Aviso("Venda Aberta");
+        } else if (e.CodVenda > 0 && e.TotalVenda != Currency() && EntraNoForm(dm_, direito::kFechaVenda)) {
+            // Set before anything is drawn: an F5 typed meanwhile must not open a second checkout.
+            e.PressF3 = true;
+            struct Fim {
+                TFrmVendasCaixa& t;
+                ~Fim() {
+                    t.HoraData->Hide();
+                    t.Venda_.bVendaRapida = false;
+                    // The checkout clears it; a checkout that never opened must not leave F5 blocked.
+                    Venda().PressF3 = false;
                 }
-            } aguarde{k == ui::VK_F3 ? HoraData : nullptr};
-            if (aguarde.l) {
-                aguarde.l->Show();
-                ui::Application::ProcessMessages();
-            }
+            } fim{*this};
+            HoraData->Show();
+            ui::Application::ProcessMessages();
+            v.bVendaRapida = true;
+            PanelNomeProduto->SetCaption("FECHA VENDA");
+            if (AbreFechamento) AbreFechamento();
+            else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, true, Tag());
+        }
+        Atualiza();
+        break;
+    case ui::VK_F5:
+        // The button's F5 does not look at the quick sale's flag.
+        if ((botao_ || !e.PressF3) && e.CodVenda > 0 && e.TotalVenda != Currency() &&
+            EntraNoForm(dm_, direito::kFechaVenda)) {
             PanelNomeProduto->SetCaption("FECHA VENDA");
             // The key (not its button) tells the checkout it was opened by F5.
-            e.PressF5 = k == ui::VK_F5 && !botao_;
+            e.PressF5 = !botao_;
+            v.bVendaRapida = false;
             if (AbreFechamento) AbreFechamento();
-            else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, k == ui::VK_F3, Tag());
+            else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, false, Tag());
             e.PressF5 = false;
             Atualiza();
         }

@@ -156,6 +156,8 @@ public:
     Currency cQuantMaxima;
     bool bIniciarFormas = false, bConsultarProduto = false, SaidasEstoqueNegativo = false;
     bool InfoCliente = false;
+    // A quick sale was asked for (Ctrl+F, F3); F5 and the quick sale's run clear it.
+    bool bVendaRapida = false;
     int Tag = 0;
 
     // The manager's messages (MENSAGENS, read by Inicia): RolaRecado moves the

@@ -113,16 +113,23 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
     };
     // Closing, or the header already saved: nobody moved on from the field.
     const auto noCabecalho = [this, naBarra](const ui::Control* campo) { return naBarra(campo) || !Panel3->Enabled(); };
+    // A refused code takes the focus back from the field it went to: that field's exit is not
+    // checked (an empty sale type would refuse and take it back again, without end).
     const auto confere = [this](ui::Edit* cod, ui::Edit* nome, const std::string& m, const std::string& achado) {
         nome->SetText(m.empty() ? achado : std::string());
         if (m.empty()) return true;
+        devolvendo_ = true;
+        struct Fim {
+            bool& b;
+            ~Fim() { b = false; }
+        } fim{devolvendo_};
         ui::ShowMessage(m);
         cod->SetFocus();
         return false;
     };
     EdtCodcli->OnExit = [this, noCabecalho, confere](ui::Component&) {
         // The situation and release windows take the focus from the code: that exit is not checked again.
-        if (noCabecalho(EdtCodcli) || conferindoCliente_) return;
+        if (noCabecalho(EdtCodcli) || conferindoCliente_ || devolvendo_) return;
         conferindoCliente_ = true;
         ped_->EdtCodcli = Inteiro(EdtCodcli);
         ped_->ClienteAtivo = ped_->ClienteBloqueado = false;
@@ -132,12 +139,12 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner)
         conferindoCliente_ = false;
     };
     EdtCodVend->OnExit = [this, noCabecalho, confere](ui::Component&) {
-        if (noCabecalho(EdtCodVend) || util::Trim(EdtCodVend->Text()).empty()) return;
+        if (noCabecalho(EdtCodVend) || devolvendo_ || util::Trim(EdtCodVend->Text()).empty()) return;
         ped_->EdtCodVend = Inteiro(EdtCodVend);
         confere(EdtCodVend, EdtNomeVend, ped_->EdtCodVendExit(), ped_->EdtNomeVend);
     };
     EdtCodTPV->OnExit = [this, noCabecalho, confere](ui::Component&) {
-        if (noCabecalho(EdtCodTPV)) return;
+        if (noCabecalho(EdtCodTPV) || devolvendo_) return;
         ped_->EdtCodTPV = Inteiro(EdtCodTPV);
         if (!confere(EdtCodTPV, EdtNomeTPV, ped_->EdtCodTPVExit(), ped_->EdtNomeTPV)) return;
         for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV})

@@ -58,6 +58,8 @@ private:
     // supervisor's release when he is over the maximum delay.
     void ConfereSituacao();
     bool conferindoCliente_ = false;
+    // A header code's refusal is taking the focus back.
+    bool devolvendo_ = false;
     std::unique_ptr<TVendasPED> ped_;
     TVendasPED::Produto produto_;
 };

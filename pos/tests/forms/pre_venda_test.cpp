@@ -570,7 +570,7 @@ TEST_F(PreVendaPrograma, SmallLookupsHandTheirRowBackToTheDavWindowAndTheSaleScr
         });
     });
     EXPECT_EQ(rc, 0) << textos;
-    EXPECT_EQ(atendido, "Atendido por :  JOANA VENDEDORA");
+    EXPECT_EQ(atendido, "Atendido por : \nJOANA VENDEDORA");
     EXPECT_EQ(atendidoAposEsc, atendido);
 }
 // Signed in from the command line, the program rebuilds the list of its

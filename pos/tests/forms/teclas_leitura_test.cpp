@@ -188,8 +188,8 @@ TEST_F(TeclasLeitura, TelaDeVendas) {
         };
         vendedor.confere = [nome](ui::Form& f) {
             const std::string a = Tela(f).Atendido->Caption();
-            // The label is one line: the text's line break is shown as a blank.
-            return a == "Atendido por :  " + nome ? "" : "the screen shows " + a;
+            // Two lines, as the seller's text breaks them.
+            return a == "Atendido por : \n" + nome ? "" : "the screen shows " + a;
         };
         LinhaTecla desconhecido = Dialogo("seller choice: an unknown seller", "cod_vend", "9999{Tab}",
                                           "Vendedor não cadastrado");
@@ -250,7 +250,7 @@ TEST_F(TeclasLeitura, Checkout) {
         LinhaTecla f9{"checkout: F9 twice", "EdtValorForma", "{F9}{F9}", Efeito::Confere, ""};
         f9.confere = [](ui::Form& f) { return Checkout(f).Fechamento.opVale ? "the voucher still on" : ""; };
         // A payment typed negative in the grid is refused with "Não é permitido pagamento negativo!" and
-        // the row keeps its value: typed by the keys in fecha_venda_test.
+        // the row keeps its value: typed by the keys in fecha_venda_test and TeclasLeitura4.
         // F4 with ADM a supervisor: the percentage typed over its 0,00, 10% of 27,90.
         RodaTabela({f9,
                     {"checkout: F4 then a percentage", "EdtValorForma", "{F4}10{Enter}", Efeito::Valor, "2,79",
