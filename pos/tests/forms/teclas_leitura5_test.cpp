@@ -1,0 +1,227 @@
+// Key rows of the main window, the station's settings windows and the
+// printer's forms read again against the running program: the menu rows
+// that end in a question or a setting, the configurator's existing register,
+// the certificate form's buttons, the readings' counters and the coupon
+// cancellation's checks.
+#include "pos/tests/forms/teclas.h"
+
+#include "pos/forms/configurador.h"
+#include "pos/forms/ecf_programacao.h"
+#include "pos/forms/leituras_mf.h"
+#include "pos/forms/main_form.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+
+#include <platform/cert/stored_secret.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+#include <QMenu>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+using testing::Efeito;
+using testing::LinhaTecla;
+
+class TeclasLeitura5 : public testing::TeclasPDV {
+protected:
+    // The fiscal menu's button pressed by Enter opens its window.
+    testing::AbreJanela PeloMenuFiscal(const char* botao) {
+        return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
+    }
+};
+
+// The main window's menu rows that end in a question or a setting: "Atualiza
+// Estoque" asks; "Seleciona Cliente Inicio da venda" turns and keeps the
+// setting; the movements' row of the tables follows the shop's kind; the
+// minibar's row shows only in a hotel.
+TEST_F(TeclasLeitura5, JanelaPrincipal) {
+    NoPrograma([&](Programa& p) {
+        TFrmPadraoPafECf& m = *p.FrmPadraoPafECf;
+        LinhaTecla estoque = Dialogo("main window: Atualiza Estoque asks", "", "", "Confirma a Atualização do Estoque?");
+        estoque.mouse = [&m](ui::Form&) { m.AtualizaEstoque2->Click(); };
+        RodaLinha(m, estoque);
+
+        const std::string ini = platform::sys::FindFileNoCase(p.DM->Pasta, "PafEcf.ini");
+        auto antes = std::make_shared<bool>();
+        LinhaTecla selCli{"main window: Seleciona Cliente Inicio da venda turns the setting", "", "", Efeito::Confere,
+                          ""};
+        selCli.antes = [&p, antes](ui::Form&) { *antes = p.DM->config.SelecionaCliente; };
+        selCli.mouse = [&m](ui::Form&) { m.SelCli->Click(); };
+        selCli.confere = [&m, &p, ini, antes](ui::Form&) -> std::string {
+            const std::string gravado = platform::sys::TIniFile(ini).ReadString("VENDAS", "SELCLI", "");
+            if (m.SelCli->Checked() == *antes) return "the mark not turned";
+            if (p.DM->config.SelecionaCliente == *antes) return "the setting not turned";
+            return gravado == (*antes ? "N" : "S") ? "" : "SELCLI kept \"" + gravado + "\"";
+        };
+        RodaLinha(m, selCli);
+        RodaLinha(m, selCli);  // and back
+
+        for (const auto& [tipo, texto] : {std::pair{"COMANDA", "Atendimento Comandas"},
+                                          std::pair{"HOTEL", "Atendimento Quartos"},
+                                          std::pair{"MESA", "Atendimento Mesas"}}) {
+            const std::string t = tipo, esperado = texto;
+            LinhaTecla mov{"main window: Movimentos in a " + t + " shop", "", "", Efeito::Confere, ""};
+            mov.antes = [&p, t](ui::Form&) { p.DM->sessao.REST_TIPO = t; };
+            mov.mouse = [&m](ui::Form&) { m.M000->Click(); };
+            mov.confere = [&m, esperado](ui::Form&) {
+                m.popMovimentos->Menu()->hide();
+                return m.A1->Caption() == esperado ? "" : "the row reads " + m.A1->Caption();
+            };
+            RodaLinha(m, mov);
+        }
+        for (const auto& [tipo, visivel] : {std::pair{"HOTEL", true}, std::pair{"MESA", false}}) {
+            const std::string t = tipo;
+            const bool v = visivel;
+            LinhaTecla frigobar{"main window: Processos in a " + t + " shop", "", "", Efeito::Confere, ""};
+            frigobar.antes = [&p, t](ui::Form&) { p.DM->sessao.REST_TIPO = t; };
+            frigobar.mouse = [&m](ui::Form&) { m.Image6->Click(); };
+            frigobar.confere = [&m, v](ui::Form&) {
+                m.PopProcessos->Menu()->hide();
+                return m.PRO2->Visible() == v ? "" : std::string("the minibar's row ") + (v ? "hidden" : "shown");
+            };
+            RodaLinha(m, frigobar);
+        }
+    });
+}
+
+// The configurator on the station's own register: "Configurar Caixa" asks
+// before it changes it, and Não leaves the register's number to type again.
+TEST_F(TeclasLeitura5, ConfiguradorCaixaExistente) {
+    NoPrograma([&](Programa&) {
+        LinhaTecla existe = Dialogo("configurator: Enter on Configurar Caixa of an existing register", "btnGravaCaixa",
+                                    "{Enter}", "Caixa já existe deseja prosseguir?", false);
+        existe.antes = [proprio = existe.antes](ui::Form& f) {
+            auto& c = dynamic_cast<TfrmPrincipal&>(f);
+            c.edtSenha->SetText("1234");
+            c.sSpeedButton1->Click();
+            c.edtNomeServidor->SetText(".");
+            c.btnConectar->Click();
+            c.edtEmpresa->SetItemIndex(0);
+            c.edtNumCaixa->SetText("1");
+            proprio(f);
+        };
+        existe.confere = [proprio = existe.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return ui::testing::NomeDoFoco() == "edtNumCaixa" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        RodaTabela({existe}, PeloMenu("CFG1"));
+    });
+}
+
+// The certificate form of the main window's options: "Cancela e Fecha"
+// leaves the company's CSC as it was, "Confirma e Fecha" saves the one typed.
+TEST_F(TeclasLeitura5, ConfiguraCertificado) {
+    NoPrograma([&](Programa&) {
+        const std::string csc = "SELECT COALESCE(NFCE_TOKEN, '') FROM PARAMETROS WHERE COD_EMP = 1";
+        const std::string antes = Um(csc);
+        const auto digita = [](ui::Form& f) {
+            dynamic_cast<gerenciador::Tfconfiguracertificado&>(f).edtSENHA_CERTIFICADO1->SetText("CSCLIDO5");
+        };
+        LinhaTecla cancela{"certificate: Enter on Cancela e Fecha", "Button2", "{Enter}", Efeito::Fecha, ""};
+        cancela.antes = digita;
+        cancela.confere = [this, csc, antes](ui::Form&) {
+            return Um(csc) == antes ? "" : "the CSC saved: " + Um(csc);
+        };
+        LinhaTecla confirma{"certificate: Enter on Confirma e Fecha", "Button1", "{Enter}", Efeito::Fecha, ""};
+        confirma.antes = [this, digita](ui::Form& f) {
+            digita(f);
+            // What reconfiguring the NF-e component may report.
+            OnNextModal([](ui::Form& d) { d.Close(); });
+        };
+        confirma.confere = [this, csc](ui::Form&) {
+            DescartaModaisAlem(0);
+            namespace cert = platform::cert;
+            const std::string lido = cert::openStored(Um(csc), cert::storedContext("PARAMETROS.NFCE_TOKEN", 1));
+            return lido == "CSCLIDO5" ? "" : "the CSC not saved: " + lido;
+        };
+        RodaTabela({cancela, confirma}, PeloMenu("C2"));
+    });
+}
+
+// The fiscal-memory reading by counters: "Intervalo CR&Z" (Alt+Z or a click)
+// clears and focuses the counters under its title; the mirror's checks of
+// the counters.
+TEST_F(TeclasLeitura5, LeituraMemoriaFiscal) {
+    NoPrograma([&](Programa&) {
+        const auto porCRZ = [](ui::Form& f) { dynamic_cast<TFrmLMF&>(f).RdgCRZClick(); };
+        LinhaTecla alt{"fiscal memory reading: Alt+Z", "EdtDataIni", "{Alt+Z}", Efeito::Foco, "EdtCRZInicial"};
+        alt.antes = [](ui::Form& f) { dynamic_cast<TFrmLMF&>(f).RdgPeriodoClick(); };
+        alt.confere = [](ui::Form& f) {
+            const auto& l = dynamic_cast<TFrmLMF&>(f);
+            return l.LabelTitulo->Caption() == "Intervalo de CRZ" ? "" : "titled " + l.LabelTitulo->Caption();
+        };
+        LinhaTecla vazias = Dialogo("fiscal memory reading: the mirror with no counters", "BtnGravarEspelho",
+                                    "{Enter}", "Verifique as Reduções digitadas");
+        vazias.antes = [porCRZ, proprio = vazias.antes](ui::Form& f) {
+            porCRZ(f);
+            proprio(f);
+        };
+        LinhaTecla menor = Dialogo("fiscal memory reading: the mirror with a final below the initial",
+                                   "BtnGravarEspelho", "{Enter}", "A Redução Final esta menor que Redução Inicial");
+        menor.antes = [porCRZ, proprio = menor.antes](ui::Form& f) {
+            porCRZ(f);
+            auto& l = dynamic_cast<TFrmLMF&>(f);
+            l.EdtCRZInicial->SetText("5");
+            l.EdtCRZFinal->SetText("3");
+            proprio(f);
+        };
+        for (LinhaTecla* l : {&vazias, &menor})
+            l->confere = [proprio = l->confere](ui::Form& f) -> std::string {
+                const std::string r = proprio(f);
+                if (!r.empty()) return r;
+                return ui::testing::NomeDoFoco() == "EdtCRZInicial" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+            };
+        RodaTabela({alt, vazias, menor}, PeloMenuFiscal("BtnLMFC"));
+    });
+}
+
+// The printer's programming forms to their ends: the last coupon's
+// cancellation refuses an empty number and closes on another coupon's; the
+// management report's index takes two digits; "&Sair" closes.
+TEST_F(TeclasLeitura5, ProgramacaoECancelamento) {
+    NoPrograma([&](Programa&) {
+        const auto limpa = [](ui::Form& f) { dynamic_cast<TFrmCancelaCupomFiscal&>(f).EdtCOO->SetText(""); };
+        LinhaTecla digitos{"coupon cancellation: the COO takes digits", "EdtCOO", "a1b", Efeito::Valor, "1", "EdtCOO"};
+        digitos.antes = limpa;
+        LinhaTecla vazio = Dialogo("coupon cancellation: Confirma with no COO", "Button1", "{Enter}",
+                                   "Digite o COO do Cupom Fiscal");
+        vazio.antes = [limpa, proprio = vazio.antes](ui::Form& f) {
+            limpa(f);
+            proprio(f);
+        };
+        vazio.confere = [proprio = vazio.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            if (f.ModalResult() != 0 || !f.Showing()) return "the form closed";
+            return ui::testing::NomeDoFoco() == "EdtCOO" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        LinhaTecla outro = Dialogo("coupon cancellation: Confirma on another coupon", "Button1", "{Enter}",
+                                   "Cupom Fiscal não pode ser cancelado");
+        outro.antes = [proprio = outro.antes](ui::Form& f) {
+            auto& c = dynamic_cast<TFrmCancelaCupomFiscal&>(f);
+            const std::string atual = c.EdtCOO->Text();
+            c.EdtCOO->SetText(atual == "999999" ? "999998" : "999999");
+            proprio(f);
+        };
+        outro.confere = [proprio = outro.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return f.ModalResult() != 0 || !f.Showing() ? "" : "the form left open";
+        };
+        RodaTabela({digitos, vazio, outro, {"coupon cancellation: Enter on Sair", "Button2", "{Enter}", Efeito::Fecha, ""}},
+                   PeloMenu("L006"));
+        RodaTabela(
+            {
+                {"management report: the index takes two digits", "EdtIndice", "123", Efeito::Valor, "12", "EdtIndice"},
+                {"management report: Enter on Sair", "BtnCancelar", "{Enter}", Efeito::Fecha, ""},
+            },
+            PeloMenu("ProgramarRelatriogerencial1"));
+        RodaTabela({{"tax rates: Enter on Sair", "BtnCancelar", "{Enter}", Efeito::Fecha, ""}}, PeloMenu("L011"));
+    });
+}
+
+}  // namespace
+}  // namespace pos
