@@ -17,6 +17,8 @@
 
 #include <QMenu>
 
+#include <filesystem>
+
 namespace pos {
 namespace {
 
@@ -221,6 +223,92 @@ TEST_F(TeclasLeitura5, ProgramacaoECancelamento) {
             PeloMenu("ProgramarRelatriogerencial1"));
         RodaTabela({{"tax rates: Enter on Sair", "BtnCancelar", "{Enter}", Efeito::Fecha, ""}}, PeloMenu("L011"));
     });
+}
+
+// The NFC-e manager's windows to their ends: the pending sends' count of one
+// document; the XML synchronisation's "Limpar Caminhos" and a copy with no
+// folder; the accounting console's refusals with no integration set up and
+// its "Desativar".
+TEST_F(TeclasLeitura5, JanelasDoGerenciador) {
+    NoPrograma([&](Programa& p) {
+        const auto pendentes = Modal([] {
+            gerenciador::TfEnvioPendentes f;
+            f.VerificaPendentes(platform::sys::Date());
+        });
+        RodaTabela({{"pending sends: shown with the count of one", "", "", Efeito::Valor,
+                     "Foi encontrado no sistema: 001 NFC-e Pendente!", "lblnotas"}},
+                   pendentes);
+
+        const auto copia = [this](const std::function<void(ui::Form&)>& naJanela) {
+            PeloMenu("G1")([&](ui::Form& g) {
+                OnNextModal([&](ui::Form& c) { naJanela(c); });
+                dynamic_cast<TfrmGerenciador&>(g).E1->Click();
+                Fecha(g);
+            });
+        };
+        const auto limpa = [](ui::Form& f) {
+            auto& c = dynamic_cast<gerenciador::TfCopiaXML&>(f);
+            // A folder of its own, so that there is something to clear.
+            c.Button3->Click();
+        };
+        LinhaTecla limpar{"XML synchronisation: Enter on Limpar Caminhos", "Button3", "{Enter}", Efeito::Confere, ""};
+        limpar.antes = [this](ui::Form& f) {
+            auto& c = dynamic_cast<gerenciador::TfCopiaXML&>(f);
+            std::filesystem::create_directories(home.Path() + "xmls5/NFCe");
+            OnNextFileDialog(home.Path() + "xmls5");
+            c.Button2->Click();
+        };
+        limpar.confere = [](ui::Form& f) {
+            const auto& c = dynamic_cast<gerenciador::TfCopiaXML&>(f);
+            return c.copia.CheckListBox1.empty() && c.CheckListBox1->Cells(1, 1).empty() ? "" : "folders left in the list";
+        };
+        LinhaTecla nada{"XML synchronisation: Copiar XMLs with no folder", "BtnOk", "{Enter}", Efeito::Mensagem,
+                        "Cópia concluída! 0 arquivos XML copiados."};
+        nada.antes = limpa;
+        RodaTabela({limpar, nada, {"XML synchronisation: Enter on Fechar", "Button1", "{Enter}", Efeito::Fecha, ""}},
+                   copia);
+
+        const std::string ini = platform::sys::IncludeTrailingPathDelimiter(p.DM->Pasta) + "QUORVELA_01.ini";
+        std::filesystem::remove(ini);
+        const auto console = PelaTecla(PeloMenu("G1"), "BtnGerOnvio", "{Enter}");
+        const std::string semConfig =
+            "Não foi configurado o servidor de integração contábil, por favor clique em configurar!";
+        LinhaTecla vazia{"accounting console: Enviar todos with an empty list", "Button2", "{Enter}", Efeito::Mensagem,
+                         "Erro: Nenhuma NFC-e foi selecionada para o envio!"};
+        vazia.antes = [](ui::Form& f) {
+            auto& c = dynamic_cast<gerenciador::TFrmGerOnvio&>(f);
+            c.dtinicial->SetDate(platform::sys::Date() + 400);
+            c.dtfinal->SetDate(platform::sys::Date() + 401);
+            c.BtnOk->Click();
+        };
+        LinhaTecla desativa{"accounting console: Desativar", "", "", Efeito::Confere, ""};
+        desativa.mouse = "Desativar";
+        desativa.confere = [ini](ui::Form& f) -> std::string {
+            const auto& c = dynamic_cast<gerenciador::TFrmGerOnvio&>(f);
+            const std::string tipo = platform::sys::TIniFile(ini).ReadString("GERAL", "TIPO", "");
+            if (tipo != "0") return "TIPO \"" + tipo + "\"";
+            if (c.GbServidor->Enabled()) return "the sending left enabled";
+            return c.GbServidor->Caption() == "Servidor de integração / DESATIVADO" ? ""
+                                                                                      : "titled " + c.GbServidor->Caption();
+        };
+        // The list opens on its first document (today's pending one), which the buttons take.
+        RodaTabela({{"accounting console: Consultar Documento with no settings", "BtnConsultaNota", "{Enter}",
+                     Efeito::Mensagem, semConfig},
+                    {"accounting console: Reenviar with no settings", "BtnReenviarXml", "{Enter}", Efeito::Mensagem,
+                     semConfig},
+                    vazia},
+                   console);
+        platform::sys::TIniFile(ini).WriteString("GERAL", "TIPO", "2");
+        RodaTabela({{"accounting console: Consultar Documento on Onvio of a document never sent", "BtnConsultaNota",
+                     "{Enter}", Efeito::Mensagem, "Nota não enviada para ONVIO."},
+                    {"accounting console: Reenviar a pending document", "BtnReenviarXml", "{Enter}", Efeito::Mensagem,
+                     "NFCe pendente! por favor regularize o envio!"},
+                    desativa},
+                   console);
+    }, {"UPDATE CAIXA SET NFCE_SERIE = 1",
+        // A pending NFC-e of today: its number without a key's authorisation.
+        "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, "
+        "INUTILIZADA, CANCELADA_VEN, OFFLINE) VALUES (9101, 1, 1, CURRENT_DATE, 1, 1, '', 'N', 0, 0, 1)"});
 }
 
 }  // namespace
