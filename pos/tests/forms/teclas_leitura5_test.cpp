@@ -5,10 +5,13 @@
 // cancellation's checks.
 #include "pos/tests/forms/teclas.h"
 
+#include "pos/forms/cad_rapido.h"
+#include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/configurador.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/main_form.h"
+#include "pos/forms/mesas.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <platform/cert/stored_secret.h>
@@ -235,8 +238,25 @@ TEST_F(TeclasLeitura5, JanelasDoGerenciador) {
             gerenciador::TfEnvioPendentes f;
             f.VerificaPendentes(platform::sys::Date());
         });
+        LinhaTecla semPasta{"pending sends: Recuperar Autorização by the left button, no folder of the NFC-e", "", "",
+                            Efeito::Mensagem,
+                            "Nenhuma pasta de XML contendo dados da NFC-e selecionada foi localizada! tente com o "
+                            "botão direito do mouse e informe um caminho..."};
+        semPasta.mouse = "AdvGlowButton6";
+        LinhaTecla cancelado{"pending sends: Recuperar Autorização by the right button, the file dialog cancelled", "",
+                             "", Efeito::Confere, ""};
+        cancelado.antes = [this](ui::Form&) { OnNextFileDialog(""); };
+        cancelado.mouse = "dir AdvGlowButton6";
+        cancelado.confere = [](ui::Form& f) -> std::string {
+            const auto& e = dynamic_cast<gerenciador::TfEnvioPendentes&>(f);
+            if (!e.Showing()) return "the form closed";
+            return e.lblnotas->Caption() == "Foi encontrado no sistema: 001 NFC-e Pendente!" ? ""
+                                                                                              : "the label " +
+                                                                                                    e.lblnotas->Caption();
+        };
         RodaTabela({{"pending sends: shown with the count of one", "", "", Efeito::Valor,
-                     "Foi encontrado no sistema: 001 NFC-e Pendente!", "lblnotas"}},
+                     "Foi encontrado no sistema: 001 NFC-e Pendente!", "lblnotas"},
+                    semPasta, cancelado},
                    pendentes);
 
         const auto copia = [this](const std::function<void(ui::Form&)>& naJanela) {
@@ -309,6 +329,81 @@ TEST_F(TeclasLeitura5, JanelasDoGerenciador) {
         // A pending NFC-e of today: its number without a key's authorisation.
         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, "
         "INUTILIZADA, CANCELADA_VEN, OFFLINE) VALUES (9101, 1, 1, CURRENT_DATE, 1, 1, '', 'N', 0, 0, 1)"});
+}
+
+// The delivery slot's keys on the tables screen: Ctrl+O edits the delivery
+// observations, Ctrl+F12 the customer's fee (shown on the customer line),
+// Ctrl+E sends the order out and asks to print its ticket.
+TEST_F(TeclasLeitura5, DeliveryNaTelaDeMesas) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        auto primeira = std::make_shared<bool>(true);
+        // Slot 61 opened by its number; the first time it asks its customer
+        // and its observations.
+        const auto abre61 = [this, primeira](ui::Form& f) {
+            auto& m = dynamic_cast<TFrmMesas&>(f);
+            if (*primeira) {
+                *primeira = false;
+                OnNextModal([](ui::Form& c) {
+                    auto& l = dynamic_cast<TfrmLimite&>(c);
+                    l.QClientes->SetRow(1);
+                    l.btnConfirmarClick();
+                });
+                OnNextModal([](ui::Form& d) {
+                    dynamic_cast<TfrmEntradaValoresDiversos&>(d).edtMemo->SetText("portão azul");
+                    dynamic_cast<TfrmEntradaValoresDiversos&>(d).btnConfirma->Click();
+                });
+            }
+            m.EdtMesa->SetFocus();
+            Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento do Delivery?"
+            EXPECT_TRUE(ui::automation::SendKeys("61{Enter}"));
+            ProcessEvents();
+            Messages().ClearAnswers();
+            EXPECT_GT(m.CodContaAtual, 0) << "slot 61 not opened";
+        };
+        const std::string conta = "SELECT MAX(C.CODIGO) FROM CONTA_CLIENTE C JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA "
+                                  "WHERE M.DESCRICAO = '000061' AND M.COD_EMP = 1";
+        auto visto = std::make_shared<std::string>();
+        LinhaTecla obs{"tables: Ctrl+O on a delivery order", "EdtCodGarcon", "{Ctrl+O}", Efeito::Confere, ""};
+        obs.antes = [this, abre61, visto](ui::Form& f) {
+            abre61(f);
+            OnNextModal([visto](ui::Form& d) {
+                auto& e = dynamic_cast<TfrmEntradaValoresDiversos&>(d);
+                *visto = e.pnlCaption->Caption() + " | " + e.edtMemo->Text();
+                e.btnCancela->Click();
+            });
+        };
+        obs.confere = [visto](ui::Form&) {
+            return *visto == "Observações da entrega | PORTÃO AZUL" ? "" : "shown: " + *visto;
+        };
+        LinhaTecla taxa{"tables: Ctrl+F12 on a delivery order", "EdtCodGarcon", "{Ctrl+F12}", Efeito::Confere, ""};
+        taxa.antes = [this, abre61, visto](ui::Form& f) {
+            abre61(f);
+            OnNextModal([visto](ui::Form& d) {
+                auto& e = dynamic_cast<TfrmEntradaValoresDiversos&>(d);
+                *visto = e.pnlCaption->Caption();
+                e.edtValor->SetValue(6.5);
+                e.btnConfirma->Click();
+            });
+        };
+        taxa.confere = [this, visto, conta](ui::Form& f) -> std::string {
+            if (*visto != "Nova taxa de entrega") return "shown: " + *visto;
+            const std::string cli = Um("SELECT COD_CLI FROM CONTA_CLIENTE WHERE CODIGO = (" + conta + ")");
+            if (Um("SELECT CAST(DELIVERY_TAXA_ENTREGA * 100 AS INTEGER) FROM CLIENTE WHERE COD_CLI = " + cli) != "650")
+                return "the customer's fee not stored";
+            const std::string l = dynamic_cast<TFrmMesas&>(f).lblCliente->Caption();
+            return l.find("(CTRL + F12 ) TAXA ENTREGA: R$ 6,50") != std::string::npos ? "" : "the customer line " + l;
+        };
+        LinhaTecla entrega{"tables: Ctrl+E on a delivery order", "EdtCodGarcon", "{Ctrl+E}", Efeito::Mensagem,
+                           "Deseja imprimir as informações de entrega agora?"};
+        entrega.resposta = ui::IDNO;
+        entrega.antes = abre61;
+        entrega.confere = [this, conta](ui::Form&) {
+            return Um("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = (" + conta + ")") == "5" ? "" : "the order not out";
+        };
+        RodaTabela({obs, taxa, entrega}, PeloMenu("A1"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1",
+        "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (61, 1, 'S', '000061')"});
 }
 
 }  // namespace
