@@ -12,11 +12,13 @@
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/mesas.h"
+#include "pos/forms/transf_mesa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <platform/cert/stored_secret.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/util/text.h>
 
 #include <QMenu>
 
@@ -404,6 +406,95 @@ TEST_F(TeclasLeitura5, DeliveryNaTelaDeMesas) {
         RodaTabela({obs, taxa, entrega}, PeloMenu("A1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1",
         "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (61, 1, 'S', '000061')"});
+}
+
+// The transfer window (F8 of the tables screen) to its ends: the same number
+// in both fields, OK with none, "Transferir Tudo" to a free table (asked,
+// done, the screen on the new table) and to an occupied one answered Não
+// (the screen still goes to it).
+TEST_F(TeclasLeitura5, TransferenciaDeMesa) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+                // Tables 5 and 6 opened with an item each, as the waiter does.
+        const auto abertas = [this](ui::Form& f) {
+            auto& m = dynamic_cast<TFrmMesas&>(f);
+            for (const char* n : {"5", "6"}) {
+                m.EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                EXPECT_TRUE(ui::automation::SendKeys(std::string(n) + "{Enter}"));
+                Messages().ClearAnswers();
+                m.EdtCodPro->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
+            }
+            // The screen cleared (F4), so that only the transfer puts a table on it.
+            m.EdtMesa->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("{F4}"));
+            m.EdtMesa->SetFocus();
+        };
+        const auto numeros = [](const char* origem, const char* destino, bool ok) {
+            return [origem, destino, ok](ui::Form& f) {
+                auto& t = dynamic_cast<TFrmTransfMesa&>(f);
+                t.EdtOrigem->SetText(origem);
+                t.EdtDestino->SetText(destino);
+                if (ok) t.BtnOKClick();
+            };
+        };
+        LinhaTecla igual = Dialogo("transfer: Tab out of a destination equal to the origin", "EdtDestino", "{Tab}",
+                                   "Mesa destino não pode ser igual a Mesa origem");
+        igual.antes = [numeros, proprio = igual.antes](ui::Form& f) {
+            numeros("5", "5", false)(f);
+            proprio(f);
+        };
+        igual.confere = [proprio = igual.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return ui::testing::NomeDoFoco() == "EdtDestino" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        LinhaTecla vazio = Dialogo("transfer: Enter on OK with no numbers", "BtnOK", "{Enter}",
+                                   "Verifique os números das Mesas");
+        vazio.confere = [proprio = vazio.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return ui::testing::NomeDoFoco() == "EdtOrigem" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        // What the screen shows once the transfer closed (checked on the screen after its modal end).
+        auto destino = std::make_shared<std::string>();
+        const auto naTela = [destino](const char* numero) {
+            return [destino, numero](ui::Form& f) -> std::string {
+                if (f.Showing() && f.ModalResult() == 0) return "the transfer left open";
+                *destino = numero;
+                return "";
+            };
+        };
+        const auto confereTela = [this, destino](ui::Form& f) {
+            if (destino->empty()) return;
+            auto& m = dynamic_cast<TFrmMesas&>(f);
+            const std::string aberta = Um("SELECT C.CODIGO FROM CONTA_CLIENTE C JOIN MESAS_ADICIONAIS M ON M.COD = "
+                                          "C.CONTA WHERE C.STATUS = 0 AND M.COD_EMP = 1 AND M.COD = " + *destino);
+            EXPECT_EQ(platform::util::Trim(m.EdtMesa->Text()), *destino) << "the screen after the transfer";
+            EXPECT_EQ(std::to_string(m.CodContaAtual), aberta) << "the screen not on table " << *destino << "'s account";
+            destino->clear();
+        };
+        LinhaTecla tudo = Dialogo("transfer: Enter on Transferir Tudo to a free table", "BtnTransfTudo", "{Enter}",
+                                  "Troca efetuada com sucesso");
+        tudo.antes = [this, numeros, proprio = tudo.antes](ui::Form& f) {
+            numeros("5", "71", true)(f);
+            proprio(f);
+            Messages().Answer(ui::IDYES);  // "Confirma a transferência de Mesa?"
+        };
+        tudo.confere = [this, naTela, proprio = tudo.confere](ui::Form& f) -> std::string {
+            Messages().ClearAnswers();
+            const std::string r = proprio(f);
+            return r.empty() ? naTela("71")(f) : r;
+        };
+        LinhaTecla junta{"transfer: Enter on Transferir Tudo to an occupied table answered Não", "BtnTransfTudo",
+                         "{Enter}", Efeito::Mensagem, "Mesa 6 Ocupada, Deseja juntar as Mesas?"};
+        junta.resposta = ui::IDNO;
+        junta.antes = numeros("5", "6", true);
+        junta.confere = naTela("6");
+        RodaTabela({igual, vazio, junta, tudo}, PelaTecla(PeloMenu("A1"), "EdtMesa", "{F8}", abertas, confereTela));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
+        "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (71, 1, 'N', '000071')"});
 }
 
 }  // namespace
