@@ -5,9 +5,11 @@
 // cancellation's checks.
 #include "pos/tests/forms/teclas.h"
 
+#include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cad_rapido.h"
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/configurador.h"
+#include "pos/forms/detalhes_item_mesa.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/main_form.h"
@@ -18,6 +20,7 @@
 #include <platform/cert/stored_secret.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/testing/mouse.h>
 #include <platform/util/text.h>
 
 #include <QMenu>
@@ -495,6 +498,98 @@ TEST_F(TeclasLeitura5, TransferenciaDeMesa) {
         RodaTabela({igual, vazio, junta, tudo}, PelaTecla(PeloMenu("A1"), "EdtMesa", "{F8}", abertas, confereTela));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
         "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (71, 1, 'N', '000071')"});
+}
+
+// The tables screen's customer windows read again: the chooser's find by
+// Enter, the quick register's Enter and its checks on leaving the document
+// and the birth date.
+TEST_F(TeclasLeitura5, JanelasDasMesas) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto tela = PeloMenu("A1");
+        // The chooser as opening table 3 shows it in a shop with consumption limits.
+        const auto limite = [this, tela](const std::function<void(ui::Form&)>& naJanela) {
+            tela([&](ui::Form& f) {
+                dynamic_cast<TFrmMesas&>(f).EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                OnNextModal([&](ui::Form& l) { naJanela(l); });
+                EXPECT_TRUE(ui::automation::SendKeys("3{Enter}"));
+                Messages().ClearAnswers();
+                DescartaModaisAlem(0);
+                Fecha(f);
+            });
+        };
+        const std::string nome = Um("SELECT FIRST 1 NOME_CLI FROM CLIENTE WHERE ATIVO_CLI = 'S' ORDER BY COD_CLI");
+        RodaTabela({{"customer and limit: Enter in Localizar finds", "edtLozaliza", nome + "{Enter}", Efeito::Foco,
+                     "QClientes"}},
+                   limite);
+
+        const auto cadastro = PelaTecla(limite, "", "{F2}");
+        LinhaTecla enter{"quick customer: Enter in the name moves on", "edtNome", "{Enter}", Efeito::Confere, ""};
+        enter.confere = [](ui::Form&) {
+            return ui::testing::NomeDoFoco() != "edtNome" ? "" : std::string("the focus stayed on the name");
+        };
+        const auto volta = [](const char* campo) {
+            return [campo](ui::Form&) {
+                return ui::testing::NomeDoFoco() == campo ? "" : "the focus on " + ui::testing::NomeDoFoco();
+            };
+        };
+        LinhaTecla cnpj = Dialogo("quick customer: Tab out of a document of 12 digits", "dbedtCNPJ_CLI",
+                                  "123456789012{Tab}", "CNPJ Inválido! Deve possuir 14 dígitos.");
+        LinhaTecla nasc = Dialogo("quick customer: Tab out of a birth date that is none", "edtNasc2", "31022020{Tab}",
+                                  "Data Inválida");
+        for (auto [l, campo] : {std::pair{&cnpj, "dbedtCNPJ_CLI"}, std::pair{&nasc, "edtNasc2"}})
+            l->confere = [volta, c = campo, proprio = l->confere](ui::Form& f) -> std::string {
+                const std::string r = proprio(f);
+                return r.empty() ? volta(c)(f) : r;
+            };
+        RodaTabela({enter, cnpj, nasc}, cadastro);
+
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_LIMITECONSUMO = 'S'"});
+}
+
+// Table 5 with an item: the advance added by Enter in its description (the
+// value as typed), the item details' "Fechar".
+TEST_F(TeclasLeitura5, AdiantamentoEDetalhes) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto tela = PeloMenu("A1");
+        // Table 5 with an item: its advances (Ctrl+A) and the item's details (a double click).
+        const auto comItem = [this](ui::Form& f) {
+            auto& m = dynamic_cast<TFrmMesas&>(f);
+            m.EdtMesa->SetFocus();
+            Messages().Answer(ui::IDYES);
+            EXPECT_TRUE(ui::automation::SendKeys("5{Enter}"));
+            Messages().ClearAnswers();
+            m.EdtCodPro->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
+        };
+        LinhaTecla adianta{"advances: Enter in the description adds the value as typed", "edtDescricao", "SINAL{Enter}",
+                           Efeito::Confere, ""};
+        adianta.antes = [](ui::Form& f) {
+            auto& a = dynamic_cast<TfrmAdiantamentosMesa&>(f);
+            a.edtValor->SetText("7,00");
+        };
+        adianta.confere = [this](ui::Form& f) -> std::string {
+            const auto& a = dynamic_cast<TfrmAdiantamentosMesa&>(f);
+            const std::string v = Um("SELECT CAST(VALOR * 100 AS INTEGER) FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = " +
+                                     std::to_string(a.CodigoDaMesa) + " AND DESCRICAO = 'SINAL'");
+            if (v != "700") return "stored " + v;
+            return ui::testing::NomeDoFoco() == "cbbMoedas" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        RodaTabela({adianta}, PelaTecla(tela, "EdtMesa", "{Ctrl+A}", comItem));
+        const auto detalhes = [this, tela, comItem](const std::function<void(ui::Form&)>& naJanela) {
+            tela([&](ui::Form& f) {
+                comItem(f);
+                auto& m = dynamic_cast<TFrmMesas&>(f);
+                m.DBGrid1->SetRow(1);
+                OnNextModal([&](ui::Form& d) { naJanela(d); });
+                ui::testing::MouseDoubleClick(*m.DBGrid1);
+                Fecha(f);
+            });
+        };
+        RodaTabela({{"item details: Enter on Fechar", "btnFechar", "{Enter}", Efeito::Fecha, ""}}, detalhes);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
 }  // namespace
