@@ -9,12 +9,14 @@
 #include "pos/forms/cad_rapido.h"
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/configurador.h"
+#include "pos/forms/delivery.h"
 #include "pos/forms/detalhes_item_mesa.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/transf_mesa.h"
+#include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <platform/cert/stored_secret.h>
@@ -407,6 +409,27 @@ TEST_F(TeclasLeitura5, DeliveryNaTelaDeMesas) {
             return Um("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = (" + conta + ")") == "5" ? "" : "the order not out";
         };
         RodaTabela({obs, taxa, entrega}, PeloMenu("A1"));
+
+        // The delivery orders (F7 on the delivery grid): "&Em Entrega" lists the order
+        // sent out, and Enter in the find field searches again in that state.
+        const auto emEntrega = [](ui::Form& f) -> std::string {
+            const auto& c = dynamic_cast<TFrmConsDelivery&>(f);
+            for (int r = 1; r < c.DBGrid1->RowCount(); ++r)
+                for (int col = 0; col < c.DBGrid1->ColCount(); ++col)
+                    if (c.DBGrid1->Cells(col, r) == "EM ENTREGA") return "";
+            return "no order EM ENTREGA listed";
+        };
+        LinhaTecla botao{"delivery orders: Em Entrega", "", "", Efeito::Confere, ""};
+        botao.mouse = "BtnEmEntrega";
+        botao.confere = emEntrega;
+        LinhaTecla procura{"delivery orders: Enter in the find field keeps the state", "edtLozaliza", "{Enter}",
+                           Efeito::Confere, ""};
+        procura.antes = [](ui::Form& f) { dynamic_cast<TFrmConsDelivery&>(f).BtnEmEntrega->Click(); };
+        procura.confere = [emEntrega](ui::Form& f) -> std::string {
+            if (dynamic_cast<TFrmConsDelivery&>(f).Estado != 5) return "the state left";
+            return emEntrega(f);
+        };
+        RodaTabela({botao, procura}, PelaTecla(PeloMenu("A1"), "MostraDelivery", "{F7}"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1",
         "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (61, 1, 'S', '000061')"});
 }
@@ -589,6 +612,86 @@ TEST_F(TeclasLeitura5, AdiantamentoEDetalhes) {
             });
         };
         RodaTabela({{"item details: Enter on Fechar", "btnFechar", "{Enter}", Efeito::Fecha, ""}}, detalhes);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The tables screen's receipt and its label buttons: F6 (and a click on its
+// label) hands the account to the sale screen; F6 on an account whose items
+// are all cancelled refuses; the labels of F7, F8, F10, F1 and Esc do what
+// their keys do.
+TEST_F(TeclasLeitura5, RecebimentoEBotoesDaTela) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        const auto abre = [this](const char* numero, bool item) {
+            return [this, numero, item](ui::Form& f) {
+                auto& m = dynamic_cast<TFrmMesas&>(f);
+                m.EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                EXPECT_TRUE(ui::automation::SendKeys(std::string(numero) + "{Enter}"));
+                Messages().ClearAnswers();
+                if (!item) return;
+                m.EdtCodPro->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
+            };
+        };
+        // The sale screen the receipt opens: its tag and account kept, the sale dropped.
+        auto vista = std::make_shared<std::string>();
+        const auto venda = [this, vista](ui::Form&) {
+            vista->clear();
+            OnNextModal([vista](ui::Form& v) {
+                auto& tela = dynamic_cast<TFrmVendasCaixa&>(v);
+                *vista = std::to_string(tela.Tag()) + " " + std::to_string(Venda().CodContaCliente);
+                if (Venda().CodVenda > 0) tela.Venda_.CancelaTudo(false);
+                tela.SetModalResult(ui::mrCancel);
+            });
+        };
+        auto conta = std::make_shared<int>(0);
+        const auto recebe = [abre, venda, conta](LinhaTecla l) {
+            l.antes = [abre, venda, conta](ui::Form& f) {
+                abre("5", true)(f);
+                *conta = dynamic_cast<TFrmMesas&>(f).CodContaAtual;
+                venda(f);
+            };
+            return l;
+        };
+        const auto entregue = [this, vista, conta](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            const std::string esperado = "1 " + std::to_string(*conta);
+            return *vista == esperado ? "" : "the sale screen \"" + *vista + "\", not \"" + esperado + "\"";
+        };
+        LinhaTecla f6 = recebe({"tables: F6 with an item", "EdtCodPro", "{F6}", Efeito::Confere, ""});
+        f6.confere = entregue;
+        LinhaTecla rotulo = recebe({"tables: a click on F6 Recebimento", "", "", Efeito::Confere, ""});
+        rotulo.mouse = "lblF6";
+        rotulo.confere = entregue;
+        LinhaTecla cancelados = Dialogo("tables: F6 on an account of cancelled items", "EdtCodPro", "{F6}",
+                                        "Não é possível efetuar o recebimento, não existe item válido adicionado!  ");
+        cancelados.antes = [this, abre, proprio = cancelados.antes](ui::Form& f) {
+            abre("6", true)(f);
+            // Its only item cancelled by Delete in the items, answered Sim.
+            auto& m = dynamic_cast<TFrmMesas&>(f);
+            m.DBGrid1->SetFocus();
+            m.DBGrid1->SetRow(1);
+            Messages().Answer(ui::IDYES);
+            EXPECT_TRUE(ui::automation::SendKeys("{Delete}"));
+            Messages().ClearAnswers();
+            proprio(f);
+        };
+        LinhaTecla f10 = Dialogo("tables: a click on F10 Cancelamento with no table", "", "",
+                                 "Nenhuma mesa válida está selecionada, por favor selecione a mesa!");
+        f10.mouse = "lblF10";
+        LinhaTecla ajuda{"tables: a click on F1 Ajuda", "", "", Efeito::Confere, ""};
+        ajuda.mouse = "lblF1";
+        ajuda.confere = [](ui::Form& f) {
+            return dynamic_cast<TFrmMesas&>(f).PanelAjuda->Visible() ? "" : "no help panel";
+        };
+        LinhaTecla consulta{"tables: a click on F7 Consulta Mesas", "", "", Efeito::Abre, "FrmConsMesasAbertas"};
+        consulta.mouse = "lblF7";
+        LinhaTecla transf{"tables: a click on F8 Transf. de Mesa", "", "", Efeito::Abre, "FrmTransfMesa"};
+        transf.mouse = "lblF8";
+        LinhaTecla fecha{"tables: a click on ESC Fechar", "", "", Efeito::Fecha, ""};
+        fecha.mouse = "lblEsc";
+        RodaTabela({f6, rotulo, cancelados, f10, ajuda, consulta, transf, fecha}, PeloMenu("A1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
