@@ -20,6 +20,7 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <platform/cert/stored_secret.h>
+#include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/mouse.h>
@@ -187,6 +188,19 @@ TEST_F(TeclasLeitura5, LeituraMemoriaFiscal) {
                 return ui::testing::NomeDoFoco() == "EdtCRZInicial" ? "" : "the focus on " + ui::testing::NomeDoFoco();
             };
         RodaTabela({alt, vazias, menor}, PeloMenuFiscal("BtnLMFC"));
+
+        // The registers file of the total stock: Enter on "&Gerar Arquivo" ends announcing the file.
+        P().DM->config.PastaPAF = dados.Path() + "paf/";
+        const std::string hoje = platform::sys::FormatDateTime("ddmmyyyy", platform::sys::Date());
+        const std::string arquivo = P().DM->config.PastaPAF + "RegistrosPAF" + hoje + hoje + ".TXT";
+        LinhaTecla total = Dialogo("registers file: Enter on Gerar Arquivo of the total stock", "BtnGeraArquivo",
+                                   "{Enter}", "Arquivo " + arquivo + " gerado com sucesso");
+        total.confere = [arquivo, proprio = total.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return platform::sys::FileExists(arquivo) ? "" : "no file " + arquivo;
+        };
+        RodaTabela({total}, PeloMenuFiscal("btnRegistrosPafEcf"));
     });
 }
 
