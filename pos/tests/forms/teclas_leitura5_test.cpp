@@ -14,6 +14,7 @@
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/main_form.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
@@ -201,6 +202,26 @@ TEST_F(TeclasLeitura5, LeituraMemoriaFiscal) {
             return platform::sys::FileExists(arquivo) ? "" : "no file " + arquivo;
         };
         RodaTabela({total}, PeloMenuFiscal("btnRegistrosPafEcf"));
+
+        // The sales of the period: Enter on "&OK" writes the file chosen and announces it.
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        const auto anuncia = [this, vistos](const char* nome, int indice) {
+            LinhaTecla l{std::string("sales of the period: Enter on OK for ") + nome, "BtnOK", "{Enter}", Efeito::Confere,
+                         ""};
+            l.antes = [this, vistos, indice](ui::Form& f) {
+                dynamic_cast<TFrmVendasPeriodo&>(f).RadioGroup1->SetItemIndex(indice);
+                Registra(vistos, 1)(f);
+            };
+            l.confere = [this, vistos](ui::Form&) -> std::string {
+                DescartaModaisAlem(0);
+                const std::string inicio = "Arquivo gerado com sucesso!\r";
+                const std::string t = vistos->empty() ? "" : vistos->front();
+                if (t.rfind(inicio, 0) != 0) return "said \"" + t + "\"";
+                return "";
+            };
+            return l;
+        };
+        RodaTabela({anuncia("Sintegra", 0), anuncia("EFD", 1)}, PeloMenuFiscal("BtnVendasPeriodo"));
     });
 }
 
