@@ -101,7 +101,8 @@ TEST_F(TeclasLeitura5, JanelaPrincipal) {
 }
 
 // The configurator on the station's own register: "Configurar Caixa" asks
-// before it changes it, and Não leaves the register's number to type again.
+// before it changes it, and Não leaves the register's number to type again;
+// a wrong password and a server that does not answer are refused.
 TEST_F(TeclasLeitura5, ConfiguradorCaixaExistente) {
     NoPrograma([&](Programa&) {
         LinhaTecla existe = Dialogo("configurator: Enter on Configurar Caixa of an existing register", "btnGravaCaixa",
@@ -121,7 +122,30 @@ TEST_F(TeclasLeitura5, ConfiguradorCaixaExistente) {
             if (!r.empty()) return r;
             return ui::testing::NomeDoFoco() == "edtNumCaixa" ? "" : "the focus on " + ui::testing::NomeDoFoco();
         };
-        RodaTabela({existe}, PeloMenu("CFG1"));
+        LinhaTecla senha = Dialogo("configurator: Enter on Configuração Inicial with a wrong password", "sSpeedButton1",
+                                   "{Enter}", "Senha de Admin incorreta");
+        senha.antes = [proprio = senha.antes](ui::Form& f) {
+            dynamic_cast<TfrmPrincipal&>(f).edtSenha->SetText("errada");
+            proprio(f);
+        };
+        LinhaTecla servidor = Dialogo("configurator: Enter on Conectar to a server that does not answer", "btnConectar",
+                                      "{Enter}",
+                                      "Não foi possível conectar no servidor\r1: Verifique se o nome ou IP está "
+                                      "correto\r2: Verifique se você tem acesso a rede\r3: Verifique no servidor se a "
+                                      "porta 3050 está liberada no Firewall");
+        servidor.antes = [proprio = servidor.antes](ui::Form& f) {
+            auto& c = dynamic_cast<TfrmPrincipal&>(f);
+            c.edtSenha->SetText("1234");
+            c.sSpeedButton1->Click();
+            c.edtNomeServidor->SetText("127.0.0.1/1");  // a port no server listens on
+            proprio(f);
+        };
+        servidor.confere = [proprio = servidor.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return ui::testing::NomeDoFoco() == "edtNomeServidor" ? "" : "the focus on " + ui::testing::NomeDoFoco();
+        };
+        RodaTabela({existe, senha, servidor}, PeloMenu("CFG1"));
     });
 }
 
