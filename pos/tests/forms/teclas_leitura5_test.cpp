@@ -9,6 +9,7 @@
 #include "pos/forms/cad_rapido.h"
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/configurador.h"
+#include "pos/forms/cons_mesas.h"
 #include "pos/forms/delivery.h"
 #include "pos/forms/detalhes_item_mesa.h"
 #include "pos/forms/ecf_programacao.h"
@@ -750,8 +751,48 @@ TEST_F(TeclasLeitura5, RecebimentoEBotoesDaTela) {
         transf.mouse = "lblF8";
         LinhaTecla fecha{"tables: a click on ESC Fechar", "", "", Efeito::Fecha, ""};
         fecha.mouse = "lblEsc";
-        RodaTabela({f6, rotulo, cancelados, f10, ajuda, consulta, transf, fecha}, PeloMenu("A1"));
+        // Ctrl+E belongs to a delivery order: a table's account is not sent out.
+        LinhaTecla ctrlE{"tables: Ctrl+E on a table that is no delivery slot", "EdtCodPro", "{Ctrl+E}",
+                         Efeito::Confere, ""};
+        ctrlE.antes = [abre, conta](ui::Form& f) {
+            abre("5", false)(f);
+            *conta = dynamic_cast<TFrmMesas&>(f).CodContaAtual;
+        };
+        ctrlE.confere = [this, conta](ui::Form&) {
+            return Um("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(*conta)) == "0"
+                       ? ""
+                       : "the account's status changed";
+        };
+        RodaTabela({f6, rotulo, cancelados, f10, ajuda, consulta, transf, ctrlE, fecha}, PeloMenu("A1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// The rooms' accounts (F7 of the rooms' screen): named for rooms, "&Fechadas"
+// enables "Imprimir" and "&Abertas" disables it again.
+TEST_F(TeclasLeitura5, ConsultaDeQuartos) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        LinhaTecla nome{"rooms' accounts: named for the rooms", "", "", Efeito::Confere, ""};
+        nome.confere = [](ui::Form& f) -> std::string {
+            const auto& c = dynamic_cast<TFrmConsMesasAbertas&>(f);
+            if (c.Caption() != "Consulta de quartos abertos") return "captioned " + c.Caption();
+            return c.DBGrid1->Cells(0, 0) == "QUARTO" ? "" : "the first column " + c.DBGrid1->Cells(0, 0);
+        };
+        const auto imprimir = [](bool ligado) {
+            return [ligado](ui::Form& f) -> std::string {
+                const auto* b = dynamic_cast<TFrmConsMesasAbertas&>(f).btnImprimir;
+                if (!b) return "no Imprimir";
+                return b->Enabled() == ligado ? "" : std::string("Imprimir ") + (ligado ? "disabled" : "enabled");
+            };
+        };
+        LinhaTecla fechadas{"rooms' accounts: Enter on Fechadas", "BtnFechadas", "{Enter}", Efeito::Confere, ""};
+        fechadas.confere = imprimir(true);
+        LinhaTecla abertas{"rooms' accounts: Enter on Abertas after Fechadas", "BtnAbertas", "{Enter}", Efeito::Confere,
+                           ""};
+        abertas.antes = [](ui::Form& f) { dynamic_cast<TFrmConsMesasAbertas&>(f).BtnFechadas->Click(); };
+        abertas.confere = imprimir(false);
+        RodaTabela({nome, fechadas, abertas}, PelaTecla(PeloMenu("A1"), "EdtMesa", "{F7}"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL'"});
 }
 
 }  // namespace
