@@ -495,7 +495,8 @@ TEST_F(TeclasLeitura5, DeliveryNaTelaDeMesas) {
 }
 
 // The transfer window (F8 of the tables screen) to its ends: the same number
-// in both fields, OK with none, "Transferir Tudo" to a free table (asked,
+// in both fields, OK with none, one item to a free table (offered, asked,
+// moved), "Transferir Tudo" to a free table (asked,
 // done, the screen on the new table) and to an occupied one answered Não
 // (the screen still goes to it).
 TEST_F(TeclasLeitura5, TransferenciaDeMesa) {
@@ -578,9 +579,25 @@ TEST_F(TeclasLeitura5, TransferenciaDeMesa) {
         junta.resposta = ui::IDNO;
         junta.antes = numeros("5", "6", true);
         junta.confere = naTela("6");
-        RodaTabela({igual, vazio, junta, tudo}, PelaTecla(PeloMenu("A1"), "EdtMesa", "{F8}", abertas, confereTela));
+        // One item to a free table: it offers to open it, asks, and the item goes on there.
+        LinhaTecla item{"transfer: Enter on Transferir Item to a free table", "BtnTransfItem", "{Enter}",
+                        Efeito::Confere, ""};
+        item.antes = [this, numeros](ui::Form& f) {
+            numeros("6", "72", true)(f);
+            Messages().Answer(ui::IDYES);  // "Deseja Abrir a Mesa Destino?"
+            Messages().Answer(ui::IDYES);  // "Confirma a Transferência do Item"
+        };
+        item.confere = [this](ui::Form&) {
+            Messages().ClearAnswers();
+            return Um("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE I JOIN CONTA_CLIENTE C ON C.CODIGO = I.CODIGO "
+                      "WHERE C.CONTA = 72 AND C.STATUS = 0 AND I.CONTA_ORIGEM = 6") == "1"
+                       ? ""
+                       : "no item moved to table 72";
+        };
+        RodaTabela({igual, vazio, item, junta, tudo}, PelaTecla(PeloMenu("A1"), "EdtMesa", "{F8}", abertas, confereTela));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2",
-        "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (71, 1, 'N', '000071')"});
+        "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (71, 1, 'N', '000071')",
+        "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (72, 1, 'N', '000072')"});
 }
 
 // The tables screen's customer windows read again: the chooser's find by
