@@ -46,6 +46,8 @@ protected:
         return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
     }
 };
+// The tables screen's rows, a suite of their own (each suite is one test entry).
+class TeclasLeitura5Mesas : public TeclasLeitura5 {};
 
 // The main window's menu rows that end in a question or a setting: "Atualiza
 // Estoque" asks; "Seleciona Cliente Inicio da venda" turns and keeps the
@@ -401,7 +403,7 @@ TEST_F(TeclasLeitura5, JanelasDoGerenciador) {
 // The delivery slot's keys on the tables screen: Ctrl+O edits the delivery
 // observations, Ctrl+F12 the customer's fee (shown on the customer line),
 // Ctrl+E sends the order out and asks to print its ticket.
-TEST_F(TeclasLeitura5, DeliveryNaTelaDeMesas) {
+TEST_F(TeclasLeitura5Mesas, DeliveryNaTelaDeMesas) {
     NoPrograma([&](Programa&) {
         AbreODia();
         auto primeira = std::make_shared<bool>(true);
@@ -499,7 +501,7 @@ TEST_F(TeclasLeitura5, DeliveryNaTelaDeMesas) {
 // moved), "Transferir Tudo" to a free table (asked,
 // done, the screen on the new table) and to an occupied one answered Não
 // (the screen still goes to it).
-TEST_F(TeclasLeitura5, TransferenciaDeMesa) {
+TEST_F(TeclasLeitura5Mesas, TransferenciaDeMesa) {
     NoPrograma([&](Programa&) {
         AbreODia();
                 // Tables 5 and 6 opened with an item each, as the waiter does.
@@ -603,7 +605,7 @@ TEST_F(TeclasLeitura5, TransferenciaDeMesa) {
 // The tables screen's customer windows read again: the chooser's find by
 // Enter, the quick register's Enter and its checks on leaving the document
 // and the birth date.
-TEST_F(TeclasLeitura5, JanelasDasMesas) {
+TEST_F(TeclasLeitura5Mesas, JanelasDasMesas) {
     NoPrograma([&](Programa&) {
         AbreODia();
         const auto tela = PeloMenu("A1");
@@ -650,7 +652,7 @@ TEST_F(TeclasLeitura5, JanelasDasMesas) {
 
 // Table 5 with an item: the advance added by Enter in its description (the
 // value as typed), the item details' "Fechar".
-TEST_F(TeclasLeitura5, AdiantamentoEDetalhes) {
+TEST_F(TeclasLeitura5Mesas, AdiantamentoEDetalhes) {
     NoPrograma([&](Programa&) {
         AbreODia();
         const auto tela = PeloMenu("A1");
@@ -696,7 +698,7 @@ TEST_F(TeclasLeitura5, AdiantamentoEDetalhes) {
 // label) hands the account to the sale screen; F6 on an account whose items
 // are all cancelled refuses; the labels of F7, F8, F10, F1 and Esc do what
 // their keys do.
-TEST_F(TeclasLeitura5, RecebimentoEBotoesDaTela) {
+TEST_F(TeclasLeitura5Mesas, RecebimentoEBotoesDaTela) {
     NoPrograma([&](Programa&) {
         AbreODia();
         const auto abre = [this](const char* numero, bool item) {
@@ -786,7 +788,7 @@ TEST_F(TeclasLeitura5, RecebimentoEBotoesDaTela) {
 
 // The rooms' accounts (F7 of the rooms' screen): named for rooms, "&Fechadas"
 // enables "Imprimir" and "&Abertas" disables it again.
-TEST_F(TeclasLeitura5, ConsultaDeQuartos) {
+TEST_F(TeclasLeitura5Mesas, ConsultaDeQuartos) {
     NoPrograma([&](Programa&) {
         AbreODia();
         LinhaTecla nome{"rooms' accounts: named for the rooms", "", "", Efeito::Confere, ""};
