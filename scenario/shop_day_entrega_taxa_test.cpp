@@ -71,6 +71,15 @@ TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
         std::string t;
         if (pdv->Wait("Iniciar o Atendimento", 5000, &t)) pdv->Click("Sim");
         Espera(*pdv, R"(\| TfrmLimite[^\n]*\[active\])", "the customer chooser");
+        // A new customer begun by F2 and left by Esc: Enter moves on through its fields.
+        pdv->Keys("{F2}");
+        Espera(*pdv, R"(\| TfrmEditaCliente[^\n]*\[active\])", "the quick register");
+        pdv->Keys("CLIENTE DE PASSAGEM{Enter}");
+        Espera(*pdv, R"(dbedtCNPJ_CLI:[^\n]*\[focus\])", "Enter from the name to the document");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TfrmEditaCliente)", "the quick register");
+        Espera(*pdv, R"(\| TfrmLimite[^\n]*\[active\])", "the customer chooser again");
+        pdv->Click("edtLozaliza");
         pdv->Keys("MARIA APARECIDA{Enter}");
         Espera(*pdv, R"(QClientes \[1\*\]: 3 \| MARIA APARECIDA DOS SANTOS)", "the customer found");
         pdv->Keys("{F5}");

@@ -62,6 +62,13 @@ TfrmEditaCliente::TfrmEditaCliente(ui::Component* owner, mesas::TServicoMesas& m
     btnCancelar->OnClick = [this](ui::Component&) { btnCancelarClick(); };
     Atalhos(*this, {{ui::VK_ESCAPE, [this] { btnCancelarClick(); }},
                     {ui::VK_F5, [this] { btnConfirmarClick(); }}});
+    // Enter moves from field to field; a focused button keeps its own Enter.
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == U'\r' && !dynamic_cast<ui::Button*>(ActiveControl())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

@@ -853,6 +853,9 @@ void TFrmGerOnvio::Mostra() {
                                    std::to_string(r.COD_VEN)};
         for (int c = 0; c < 9; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
     }
+    // The list stands on a document, as its buttons take the selected one:
+    // the first until another is chosen.
+    if (!l.empty() && (DBGrid1->Row() < 1 || DBGrid1->Row() > static_cast<int>(l.size()))) DBGrid1->SetRow(1);
 }
 
 void TFrmGerOnvio::Button2Click() {
