@@ -3,6 +3,8 @@
 // meets each window (from its main menu row or ribbon button).
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/products/labels/label_forms.h>
+
 #include <platform/net/tests/free_port.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -17,6 +19,8 @@ namespace backoffice::testing {
 namespace {
 
 namespace ui = platform::ui;
+namespace aut = platform::ui::automation;
+namespace lb = backoffice::products::labels;
 using ui::testing::Efeito;
 using ui::testing::LinhaTecla;
 
@@ -71,6 +75,114 @@ TEST_F(LeituraFinanceiroFiscal3, IbptRefreshFailedDownloadKeepsTheWindow) {
     RodaTabela({{J, "", "", Efeito::Confere, "", {}, 0, [this](ui::Form&) { PrimeiroPasso(); }, ficou("Erro ao baixar a tabela IBPT: ")}},
                DoBotao("btnIBPT"));
     EnderecoIBPT("");
+}
+
+// Utilitários > Etiquetas, read again: the queue's buttons off while it is empty, Enter through the
+// entry, the description from "Desc.Cupom", a short code with letters, "&Sair", and the layout and
+// the description source kept for the next opening.
+TEST_F(LeituraFinanceiroFiscal3, LabelQueueReadAgain) {
+    const char* J = "Relatório de Etiqueta";
+    Sql("DELETE FROM ETIQUETA");
+    auto desligados = [](ui::Form& f) -> std::string {
+        auto& e = dynamic_cast<lb::TFrmRelEtiqueta&>(f);
+        for (auto* b : {e.BtnImp, e.BtnExc, e.BtnLimpar})
+            if (b->Enabled()) return b->Name() + " enabled on an empty queue";
+        return "";
+    };
+    auto cupom = [](ui::Form& f) { dynamic_cast<lb::TFrmRelEtiqueta&>(f).RdgImp->SetItemIndex(1); };
+    const std::string descCupom = Um("SELECT TRIM(DESC_CUPOM) FROM PRODUTO WHERE COD_PRO = 2702");
+    RodaTabela(
+        {
+            // Shown on an empty queue: Imprimir, Excluir and Limpar off, the focus on the code, quantity 1.
+            {J, "", "", Efeito::Foco, "EdtCodPro", {}, 0, {}, desligados},
+            {J, "", "", Efeito::Valor, "1", "EdtQuant"},
+            // Enter moves on from the quantity and the description.
+            {J, "EdtQuant", "{Enter}", Efeito::Foco, "EdtDescEtiqueta"},
+            // "Desc.Cupom": the product's coupon text in the name and the description.
+            {J, "EdtCodPro", "2702{Tab}", Efeito::Valor, descCupom, "EdtDescEtiqueta", 0, cupom,
+             [descCupom](ui::Form& f) {
+                 const std::string n = dynamic_cast<lb::TFrmRelEtiqueta&>(f).EdtNomePro->Text();
+                 return n == descCupom ? "" : "the name shows \"" + n + "\"";
+             }},
+            // A short code with letters is no product code.
+            {J, "EdtCodPro", "12AB{Tab}", Efeito::Mensagem, "Erro ao Buscar o Produto", {}, 0, {},
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtCodPro" ? "" : "the focus not back on the code"; }},
+            // "Limpar" answered Yes: the queue empty, its buttons off again.
+            {J, "", "", Efeito::Mensagem, "Confirma a Exclusão?", {}, ui::IDYES,
+             [](ui::Form&) {
+                 aut::SendKeys("2702{Tab}");
+                 aut::Click("BtnOK");
+             },
+             desligados, "BtnLimpar"},
+            {J, "", "{Alt+s}", Efeito::Fecha, ""},
+            // Closed on the 35 x 60 clothing layout with the coupon text ...
+            {J, "", "{Esc}", Efeito::Fecha, "", {}, 0,
+             [](ui::Form& f) {
+                 auto& e = dynamic_cast<lb::TFrmRelEtiqueta&>(f);
+                 e.RdgEtq->SetItemIndex(4);
+                 e.RdgImp->SetItemIndex(1);
+             }},
+            // ... opens on them again.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 auto& e = dynamic_cast<lb::TFrmRelEtiqueta&>(f);
+                 return e.RdgEtq->ItemIndex() == 4 && e.RdgImp->ItemIndex() == 1 ? "" : "the layout or the source not kept";
+             }},
+            {J, "", "{Esc}", Efeito::Fecha, "", {}, 0,
+             [](ui::Form& f) {
+                 auto& e = dynamic_cast<lb::TFrmRelEtiqueta&>(f);
+                 e.RdgEtq->SetItemIndex(0);
+                 e.RdgImp->SetItemIndex(0);
+             }},
+        },
+        DoMenu("R137"));
+}
+
+// "Configuração de etiquetas" as the queue's "&Imprimir" opens it for a clothing layout: its
+// defaults, the logo edit hidden for 35 x 60, "Apagar Imagen", a test print that fails said with
+// its reason and the print button off as "Erro...", and Esc.
+TEST_F(LeituraFinanceiroFiscal3, ClothingLabelSetUpReadAgain) {
+    const char* J = "Configuração de etiquetas";
+    auto pelaFila = [this](int layout) {
+        return DeOutra(DoMenu("R137"), [this, layout](ui::Form& f) {
+            auto& e = dynamic_cast<lb::TFrmRelEtiqueta&>(f);
+            Sql("DELETE FROM ETIQUETA");
+            Focus(*e.EdtCodPro);
+            aut::SendKeys("2702{Tab}");
+            e.BtnOK->Click();
+            e.RdgEtq->SetItemIndex(layout);
+            Messages().Answer(ui::IDYES);  // "Confirma a Impressão?"
+            e.BtnImp->Click();
+        });
+    };
+    auto cfg = [](ui::Form& f) -> lb::TfrmConfigETQ& { return dynamic_cast<lb::TfrmConfigETQ&>(f); };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [cfg](ui::Form& f) -> std::string {
+                 auto& c = cfg(f);
+                 if (c.TipoEtiqueta != 3) return "TipoEtiqueta " + std::to_string(c.TipoEtiqueta);
+                 if (c.cbModelo->Text() != "etqPpla" || c.cbPorta->Text() != "LPT1") return "not etqPpla on LPT1";
+                 if (!c.Logo->Visible()) return "the logo edit hidden for 50 x 70";
+                 return c.Imp->Caption() == "Clique Testar" ? "" : "the print button says " + c.Imp->Caption();
+             }},
+            {J, "", "", Efeito::Valor, "", "Logo", 0, Poe("Logo", "/nada/logo.bmp"), {}, "Button1"},
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [cfg](ui::Form& f) { cfg(f).cbPorta->SetText(Home() + "sem-pasta/etiqueta.prn"); },
+             [this, cfg](ui::Form& f) -> std::string {
+                 const std::string m = Messages().Shown().empty() ? "" : Messages().Last().text;
+                 if (m.rfind("Erro ao imprimir teste!\r", 0) != 0 || m.size() <= 24) return "the message \"" + m + "\"";
+                 auto& c = cfg(f);
+                 return c.Imp->Caption() == "Erro..." && !c.Imp->Enabled() ? "" : "the print button not off as Erro...";
+             },
+             "Button2"},
+            {J, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        pelaFila(3));
+    RodaTabela({{J, "", "", Efeito::Confere, "", {}, 0, {},
+                 [cfg](ui::Form& f) { return cfg(f).Logo->Visible() ? "the logo edit shown for 35 x 60" : ""; }}},
+               pelaFila(4));
+    Sql("DELETE FROM ETIQUETA");
 }
 
 }  // namespace
