@@ -3,11 +3,13 @@
 // meets each window (from its main menu row or ribbon button).
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/labels/label_forms.h>
 
 #include <platform/net/tests/free_port.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/testing/mouse.h>
 
 #include <chrono>
 #include <memory>
@@ -21,6 +23,7 @@ namespace {
 namespace ui = platform::ui;
 namespace aut = platform::ui::automation;
 namespace lb = backoffice::products::labels;
+namespace pr = backoffice::products;
 using ui::testing::Efeito;
 using ui::testing::LinhaTecla;
 
@@ -183,6 +186,165 @@ TEST_F(LeituraFinanceiroFiscal3, ClothingLabelSetUpReadAgain) {
                  [cfg](ui::Form& f) { return cfg(f).Logo->Visible() ? "the logo edit shown for 35 x 60" : ""; }}},
                pelaFila(4));
     Sql("DELETE FROM ETIQUETA");
+}
+
+// The product register's page "Fiscal" (a new product from Cadastros > Produto, on the demo's
+// Simples Nacional company): the new product's tax defaults, "ST" and its MVA, the regime items the company allows and their presets, the in-state ICMS group
+// copied to the other three, and F2 in every ICMS group and CFOP edit.
+TEST_F(LeituraFinanceiroFiscal3, ProductSaleTaxesReadAgain) {
+    const char* J = "Cadastro de Produto";
+    auto cad = [](ui::Form& f) -> pr::TFrmCadProduto& { return dynamic_cast<pr::TFrmCadProduto&>(f); };
+    auto fiscal = [](ui::Form&) { Clica("Fiscal"); };
+    const std::string icmsD = Um("SELECT PADROES_ICMS_D FROM PARAMETROS WHERE COD_EMP = 1");
+    const std::string cfopD = Um("SELECT PADROES_CFOP_D FROM PARAMETROS WHERE COD_EMP = 1");
+    auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) {
+        return [esperados](ui::Form& f) -> std::string {
+            for (const auto& [c, v] : esperados) {
+                const std::string t = Texto(f, c);
+                if (t.rfind(v, 0) != 0) return std::string(c) + " shows \"" + t + "\", not \"" + v + "\"";
+            }
+            return "";
+        };
+    };
+    RodaTabela(
+        {
+            // A new product's taxes: the company's defaults, CST IPI 53, national origin, CSOSN 102,
+            // PIS/COFINS 07, exempt with its rates off.
+            {J, "", "", Efeito::Confere, "", {}, 0, fiscal,
+             [cad, valores, icmsD, cfopD](ui::Form& f) -> std::string {
+                 const std::string v = valores({{"EdtICMSContEst", icmsD}, {"EdtICMSCFEst", icmsD},
+                                                {"EdtCFOPVEstCont", cfopD}, {"EdtCFOPVEstCF", cfopD},
+                                                {"edtcst_ipi", "53"}, {"edtOrig", "0 - Nacional"},
+                                                {"edtCSOSN", "102 - Tributada pelo Simples Nacional sem permissão de crédito"},
+                                                {"CST_PIS", "07"}, {"CST_COFINS", "07"}})(f);
+                 if (!v.empty()) return v;
+                 auto& c = cad(f);
+                 if (!c.CheckPisCofins->Checked() || c.EdtAliqPis->Enabled() || c.EdtAliqCofins->Enabled())
+                     return "not exempt with its rates off";
+                 return c.EdtVrAgregContEst->Enabled() ? "the MVA on without ST" : "";
+             }},
+            // Simples Nacional: "2 - Outros" on, "3 - Tributado" off; CST IPI, Lucro Real and PIS COFINS hidden.
+            {J, "", "", Efeito::Confere, "", {}, 0, fiscal,
+             [cad](ui::Form& f) -> std::string {
+                 auto& c = cad(f);
+                 if (!c.rgRegimeItens[2]->Enabled() || c.rgRegimeItens[3]->Enabled()) return "the regime items";
+                 if (c.edtcst_ipi->Visible() || c.GrupoLucroReal->Visible() || c.GrupoPisCofins->Visible())
+                     return "a Lucro Real control shown";
+                 return "";
+             }},
+            // "ST" turns the MVA on; its MVA left at 0 is said; unchecked, the MVA 0 and off.
+            {J, "", "", Efeito::Foco, "EdtVrAgregContEst", {}, 0, Depois(fiscal, [](ui::Form&) { Clica("CheckSTContEst"); }),
+             {}, "EdtVrAgregContEst"},
+            {J, "EdtVrAgregContEst", "{Tab}", Efeito::Mensagem, "Parâmetro ST está marcado, é necessário digitar valor de MVA",
+             {}, 0, Depois(fiscal, [](ui::Form&) { Clica("CheckSTContEst"); })},
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             Depois(fiscal, Depois([](ui::Form&) { Clica("CheckSTContEst"); }, Poe("EdtVrAgregContEst", "40,00"))),
+             [cad](ui::Form& f) -> std::string {
+                 auto& c = cad(f);
+                 return c.EdtVrAgregContEst->Value() == 0 && !c.EdtVrAgregContEst->Enabled() ? "" : "the MVA kept or on";
+             },
+             "CheckSTContEst"},
+            // The regime presets: "1 - Isento" and "2 - Outros".
+            {J, "", "", Efeito::Confere, "", {}, 0, fiscal,
+             valores({{"EdtICMSContEst", "2"}, {"EdtICMSCFFora", "2"}, {"EdtCFOPVEstCont", "5102"},
+                      {"EdtCFOPVForaCF", "6102"}, {"EdtCSTContEst", "040"}, {"EdtCSTCFFora", "040"},
+                      {"edtOrig", "0 - Nacional"}, {"edtCSOSN", "102 - "}}),
+             "rgRegime1"},
+            {J, "", "", Efeito::Confere, "", {}, 0, fiscal,
+             valores({{"EdtICMSCFEst", "8"}, {"EdtCFOPVEstCF", "5102"}, {"EdtCFOPVForaCont", "6102"},
+                      {"EdtCSTContFora", "090"}, {"edtOrig", "0 - Nacional"}, {"edtCSOSN", "102 - "}}),
+             "rgRegime2"},
+            // "0 - Substituição" of an own production: "ST" checked.
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [cad, fiscal](ui::Form& f) {
+                 auto& t = *cad(f).ComboTipoProducao;
+                 for (int i = 0; i < t.Items().Count(); ++i)
+                     if (t.Items()[i] == "PRÓPRIA") t.SetItemIndex(i);
+                 fiscal(f);
+             },
+             [cad, valores](ui::Form& f) -> std::string {
+                 const std::string v = valores({{"EdtICMSContEst", "1"}, {"EdtCFOPVEstCont", "5405"},
+                                                {"EdtCFOPVForaCont", "6403"}, {"EdtCSTCFEst", "060"},
+                                                {"edtCSOSN", "500 - "}})(f);
+                 if (!v.empty()) return v;
+                 return cad(f).CheckSTContEst->Checked() ? "" : "ST not checked for an own production";
+             },
+             "rgRegime0"},
+            // The in-state taxpayer group typed on a new product goes to the other three.
+            {J, "EdtICMSContEst", "{Ctrl+A}8{Tab}", Efeito::Confere, "", {}, 0, fiscal,
+             valores({{"EdtICMSCFEst", "8"}, {"EdtICMSContFora", "8"}, {"EdtICMSCFFora", "8"}})},
+            // F2 in the other ICMS groups and CFOPs.
+            {J, "EdtICMSCFEst", "{F2}", Efeito::Abre, "^Consulta de Grupo de ICMS"},
+            {J, "EdtICMSContFora", "{F2}", Efeito::Abre, "^Consulta de Grupo de ICMS"},
+            {J, "EdtICMSCFFora", "{F2}", Efeito::Abre, "^Consulta de Grupo de ICMS"},
+            {J, "EdtCFOPVEstCF", "{F2}", Efeito::Abre, "^Consulta de CFOP"},
+            {J, "EdtCFOPVForaCont", "{F2}", Efeito::Abre, "^Consulta de CFOP"},
+            {J, "EdtCFOPVForaCF", "{F2}", Efeito::Abre, "^Consulta de CFOP"},
+            {J, "EdtICMSCFFora", "{Ctrl+A}999{Tab}", Efeito::Mensagem, "Grupo de ICMS não Cadastrado"},
+            {J, "EdtCFOPVForaCF", "{Ctrl+A}9{Tab}", Efeito::Mensagem, "CFOP não Cadastrado"},
+        },
+        DoMenu("C007"));
+}
+
+// The product register's page "Fiscal - Entrada" on the demo's product 2702, altered: its row made
+// at the first showing (no ST, exempt), "ST" and the added value, "Isento Pis/Cofins" and the
+// rates, an entry CFOP chosen asking to take its taxes, the ICMS group's name and consult, and the
+// edits dropped when the page is left unsaved.
+TEST_F(LeituraFinanceiroFiscal3, ProductEntryTaxesReadAgain) {
+    const char* J = "Cadastro de Produto";
+    Sql("DELETE FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = 2702");
+    auto cad = [](ui::Form& f) -> pr::TFrmCadProduto& { return dynamic_cast<pr::TFrmCadProduto&>(f); };
+    auto entrada = [this](ui::Form& j) {
+        Focus(Controle(j, "EdtNome"));
+        Teclas("{F7}")(j);
+        EscolheNaConsulta("2702", "CÓDIGO")(j);
+        Teclas("{F2}")(j);
+        ProcessEvents();
+        Teclas("{F8}")(j);
+        ProcessEvents();
+        Clica("Fiscal - Entrada");
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0, entrada,
+             [this, cad](ui::Form& f) -> std::string {
+                 const std::string r = Um("SELECT TEM_SUBSTITUICAO || ISENTO_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT "
+                                          "WHERE COD_PROD = 2702 AND COD_EMP = 1");
+                 if (r != "NS") return "the entry-tax row: " + r;
+                 auto& e = cad(f).Ent;
+                 if (e.EntAgregDentro->Enabled()) return "the added value on without ST";
+                 return e.EntPainelTaxas->Visible() ? "the rates shown while exempt" : "";
+             }},
+            {J, "", "", Efeito::Confere, "", {}, 0, Depois(entrada, [](ui::Form&) { Clica("Dentro do Estado"); }),
+             [cad](ui::Form& f) { return cad(f).Ent.EntAgregDentro->Enabled() ? "" : "the added value off with ST"; },
+             "EntST"},
+            {J, "", "", Efeito::Confere, "", {}, 0, Depois(entrada, [](ui::Form&) { Clica("Pis/Cofins"); }),
+             [cad](ui::Form& f) { return cad(f).Ent.EntPainelTaxas->Visible() ? "" : "the rates hidden after unchecking"; },
+             "EntIsento"},
+            {J, "EntCfopDentro", "{Down}", Efeito::Mensagem, "Pegar Tributações do CFOP?", {}, ui::IDNO, entrada},
+            {J, "", "", Efeito::Valor, "Grupo não Encontrado", "EntNomeIcmsDentro", 0,
+             Depois(entrada, [](ui::Form& f) {
+                 Focus(Controle(f, "EntIcmsDentro"));
+                 Campo(f, "EntIcmsDentro").SetText("999");
+                 Teclas("{Tab}")(f);
+             })},
+            {J, "", "", Efeito::Abre, "FrmConsGRP", {}, 0, entrada, {}, "BtnConsIcmsDentro"},
+            // Left for another page unsaved, the edit goes.
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             Depois(entrada,
+                    [](ui::Form&) {
+                        Clica("Dentro do Estado");
+                        Clica("EntST");
+                        Clica("Produto");
+                        Clica("Fiscal - Entrada");
+                    }),
+             [this](ui::Form&) {
+                 const std::string r =
+                     Um("SELECT TEM_SUBSTITUICAO FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = 2702 AND COD_EMP = 1");
+                 return r == "N" ? "" : "the unsaved ST stored: " + r;
+             }},
+        },
+        DoMenu("C007"));
 }
 
 }  // namespace
