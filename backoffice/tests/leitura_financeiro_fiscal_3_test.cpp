@@ -7,10 +7,12 @@
 #include <backoffice/products/labels/label_forms.h>
 
 #include <platform/net/tests/free_port.h>
+#include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/mouse.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -345,6 +347,107 @@ TEST_F(LeituraFinanceiroFiscal3, ProductEntryTaxesReadAgain) {
              }},
         },
         DoMenu("C007"));
+}
+
+// The product register's page "Ultima Compra/Venda" on product 2702 (the demo's sale of one at
+// 50,00): the last sale; without purchases the four buttons off; with two, the latest first, the
+// buttons by the position, and the substitution tax worked back to the unit price.
+TEST_F(LeituraFinanceiroFiscal3, ProductLastPurchaseAndSaleReadAgain) {
+    const char* J = "Cadastro de Produto";
+    auto pagina = [this](ui::Form& j) {
+        Focus(Controle(j, "EdtNome"));
+        Teclas("{F7}")(j);
+        EscolheNaConsulta("2702", "CÓDIGO")(j);
+        Teclas("{F2}")(j);
+        ProcessEvents();
+        Clica("Ultima Compra/Venda");
+    };
+    auto mostra = [](std::vector<std::pair<const char*, std::string>> esperados) {
+        return [esperados](ui::Form& f) -> std::string {
+            for (const auto& [c, v] : esperados)
+                if (Texto(f, c) != v) return std::string(c) + " shows \"" + Texto(f, c) + "\", not \"" + v + "\"";
+            return "";
+        };
+    };
+    auto botoes = [](bool primeiro, bool anterior, bool proximo, bool ultimo) {
+        return [=](ui::Form& f) -> std::string {
+            const std::pair<const char*, bool> b[] = {
+                {"BtnPrimeiro", primeiro}, {"BtnAnterior", anterior}, {"BtnProximo", proximo}, {"BtnUltimo", ultimo}};
+            for (const auto& [n, on] : b)
+                if (Controle(f, n).Enabled() != on) return std::string(n) + (on ? " off" : " on");
+            return "";
+        };
+    };
+    Sql("DELETE FROM ITENS_ENTRADA WHERE COD_PRO = 2702");
+    // The demo's sale row lacks the flag the sale entry writes (0: not cancelled).
+    Sql("UPDATE ITENS_VENDA SET VENDA_CANCELADA = 0 WHERE COD_PRO = 2702 AND VENDA_CANCELADA IS NULL");
+    const std::string ultima = "FROM ITENS_VENDA WHERE COD_VEN = (SELECT MAX(COD_VEN) FROM ITENS_VENDA WHERE COD_PRO = 2702 "
+                               "AND COD_EMP = 1 AND CANCELADO = 0 AND VENDA_CANCELADA = 0) AND COD_PRO = 2702";
+    // The rows of the last sale (one or more lines of the product): the group shows one of them.
+    const std::string linhas = Um("SELECT LIST(CAST(QUANT AS DOUBLE PRECISION) || '/' || CAST(VALOR AS DOUBLE PRECISION), ';') " + ultima);
+    auto venda = [linhas](ui::Form& f) -> std::string {
+        const std::string mostrada = Texto(f, "LQuantVenda") + " | " + Texto(f, "LUnitVenda");
+        std::size_t i = 0;
+        while (i <= linhas.size()) {
+            const std::size_t j = std::min(linhas.find(';', i), linhas.size());
+            const std::string l = linhas.substr(i, j - i);
+            const std::size_t b = l.find('/');
+            if (b != std::string::npos &&
+                mostrada == platform::sys::FormatFloat("0.###", std::stod(l.substr(0, b))) + " UN | " +
+                                platform::sys::FormatFloat("#,##0.00", std::stod(l.substr(b + 1))))
+                return "";
+            i = j + 1;
+        }
+        return "the last sale shows \"" + mostrada + "\", none of " + linhas;
+    };
+    RodaTabela({{J, "", "", Efeito::Confere, "", {}, 0, pagina,
+                 [mostra, botoes, venda](ui::Form& f) -> std::string {
+                     std::string v = venda(f);
+                     if (v.empty()) v = mostra({{"LEmpresa", ""}, {"LUnitCompra", ""}})(f);
+                     return v.empty() ? botoes(false, false, false, false)(f) : v;
+                 }}},
+               DoMenu("C007"));
+    Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, NUMNF_ENT, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, FRETE_ENT, "
+        "FRETE_INCLUSO, VALOR_ICMS_SUB, ICMS_SUB_INCLUSO, ACRES_ENT, DESC_ENT) "
+        "VALUES (9701, 1, 1, '000771', '2026-11-02', '2026-11-03', 500, 0, 'N', 0, 'N', 0, 0)");
+    Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, NUMNF_ENT, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, FRETE_ENT, "
+        "FRETE_INCLUSO, VALOR_ICMS_SUB, ICMS_SUB_INCLUSO, ACRES_ENT, DESC_ENT) "
+        "VALUES (9702, 1, 1, '000772', '2026-12-01', '2026-12-02', 1100, 0, 'N', 100, 'S', 0, 0)");
+    Sql("INSERT INTO ITENS_ENTRADA (COD_ENT, ORDEM, COD_PRO, QTD_PRO, VALOR_UNIT_PRO, COD_EMP) VALUES (9701, 1, 2702, 100, 4, 1)");
+    Sql("INSERT INTO ITENS_ENTRADA (COD_ENT, ORDEM, COD_PRO, QTD_PRO, VALOR_UNIT_PRO, COD_EMP) VALUES (9702, 1, 2702, 200, 5, 1)");
+    RodaTabela(
+        {
+            // The latest entry first: "Última Compra" and "Próxima Compra" off.
+            {J, "", "", Efeito::Confere, "", {}, 0, pagina,
+             [mostra, botoes](ui::Form& f) -> std::string {
+                 const std::string v = mostra({{"LNF", "000772"}, {"LDataEntrada", "02/12/2026"}, {"LUnitCompra", "5,00"},
+                                               {"LVlSubTrib", "0,50"}, {"LFrete", "0,00"}})(f);
+                 return v.empty() ? botoes(true, true, false, false)(f) : v;
+             }},
+            {J, "", "", Efeito::Confere, "", {}, 0, pagina,
+             [mostra, botoes](ui::Form& f) -> std::string {
+                 const std::string v = mostra({{"LNF", "000771"}, {"LUnitCompra", "4,00"}, {"LVlSubTrib", "0,00"}})(f);
+                 return v.empty() ? botoes(false, false, true, true)(f) : v;
+             },
+             "BtnPrimeiro"},
+            {J, "", "", Efeito::Confere, "", {}, 0, pagina, mostra({{"LNF", "000771"}}), "BtnAnterior"},
+            // Moved onto the last one (not past it): all four on; past it, the last two off.
+            {J, "", "", Efeito::Confere, "", {}, 0, pagina,
+             [mostra, botoes](ui::Form& f) -> std::string {
+                 const std::string v = mostra({{"LNF", "000772"}})(f);
+                 return v.empty() ? botoes(true, true, true, true)(f) : v;
+             },
+             "BtnPrimeiro ; BtnProximo"},
+            {J, "", "", Efeito::Confere, "", {}, 0, pagina,
+             [mostra, botoes](ui::Form& f) -> std::string {
+                 const std::string v = mostra({{"LNF", "000772"}})(f);
+                 return v.empty() ? botoes(true, true, false, false)(f) : v;
+             },
+             "BtnPrimeiro ; BtnProximo ; BtnProximo"},
+        },
+        DoMenu("C007"));
+    Sql("DELETE FROM ITENS_ENTRADA WHERE COD_ENT IN (9701, 9702)");
+    Sql("DELETE FROM ENTRADAS WHERE COD_ENT IN (9701, 9702)");
 }
 
 }  // namespace
