@@ -4,16 +4,21 @@
 #include "backoffice/tests/estacao_teclas.h"
 
 #include <backoffice/products/cadastro_produto_form.h>
+#include <backoffice/products/files/file_forms.h>
 #include <backoffice/products/labels/label_forms.h>
 
 #include <platform/net/tests/free_port.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
+#include <platform/ui/dialogs.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/mouse.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -448,6 +453,90 @@ TEST_F(LeituraFinanceiroFiscal3, ProductLastPurchaseAndSaleReadAgain) {
         DoMenu("C007"));
     Sql("DELETE FROM ITENS_ENTRADA WHERE COD_ENT IN (9701, 9702)");
     Sql("DELETE FROM ENTRADAS WHERE COD_ENT IN (9701, 9702)");
+}
+
+// Utilitários > Exportar/Importar Produto: its opening, the exchange file written and read back, the
+// collector's price file, the counted quantities read in (both questions, a bar code with leading
+// zeros, a zero quantity and an unknown code passed over) and their report, "&Sair" and Esc.
+TEST_F(LeituraFinanceiroFiscal3, ProductExportImportReadAgain) {
+    const char* J = "Exportar/Importar Produto";
+    namespace fl = backoffice::products::files;
+    auto ler = [](const std::string& arquivo) {
+        std::ifstream in(arquivo, std::ios::binary);
+        std::stringstream t;
+        t << in.rdbuf();
+        return t.str();
+    };
+    const std::string troca = Home() + "produto_troca.txt";
+    const std::string contagem = Home() + "contagem.txt";
+    std::ofstream(contagem, std::ios::binary) << "07894900011517,2.5\r\n7891000100103,0\r\n123,1\r\n";
+    ui::FileDialog::SetHook([contagem](const ui::FileDialog&) { return std::optional<std::string>(contagem); });
+    Sql("DELETE FROM PRODUTOS_COLETADOS");
+    // The column catalogue is filled outside the program: the product's code, name and price.
+    Sql("DELETE FROM TABELAS_CAMPOS");
+    Sql("INSERT INTO TABELAS_CAMPOS (CODIGO, NOME_TABELA, NOME_CAMPO, TIPO_CAMPO) VALUES (1, 'PRODUTO', 'COD_PRO', 'I')");
+    Sql("INSERT INTO TABELAS_CAMPOS (CODIGO, NOME_TABELA, NOME_CAMPO, TIPO_CAMPO) VALUES (2, 'PRODUTO', 'NOME_PRO', 'S')");
+    Sql("INSERT INTO TABELAS_CAMPOS (CODIGO, NOME_TABELA, NOME_CAMPO, TIPO_CAMPO) VALUES (3, 'PRODUTO', 'VALOR_PRO', 'N')");
+    // The collector's folder, as its software leaves it.
+    std::filesystem::create_directories(std::filesystem::path(fl::ArquivoColetor()).parent_path());
+    ComRelatorios();
+    auto rdg = [](int i) { return [i](ui::Form& f) { dynamic_cast<ui::RadioGroup&>(Controle(f, "RDG")).SetItemIndex(i); }; };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 auto& e = dynamic_cast<fl::TFrmExpImpProduto&>(f);
+                 if (e.Pages->ActivePageIndex() != 0 || e.RDG->ItemIndex() != 0) return "not on Produto / Exportar";
+                 return e.EdtCod->Text().empty() && e.GBTabela->Caption() == "Tabela" ? "" : "the table group not clear";
+             }},
+            // "&OK" exporting, then importing the same file.
+            {J, "", "{Alt+o}", Efeito::Mensagem, "Processo Concluído", {}, 0, Poe("Arquivo", troca),
+             [ler, troca](ui::Form&) {
+                 const std::string t = ler(troca);
+                 return t.find("PRODUTO;2702;REFRIGERANTE COLA LATA 350ML;4,50;\r\n") != std::string::npos
+                            ? ""
+                            : "no line of product 2702 in the file: " + t.substr(0, 300);
+             }},
+            {J, "", "{Alt+o}", Efeito::Mensagem, "Processo Concluído", {}, 0,
+             Depois(Poe("Arquivo", troca), Depois(rdg(1), [this](ui::Form&) {
+                        Sql("UPDATE PRODUTO SET NOME_PRO = 'X' WHERE COD_PRO = 2702");
+                    })),
+             [this](ui::Form&) {
+                 const std::string n = Um("SELECT NOME_PRO FROM PRODUTO WHERE COD_PRO = 2702");
+                 return n == "REFRIGERANTE COLA LATA 350ML" ? "" : "the name read back as " + n;
+             }},
+            // The collector's price file: the 13-digit bar code, 14 characters of the coupon text, the price in 9.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [this, ler](ui::Form&) {
+                 const std::string t = ler(fl::ArquivoColetor());
+                 return t.find("7894900011517REFRIGERANTE L     4,50") != std::string::npos
+                            ? ""
+                            : fl::ArquivoColetor() + ": " + t.substr(0, 80) + " / " + (Messages().Shown().empty() ? "" : Messages().Last().text);
+             },
+             "Coletor ; Button1"},
+            // The counts: No to the first question reads nothing.
+            {J, "", "", Efeito::Mensagem, "Confirma a Importação?", {}, ui::IDNO, {},
+             [this](ui::Form&) { return Um("SELECT COUNT(*) FROM PRODUTOS_COLETADOS") == "0" ? "" : "counts read"; },
+             "Coletor ; BtnColetados"},
+            {J, "", "", Efeito::Mensagem, "Processo Concluido", {}, 0,
+             [this](ui::Form&) {
+                 Messages().Answer(ui::IDYES);  // "Confirma a Importação?"
+                 Messages().Answer(ui::IDYES);  // "Limpar a tabela de Produtos Coletados?"
+             },
+             [this](ui::Form&) {
+                 const std::string r = Um("SELECT LIST(COD_PRO || ':' || QUANT) FROM PRODUTOS_COLETADOS");
+                 return r == "2702:2.500" ? "" : "the counts read: " + r;
+             },
+             "Coletor ; BtnColetados"},
+            {J, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Produtos Coletados"),
+             "Coletor ; BtnImprimir"},
+            {J, "", "{Alt+s}", Efeito::Fecha, ""},
+            {J, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        DoMenu("P004"));
+    ui::FileDialog::SetHook({});
+    Sql("DELETE FROM PRODUTOS_COLETADOS");
+    Sql("DELETE FROM TABELAS_CAMPOS");
 }
 
 }  // namespace
