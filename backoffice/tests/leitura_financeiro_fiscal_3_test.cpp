@@ -5,6 +5,7 @@
 
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/files/file_forms.h>
+#include <backoffice/stock/consultas_forms.h>
 #include <backoffice/products/labels/label_forms.h>
 
 #include <platform/net/tests/free_port.h>
@@ -537,6 +538,73 @@ TEST_F(LeituraFinanceiroFiscal3, ProductExportImportReadAgain) {
     ui::FileDialog::SetHook({});
     Sql("DELETE FROM PRODUTOS_COLETADOS");
     Sql("DELETE FROM TABELAS_CAMPOS");
+}
+
+// Consultas > Estoque: the search kinds (the caption, the edit emptied and focused), digits only for
+// "CÓDIGO", each kind's search through "&OK", the company's stock against every company's, a product
+// without stock rows never listed, and the kind kept for the next opening.
+TEST_F(LeituraFinanceiroFiscal3, StockConsultReadAgain) {
+    const char* J = "Consulta de Estoque";
+    auto cons = [](ui::Form& f) -> backoffice::stock::TFrmConsEstoque& {
+        return dynamic_cast<backoffice::stock::TFrmConsEstoque&>(f);
+    };
+    auto tipo = [](const char* t) { return [t](ui::Form& f) { EscolheTipo(f, t); }; };
+    auto lista = [cons](std::string esperado) {
+        return [cons, esperado](ui::Form& f) -> std::string {
+            auto& q = cons(f).Resultado();
+            std::string v;
+            if (q.Active())
+                for (q.First(); !q.Eof(); q.Next()) v += (v.empty() ? "" : " ") + q.FieldByName("COD_PRO").AsString();
+            return v == esperado ? "" : "listed " + v;
+        };
+    };
+    const std::string comEstoque = Um("SELECT LIST(COD_PRO, ' ') FROM (SELECT DISTINCT COD_PRO FROM ESTOQUE WHERE COD_EMP = 1 "
+                                      "ORDER BY COD_PRO)");
+    const std::string estoque2702 = Um("SELECT CAST(SUM(ESTOQUE) AS NUMERIC(15,3)) FROM ESTOQUE WHERE COD_PRO = 2702 AND COD_EMP = 1");
+    Sql("INSERT INTO ESTOQUE (COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2, 2702, 1, 7)");
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Foco, "EdtCod", {}, 0, {},
+             [cons](ui::Form& f) -> std::string {
+                 auto& c = cons(f);
+                 return c.ComboCons->Text() == "CÓDIGO" && c.GB3->Caption() == "Código" ? "" : "not on CÓDIGO";
+             }},
+            // Digits only for "CÓDIGO".
+            {J, "EdtCod", "A2B7C0D2", Efeito::Valor, "2702", "EdtCod"},
+            {J, "EdtCod", "2702{Alt+o}", Efeito::Confere, "", {}, 0, {},
+             [cons, lista, estoque2702](ui::Form& f) -> std::string {
+                 const std::string l = lista("2702")(f);
+                 if (!l.empty()) return l;
+                 const std::string e = cons(f).Resultado().FieldByName("ESTOQUE").AsString();
+                 return std::stod(e) == std::stod(estoque2702) ? "" : "stock " + e + ", not " + estoque2702;
+             }},
+            // "Todas as Empresas" adds the user's companies only: company 2's 7 are not ADM's.
+            {J, "EdtCod", "2702{Alt+o}", Efeito::Confere, "", {}, 0, [](ui::Form&) { Clica("CheckEmp"); },
+             [cons, estoque2702](ui::Form& f) -> std::string {
+                 const std::string e = cons(f).Resultado().FieldByName("ESTOQUE").AsString();
+                 return std::stod(e) == std::stod(estoque2702) ? "" : "all companies' stock " + e;
+             }},
+            // "CÓDIGO" with nothing typed: every product with stock rows, by code.
+            {J, "EdtCod", "{Alt+o}", Efeito::Confere, "", {}, 0, {}, lista(comEstoque)},
+            // "NOME": the caption, the edit emptied and focused; names beginning with the text.
+            {J, "", "", Efeito::Foco, "EdtCod", {}, 0, Depois(Poe("EdtCod", "27"), tipo("NOME")),
+             [cons](ui::Form& f) -> std::string {
+                 auto& c = cons(f);
+                 return c.GB3->Caption() == "Nome" && c.EdtCod->Text().empty() ? "" : "the caption or the edit";
+             }},
+            {J, "EdtCod", "REFRIGERANTE COLA{Alt+o}", Efeito::Confere, "", {}, 0, tipo("NOME"), lista("2702")},
+            {J, "EdtCod", "COLA LATA{Alt+o}", Efeito::Confere, "", {}, 0, tipo("NOME"), lista("")},
+            {J, "EdtCod", "COLA LATA{Alt+o}", Efeito::Confere, "", {}, 0, tipo("PALAVRA CHAVE"), lista("2702")},
+            {J, "", "", Efeito::Valor, "Referência", "GB3", 0, tipo("REFERÊNCIA")},
+            // Closed on "NOME" ...
+            {J, "", "{Esc}", Efeito::Fecha, "", {}, 0, tipo("NOME")},
+            // ... opens on it.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [cons](ui::Form& f) { return cons(f).ComboCons->Text() == "NOME" ? "" : "opened on " + cons(f).ComboCons->Text(); }},
+            {J, "", "{Esc}", Efeito::Fecha, "", {}, 0, tipo("CÓDIGO")},
+        },
+        DoMenu("C210"));
+    Sql("DELETE FROM ESTOQUE WHERE COD_EMP = 2 AND COD_PRO = 2702");
 }
 
 }  // namespace
