@@ -6,9 +6,11 @@
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/files/file_forms.h>
 #include <backoffice/stock/consultas_forms.h>
+#include <backoffice/stock/historico_produto_forms.h>
 #include <backoffice/products/labels/label_forms.h>
 
 #include <platform/net/tests/free_port.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/ui/dialogs.h>
@@ -605,6 +607,123 @@ TEST_F(LeituraFinanceiroFiscal3, StockConsultReadAgain) {
         },
         DoMenu("C210"));
     Sql("DELETE FROM ESTOQUE WHERE COD_EMP = 2 AND COD_PRO = 2702");
+}
+
+// Relatórios > Entradas: the options as shown, each shape's title by the date kind (the ICMS
+// groups' always by entry date), and "Todos os Fornecedores" ticked again clearing and shutting
+// the supplier.
+TEST_F(LeituraFinanceiroFiscal3, EntriesReportReadAgain) {
+    const char* J = "Relatório de Entradas";
+    ComRelatorios();
+    const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+    const std::string periodo = hoje + " a " + hoje;
+    auto forma = [](int rdg, int data) {
+        return [rdg, data](ui::Form& f) {
+            dynamic_cast<ui::RadioGroup&>(Controle(f, "RDG")).SetItemIndex(rdg);
+            dynamic_cast<ui::ComboBox&>(Controle(f, "ComboCons")).SetItemIndex(data);
+        };
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (dynamic_cast<ui::RadioGroup&>(Controle(f, "RDG")).ItemIndex() != 0) return "not per invoice";
+                 if (dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgTipo")).ItemIndex() != 2) return "not Todas";
+                 if (Texto(f, "ComboCons") != "DATA EMISSÃO") return "not by issue date";
+                 auto& c = dynamic_cast<ui::CheckBox&>(Controle(f, "CheckFor"));
+                 if (!c.Checked() || Controle(f, "EdtCodFor").Enabled()) return "the supplier not all and shut";
+                 return dynamic_cast<ui::CheckBox&>(Controle(f, "CheckEmp")).Checked() ? "all companies ticked" : "";
+             }},
+            {J, "", "", Efeito::Confere, "", {}, 0, forma(0, 0),
+             RelatorioCom("", "Relatório de Entradas por Data de Emissão no período: " + periodo), "BtnVis"},
+            {J, "", "", Efeito::Confere, "", {}, 0, forma(0, 1),
+             RelatorioCom("", "Relatório de Entradas por Data de Entrada no período: " + periodo), "BtnVis"},
+            {J, "", "", Efeito::Confere, "", {}, 0, forma(1, 1),
+             RelatorioCom("", "Relatório dos Itens das Entradas por Data de Entrada no período: " + periodo), "BtnVis"},
+            {J, "", "", Efeito::Confere, "", {}, 0, forma(2, 0),
+             RelatorioCom("", "Relatório do Resumo das Entradas por Grupo de ICMS no Período: " + periodo), "BtnVis"},
+            {J, "", "", Efeito::Confere, "", {}, 0, forma(3, 0),
+             RelatorioCom("", "Relatório de Entradas por Data de Emissão no período: " + periodo), "BtnVis"},
+            {J, "", "", Efeito::Confere, "", {}, 0, Poe("EdtCodFor", "1"),
+             [](ui::Form& f) -> std::string {
+                 if (!Texto(f, "EdtCodFor").empty() || !Texto(f, "EdtNomeFor").empty()) return "the supplier kept";
+                 return Controle(f, "EdtCodFor").Enabled() ? "the supplier open" : "";
+             },
+             "CheckFor ; CheckFor"},
+        },
+        DoMenu("R101"));
+}
+
+// The per-product history: the entries and sales lookups' counts after "&OK", the period refused
+// backwards, the two reports' titles (a backward period prints, unrefused), and the stock
+// statement's previous balance and its first day.
+TEST_F(LeituraFinanceiroFiscal3, ProductHistoryReadAgain) {
+    ComRelatorios();
+    const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+    Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, NUMNF_ENT, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT) "
+        "VALUES (9711, 1, 1, '000781', CURRENT_DATE, CURRENT_DATE, 400)");
+    Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, NUMNF_ENT, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT) "
+        "VALUES (9712, 1, 1, '000782', CURRENT_DATE, CURRENT_DATE, 800)");
+    Sql("INSERT INTO ITENS_ENTRADA (COD_ENT, ORDEM, COD_PRO, QTD_PRO, VALOR_UNIT_PRO, CUSTO, COD_EMP) VALUES (9711, 1, 2702, 100, 4, 4, 1)");
+    Sql("INSERT INTO ITENS_ENTRADA (COD_ENT, ORDEM, COD_PRO, QTD_PRO, VALOR_UNIT_PRO, CUSTO, COD_EMP) VALUES (9712, 1, 2702, 200, 4, 4, 1)");
+    const std::string entradas = Um("SELECT COUNT(*) FROM ITENS_ENTRADA I JOIN ENTRADAS E ON E.COD_ENT = I.COD_ENT "
+                                    "WHERE I.COD_PRO = 2702 AND I.COD_EMP = 1 AND E.DATAENT_ENT BETWEEN CURRENT_DATE - 30 AND CURRENT_DATE");
+    auto atras = [](ui::Form& f) {
+        dynamic_cast<ui::DateTimePicker&>(Controle(f, "EdtDataIni")).SetDate(platform::sys::Date() + 1);
+    };
+    RodaTabela(
+        {
+            {"Consulta de Produtos por Entrada", "EdtCodPro", "2702{Tab}{Alt+o}", Efeito::Confere, "", {}, 0, {},
+             [entradas](ui::Form& f) -> std::string {
+                 const std::string c = Texto(f, "LQtdEntradas");
+                 return c == entradas + " Entrada(s)" ? "" : "the count says \"" + c + "\"";
+             }},
+            {"Consulta de Produtos por Entrada", "EdtCodPro", "2702{Tab}{Alt+o}", Efeito::Mensagem,
+             "A data final não pode ser menor que a data inicial", {}, 0, atras,
+             [](ui::Form&) { return ui::testing::NomeDoFoco() == "EdtDataIni" ? "" : "the focus not on the start date"; }},
+        },
+        DoMenu("C202"));
+    RodaTabela(
+        {
+            {"Consulta de Produtos por Venda", "", "", Efeito::Valor, "TODOS", "ComboCaixa"},
+            {"Consulta de Produtos por Venda", "EdtCodPro", "2702{Tab}{Alt+o}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const std::string c = Texto(f, "LQtdVendas");
+                 return c.size() > 9 && c.substr(c.size() - 9) == " Venda(s)" ? "" : "the count says \"" + c + "\"";
+             }},
+        },
+        DoMenu("C205"));
+    RodaTabela({{"Relatório de Entradas por Produto", "EdtCod", "2702{Tab}", Efeito::Confere, "", {}, 0, {},
+                 RelatorioCom("", "Relatório de Entradas por Produto no Período: " + hoje + " à " + hoje), "BtnVis"},
+                {"Relatório de Entradas por Produto", "EdtCod", "2702{Tab}", Efeito::Confere, "", {}, 0, atras,
+                 RelatorioCom("", "Relatório de Entradas por Produto no Período: "), "BtnVis"}},
+               DoMenu("R102"));
+    RodaTabela({{"Relatório de Vendas por Produto", "EdtCod", "2702{Tab}", Efeito::Confere, "", {}, 0, {},
+                 RelatorioCom("", "Relatório de Vendas por Produto no Período: " + hoje + " à " + hoje), "BtnVis"}},
+               DoMenu("R104"));
+    const std::string inicio = Um("SELECT CAST(DATA_INICIO_ESTOQUE AS VARCHAR(10)) FROM PARAMETROS WHERE COD_EMP = 1");
+    auto antesDoInicio = [inicio](ui::Form& f) {
+        platform::sys::TDateTime d = 0;
+        const std::string br = inicio.size() >= 10 ? inicio.substr(8, 2) + "/" + inicio.substr(5, 2) + "/" + inicio.substr(0, 4) : "";
+        if (platform::sys::TryStrToDate(br, d)) Campo(f, "EdtData").SetText(platform::sys::DateToStr(d - 1));
+    };
+    RodaTabela(
+        {
+            {"Extrato de Estoque", "", "", Efeito::Valor, hoje, "EdtData"},
+            {"Extrato de Estoque", "EdtCodPro", "2702{Tab}{Alt+o}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 auto& g = dynamic_cast<backoffice::stock::TFrmExtratoEstoque&>(f).SG;
+                 const std::string h = g->Cells(4, 1);
+                 return h == "Saldo Anterior" ? "" : "line 1 says \"" + h + "\"";
+             }},
+            {"Extrato de Estoque", "EdtCodPro", "2702{Tab}{Alt+o}", Efeito::Mensagem,
+             inicio == "<null>" ? "" : "A data não pode ser menor que a data inicial do estoque", {}, 0, antesDoInicio},
+            {"Extrato de Estoque", "EdtData", "{Home}99999999{Tab}", Efeito::Mensagem, "Data Inválida", {}, 0,
+             Poe("EdtCodPro", "2702")},
+        },
+        DoMenu("C232"));
+    Sql("DELETE FROM ITENS_ENTRADA WHERE COD_ENT IN (9711, 9712)");
+    Sql("DELETE FROM ENTRADAS WHERE COD_ENT IN (9711, 9712)");
 }
 
 }  // namespace
