@@ -726,5 +726,81 @@ TEST_F(LeituraFinanceiroFiscal3, ProductHistoryReadAgain) {
     Sql("DELETE FROM ENTRADAS WHERE COD_ENT IN (9711, 9712)");
 }
 
+// The product list, the profit margin and the below-minimum reports: their options as shown, the
+// product list's kinds opening their groups (sections with "0 - TODOS" first), the margin's grouping
+// forced by a section range, and each report's title.
+TEST_F(LeituraFinanceiroFiscal3, ProductListsReadAgain) {
+    ComRelatorios();
+    auto radio = [](const char* nome, int i) {
+        return [nome, i](ui::Form& f) {
+            auto& r = dynamic_cast<ui::RadioGroup&>(Controle(f, nome));
+            r.SetItemIndex(i);
+            if (r.OnClick) r.OnClick(r);
+        };
+    };
+    auto indice = [](const char* nome) {
+        return [nome](ui::Form& f) { return dynamic_cast<ui::RadioGroup&>(Controle(f, nome)).ItemIndex(); };
+    };
+    auto marcada = [](ui::Form& f, const char* nome) { return dynamic_cast<ui::CheckBox&>(Controle(f, nome)).Checked(); };
+    const char* L = "Relatório de Produtos";
+    RodaTabela(
+        {
+            {L, "", "", Efeito::Confere, "", {}, 0, {},
+             [indice](ui::Form& f) -> std::string {
+                 if (indice("RdgTipo")(f) != 2 || indice("RdgEstoque")(f) != 2 || indice("RdgOrdem")(f) != 0)
+                     return "not Todos / Todos / Código";
+                 for (const char* g : {"GB", "GBGrupo", "gbTipo"})
+                     if (Controle(f, g).Enabled()) return std::string(g) + " open for Todos";
+                 return "";
+             }},
+            // "Secção/Grupo/Subgrupo": its group open, the sections listed after "0 - TODOS".
+            {L, "", "", Efeito::Confere, "", {}, 0, radio("RdgTipo", 4),
+             [](ui::Form& f) -> std::string {
+                 if (!Controle(f, "GBGrupo").Enabled() || Controle(f, "gbTipo").Enabled()) return "the groups";
+                 auto& sec = dynamic_cast<ui::ComboBox&>(Controle(f, "Sec"));
+                 auto& gr = dynamic_cast<ui::ComboBox&>(Controle(f, "Grupo"));
+                 if (sec.Items().Count() < 2 || sec.Items()[0] != "0 - TODOS" || sec.Text() != "0 - TODOS")
+                     return "the sections";
+                 return gr.Items().Count() == 1 && gr.Text() == "0 - TODOS" ? "" : "the groups list";
+             }},
+            {L, "", "", Efeito::Confere, "", {}, 0, radio("RdgTipo", 5),
+             [](ui::Form& f) {
+                 return Controle(f, "gbTipo").Enabled() && !Controle(f, "GBGrupo").Enabled() ? "" : "the type group shut";
+             }},
+            {L, "", "", Efeito::Confere, "", {}, 0, radio("RdgTipo", 0), RelatorioCom("Relatório de Produto", "Tipo: Pesados"),
+             "BtnVis"},
+        },
+        DoMenu("R019"));
+    const char* M = "Relatório de Margem de Lucro";
+    RodaTabela(
+        {
+            {M, "", "", Efeito::Confere, "", {}, 0, {},
+             [indice, marcada](ui::Form& f) -> std::string {
+                 if (indice("RdgOrdem")(f) != 1) return "not by name";
+                 if (!marcada(f, "Check")) return "not every section";
+                 return !marcada(f, "CheckAgrupar") && Controle(f, "CheckAgrupar").Enabled() ? "" : "the grouping";
+             }},
+            // A section range: grouped, the box shut.
+            {M, "", "", Efeito::Confere, "", {}, 0, {},
+             [marcada](ui::Form& f) {
+                 return marcada(f, "CheckAgrupar") && !Controle(f, "CheckAgrupar").Enabled() ? "" : "the grouping not forced";
+             },
+             "Check"},
+            {M, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Produto [Margem de Lucro]"), "BtnVis"},
+        },
+        DoMenu("R022"));
+    const char* A = "Rel. de Prod. Abaixo do Mínimo";
+    RodaTabela(
+        {
+            {A, "", "", Efeito::Confere, "", {}, 0, {},
+             [indice, marcada](ui::Form& f) -> std::string {
+                 if (indice("RDG")(f) != 0 || !marcada(f, "CheckSecao")) return "not Código / every section";
+                 return Texto(f, "ComboClassif") == "[00] TODOS" ? "" : "the classification " + Texto(f, "ComboClassif");
+             }},
+            {A, "", "", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Estoque Mínimo"), "BtnVis"},
+        },
+        DoMenu("R113"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
