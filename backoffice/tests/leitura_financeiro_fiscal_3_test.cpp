@@ -802,5 +802,57 @@ TEST_F(LeituraFinanceiroFiscal3, ProductListsReadAgain) {
         DoMenu("R113"));
 }
 
+// The manual invoice's tab "Totais" (Movimentos > Nota Fiscal): the products total of the items
+// typed, and the note total made again on leaving the freight, insurance, other expenses and
+// discount.
+TEST_F(LeituraFinanceiroFiscal3, InvoiceTotalsReadAgain) {
+    const char* J = "Emissão de Nota Fiscal";
+    // Two waters (2,00) on a header of customer 2, sale type 1, model 01, saved with F6.
+    auto item = [](ui::Form& f) {
+        Focus(Controle(f, "EdtModelo"));
+        aut::SendKeys("{Ctrl+A}01");
+        Digita({{"EdtCliFor", "2"}, {"EdtCodTPV", "1"}, {"cod_tra", "1"}}, Tecla(ui::VK_TAB))(f);
+        PressKey(ui::VK_F6);
+        Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}}, [](ui::Form&) { Clica("BtnGrava"); })(f);
+        Clica("Totais");
+    };
+    auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) {
+        return [esperados](ui::Form& f) -> std::string {
+            for (const auto& [c, v] : esperados)
+                if (Texto(f, c) != v) return std::string(c) + " shows \"" + Texto(f, c) + "\", not \"" + v + "\"";
+            return "";
+        };
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalProdutos", "4,00"}, {"EdtTotalNota", "4,00"},
+                                                                  {"EdtBaseICMS", "0,00"}})},
+            {J, "EdtFrete", "10,00{Tab}", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalNota", "14,00"}})},
+            {J, "EdtFrete", "10,00{Tab}5,00{Tab}2,00{Tab}", Efeito::Confere, "", {}, 0, item,
+             [valores](ui::Form& f) -> std::string {
+                 // Freight, insurance and other expenses typed in their tab order.
+                 const std::string seguro = Texto(f, "EdtSeguro"), outras = Texto(f, "EdtOutras");
+                 if (seguro != "5,00" || outras != "2,00") return "typed into " + seguro + " / " + outras;
+                 return valores({{"EdtTotalNota", "21,00"}})(f);
+             }},
+            {J, "EdtDesconto", "1,00{Tab}", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalNota", "3,00"}})},
+            // "Finalizar ": the freight's share and the item's value stored, the note's totals summed from them
+            // (the demo's Simples Nacional CSOSN 102 item carries no ICMS of its own, as its NF-e).
+            {J, "EdtFrete", "10,00{Tab}", Efeito::Confere, "", {}, ui::IDNO, item,
+             [this](ui::Form&) -> std::string {
+                 const std::string nota = Um("SELECT MAX(COD_NF) FROM NOTA_FISCAL");
+                 const std::string i = Um("SELECT CAST(BASE_CALCULO AS NUMERIC(15,2)) || '/' || CAST(VALOR_ICMS AS NUMERIC(15,2)) "
+                                          "|| '/' || CAST(FRETE AS NUMERIC(15,2)) || '/' || CAST(VALOR_TOTAL AS NUMERIC(15,2)) "
+                                          "FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + nota);
+                 const std::string n = Um("SELECT BASE_CALCULO_ICMS_NF || '/' || VALOR_ICMS_NF || '/' || VALOR_TOTAL_PROD_NF || '/' || "
+                                          "VALOR_FRETE_NF || '/' || VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + nota);
+                 if (i != "0.00/0.00/10.00/4.00") return "the item stored " + i;
+                 return n == "0.00/0.00/4.00/10.00/14.00" ? "" : "the note stored " + n;
+             },
+             "BtnFinalizar"},
+        },
+        DoMenu("M019"));
+}
+
 }  // namespace
 }  // namespace backoffice::testing
