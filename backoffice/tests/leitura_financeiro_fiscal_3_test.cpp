@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,7 +154,7 @@ TEST_F(LeituraFinanceiroFiscal3, LabelQueueReadAgain) {
 
 // "Configuração de etiquetas" as the queue's "&Imprimir" opens it for a clothing layout: its
 // defaults, the logo edit hidden for 35 x 60, "Apagar Imagen", a test print that fails said with
-// its reason and the print button off as "Erro...", and Esc.
+// its reason and the print button off as "Erro...", one that passes readying it, the queue printed, and Esc.
 TEST_F(LeituraFinanceiroFiscal3, ClothingLabelSetUpReadAgain) {
     const char* J = "Configuração de etiquetas";
     auto pelaFila = [this](int layout) {
@@ -189,6 +190,26 @@ TEST_F(LeituraFinanceiroFiscal3, ClothingLabelSetUpReadAgain) {
                  return c.Imp->Caption() == "Erro..." && !c.Imp->Enabled() ? "" : "the print button not off as Erro...";
              },
              "Button2"},
+            // A port that takes the test: the print button ready; it prints the queue.
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [cfg](ui::Form& f) { cfg(f).cbPorta->SetText(Home() + "etiqueta_teste.prn"); },
+             [cfg](ui::Form& f) -> std::string {
+                 auto& c = cfg(f);
+                 return c.Imp->Caption() == "Imprimir Etiq." && c.Imp->Enabled() ? "" : "the print button says " + c.Imp->Caption();
+             },
+             "Button2"},
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [cfg](ui::Form& f) {
+                 std::remove((Home() + "etiqueta_fila.prn").c_str());
+                 cfg(f).cbPorta->SetText(Home() + "etiqueta_fila.prn");
+             },
+             [](ui::Form&) -> std::string {
+                 std::ifstream in(Home() + "etiqueta_fila.prn", std::ios::binary);
+                 std::stringstream t;
+                 t << in.rdbuf();
+                 return t.str().find("REFRIGERANTE COLA LATA 350ML") != std::string::npos ? "" : "the queue's label not sent";
+             },
+             "Imp"},
             {J, "", "{Esc}", Efeito::Fecha, ""},
         },
         pelaFila(3));
