@@ -315,6 +315,16 @@ TEST_F(LeituraFinanceiroFiscal3, ProductSaleTaxesReadAgain) {
             {J, "EdtCFOPVForaCF", "{Ctrl+A}9{Tab}", Efeito::Mensagem, "CFOP não Cadastrado"},
         },
         DoMenu("C007"));
+    // Leaving the NCM: its national federal rate from the station's table file, "0" for one it lacks.
+    const std::string tabela = platform::sys::IncludeTrailingPathDelimiter(platform::sys::ProgramFolder()) + "tabela.csv";
+    std::ofstream(tabela, std::ios::binary)
+        << "codigo;ex;tipo;descricao;nacionalfederal;importadosfederal;estadual;municipal;vigenciainicio;vigenciafim;chave;"
+           "versao;fonte\r\n"
+           "22030000;;0;Cervejas de malte;28,50;30,10;25.00;0.00;01/01/2026;31/12/2026;ABC123;26.1.A;IBPT\r\n";
+    RodaTabela({{J, "EdtNCM", "22030000{Tab}", Efeito::Valor, "28,5", "edtAliqIBPTNac", 0, fiscal},
+                {J, "EdtNCM", "99999999{Tab}", Efeito::Valor, "0", "edtAliqIBPTNac", 0, fiscal}},
+               DoMenu("C007"));
+    std::remove(tabela.c_str());
 }
 
 // The product register's page "Fiscal - Entrada" on the demo's product 2702, altered: its row made
