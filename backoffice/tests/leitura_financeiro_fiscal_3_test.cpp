@@ -40,6 +40,28 @@ using ui::testing::LinhaTecla;
 
 class LeituraFinanceiroFiscal3 : public EstacaoTeclas {
 protected:
+    // A row's check: each control shows its text (or begins with it, `prefixo`).
+    static Juizo Mostram(std::vector<std::pair<const char*, std::string>> esperados, bool prefixo = false) {
+        return [esperados, prefixo](ui::Form& f) -> std::string {
+            for (const auto& [c, v] : esperados) {
+                const std::string t = Texto(f, c);
+                if (prefixo ? t.rfind(v, 0) != 0 : t != v) return std::string(c) + " shows \"" + t + "\", not \"" + v + "\"";
+            }
+            return "";
+        };
+    }
+    // The product register on the demo's product 2702, chosen through its lookup (F7, F2), altered
+    // (F8) when asked, on the page of that caption.
+    Passo NaPagina2702(std::string pagina, bool altera) {
+        return [this, pagina, altera](ui::Form& j) {
+            Focus(Controle(j, "EdtNome"));
+            Teclas("{F7}")(j);
+            EscolheNaConsulta("2702", "CÓDIGO")(j);
+            Teclas(altera ? "{F2}{F8}" : "{F2}")(j);
+            ProcessEvents();
+            Clica(pagina);
+        };
+    }
     // The products' IBPT rates, to see that a failed refresh changed none.
     std::string Aliquotas() {
         return Um("SELECT LIST(COD_PRO || ':' || COALESCE(ALIQ_IBPT_NAC, -1) || '/' || COALESCE(ALIQ_IBPT_IMP, -1), ' ') "
@@ -228,15 +250,7 @@ TEST_F(LeituraFinanceiroFiscal3, ProductSaleTaxesReadAgain) {
     auto fiscal = [](ui::Form&) { Clica("Fiscal"); };
     const std::string icmsD = Um("SELECT PADROES_ICMS_D FROM PARAMETROS WHERE COD_EMP = 1");
     const std::string cfopD = Um("SELECT PADROES_CFOP_D FROM PARAMETROS WHERE COD_EMP = 1");
-    auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) {
-        return [esperados](ui::Form& f) -> std::string {
-            for (const auto& [c, v] : esperados) {
-                const std::string t = Texto(f, c);
-                if (t.rfind(v, 0) != 0) return std::string(c) + " shows \"" + t + "\", not \"" + v + "\"";
-            }
-            return "";
-        };
-    };
+    auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) { return Mostram(esperados, true); };
     RodaTabela(
         {
             // A new product's taxes: the company's defaults, CST IPI 53, national origin, CSOSN 102,
@@ -335,16 +349,7 @@ TEST_F(LeituraFinanceiroFiscal3, ProductEntryTaxesReadAgain) {
     const char* J = "Cadastro de Produto";
     Sql("DELETE FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = 2702");
     auto cad = [](ui::Form& f) -> pr::TFrmCadProduto& { return dynamic_cast<pr::TFrmCadProduto&>(f); };
-    auto entrada = [this](ui::Form& j) {
-        Focus(Controle(j, "EdtNome"));
-        Teclas("{F7}")(j);
-        EscolheNaConsulta("2702", "CÓDIGO")(j);
-        Teclas("{F2}")(j);
-        ProcessEvents();
-        Teclas("{F8}")(j);
-        ProcessEvents();
-        Clica("Fiscal - Entrada");
-    };
+    auto entrada = NaPagina2702("Fiscal - Entrada", true);
     RodaTabela(
         {
             {J, "", "", Efeito::Confere, "", {}, 0, entrada,
@@ -393,21 +398,8 @@ TEST_F(LeituraFinanceiroFiscal3, ProductEntryTaxesReadAgain) {
 // buttons by the position, and the substitution tax worked back to the unit price.
 TEST_F(LeituraFinanceiroFiscal3, ProductLastPurchaseAndSaleReadAgain) {
     const char* J = "Cadastro de Produto";
-    auto pagina = [this](ui::Form& j) {
-        Focus(Controle(j, "EdtNome"));
-        Teclas("{F7}")(j);
-        EscolheNaConsulta("2702", "CÓDIGO")(j);
-        Teclas("{F2}")(j);
-        ProcessEvents();
-        Clica("Ultima Compra/Venda");
-    };
-    auto mostra = [](std::vector<std::pair<const char*, std::string>> esperados) {
-        return [esperados](ui::Form& f) -> std::string {
-            for (const auto& [c, v] : esperados)
-                if (Texto(f, c) != v) return std::string(c) + " shows \"" + Texto(f, c) + "\", not \"" + v + "\"";
-            return "";
-        };
-    };
+    auto pagina = NaPagina2702("Ultima Compra/Venda", false);
+    auto mostra = [](std::vector<std::pair<const char*, std::string>> esperados) { return Mostram(esperados); };
     auto botoes = [](bool primeiro, bool anterior, bool proximo, bool ultimo) {
         return [=](ui::Form& f) -> std::string {
             const std::pair<const char*, bool> b[] = {
@@ -847,13 +839,7 @@ TEST_F(LeituraFinanceiroFiscal3, InvoiceTotalsReadAgain) {
         Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "2"}, {"EdtCFOP", "5102"}}, [](ui::Form&) { Clica("BtnGrava"); })(f);
         Clica("Totais");
     };
-    auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) {
-        return [esperados](ui::Form& f) -> std::string {
-            for (const auto& [c, v] : esperados)
-                if (Texto(f, c) != v) return std::string(c) + " shows \"" + Texto(f, c) + "\", not \"" + v + "\"";
-            return "";
-        };
-    };
+    auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) { return Mostram(esperados); };
     RodaTabela(
         {
             {J, "", "", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalProdutos", "4,00"}, {"EdtTotalNota", "4,00"},
