@@ -150,6 +150,37 @@ TEST_F(LeituraFinanceiroFiscal3, LabelQueueReadAgain) {
                  aut::Click("BtnOK");
              },
              desligados, "BtnLimpar"},
+            // "&Imprimir" on the 107 x 37 mm matrix labels: a line of quantity 3 prints three labels on the
+            // station's matrix printer (its path in the settings).
+            {J, "", "", Efeito::Mensagem, "Confirma a Impressão?", {}, ui::IDYES,
+             [](ui::Form& f) {
+                 auto& e = dynamic_cast<lb::TFrmRelEtiqueta&>(f);
+                 std::remove((Home() + "matricial.prn").c_str());
+                 platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"))
+                     .WriteString("ConfiguracaoLocal", "CaminhoImpressora", Home() + "matricial.prn");
+                 Focus(*e.EdtCodPro);
+                 aut::SendKeys("2702{Tab}");
+                 e.EdtQuant->SetText("3");
+                 e.BtnOK->Click();
+                 e.RdgEtq->SetItemIndex(0);
+             },
+             [this](ui::Form&) -> std::string {
+                 std::ifstream in(Home() + "matricial.prn", std::ios::binary);
+                 std::stringstream t;
+                 t << in.rdbuf();
+                 const std::string texto = t.str();
+                 std::size_t n = 0;
+                 for (std::size_t i = 0; (i = texto.find("R$ 4,50", i)) != std::string::npos; ++i) ++n;
+                 Sql("DELETE FROM ETIQUETA");
+                 return n == 3 ? "" : std::to_string(n) + " labels printed";
+             },
+             "BtnImp"},
+            // The code's hint names its keys.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string h = Controle(f, "EdtCodPro").Hint();
+                 return h == "Pressione F2 para Consultar ou F3 para Cadastrar Produto" ? "" : "the hint \"" + h + "\"";
+             }},
             {J, "", "{Alt+s}", Efeito::Fecha, ""},
             // Closed on the 35 x 60 clothing layout with the coupon text ...
             {J, "", "{Esc}", Efeito::Fecha, "", {}, 0,
