@@ -390,8 +390,9 @@ void TfrmAtualizaIBPT::tmr1Timer() {
             tmr1->SetEnabled(false);
             ui::ShowMessage(r.mensagem);
             // A failed download or post leaves every product as it was; the window stays
-            // until the user closes it (Esc or its title bar), unless the user may not run it.
-            if (r.mensagem == common::kSemPermissao) Close();
+            // until the user closes it (Esc or its title bar). A table without items, or a
+            // user who may not run it, has nothing to wait for: the window goes.
+            if (r.semItens || r.mensagem == common::kSemPermissao) Close();
             return;
         }
         if (r.produtos == 0) return Close();
