@@ -294,8 +294,8 @@ TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
 
 // Goods a customer returns, entered as an other entry of the demo's return
 // type (CFOP 1202): Finalizar, "Dados Nota Fiscal" asks the key of the note
-// returned, Gerar NF asks "Enviar a NF-e?", and the NF-e goes as a return
-// (purpose 4) referencing that note, and is authorised.
+// returned, and Gerar NF sends the NF-e at once, no question asked, as a return
+// (purpose 4) referencing that note, and it is authorised.
 TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
     Station& st = *station_;
     Steps steps(kAindaNao, {&ret});
@@ -304,7 +304,7 @@ TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
     const std::string pasta = PastaAutorizadas(st, cnpj);
     const std::string devolvida = "35261211222333000181550010000000011000000011";
 
-    steps.Run("devolução: a entrada do cliente finalizada, a chave pedida, Enviar? Sim", [&] {
+    steps.Run("devolução: a entrada do cliente finalizada, a chave pedida, a NF-e enviada", [&] {
         Expect(tipo.size() == 1 && !cnpj.empty(), "the demo's return entry type and company");
         EntraNaRetaguarda(st, ret);
         ret->Click("Controle de Estoque > Outras Entradas");
@@ -329,18 +329,18 @@ TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
         Digita(*ret, "EdtChaveDevolvida", devolvida);
         ret->Shot("devolucao-01-dados-nota");
         ret->Click("BtnGeraNF");
-        // The note's record on the entries book's register, then the question.
+        // The note's record on the entries book's register, then the NF-e sent.
         Espera(*ret, R"(\| TFrmRegEntradas[^\n]*\[active\])", "the entries book's register");
         ret->Shot("devolucao-02-livro-entradas");
         FechaJanelas(*ret, {"TFrmRegEntradas"}, 15000);
-        m = Junta(MensagensCom(*ret, "Enviar a NF-e?"));
-        Expect(m.find("Enviar a NF-e?") != std::string::npos, "asked before sending:\n" + m);
+        m.clear();
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         std::vector<std::string> x;
         while ((x = FindFiles(pasta, R"(\d{44}-nfe\.xml$)")).empty()) {
             Expect(std::chrono::steady_clock::now() < fim, "the authorised NF-e in " + pasta);
-            MensagensAgora(*ret);
+            m += Junta(MensagensAgora(*ret));
         }
+        Expect(m.find("Enviar a NF-e?") == std::string::npos, "sent with no question:\n" + m);
         const std::string xml = ReadFile(x.front());
         Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "authorised: " + x.front());
         Expect(xml.find("<finNFe>4</finNFe>") != std::string::npos, "the purpose of a return");

@@ -793,20 +793,36 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         auto& campo = Liga(*e, *n, "grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não Cadastrado",
                            Janela(Janelas().consultaGrupoIcms, this, db_), "FrmConsGRP", tag++);
         // An empty group keeps its name; the first one typed on a new product fills the other three.
-        e->OnExit = [this, e, &campo](ui::Component&) {
-            if (Trim(e->Text()).empty()) return;
-            if (campo.Verifica() && e == EdtICMSContEst && inserindo)
-                for (auto* o : {EdtICMSCFEst, EdtICMSContFora, EdtICMSCFFora}) o->SetText(e->Text());
+        // Leaving goes through the field's own checks, so that two refused groups do not take
+        // the focus from each other for ever.
+        auto saindo = std::make_shared<bool>(false);
+        e->OnExit = [this, e, saindo, base = e->OnExit](ui::Component& c) {
+            if (verificandoNomes_ || Trim(e->Text()).empty() || !base) return;
+            *saindo = true;
+            struct Fim {
+                bool& b;
+                ~Fim() { b = false; }
+            } fim{*saindo};
+            base(c);
         };
+        if (e == EdtICMSContEst)
+            campo.Definicao().aoAchar = [this, e, saindo, antes = campo.Definicao().aoAchar](const common::CodigoAchado& a) {
+                if (antes) antes(a);
+                if (*saindo && inserindo)
+                    for (auto* o : {EdtICMSCFEst, EdtICMSContFora, EdtICMSCFFora}) o->SetText(e->Text());
+            };
         botoes(*e, *n, {}, "Consultar Grupo de ICMS");
     }
     const int tagsCfop[] = {3, 4, 8, 9};
     int i = 0;
     for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
                         {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}}) {
-        Liga(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado",
-             Janela(Janelas().consultaCfop, this, db_), "FrmConsCFOP", tagsCfop[i++]);
+        auto& campo = Liga(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado",
+                           Janela(Janelas().consultaCfop, this, db_), "FrmConsCFOP", tagsCfop[i++]);
         botoes(*e, *n, {}, "Consultar CFOP");
+        campo.Definicao().semVerificar = [this, antes = campo.Definicao().semVerificar] {
+            return verificandoNomes_ || (antes && antes());
+        };
     }
     Liga(*EdtProdEstoque, *EdtNomeProdEstoque, "produto", "cod_pro", "nome_pro", "Produto não Cadastrado",
          [this] { return new TFrmConsProd(this, db_, codEmp_); }, "FrmConsProd", 29);
@@ -1164,6 +1180,13 @@ void TFrmCadProduto::CarregaPadroes() {
 }
 
 void TFrmCadProduto::NomesFiscais(bool avisa) {
+    const bool antes = verificandoNomes_;
+    verificandoNomes_ = avisa;
+    struct Volta {
+        bool& b;
+        bool v;
+        ~Volta() { b = v; }
+    } volta{verificandoNomes_, antes};
     for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
                         {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora},
                         {EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
@@ -1439,8 +1462,9 @@ void TFrmCadProduto::rgRegimeClick(int item) {
                           "CST_CF_EST", "CST_CONT_FORA", "CST_CF_FORA"})
         for (const auto& [coluna, controle] : Ligados())
             if (coluna == c) static_cast<TEdit*>(controle)->SetText(v[c]);
-    PosicionaPorCodigo(*edtOrig, v["ORIG"], 1);
-    PosicionaPorCodigo(*edtCSOSN, v["CSOSN"], 3);
+    // The presets name whole items ("0 - Nacional"); the lists are found by their codes.
+    PosicionaPorCodigo(*edtOrig, platform::util::LeftStr(v["ORIG"], 1), 1);
+    PosicionaPorCodigo(*edtCSOSN, platform::util::LeftStr(v["CSOSN"], 3), 3);
     if (item == 0 && v["ST_CONT_EST"] == "S") {
         CheckSTContEst->SetChecked(true);
         CheckSTClick();

@@ -254,6 +254,9 @@ private:
     TributacaoEntrada entrada_;
     std::unique_ptr<platform::db::Transaction> trEntrada_;
     bool carregando_ = false;
+    // The fiscal codes looked up one after the other: the focus each refusal
+    // takes back is no leaving of the one before.
+    bool verificandoNomes_ = false;
 };
 
 // The stand-alone entry taxes of one product ("Tributos Produto"): the row of

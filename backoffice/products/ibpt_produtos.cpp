@@ -41,7 +41,7 @@ void BaixaTabelaIBPT(TOrviIBPTax& ibpt, const std::string& pasta) {
     }
     if (!ok) {
         platform::sys::DeleteFile(novo);
-        throw EOrviIBPTax("A tabela IBPT baixada não tem itens");
+        throw EOrviIBPTax(kIbptSemItens);
     }
     if (!platform::sys::ReplaceFileDurably(novo, Arquivo(pasta)))
         throw EOrviIBPTax("Erro ao gravar o arquivo " + Arquivo(pasta));
@@ -70,6 +70,7 @@ ResultadoIBPT AtualizaIBPT(platform::db::Database& db, TOrviIBPTax& ibpt, const 
         BaixaTabelaIBPT(ibpt, pasta);
     } catch (const std::exception& e) {
         r.mensagem = e.what();
+        r.semItens = r.mensagem == kIbptSemItens;
         return r;
     }
     struct Linha {

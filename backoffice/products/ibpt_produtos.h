@@ -30,6 +30,7 @@ struct ResultadoIBPT {
     std::string mensagem;
     int produtos = 0;
     int alterados = 0;
+    bool semItens = false;  // the table downloaded holds no item (nothing touched)
 };
 // The refresh: right "A" under "C007"; the new table (BaixaTabelaIBPT);
 // then every product's ALIQ_IBPT_NAC and ALIQ_IBPT_IMP set from its NCM (0

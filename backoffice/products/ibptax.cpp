@@ -206,7 +206,7 @@ bool TOrviIBPTax::DownloadTabela() {
     novo.CarregarItens();
     if (!Alfanumerico(novo.VersaoArquivo) || !Alfanumerico(novo.ChaveArquivo))
         throw EOrviIBPTax("A tabela IBPT baixada não traz versão e chave válidas; não foi aplicada");
-    if (novo.itens_.Empty()) throw EOrviIBPTax("A tabela IBPT baixada não tem itens");
+    if (novo.itens_.Empty()) throw EOrviIBPTax(kIbptSemItens);
     Arquivo = std::move(novo.Arquivo);
     itens_ = std::move(novo.itens_);
     VigenciaInicio = novo.VigenciaInicio;

@@ -14,6 +14,9 @@
 
 namespace backoffice::products {
 
+// What a downloaded table that holds no item says.
+inline constexpr const char* kIbptSemItens = "A tabela IBPT baixada não tem itens";
+
 class EOrviIBPTax : public platform::sys::Exception {
 public:
     using Exception::Exception;

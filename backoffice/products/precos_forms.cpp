@@ -7,6 +7,7 @@
 
 #include <common/data_helpers.h>
 #include <common/eventos_form.h>
+#include <common/table_register.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
@@ -374,6 +375,7 @@ TfrmAtualizaIBPT::TfrmAtualizaIBPT(ui::Component* owner, platform::db::Database&
     tmr1->OnTimer = [this](ui::Component&) { tmr1Timer(); };
     tmr1->SetEnabled(true);
     IBPT.URLDownload = EnderecoTabelaIBPT();
+    TeclasDeNavegacao(false, true);
     Criado();
 }
 
@@ -387,8 +389,11 @@ void TfrmAtualizaIBPT::tmr1Timer() {
         if (!r.ok) {
             tmr1->SetEnabled(false);
             ui::ShowMessage(r.mensagem);
-            // Nothing is being updated: the progress window, which has no button, goes with the message.
-            return Close();
+            // A failed download or post leaves every product as it was; the window stays
+            // until the user closes it (Esc or its title bar). A table without items, or a
+            // user who may not run it, has nothing to wait for: the window goes.
+            if (r.semItens || r.mensagem == common::kSemPermissao) Close();
+            return;
         }
         if (r.produtos == 0) return Close();
     }

@@ -93,7 +93,8 @@ public:
     ui::ProgressBar* pb1;
     ui::Timer* tmr1;
     TOrviIBPTax IBPT;
-    // First tick: the refresh; later ticks close the form once it is done.
+    // First tick: the refresh; later ticks close the form once it is done. A failure
+    // is said and the form stays (Esc closes it).
     void tmr1Timer();
 
 private:

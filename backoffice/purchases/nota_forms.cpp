@@ -1249,13 +1249,10 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
         ui::ShowMessage("Enviar nota pelo gerenciador de NF-e!");
         return;
     }
-    // An NF-e for other movements; the pre-printed form otherwise, when the
-    // clerk confirms it. An entry's note goes when the operator says so, as
-    // the invoice window's does; one left unsent is sent later from that window.
+    // An other movement's NF-e goes at once (a return's with the key typed
+    // above); the pre-printed form otherwise, when the clerk confirms it.
     if (gerada_.modelo == "55") {
-        const bool envia = d.origem != OrigemNota::OutraEntrada ||
-                           ui::MessageBox("Enviar a NF-e?", "Envio de NFe", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
-        if (envia && ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
+        if (ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
     } else if (ui::MessageBox("Confirma a Impressão da Nota Fiscal n. " + std::to_string(gerada_.numero), "Atenção",
                               ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES &&
                ctx_.imprimeMatricial) {

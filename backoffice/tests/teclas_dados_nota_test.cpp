@@ -12,6 +12,8 @@
 #include <backoffice/sales/venda_form.h>
 #include <platform/ui/testing/tabela_teclas.h>
 
+#include <memory>
+
 namespace {
 
 using namespace backoffice::testing;
@@ -28,6 +30,8 @@ class TeclasDadosNota : public DiaDaLoja {
 protected:
     void SetUp() override {
         DiaDaLoja::SetUp();
+        // The notes a row sends go to the simulator, started before the company choice sets the component up.
+        if (ComSimulador()) semSimulador_ = !IniciaSimulador();
         ASSERT_NO_FATAL_FAILURE(Entra());
         backoffice::DefineAoAbrirForm([this](ui::Form& f, const backoffice::AberturaForm&) { abertos_.push_back(&f); });
     }
@@ -93,7 +97,16 @@ protected:
         });
     }
 
+    virtual bool ComSimulador() const { return false; }
+
     std::vector<ui::Form*> abertos_;
+    bool semSimulador_ = false;
+};
+
+// The same, the station's NF-e going to the tax-service simulator.
+class TeclasDadosNotaNFe : public TeclasDadosNota {
+protected:
+    bool ComSimulador() const override { return true; }
 };
 
 // Enter moves to the next control in every field, the carrier looked up on leaving; F2
@@ -260,6 +273,39 @@ TEST_F(TeclasDadosNota, VendaComecaAProximaDepoisDaNota) {
     EXPECT_TRUE(venda->Inserindo() && venda->EdtCod->Text().empty()) << "the sale entry in a new sale";
     venda->Close();
     ProcessEvents();
+}
+
+// An other entry's NF-e (model 55): "Gerar NF" opens the entries book's register on the
+// note's record, then issues the NF-e at once, asking nothing (no "Enviar a NF-e?"); the
+// authorised note's DANFE shows, the form closes and the entry's window starts the next one.
+TEST_F(TeclasDadosNotaNFe, OutraEntradaEmiteANFeSemPerguntar) {
+    if (semSimulador_) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+    auto livro = std::make_shared<std::string>(), danfe = std::make_shared<std::string>();
+    bool novo = false;
+    RodaTabela({{kJanela, "BtnGeraNF", "{Enter}", Efeito::Fecha, "", {}, 0,
+                 [this, livro, danfe](ui::Form& f) {
+                     Transportadora(f);
+                     OnNextModal([this, livro, danfe](ui::Form& r) {
+                         *livro = r.Name();
+                         OnNextModal([danfe](ui::Form& d) {
+                             *danfe = d.Caption();
+                             d.Close();
+                         });
+                         r.Close();
+                     });
+                 },
+                 [this, livro, danfe](ui::Form&) -> std::string {
+                     for (const auto& m : Messages().Shown())
+                         if (m.text == "Enviar a NF-e?") return "asked \"Enviar a NF-e?\"";
+                     if (*livro != "FrmRegEntradas") return "the entries book's register not shown (" + *livro + ")";
+                     const std::string chave = UltimaNota("CHAR_LENGTH(TRIM(CHAVE_ACESSO_NFE))");
+                     if (chave != "44")
+                         return "the NF-e not authorised (" + chave + "); last message: " +
+                                (Messages().Shown().empty() ? "" : Messages().Last().text);
+                     return *danfe == "DANFE" ? "" : "no DANFE shown (" + *danfe + ")";
+                 }}},
+               PeloMovimento(true, [&](bp::TFrmOutroMovimento& m) { novo = m.Inserindo() && m.EdtCodigo->Text().empty(); }));
+    EXPECT_TRUE(novo) << "the other entry's window in a new movement after its NF-e";
 }
 
 }  // namespace

@@ -12,15 +12,18 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace p = backoffice::products;
 using platform::net::testing::SoapTestServer;
 
 namespace {
 
-const char* kTabela =
+const std::string kCabecalho =
     "codigo;ex;tipo;descricao;nacionalfederal;importadosfederal;estadual;municipal;vigenciainicio;vigenciafim;chave;"
-    "versao;fonte\r\n"
+    "versao;fonte\r\n";
+const std::string kTabela =
+    kCabecalho +
     "09012100;;0;Café torrado, não descafeinado;13.45;15.45;18.00;0.00;01/01/2026;31/12/2026;ABC123;26.1.A;IBPT\r\n"
     "22030000;;0;Cervejas de malte;28,50;30,10;25.00;0.00;01/01/2026;31/12/2026;ABC123;26.1.A;IBPT\r\n";
 
@@ -32,9 +35,11 @@ protected:
         regra.pathContains = "/tabela";
         regra.contentType = "text/csv";
         regra.when = [this] { return !falha; };
-        regra.responder = [](const platform::net::testing::ReceivedRequest&, int& status) {
+        regra.responder = [this](const platform::net::testing::ReceivedRequest&, int& status) {
             status = 200;
-            return std::string(kTabela);
+            // Without items: its one row has no table kind.
+            return semItens ? kCabecalho + "09012100;;;Café;13.45;15.45;18.00;0.00;01/01/2026;31/12/2026;ABC123;26.1.A;IBPT\r\n"
+                            : kTabela;
         };
         servidor.addRule(regra);
         platform::net::testing::SoapRule erro;
@@ -59,7 +64,7 @@ protected:
         o.requireClientCert = false;
         return o;
     }
-    std::atomic<bool> falha{false};
+    std::atomic<bool> falha{false}, semItens{false};
     SoapTestServer servidor{Https()};
     backoffice::products::TOrviIBPTax ibpt;
     platform::sys::TempFolder pasta{"mvibpt"};
@@ -94,6 +99,18 @@ TEST_F(Ibpt, AFailedDownloadKeepsThePreviousFileAndRates) {
     s << f.rdbuf();
     EXPECT_EQ(s.str(), "anterior");
     EXPECT_FALSE(platform::sys::FileExists(pasta.File("tabela.csv.novo")));
+}
+
+TEST_F(Ibpt, ATableWithoutItemsIsToldApartAndTouchesNothing) {
+    semItens = true;
+    const auto r = p::AtualizaIBPT(tdb.Db(), ibpt, pasta.Path());
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.semItens) << r.mensagem;
+    EXPECT_EQ(Taxas(), "1=1.00/1.00 2=7.00/7.00 3=3.00/3.00");
+    // a failed transfer is no table without items
+    semItens = false;
+    falha = true;
+    EXPECT_FALSE(p::AtualizaIBPT(tdb.Db(), ibpt, pasta.Path()).semItens);
 }
 
 TEST_F(Ibpt, TheRefreshAsksItsRight) {

@@ -129,9 +129,10 @@ TEST_F(Precos, TheScheduledPricesWindowAppliesTheSelectedRows) {
     EXPECT_FALSE(f.BtnAtualizar->Enabled());
 }
 
-// Without a download address the refresh says so and its progress window,
-// which has no button, closes instead of staying at 0 %.
-TEST_F(Precos, TheIbptRefreshWithoutAnAddressClosesAfterItsMessage) {
+// Without a download address the refresh says so and leaves its window up,
+// every product as it was, until the user closes it (Esc).
+TEST_F(Precos, TheIbptRefreshWithoutAnAddressSaysSoAndStaysOpen) {
+    const std::string antes = Um("SELECT LIST(COALESCE(ALIQ_IBPT_NAC, -1) || '/' || COALESCE(ALIQ_IBPT_IMP, -1)) FROM PRODUTO");
     auto* f = new p::TfrmAtualizaIBPT(nullptr, tdb.Db());
     bool fechada = false, livre = false;
     f->OnClose = [&fechada](ui::Component&, ui::CloseAction&) { fechada = true; };
@@ -139,7 +140,17 @@ TEST_F(Precos, TheIbptRefreshWithoutAnAddressClosesAfterItsMessage) {
     f->Show();
     f->tmr1Timer();
     ProcessEvents();
-    EXPECT_FALSE(Messages().Shown().empty());
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Last().text, "URL do arquivo .csv não foi informado em \"URLDownload!\"");
+    EXPECT_FALSE(fechada);
+    EXPECT_TRUE(f->Showing());
+    EXPECT_EQ(Um("SELECT LIST(COALESCE(ALIQ_IBPT_NAC, -1) || '/' || COALESCE(ALIQ_IBPT_IMP, -1)) FROM PRODUTO"), antes);
+    f->tmr1Timer();  // a later tick does not run the walk again nor close
+    EXPECT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_TRUE(f->Showing());
+    Focus(*f);
+    PressKey(ui::VK_ESCAPE);
+    ProcessEvents();
     EXPECT_TRUE(fechada);
     if (!livre) {
         EXPECT_FALSE(f->Showing());

@@ -387,9 +387,9 @@ TEST_F(TelasNota, SomaPorCstQuantidadeDosVolumesEFreteDigitado) {
 
 // Goods returned by a customer (CFOP 1202) come in as an other entry: its note
 // is a return (type 7) with the note returned referenced, asked for before
-// anything is written, and it is sent only when the operator says so. The
+// anything is written, and its NF-e is issued at once, no question asked. The
 // entry's delete is then refused while its NF-e stands.
-TEST_F(TelasNota, DevolucaoDeOutraEntradaReferenciadaEEnviadaQuandoPedido) {
+TEST_F(TelasNota, DevolucaoDeOutraEntradaReferenciadaEEmitida) {
     Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (1202, 'DEVOLUCAO DE VENDA', 'S')");
     Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, EST_FOR) VALUES (5, 'CLIENTE QUE DEVOLVE', "
         "'33.000.167/0001-01', 'SP')");
@@ -421,16 +421,16 @@ TEST_F(TelasNota, DevolucaoDeOutraEntradaReferenciadaEEnviadaQuandoPedido) {
     EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL"), "0");
     const std::string devolvida = "35261211222333000181550010000000011000000011";
     f.EdtChaveDevolvida->SetText(devolvida);
-    Messages().Answer(ui::IDNO);
+    const auto vistas = Messages().Shown().size();
     f.BtnGeraNFClick();
-    EXPECT_EQ(Messages().Last().text, "Enviar a NF-e?");
-    EXPECT_TRUE(enviadas.empty());
+    EXPECT_EQ(Messages().Shown().size(), vistas) << "asked: " << Messages().Last().text;
     const std::string cod = std::to_string(f.Gerada().codNf);
+    EXPECT_EQ(enviadas, std::vector<int>{f.Gerada().codNf}) << "the return's NF-e issued at once";
     EXPECT_EQ(Um("SELECT TIPO_NOTA_FISCAL FROM NOTA_FISCAL WHERE COD_NF = " + cod), "7");
     EXPECT_EQ(Um("SELECT CHAVE FROM NOTA_FISCAL_REF WHERE COD_NF = " + cod), devolvida);
     EXPECT_EQ(Um("SELECT COD_NF FROM OUTRAS_ENTRADAS WHERE COD_OUTRA = 1"), cod);
 
-    // Sent (and authorised) later from the invoice window: the entry stays with its NF-e.
+    // Authorised: the entry stays with its NF-e.
     Sql("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '35270111222333000181550010000000021000000021', "
         "PROTOCOLO_NFE = '135270000000001' WHERE COD_NF = " + cod);
     try {
