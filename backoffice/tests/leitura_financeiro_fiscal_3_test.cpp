@@ -441,8 +441,6 @@ TEST_F(LeituraFinanceiroFiscal3, ProductLastPurchaseAndSaleReadAgain) {
         };
     };
     Sql("DELETE FROM ITENS_ENTRADA WHERE COD_PRO = 2702");
-    // The demo's sale row lacks the flag the sale entry writes (0: not cancelled).
-    Sql("UPDATE ITENS_VENDA SET VENDA_CANCELADA = 0 WHERE COD_PRO = 2702 AND VENDA_CANCELADA IS NULL");
     const std::string ultima = "FROM ITENS_VENDA WHERE COD_VEN = (SELECT MAX(COD_VEN) FROM ITENS_VENDA WHERE COD_PRO = 2702 "
                                "AND COD_EMP = 1 AND CANCELADO = 0 AND VENDA_CANCELADA = 0) AND COD_PRO = 2702";
     // The rows of the last sale (one or more lines of the product): the group shows one of them.
