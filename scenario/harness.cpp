@@ -820,7 +820,15 @@ void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     ret = std::make_unique<Program>(st, "Mirvanel");
     AteAEmpresa(*ret);
     ret->Keys("{Enter}{Enter}");  // to "Entrar", then pressing it
-    Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    PrincipalDaRetaguarda(*ret, "ADM", "the main window with the user");
+}
+
+void PrincipalDaRetaguarda(Program& ret, const std::string& rodape, const std::string& what) {
+    const std::string principal = R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: )" + rodape + R"(\n)";
+    const std::string aviso = R"(^window [^\n]*\| TPopup Popup [^\n]*\[active\][\s\S]*\| TFrmMenu [\s\S]*: )" + rodape + R"(\n)";
+    Espera(ret, "(" + principal + ")|(" + aviso + ")", what);
+    if (ret.Wait(aviso, 0)) ret.Click("Image2");
+    Espera(ret, principal, what);
 }
 
 void EntraComoADM(Program& pdv) {
