@@ -302,8 +302,13 @@ Station::~Station() {
     if (!dbPassword_.empty()) {
         // The server's watcher stops it once the shell let go of the station, and
         // removes the pid file once it ended: its files go only after that (a
-        // server whose root went away mid-shutdown hung there for good).
+        // server whose root went away mid-shutdown hung there for good). The
+        // station is thrown away and its programs have ended: the server is
+        // killed rather than waited for through its orderly shutdown (1-2 s).
         const std::string pid = ReadFile(home_ + "BancoServidor/pid");
+        if (const int p = std::atoi(pid.c_str()); p > 0 && Env("MV_SCENARIO_KEEP").empty() &&
+                                                  ReadFile("/proc/" + std::to_string(p) + "/cmdline").find("firebird") != std::string::npos)
+            ::kill(p, SIGKILL);
         const auto end = Clock::now() + std::chrono::seconds(60);
         while (!pid.empty() && (fs::exists(home_ + "BancoServidor/pid") || ::kill(std::atoi(pid.c_str()), 0) == 0) &&
                Clock::now() < end)
