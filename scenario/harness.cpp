@@ -152,6 +152,51 @@ Paths Paths::FromEnvironment() {
     return p;
 }
 
+namespace {
+
+// The station the run made once (scenario/estacao_modelo.sh, MV_SCENARIO_MODELO)
+// copied into home and data, its settings' folders made these; false (nothing
+// copied) when there is none. Its demo data are dated by the clock it was made
+// at: it serves only the same day, within half an hour, by this process's clock
+// (a run under a fixed clock makes its own).
+bool CopiaEstacaoModelo(const std::string& modelo, const std::string& root, const std::string& home,
+                        const std::string& data) {
+    if (modelo.empty()) return false;
+    const std::string feita = ReadFile(modelo + "/feita");
+    if (feita.empty()) return false;
+    const std::time_t quando = std::atoll(feita.c_str());
+    const std::time_t agora = std::time(nullptr);
+    if (agora < quando || agora - quando > 1800) return false;
+    std::tm a{}, b{};
+    ::localtime_r(&quando, &a);
+    ::localtime_r(&agora, &b);
+    if (a.tm_year != b.tm_year || a.tm_yday != b.tm_yday) return false;
+    std::error_code ec;
+    fs::copy(modelo + "/station", home, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::copy(modelo + "/data", data, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    const std::string de = WithSlash(modelo);
+    for (auto it = fs::recursive_directory_iterator(home, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->file_size(ec) > (1 << 20)) continue;
+        std::string texto = ReadFile(it->path().string());
+        if (texto.find(de) == std::string::npos) continue;
+        for (std::size_t at = 0; (at = texto.find(de, at)) != std::string::npos; at += root.size())
+            texto.replace(at, de.size(), root);
+        std::ofstream out(it->path(), std::ios::binary | std::ios::trunc);
+        out << texto;
+        if (!out.flush()) ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec) return true;
+    // A copy that failed half-way leaves nothing behind: the station is made instead.
+    for (const std::string& pasta : {home, data}) {
+        fs::remove_all(pasta, ec);
+        fs::create_directories(pasta, ec);
+    }
+    return false;
+}
+
+}  // namespace
+
 Station::Station(const Paths& paths, bool server) : paths_(paths) {
     char tmpl[] = "/tmp/mv_scenario_XXXXXX";
     if (!::mkdtemp(tmpl)) throw StepFailure("mkdtemp failed");
@@ -168,12 +213,13 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
     std::ofstream(screen_) << R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96}]})";
     log_ = paths_.output + "station.log";
     std::ofstream(log_, std::ios::trunc).flush();
+    const bool copiada = CopiaEstacaoModelo(Env("MV_SCENARIO_MODELO"), root_, home_, data_);
     // As scripts/demo: with the server, this shell holds the station's use
     // lock, so the server ends with it.
     const std::string script =
         "source \"$0/scripts/demo-lib.sh\" || exit 1\n"
         + std::string(server ? "demo_db_use\n" : "") +
-        "demo_station \"$1\" || exit 1\n"
+        (copiada ? "echo \"demo: the run's station copied\"\n" : "demo_station \"$1\" || exit 1\n")
         + std::string(server ? "nome=\"$(demo_db_server)\" || exit 1\ndemo_db_connect \"$nome\" || exit 1\n" : "") +
         "demo_simulators \"$1\"\n"
         "echo MV_SCENARIO_PRONTO\n"
