@@ -152,6 +152,51 @@ Paths Paths::FromEnvironment() {
     return p;
 }
 
+namespace {
+
+// The station the run made once (scenario/estacao_modelo.sh, MV_SCENARIO_MODELO)
+// copied into home and data, its settings' folders made these; false (nothing
+// copied) when there is none. Its demo data are dated by the clock it was made
+// at: it serves only the same day, within half an hour, by this process's clock
+// (a run under a fixed clock makes its own).
+bool CopiaEstacaoModelo(const std::string& modelo, const std::string& root, const std::string& home,
+                        const std::string& data) {
+    if (modelo.empty()) return false;
+    const std::string feita = ReadFile(modelo + "/feita");
+    if (feita.empty()) return false;
+    const std::time_t quando = std::atoll(feita.c_str());
+    const std::time_t agora = std::time(nullptr);
+    if (agora < quando || agora - quando > 1800) return false;
+    std::tm a{}, b{};
+    ::localtime_r(&quando, &a);
+    ::localtime_r(&agora, &b);
+    if (a.tm_year != b.tm_year || a.tm_yday != b.tm_yday) return false;
+    std::error_code ec;
+    fs::copy(modelo + "/station", home, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::copy(modelo + "/data", data, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    const std::string de = WithSlash(modelo);
+    for (auto it = fs::recursive_directory_iterator(home, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->file_size(ec) > (1 << 20)) continue;
+        std::string texto = ReadFile(it->path().string());
+        if (texto.find(de) == std::string::npos) continue;
+        for (std::size_t at = 0; (at = texto.find(de, at)) != std::string::npos; at += root.size())
+            texto.replace(at, de.size(), root);
+        std::ofstream out(it->path(), std::ios::binary | std::ios::trunc);
+        out << texto;
+        if (!out.flush()) ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec) return true;
+    // A copy that failed half-way leaves nothing behind: the station is made instead.
+    for (const std::string& pasta : {home, data}) {
+        fs::remove_all(pasta, ec);
+        fs::create_directories(pasta, ec);
+    }
+    return false;
+}
+
+}  // namespace
+
 Station::Station(const Paths& paths, bool server) : paths_(paths) {
     char tmpl[] = "/tmp/mv_scenario_XXXXXX";
     if (!::mkdtemp(tmpl)) throw StepFailure("mkdtemp failed");
@@ -168,12 +213,13 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
     std::ofstream(screen_) << R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96}]})";
     log_ = paths_.output + "station.log";
     std::ofstream(log_, std::ios::trunc).flush();
+    const bool copiada = CopiaEstacaoModelo(Env("MV_SCENARIO_MODELO"), root_, home_, data_);
     // As scripts/demo: with the server, this shell holds the station's use
     // lock, so the server ends with it.
     const std::string script =
         "source \"$0/scripts/demo-lib.sh\" || exit 1\n"
         + std::string(server ? "demo_db_use\n" : "") +
-        "demo_station \"$1\" || exit 1\n"
+        (copiada ? "echo \"demo: the run's station copied\"\n" : "demo_station \"$1\" || exit 1\n")
         + std::string(server ? "nome=\"$(demo_db_server)\" || exit 1\ndemo_db_connect \"$nome\" || exit 1\n" : "") +
         "demo_simulators \"$1\"\n"
         "echo MV_SCENARIO_PRONTO\n"
@@ -302,8 +348,13 @@ Station::~Station() {
     if (!dbPassword_.empty()) {
         // The server's watcher stops it once the shell let go of the station, and
         // removes the pid file once it ended: its files go only after that (a
-        // server whose root went away mid-shutdown hung there for good).
+        // server whose root went away mid-shutdown hung there for good). The
+        // station is thrown away and its programs have ended: the server is
+        // killed rather than waited for through its orderly shutdown (1-2 s).
         const std::string pid = ReadFile(home_ + "BancoServidor/pid");
+        if (const int p = std::atoi(pid.c_str()); p > 0 && Env("MV_SCENARIO_KEEP").empty() &&
+                                                  ReadFile("/proc/" + std::to_string(p) + "/cmdline").find("firebird") != std::string::npos)
+            ::kill(p, SIGKILL);
         const auto end = Clock::now() + std::chrono::seconds(60);
         while (!pid.empty() && (fs::exists(home_ + "BancoServidor/pid") || ::kill(std::atoi(pid.c_str()), 0) == 0) &&
                Clock::now() < end)
@@ -820,7 +871,15 @@ void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     ret = std::make_unique<Program>(st, "Mirvanel");
     AteAEmpresa(*ret);
     ret->Keys("{Enter}{Enter}");  // to "Entrar", then pressing it
-    Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    PrincipalDaRetaguarda(*ret, "ADM", "the main window with the user");
+}
+
+void PrincipalDaRetaguarda(Program& ret, const std::string& rodape, const std::string& what) {
+    const std::string principal = R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: )" + rodape + R"(\n)";
+    const std::string aviso = R"(^window [^\n]*\| TPopup Popup [^\n]*\[active\][\s\S]*\| TFrmMenu [\s\S]*: )" + rodape + R"(\n)";
+    Espera(ret, "(" + principal + ")|(" + aviso + ")", what);
+    if (ret.Wait(aviso, 0)) ret.Click("Image2");
+    Espera(ret, principal, what);
 }
 
 void EntraComoADM(Program& pdv) {

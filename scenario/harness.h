@@ -220,6 +220,11 @@ double Estoque(const Station& st, const std::string& produto);
 void Digita(Program& p, const std::string& campo, const std::string& keys);
 // In the back office's or MVNFe's sign-in, the demo's ADM signed in, up to the company choice.
 void AteAEmpresa(Program& p);
+// After the back office's company choice: its main window on top with `rodape`
+// (a regex) ending a line of it (the user, the company). The notice of overdue
+// accounts its start shows over it (on top, 20 s) is closed by its close
+// picture, as the shop's user does.
+void PrincipalDaRetaguarda(Program& ret, const std::string& rodape, const std::string& what);
 // The back office started and signed in as the demo's ADM on its company (one
 // Enter on the list chooses it); `ret` holds the program from the start, so a
 // step that fails shows its windows.

@@ -34,7 +34,7 @@ TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
         ret = std::make_unique<Program>(st, "Mirvanel");
         AteAEmpresa(*ret);
         ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        PrincipalDaRetaguarda(*ret, "ADM", "the main window with the user");
         DigitaNota(*ret, "2", "3", barras);
         double segundos = 0;
         const std::string arquivo = EnviaEEsperaAutorizada(*ret, pasta, {}, segundos);
@@ -81,7 +81,7 @@ TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
         ret = std::make_unique<Program>(st, "Mirvanel");
         AteAEmpresa(*ret);
         ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        PrincipalDaRetaguarda(*ret, "ADM", "the main window with the user");
         DigitaNota(*ret, "2", "1", barras);
         double segundos = 0;
         const std::string arquivo = EnviaEEsperaAutorizada(*ret, pasta, antes, segundos);

@@ -54,7 +54,7 @@ TEST_F(ShopDay, Retaguarda) {
         const std::string t = ret->Text();
         Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
         ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        PrincipalDaRetaguarda(*ret, "ADM", "the main window with the user");
         ret->Shot("ret-01-principal");
     });
     steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {

@@ -202,8 +202,7 @@ TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
         Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\][\s\S]*LOJA SEGUNDA CENARIO)", "the new company offered");
         ret->Keys("{Down}{Enter}{Enter}");
         MensagensCom(*ret, "Empresa sem caixa cadastrado");  // a new company has no cash register yet
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: LOJA SEGUNDA CENARIO\n)",
-               "the main window in the new company");
+        PrincipalDaRetaguarda(*ret, "LOJA SEGUNDA CENARIO", "the main window in the new company");
         ret->Click("Configurações > Gerais");
         Espera(*ret, R"(\| TFrmConfiguracoes [^\n]*\[active\])", "the settings");
         ret->Click("btnOK");

@@ -306,47 +306,50 @@ demo_db_connect() {
   porta="$(cat "$MV_HOME/BancoServidor/porta")"
   MV_DB_PASSWORD="$(cat "$MV_HOME/BancoServidor/senha")"
   export MV_DB_PASSWORD
-  demo_ini_set "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal SERVIDOR ""
-  demo_ini_set "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal CaminhoBanco "$nome"
-  demo_ini_set "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal USUARIO_BANCO SYSDBA
-  [ -f "$MV_HOME/confintegrador.ini" ] && {
-    demo_ini_set "$MV_HOME/confintegrador.ini" CONFIG1 SERVIDOR ""
-    demo_ini_set "$MV_HOME/confintegrador.ini" CONFIG1 CAMINHO "$nome"
-  }
+  local integrador=()
+  [ -f "$MV_HOME/confintegrador.ini" ] &&
+    integrador=("$MV_HOME/confintegrador.ini" CONFIG1 SERVIDOR "" "$MV_HOME/confintegrador.ini" CONFIG1 CAMINHO "$nome")
   # The kitchen monitor keeps its own copy once written (its first start takes
   # host, port and path from dovuzazodav.ini); the server's port may change
   # between starts, so the copy follows it here.
-  demo_ini_set "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS SERVIDOR "localhost/$porta"
-  demo_ini_set "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS BASEDADOS "${nome#*:}"
+  demo_ini_set "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal SERVIDOR "" \
+               "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal CaminhoBanco "$nome" \
+               "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal USUARIO_BANCO SYSDBA \
+               "${integrador[@]}" \
+               "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS SERVIDOR "localhost/$porta" \
+               "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS BASEDADOS "${nome#*:}"
   return 0
 }
 
-# key=value in [section] of an INI file (CRLF kept as the file has it).
+# key=value in [section] of an INI file (CRLF kept as the file has it); more
+# "file section key value" groups may follow, all set in one run.
 demo_ini_set() {
   python3 - "$@" <<'PY'
 import sys
-arquivo, secao, chave, valor = sys.argv[1:5]
-try:
-    texto = open(arquivo, encoding="latin-1", newline="").read()
-except FileNotFoundError:
-    texto = ""
-fim = "\r\n" if "\r\n" in texto else "\n"
-linhas = texto.splitlines()
-saida, dentro, feito = [], False, False
-for l in linhas:
-    t = l.strip()
-    if t.startswith("["):
-        if dentro and not feito:
+args = sys.argv[1:]
+for i in range(0, len(args) - 3, 4):
+    arquivo, secao, chave, valor = args[i:i + 4]
+    try:
+        texto = open(arquivo, encoding="latin-1", newline="").read()
+    except FileNotFoundError:
+        texto = ""
+    fim = "\r\n" if "\r\n" in texto else "\n"
+    linhas = texto.splitlines()
+    saida, dentro, feito = [], False, False
+    for l in linhas:
+        t = l.strip()
+        if t.startswith("["):
+            if dentro and not feito:
+                saida.append(chave + "=" + valor); feito = True
+            dentro = t[1:-1].strip().lower() == secao.lower()
+        elif dentro and not feito and "=" in t and t.split("=", 1)[0].strip().lower() == chave.lower():
             saida.append(chave + "=" + valor); feito = True
-        dentro = t[1:-1].strip().lower() == secao.lower()
-    elif dentro and not feito and "=" in t and t.split("=", 1)[0].strip().lower() == chave.lower():
-        saida.append(chave + "=" + valor); feito = True
-        continue
-    saida.append(l)
-if not feito:
-    if not dentro:
-        saida.append("[" + secao + "]")
-    saida.append(chave + "=" + valor)
-open(arquivo, "w", encoding="latin-1", newline="").write(fim.join(saida) + fim)
+            continue
+        saida.append(l)
+    if not feito:
+        if not dentro:
+            saida.append("[" + secao + "]")
+        saida.append(chave + "=" + valor)
+    open(arquivo, "w", encoding="latin-1", newline="").write(fim.join(saida) + fim)
 PY
 }

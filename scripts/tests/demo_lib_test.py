@@ -5,7 +5,7 @@ first ones and leaves them serving, a slow start of theirs is waited for until
 they serve, and the station's Firebird server listens
 on the loopback only, is shared by every start and ends with the last one.
 
-    demo_lib_test.py <source folder> <build folder>
+    demo_lib_test.py <source folder> <build folder> [lentos | resto]
 """
 import hashlib
 import os
@@ -283,5 +283,14 @@ class DemoLibTest(unittest.TestCase):
         self.assertNotIn("CaminhoBanco=localhost", ler(os.path.join(self.home, "dovuzazodav.ini")))
 
 
+# The test that waits out slowed simulators (23 s of sleeps) runs as a CTest entry
+# of its own beside the others: a third argument "lentos" runs it alone, "resto"
+# every other test, none all of them.
+LENTOS = {"test_slow_simulators_are_waited_for"}
+
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    parte = sys.argv[3] if len(sys.argv) > 3 else ""
+    todos = unittest.defaultTestLoader.loadTestsFromTestCase(DemoLibTest)
+    escolhidos = [t for t in todos if not parte or (t._testMethodName in LENTOS) == (parte == "lentos")]
+    resultado = unittest.TextTestRunner(verbosity=2).run(unittest.TestSuite(escolhidos))
+    sys.exit(0 if resultado.wasSuccessful() and escolhidos else 1)
