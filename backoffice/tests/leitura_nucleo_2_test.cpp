@@ -10,9 +10,14 @@
 #include <common/interposer.h>
 
 #include <platform/sys/paths.h>
+#include <platform/util/text.h>
 #include <platform/ui/application.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <platform/ui/testing/tabela_teclas.h>
 
 namespace backoffice::testing {
@@ -206,6 +211,163 @@ TEST_F(LeituraNucleo2, AvisoEResumoFinanceiro) {
     EXPECT_EQ(aberto.rfind("Cadastro de Cliente", 0), 0u) << aberto;
     DefineAoAbrirForm({});
     EXPECT_EQ(recebimento, "Contas a Receber [Recebimento]");
+}
+
+// Backup/Restaurar (the ribbon's button): it opens on "Fazer Backup" with
+// the configured folder; a missing folder is offered for creation, No ends
+// with "Backup não executado!"; the restore tab lists a folder's archives by
+// day, newest first; a day does nothing on a double click, an archive asks
+// before restoring.
+TEST_F(LeituraNucleo2, BackupERestauracao) {
+    const auto doBotao = Por([] {
+        std::string why;
+        if (!aut::Click("Utilitários", &why) || !aut::Click("AdvGlowButton9", &why)) ADD_FAILURE() << why;
+    });
+    platform::sys::TempFolder pasta{"mvleitbkp"};
+    std::string dir = pasta.Path();
+    dir.pop_back();  // as the chooser gives it, without the last "/"
+    // Two archives of one day and one of the day before, as earlier backups named them.
+    for (const char* n : {"BackupBXSystem_01012027_0930.dts", "BackupBXSystem_02012027_1015.dts",
+                          "BackupBXSystem_02012027_1130.dts"})
+        std::fclose(std::fopen(pasta.File(n).c_str(), "w"));
+    const auto noRestaurar = [dir](ui::Form& f) {
+        Campo(f, "Local").SetText(dir);
+        Clica("Restaurar Backup");
+        ProcessEvents();
+    };
+    const auto itens = [](ui::Form& f) {
+        auto& l = dynamic_cast<ui::ListBox&>(Controle(f, "Backups"));
+        std::vector<std::string> v;
+        for (int i = 0; i < l.Items().Count(); ++i) v.push_back(platform::util::Trim(l.Items()[i]));
+        return v;
+    };
+    const auto duplo = [itens](std::string prefixo) {
+        return [itens, prefixo](ui::Form& f) {
+            auto& l = dynamic_cast<ui::ListBox&>(Controle(f, "Backups"));
+            const auto v = itens(f);
+            for (std::size_t i = 0; i < v.size(); ++i)
+                if (v[i].rfind(prefixo, 0) == 0) {
+                    l.SetItemIndex(static_cast<int>(i));
+                    break;
+                }
+            aut::Click("Backups", nullptr, aut::Botao::Duplo);
+            ProcessEvents();
+        };
+    };
+    const char* j = "Backups";
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 auto& p = dynamic_cast<ui::PageControl&>(Controle(f, "Paginas"));
+                 return p.ActivePageIndex() == 0 ? "" : "not on \"Fazer Backup\"";
+             }},
+            {j, "", "", Efeito::Mensagem, "Backup não executado!", {}, 0,
+             [this, dir](ui::Form& f) {
+                 Campo(f, "Local").SetText(dir + "/nova");
+                 Messages().Answer(ui::IDNO);
+             },
+             [this, dir](ui::Form&) -> std::string {
+                 if (Messages().Shown().empty() || Messages().Shown()[0].text != "Pasta selecionada inexistente!\rCriar a pasta?")
+                     return "not asked to create the folder";
+                 return platform::sys::DirectoryExists(dir + "/nova") ? "the folder made" : "";
+             },
+             "sSpeedButton1"},
+            {j, "", "", Efeito::Confere, "", {}, 0, noRestaurar,
+             [itens](ui::Form& f) -> std::string {
+                 const auto v = itens(f);
+                 const std::vector<std::string> dias{"Dia 02 de 01 de 2027", "Dia 01 de 01 de 2027"};
+                 std::vector<std::string> d;
+                 for (const auto& i : v)
+                     if (i.rfind("Dia ", 0) == 0) d.push_back(i);
+                 if (v.size() != 5 || d != dias || v[0] != dias[0] || v[3] != dias[1]) {
+                     std::string t;
+                     for (const auto& i : v) t += " [" + i + "]";
+                     return "the list" + t;
+                 }
+                 return v[1].find("11:30") != std::string::npos ? "" : "not newest first: " + v[1];
+             }},
+            {j, "", "", Efeito::Confere, "", {}, 0, Depois(noRestaurar, LimpaMensagens()), SemMensagens(),
+             duplo("Dia 02")},
+            {j, "", "", Efeito::Mensagem, "Esta prestes a restaurar os dados deste arquivo! Continuar?", {}, ui::IDNO,
+             noRestaurar, {}, duplo("1 - ")},
+        },
+        doBotao);
+}
+
+// Backup XML (Utilitários): as it opens, the refusals of "Gerar Backup", a
+// month without documents, and "Enviar Email" handing a month's archive to
+// the e-mail form filled for the accountant.
+TEST_F(LeituraNucleo2, BackupXmlPorEmail) {
+    namespace fs = std::filesystem;
+    // A month's NFC-e, as its authorisation left it (March 2016, no other documents then).
+    const fs::path mes = fs::path(platform::sys::ProgramFolder()) / "XMLs/NFCe/Transmitidas/201603";
+    fs::create_directories(mes / "NFCE");
+    std::fclose(std::fopen((mes / "NFCE" / "32160300000000000000650010000000011000000019-nfe.xml").c_str(), "w"));
+    const auto marca = [](std::vector<std::pair<const char*, bool>> caixas) {
+        return [caixas](ui::Form& f) {
+            for (auto [n, on] : caixas) dynamic_cast<ui::CheckBox&>(Controle(f, n)).SetChecked(on);
+        };
+    };
+    // The month chosen as a click chooses it: JANEIRO or MARÇO of 2016.
+    const auto mesAno = [](int mesIndice) {
+        return Depois(Combo("cbAno", 1), Combo("cbMes", mesIndice));
+    };
+    const auto marcadas = [](ui::Form& f) -> std::string {
+        for (const char* n : {"chkNFe", "chkNFCe", "chkXML", "chkPDF"})
+            if (!dynamic_cast<ui::CheckBox&>(Controle(f, n)).Checked()) return std::string(n) + " not ticked";
+        int ano = 0, m = 0, d = 0;
+        platform::sys::DecodeDate(platform::sys::Date(), ano, m, d);
+        if (Texto(f, "cbAno") != std::to_string(ano)) return "the year " + Texto(f, "cbAno");
+        if (dynamic_cast<ui::ComboBox&>(Controle(f, "cbMes")).ItemIndex() != m - 1) return "the month " + Texto(f, "cbMes");
+        return Texto(f, "edtCaminho") == platform::sys::ProgramFolder() + "FISCAIS/XML/" ? "" : "the folder " + Texto(f, "edtCaminho");
+    };
+    struct Email {
+        std::string para, assunto, texto;
+        std::vector<std::string> anexos;
+    };
+    std::vector<Email> emails;
+    const auto anotaEmail = [this, &emails](ui::Form&) {
+        OnNextModal([&emails](ui::Form& e) {
+            Email m{Texto(e, "EdtPara"), Texto(e, "EdtAssunto"), Texto(e, "MemoMensagem"), {}};
+            auto& l = dynamic_cast<ui::ListBox&>(Controle(e, "LbAnexos"));
+            for (int i = 0; i < l.Items().Count(); ++i) m.anexos.push_back(l.Items()[i]);
+            emails.push_back(m);
+            e.SetModalResult(ui::mrCancel);
+        });
+    };
+    const char* j = "Backup XML";
+    RodaTabela(
+        {
+            {j, "", "", Efeito::Confere, "", {}, 0, {}, marcadas},
+            {j, "", "", Efeito::Mensagem, "Nenhum tipo de XML selecionado!", {}, 0,
+             marca({{"chkNFe", false}, {"chkNFCe", false}}), {}, "btnBackup"},
+            {j, "", "", Efeito::Mensagem, "É necessário selecionar um tipo de arquivo!", {}, 0,
+             marca({{"chkXML", false}, {"chkPDF", false}}), {}, "btnBackup"},
+            {j, "", "", Efeito::Mensagem, "Backup não gerado. XMLs não foram encontrados ou não existe.", {}, 0,
+             mesAno(0), {}, "btnBackup"},
+            // Nothing to send: the refusals first, then nothing more.
+            {j, "", "", Efeito::Mensagem, "Nenhum tipo de XML selecionado!", {}, 0,
+             Depois(mesAno(0), marca({{"chkNFe", false}, {"chkNFCe", false}})), {}, "btnEnviar"},
+            {j, "", "", Efeito::Mensagem, "Backup não gerado. XMLs não foram encontrados ou não existe.", {}, 0,
+             mesAno(0), {}, "btnEnviar"},
+            {j, "", "", Efeito::Mensagem, "Backup Concluído!", {}, 0, mesAno(2), {}, "btnBackup"},
+            // The month built by the send itself: the e-mail form follows.
+            {j, "", "", Efeito::Confere, "", {}, 0, Depois(mesAno(2), anotaEmail),
+             [&emails](ui::Form&) { return emails.size() == 1 ? "" : std::to_string(emails.size()) + " e-mail forms"; },
+             "btnEnviar"},
+        },
+        DoMenu("B1"));
+    fs::remove_all(mes);
+    ASSERT_EQ(emails.size(), 1u);
+    const std::string razao = Um("SELECT RAZAO_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    const std::string cnpj = Um("SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    const std::string contador = Um("SELECT COALESCE(EMAIL_CONTADOR, '') FROM EMPRESA WHERE COD_EMP = 1");
+    EXPECT_EQ(emails[0].para, contador);
+    EXPECT_EQ(emails[0].assunto, "Envio de XML - " + razao);
+    EXPECT_EQ(emails[0].texto,
+              "Segue em anexo o backup do XML referente ao mês de MARÇO/2016. Empresa: " + razao + " CNPJ: " + cnpj);
+    EXPECT_EQ(emails[0].anexos, (std::vector<std::string>{platform::sys::ProgramFolder() + "FISCAIS/XML/201603_XML.zip"}));
 }
 
 }  // namespace
