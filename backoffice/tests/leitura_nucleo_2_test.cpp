@@ -6,6 +6,7 @@
 #include <backoffice/admin/popup_form.h>
 #include <backoffice/admin/resumo_form.h>
 #include <backoffice/base/abre_form.h>
+#include <backoffice/base/ini.h>
 
 #include <common/interposer.h>
 
@@ -13,11 +14,14 @@
 #include <platform/util/text.h>
 #include <platform/ui/application.h>
 #include <platform/ui/automation.h>
+#include <platform/ui/dialogs.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 #include <platform/ui/testing/tabela_teclas.h>
 
 namespace backoffice::testing {
@@ -134,6 +138,51 @@ TEST_F(LeituraNucleo2, BaseDoCadastro) {
                 {c, "", "{Esc}", Efeito::Fecha, "", {}, 0, Combo("ComboCons", 0)}},
                DoMenu("C101"));
     Sql("DELETE FROM EMPRESA WHERE COD_EMP = 901");
+
+    // Cadastros > Seção: the toolbar's captions and hints (its keys named);
+    // a new record saved with no code gets the highest plus one, shown; a
+    // typed code is kept.
+    Sql("DELETE FROM SECAO WHERE NOME_SEC STARTING WITH 'ZZ LEIT'");
+    const std::string proximo = std::to_string(std::stoi(Um("SELECT COALESCE(MAX(COD_SEC), 0) FROM SECAO")) + 1);
+    const auto codigo = [this](std::string esperado, std::string nome) {
+        return [this, esperado, nome](ui::Form& f) -> std::string {
+            if (Texto(f, "cod_sec") != esperado) return "the code shows " + Texto(f, "cod_sec");
+            if (Um("SELECT NOME_SEC FROM SECAO WHERE COD_SEC = " + esperado) != nome) return "not saved as " + esperado;
+            return Controle(f, "BtnAlterar").Enabled() ? "" : "not shown as saved";
+        };
+    };
+    const char* s = "Cadastro de Seção";
+    RodaTabela(
+        {
+            {s, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 const std::vector<std::tuple<const char*, const char*, const char*>> botoes{
+                     {"BtnNovo", "Novo", "Incluir Registro (F5)"},          {"BtnGravar", "Gravar", "Salvar Registro (F6)"},
+                     {"BtnCancelar", "Cancelar", "Cancelar Registro (F7)"}, {"BtnAlterar", "Alterar", "Alterar Registro (F8)"},
+                     {"BtnExcluir", "Excluir", "Excluir Registro (F9)"},    {"BtnConsultar", "Consultar", "Localizar Registro (F2)"},
+                     {"BtnSair", "Sair", "Sair [ESC]"}};
+                 std::string falta;
+                 for (auto [n, c, h] : botoes) {
+                     auto& b = Controle(f, n);
+                     if (Texto(f, n) != c || b.Hint() != h) falta += std::string(" ") + n + " \"" + Texto(f, n) + "\" / \"" + b.Hint() + "\"";
+                 }
+                 return falta;
+             }},
+            {s, "EdtNome", "zz leit um{F6}", Efeito::Abre, "^Grupo/subGrupo da Seção", {}, 0, {}, codigo(proximo, "ZZ LEIT UM")},
+            {s, "cod_sec", "9950{Tab}zz leit dois{F6}", Efeito::Abre, "^Grupo/subGrupo da Seção", {}, 0, {},
+             codigo("9950", "ZZ LEIT DOIS")},
+        },
+        DoMenu("C006"));
+    Sql("DELETE FROM SECAO WHERE NOME_SEC STARTING WITH 'ZZ LEIT'");
+
+    // Two required fields left empty (Grupos de Teclas), the focus on the first:
+    // both red, the box naming the later; both still red once left.
+    const char* t = "Cadastro de Grupo de Teclas";
+    const auto vermelhos = Ambos(Cor("edtTecla", common::COR_OBRIGATORIO), Cor("edtDescricao", common::COR_OBRIGATORIO));
+    RodaTabela({{t, "edtTecla", "{F6}", Efeito::Mensagem, "Preencha todos os campos obrigatórios! campo: Descrição", {}, 0,
+                 {}, vermelhos},
+                {t, "edtTecla", "{Tab}{Tab}", Efeito::Confere, "", {}, 0, GravouVazio(), vermelhos}},
+               DoMenu("C1031"));
 }
 
 // A register list (Relatórios > Cadastro > Seção): Alt+V previews it with the
@@ -254,6 +303,8 @@ TEST_F(LeituraNucleo2, BackupERestauracao) {
             ProcessEvents();
         };
     };
+    std::string inicio;
+    const std::string antes = LeIni("dovuzazodav.ini", "ConfiguracaoBackup", "LOCAL_BACKUP");
     const char* j = "Backups";
     RodaTabela(
         {
@@ -291,8 +342,29 @@ TEST_F(LeituraNucleo2, BackupERestauracao) {
              duplo("Dia 02")},
             {j, "", "", Efeito::Mensagem, "Esta prestes a restaurar os dados deste arquivo! Continuar?", {}, ui::IDNO,
              noRestaurar, {}, duplo("1 - ")},
+            // "...": the chooser opens on the folder typed; the one chosen is kept in the
+            // configuration and, on the restore tab, listed at once.
+            {j, "", "", Efeito::Confere, "", {}, 0,
+             [dir, &inicio](ui::Form& f) {
+                 Campo(f, "Local").SetText("/tmp");
+                 Clica("Restaurar Backup");
+                 ProcessEvents();
+                 ui::FileDialog::SetHook([dir, &inicio](const ui::FileDialog& d) -> std::optional<std::string> {
+                     inicio = d.InitialDir();
+                     return dir;
+                 });
+             },
+             [dir, &inicio, itens](ui::Form& f) -> std::string {
+                 ui::FileDialog::SetHook({});
+                 if (inicio != "/tmp") return "the chooser opened on " + inicio;
+                 if (Texto(f, "Local") != dir || LeIni("dovuzazodav.ini", "ConfiguracaoBackup", "LOCAL_BACKUP") != dir)
+                     return "the folder not kept";
+                 return itens(f).size() == 5 ? "" : "the list not rebuilt";
+             },
+             "..."},
         },
         doBotao);
+    GravaIni("dovuzazodav.ini", "ConfiguracaoBackup", "LOCAL_BACKUP", antes);  // the station's folder again
 }
 
 // Backup XML (Utilitários): as it opens, the refusals of "Gerar Backup", a
@@ -340,6 +412,25 @@ TEST_F(LeituraNucleo2, BackupXmlPorEmail) {
     RodaTabela(
         {
             {j, "", "", Efeito::Confere, "", {}, 0, {}, marcadas},
+            // "...": the folder chosen, with its separator; Cancel puts the default back.
+            {j, "", "", Efeito::Valor, "/tmp/", "edtCaminho", 0,
+             [](ui::Form&) {
+                 ui::FileDialog::SetHook([](const ui::FileDialog& d) -> std::optional<std::string> {
+                     if (d.Title() != "Selecione a pasta" || !d.IsFolder()) return std::nullopt;
+                     return std::string("/tmp");
+                 });
+             },
+             {}, "btnCaminho"},
+            {j, "", "", Efeito::Valor, platform::sys::ProgramFolder() + "FISCAIS/XML/", "edtCaminho", 0,
+             [](ui::Form& f) {
+                 Campo(f, "edtCaminho").SetText("/tmp/");
+                 ui::FileDialog::SetHook([](const ui::FileDialog&) -> std::optional<std::string> { return std::nullopt; });
+             },
+             [](ui::Form&) {
+                 ui::FileDialog::SetHook({});
+                 return std::string();
+             },
+             "btnCaminho"},
             {j, "", "", Efeito::Mensagem, "Nenhum tipo de XML selecionado!", {}, 0,
              marca({{"chkNFe", false}, {"chkNFCe", false}}), {}, "btnBackup"},
             {j, "", "", Efeito::Mensagem, "É necessário selecionar um tipo de arquivo!", {}, 0,
