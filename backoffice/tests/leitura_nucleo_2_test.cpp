@@ -139,6 +139,17 @@ TEST_F(LeituraNucleo2, BaseDoCadastro) {
                DoMenu("C101"));
     Sql("DELETE FROM EMPRESA WHERE COD_EMP = 901");
 
+    // A lookup's "Código" with nothing typed lists every row by code; the grid takes the focus.
+    const std::string secoes = Um("SELECT COUNT(*) FROM SECAO");
+    RodaTabela({{"Consulta de Seção", "", "", Efeito::Foco, "DBGrid", {}, 0,
+                 Depois(Combo("ComboCons", 2), Poe("EdtCons", "")),
+                 [secoes](ui::Form& f) {
+                     auto& g = Grade(f, "DBGrid");
+                     return std::to_string(g.RowCount()) == secoes ? "" : std::to_string(g.RowCount()) + " rows listed";
+                 },
+                 "BtnOK"}},
+               DoMenu("C106"));
+
     // Cadastros > Seção: the toolbar's captions and hints (its keys named);
     // a new record saved with no code gets the highest plus one, shown; a
     // typed code is kept.
@@ -311,8 +322,16 @@ TEST_F(LeituraNucleo2, BackupERestauracao) {
             {j, "", "", Efeito::Confere, "", {}, 0, {},
              [](ui::Form& f) {
                  auto& p = dynamic_cast<ui::PageControl&>(Controle(f, "Paginas"));
+                 if (Controle(f, "CheckXML").Enabled()) return "\"Incluir XMLs das NF-e\" can be ticked";
                  return p.ActivePageIndex() == 0 ? "" : "not on \"Fazer Backup\"";
              }},
+            // Closed (its close box): the boxes go to the configuration.
+            {j, "", "", Efeito::Fecha, "", {}, 0,
+             [](ui::Form& f) {
+                 for (const char* n : {"CheckFTP", "CheckDias"}) dynamic_cast<ui::CheckBox&>(Controle(f, n)).SetChecked(true);
+                 dynamic_cast<ui::CheckBox&>(Controle(f, "RecuperaXML")).SetChecked(false);
+             },
+             {}, [](ui::Form& f) { f.Close(); }},
             {j, "", "", Efeito::Mensagem, "Backup não executado!", {}, 0,
              [this, dir](ui::Form& f) {
                  Campo(f, "Local").SetText(dir + "/nova");
@@ -364,7 +383,10 @@ TEST_F(LeituraNucleo2, BackupERestauracao) {
              "..."},
         },
         doBotao);
+    for (auto [chave, valor] : {std::pair{"FTP", "S"}, std::pair{"DIAS", "S"}, std::pair{"RECUPERA_XML", "N"}})
+        EXPECT_EQ(LeIni("dovuzazodav.ini", "ConfiguracaoBackup", chave), valor) << chave;
     GravaIni("dovuzazodav.ini", "ConfiguracaoBackup", "LOCAL_BACKUP", antes);  // the station's folder again
+    for (const char* chave : {"FTP", "DIAS"}) GravaIni("dovuzazodav.ini", "ConfiguracaoBackup", chave, "N");
 }
 
 // Backup XML (Utilitários): as it opens, the refusals of "Gerar Backup", a
@@ -376,6 +398,11 @@ TEST_F(LeituraNucleo2, BackupXmlPorEmail) {
     const fs::path mes = fs::path(platform::sys::ProgramFolder()) / "XMLs/NFCe/Transmitidas/201603";
     fs::create_directories(mes / "NFCE");
     std::fclose(std::fopen((mes / "NFCE" / "32160300000000000000650010000000011000000019-nfe.xml").c_str(), "w"));
+    // Its print, named after the key (year and month from its third character on).
+    const fs::path pdfs = fs::path(platform::sys::ProgramFolder()) / "XMLs/NFCe/PDFs";
+    fs::create_directories(pdfs);
+    const fs::path pdf = pdfs / "32160300000000000000650010000000011000000019.pdf";
+    std::fclose(std::fopen(pdf.c_str(), "w"));
     const auto marca = [](std::vector<std::pair<const char*, bool>> caixas) {
         return [caixas](ui::Form& f) {
             for (auto [n, on] : caixas) dynamic_cast<ui::CheckBox&>(Controle(f, n)).SetChecked(on);
@@ -450,6 +477,7 @@ TEST_F(LeituraNucleo2, BackupXmlPorEmail) {
         },
         DoMenu("B1"));
     fs::remove_all(mes);
+    fs::remove(pdf);
     ASSERT_EQ(emails.size(), 1u);
     const std::string razao = Um("SELECT RAZAO_EMP FROM EMPRESA WHERE COD_EMP = 1");
     const std::string cnpj = Um("SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
@@ -458,7 +486,8 @@ TEST_F(LeituraNucleo2, BackupXmlPorEmail) {
     EXPECT_EQ(emails[0].assunto, "Envio de XML - " + razao);
     EXPECT_EQ(emails[0].texto,
               "Segue em anexo o backup do XML referente ao mês de MARÇO/2016. Empresa: " + razao + " CNPJ: " + cnpj);
-    EXPECT_EQ(emails[0].anexos, (std::vector<std::string>{platform::sys::ProgramFolder() + "FISCAIS/XML/201603_XML.zip"}));
+    const std::string saida = platform::sys::ProgramFolder() + "FISCAIS/XML/";
+    EXPECT_EQ(emails[0].anexos, (std::vector<std::string>{saida + "201603_XML.zip", saida + "201603_PDF.zip"}));
 }
 
 }  // namespace
