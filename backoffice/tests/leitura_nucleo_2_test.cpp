@@ -137,6 +137,9 @@ TEST_F(LeituraNucleo2, BaseDoCadastro) {
                 {c, "", "", Efeito::Valor, "Nome", "ComboCons"},
                 {c, "", "{Esc}", Efeito::Fecha, "", {}, 0, Combo("ComboCons", 0)}},
                DoMenu("C101"));
+    // A kind kept that is no number: the first.
+    GravaIni("dovuzazodav.ini", "PosicaoCombobox", "FrmConsEmp.ComboCons", "x");
+    RodaTabela({{c, "", "", Efeito::Valor, "Palavra Chave", "ComboCons"}}, DoMenu("C101"));
     Sql("DELETE FROM EMPRESA WHERE COD_EMP = 901");
 
     // A lookup's "Código" with nothing typed lists every row by code; the grid takes the focus.
@@ -226,6 +229,7 @@ TEST_F(LeituraNucleo2, AvisoEResumoFinanceiro) {
                  auto& p = popup(f);
                  if (p.Tit->Caption() != "Dravelin Financeiro") return "the title " + p.Tit->Caption();
                  if (!p.Financeiro) return "not a financial notice";
+                 if (p.ClientWidth() != 250 || p.ClientHeight() != 93 || p.Color() != 0xBFFFFF) return "not the light yellow 250 x 93";
                  return p.Timer1->Enabled() && p.Timer1->Interval() == 20000 ? "" : "no 20 s timer";
              }},
             {j, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Image2"},
