@@ -18,6 +18,9 @@
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <QApplication>
+#include <QEnterEvent>
+#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -42,6 +45,13 @@ protected:
             char b[64];
             std::snprintf(b, sizeof b, " is %06X, not %06X", static_cast<unsigned>(c), static_cast<unsigned>(cor));
             return nome + b;
+        };
+    }
+    // A row's check: the text of the register's status bar.
+    static Juizo Barra(std::string texto) {
+        return [texto](ui::Form& f) -> std::string {
+            const std::string t = dynamic_cast<ui::StatusBar&>(Controle(f, "SB")).SimpleText();
+            return t == texto ? "" : "the status bar shows \"" + t + "\"";
         };
     }
     static Juizo Ambos(Juizo a, Juizo b) {
@@ -181,6 +191,22 @@ TEST_F(LeituraNucleo2, BaseDoCadastro) {
                      if (Texto(f, n) != c || b.Hint() != h) falta += std::string(" ") + n + " \"" + Texto(f, n) + "\" / \"" + b.Hint() + "\"";
                  }
                  return falta;
+             }},
+            // The mouse over a button: the status bar shows its hint; leaving it, nothing.
+            {s, "", "", Efeito::Confere, "", {}, 0, {}, Barra("Incluir Registro (F5)"),
+             [](ui::Form& f) {
+                 QEnterEvent e(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+                 QApplication::sendEvent(Controle(f, "BtnNovo").Widget(), &e);
+             }},
+            {s, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) {
+                 QEnterEvent e(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+                 QApplication::sendEvent(Controle(f, "BtnGravar").Widget(), &e);
+             },
+             Barra(""),
+             [](ui::Form& f) {
+                 QEvent e(QEvent::Leave);
+                 QApplication::sendEvent(Controle(f, "BtnGravar").Widget(), &e);
              }},
             {s, "EdtNome", "zz leit um{F6}", Efeito::Abre, "^Grupo/subGrupo da Seção", {}, 0, {}, codigo(proximo, "ZZ LEIT UM")},
             {s, "cod_sec", "9950{Tab}zz leit dois{F6}", Efeito::Abre, "^Grupo/subGrupo da Seção", {}, 0, {},

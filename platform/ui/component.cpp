@@ -201,7 +201,10 @@ void Control::SetFont(const ui::Font& f) {
 
 void Control::SetHint(std::string hint) {
     hint_ = std::move(hint);
-    if (widget_) widget_->setToolTip(detail::Q(hint_));
+    if (widget_) {
+        widget_->setToolTip(detail::Q(hint_));
+        widget_->setStatusTip(detail::Q(hint_));  // for a bar showing the hints (StatusBar::SetAutoHint)
+    }
 }
 
 void Control::SetTabOrder(int order) {
