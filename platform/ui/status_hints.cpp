@@ -25,7 +25,10 @@ struct HintWatch : QObject {
 void ShowHintsIn(StatusBar& bar) {
     auto* watch = new HintWatch;
     watch->setParent(bar.Widget());  // goes with the bar
-    watch->onTip = [&bar](const QString& tip) { bar.SetSimpleText(detail::S(tip)); };
+    // Not while the bar is being destroyed (its control has let its widget go).
+    watch->onTip = [&bar](const QString& tip) {
+        if (bar.Widget()) bar.SetSimpleText(detail::S(tip));
+    };
     bar.Widget()->window()->installEventFilter(watch);
 }
 
