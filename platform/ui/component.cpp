@@ -203,7 +203,7 @@ void Control::SetHint(std::string hint) {
     hint_ = std::move(hint);
     if (widget_) {
         widget_->setToolTip(detail::Q(hint_));
-        widget_->setStatusTip(detail::Q(hint_));  // for a bar showing the hints (StatusBar::SetAutoHint)
+        widget_->setStatusTip(detail::Q(hint_));  // for a bar showing the hints (ShowHintsIn)
     }
 }
 
