@@ -23,7 +23,8 @@ inline constexpr TColor COR_OBRIGATORIO = 0xB0B0FF;
 
 // Focus colour and the required flag on top of a platform control. Entering
 // saves the colour (unless it already is COR_FOCO) and paints COR_FOCO
-// before the OnEnter handlers; leaving restores it before OnExit.
+// before the OnEnter handlers; leaving restores it before OnExit, unless the
+// form painted another colour meanwhile.
 template <class Base>
 class Interposto : public Base {
 public:
@@ -33,14 +34,19 @@ public:
 
 protected:
     void DoEnter() override {
-        if (this->Color() != COR_FOCO) {
+        // Back from a box over the window: the colour painted meanwhile stays.
+        if (!(pintadoFocado_ && platform::ui::Control::FocusByWindowChange()) && this->Color() != COR_FOCO) {
             oldColor_ = this->Color();
             this->SetColor(COR_FOCO);
         }
+        pintadoFocado_ = false;
         Base::DoEnter();
     }
     void DoExit() override {
-        this->SetColor(oldColor_);
+        // A colour the form painted while the control had the focus (a failed
+        // save's red) is kept, not replaced by the one saved on entering.
+        if (this->Color() == COR_FOCO) this->SetColor(oldColor_);
+        else pintadoFocado_ = platform::ui::Control::FocusByWindowChange();
         Base::DoExit();
     }
     // A click focuses the control even when its handler does nothing.
@@ -52,6 +58,7 @@ protected:
 private:
     TColor oldColor_ = platform::ui::clWindow;
     bool obrigatorio_ = false;
+    bool pintadoFocado_ = false;
 };
 
 class TEdit : public Interposto<platform::ui::Edit> {

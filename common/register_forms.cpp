@@ -6,6 +6,7 @@
 #include "common/dialog.h"
 
 #include <platform/ui/messages.h>
+#include <platform/ui/status_hints.h>
 #include <platform/util/text.h>
 
 namespace common {
@@ -116,6 +117,7 @@ TFrmCadastroNovo::TFrmCadastroNovo(ui::Component* owner, bool barraPadrao) : TFo
     SB->SetName("SB");
     SB->SetParent(this);
     SB->SetAlign(ui::Align::Bottom);
+    ui::ShowHintsIn(*SB);
     Panel1 = new ui::Panel(this);
     Panel1->SetName("Panel1");
     Panel1->SetParent(this);

@@ -24,6 +24,7 @@ namespace platform::ui {
 
 namespace {
 bool leavingByKeyboard = false;
+bool byWindowChange = false;
 bool movingToNextField = false;
 // The control whose own drop-down holds the focus: it is not left until the
 // focus lands on another control.
@@ -200,7 +201,10 @@ void Control::SetFont(const ui::Font& f) {
 
 void Control::SetHint(std::string hint) {
     hint_ = std::move(hint);
-    if (widget_) widget_->setToolTip(detail::Q(hint_));
+    if (widget_) {
+        widget_->setToolTip(detail::Q(hint_));
+        widget_->setStatusTip(detail::Q(hint_));  // for a bar showing the hints (ShowHintsIn)
+    }
 }
 
 void Control::SetTabOrder(int order) {
@@ -246,6 +250,7 @@ void Control::SetFocusAsNextField() {
 }
 
 bool Control::LeavingByKeyboard() { return leavingByKeyboard; }
+bool Control::FocusByWindowChange() { return byWindowChange; }
 
 void Control::Click() {
     if (!Enabled()) return;
@@ -314,7 +319,10 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
                 inItsPopup = nullptr;
                 Control::Guard([&] { left->DoExit(); });
             }
+            const bool antes = byWindowChange;
+            byWindowChange = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
             Control::Guard([&] { control_.DoEnter(); });
+            byWindowChange = antes;
             break;
         }
         case QEvent::FocusOut: {
@@ -324,10 +332,12 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
             // A window being closed is not left by its controls: their exit
             // checks would run (and show their boxes) on a form going away.
             if (QWidget* janela = control_.widget_->window(); janela && janela->isHidden()) break;
-            const bool before = leavingByKeyboard;
+            const bool before = leavingByKeyboard, antes = byWindowChange;
             leavingByKeyboard = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || movingToNextField;
+            byWindowChange = why == Qt::ActiveWindowFocusReason;
             Control::Guard([&] { control_.DoExit(); });
             leavingByKeyboard = before;
+            byWindowChange = antes;
             break;
         }
         case QEvent::KeyPress:

@@ -101,6 +101,10 @@ public:
     // While OnExit runs: true when the control is left by the next-field keys
     // (Tab, Shift+Tab, Enter moving on), false for a click or a program's move.
     static bool LeavingByKeyboard();
+    // While OnEnter / OnExit runs: true when the focus moves only because the
+    // control's window was activated or deactivated (a box over it), not
+    // from one control to another.
+    static bool FocusByWindowChange();
     void SetPopupMenu(PopupMenu* menu) { popup_ = menu; }
     PopupMenu* GetPopupMenu() const { return popup_; }
 

@@ -3,6 +3,8 @@
 #include <platform/ui/edits.h>
 #include <platform/ui/form.h>
 #include <platform/ui/grids.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/status_hints.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -11,6 +13,7 @@
 #include <platform/sys/paths.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -599,6 +602,34 @@ TEST_F(ControlsTest, FocusFromCodeSelectsTheTextToTypeOver) {
     EXPECT_EQ(qty->Text(), "13");
 }
 
+// A bar showing the hints: the mouse entering a control with a hint (in a
+// panel of the window too) shows it, leaving empties it; one without shows nothing.
+TEST_F(ControlsTest, AStatusBarShowsTheHintUnderTheMouse) {
+    Form f;
+    auto* painel = new Panel(&f);
+    painel->SetParent(&f);
+    auto* b = new Button(&f);
+    b->SetParent(painel);
+    b->SetHint("Salvar Registro (F6)");
+    auto* sem = new Button(&f);
+    sem->SetParent(&f);
+    auto* sb = new StatusBar(&f);
+    sb->SetParent(&f);
+    ShowHintsIn(*sb);
+    f.Show();
+    ProcessEvents();
+    const auto entra = [](Control* c) {
+        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(c->Widget(), &e);
+    };
+    entra(b);
+    EXPECT_EQ(sb->SimpleText(), "Salvar Registro (F6)");
+    QEvent sai(QEvent::Leave);
+    QApplication::sendEvent(b->Widget(), &sai);
+    EXPECT_EQ(sb->SimpleText(), "");
+    entra(sem);
+    EXPECT_EQ(sb->SimpleText(), "");
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
-
