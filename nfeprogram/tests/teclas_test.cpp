@@ -39,25 +39,6 @@ using nfeprogram::TfrmNovoMenu;
 namespace sys = platform::sys;
 
 
-// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
-void ArquivosDaNotaEnviada() {
-    const auto& s = nfeprogram::DM()->sessao;
-    const std::string pasta = sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
-                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
-    std::filesystem::create_directories(pasta);
-    // A document of the golden files, its masked moments given back.
-    const char* fonte = std::getenv("MV_SOURCE_DIR");
-    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
-    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
-    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
-    for (const char* tag : {"dhEmi", "dhSaiEnt"})
-        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
-            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
-    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
-    std::filesystem::create_directories(s.PastaPDF);
-    std::ofstream(sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
-}
-
 // The main window: its three buttons, and the manager its timer opened.
 class TeclasNFeMenu : public TeclasNFe {
 protected:

@@ -6,11 +6,14 @@
 #include <nfeprogram/forms.h>
 #include <nfeprogram/gerenciamento_nfe_form.h>
 #include <nfeprogram/nota_fiscal_form.h>
+#include <nfeprogram/dm.h>
+#include <nfeprogram/sefaz_nfe.h>
 
 #include <common/login_form.h>
 #include <common/testing/caixa_dialogo.h>
 #include <db/demo_station.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/ui/automation.h>
 #include <platform/db/database.h>
@@ -20,7 +23,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +43,25 @@ using ui::testing::Efeito;
 using ui::testing::LinhaTecla;
 
 inline constexpr const char* kChaveTeclas = "35261211222333000181550010000088021000088021";
+
+// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
+inline void ArquivosDaNotaEnviada() {
+    const auto& s = nfeprogram::DM()->sessao;
+    const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
+                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
+    std::filesystem::create_directories(pasta);
+    // A document of the golden files, its masked moments given back.
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
+    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
+    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    for (const char* tag : {"dhEmi", "dhSaiEnt"})
+        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
+            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
+    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
+    std::filesystem::create_directories(s.PastaPDF);
+    std::ofstream(platform::sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
+}
 
 class TeclasNFe : public ProgramaNFeTest {
 protected:
