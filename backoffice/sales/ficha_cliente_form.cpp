@@ -97,6 +97,8 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     BtnItens = botao("BtnItens", "&Itens", 216);
     BtnCheques = botao("BtnCheques", "&Cheques", 320);
     BtnCadastro = botao("BtnCadastro", "C&adastro", 424);
+    // "&Avulsas" and "C&adastro" mark the same letter: Alt+A moves between them, pressing neither.
+    SetSharedLettersCycle(true);
 
     dsReceber_ = FonteDe(this, receber_);
     DBGridReceber = Grade(this, this, "DBGridReceber", 356, 196, dsReceber_);

@@ -1,0 +1,245 @@
+// A second reading of the customer sheet, the customer history and list
+// windows and the hotel windows: the keys, openings and flow ends their
+// builders' tables left unpressed, on the running back office.
+#include "backoffice/tests/estacao_teclas.h"
+
+#include <platform/sys/datetime.h>
+#include <platform/ui/automation.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+namespace backoffice::testing {
+namespace {
+
+namespace ui = platform::ui;
+using ui::testing::Efeito;
+using ui::testing::LinhaTecla;
+
+class LeituraDiversos : public EstacaoTeclas {
+protected:
+    // Keys typed into a field, what it held replaced.
+    static Passo Em(std::string campo, std::string teclas) {
+        return [campo, teclas](ui::Form& f) {
+            Focus(Controle(f, campo));
+            Teclas("{Ctrl+A}" + teclas)(f);
+        };
+    }
+    static ui::DateTimePicker& Data(ui::Form& f, const std::string& nome) {
+        return dynamic_cast<ui::DateTimePicker&>(Controle(f, nome));
+    }
+    // A row's check: the two dates today.
+    static Juizo AbertoHoje(std::string ini, std::string fin) {
+        return [ini, fin](ui::Form& f) -> std::string {
+            const auto hoje = platform::sys::Date();
+            return Data(f, ini).Date() == hoje && Data(f, fin).Date() == hoje ? "" : "the dates not today";
+        };
+    }
+    // The period typed the wrong way round (the first date after the last).
+    static void Invertidas(ui::Form& f) {
+        Data(f, "EdtDataIni").SetDate(platform::sys::EncodeDate(2027, 1, 10));
+        Data(f, "EdtDataFin").SetDate(platform::sys::EncodeDate(2027, 1, 5));
+    }
+    static bool Marcado(ui::Form& f, const std::string& nome) {
+        return dynamic_cast<ui::CheckBox&>(Controle(f, nome)).Checked();
+    }
+};
+
+// The customer sheet (C226): "&Avulsas" and "C&adastro" keep the one letter
+// their captions give; Alt+A reaches each in turn and presses neither.
+TEST_F(LeituraDiversos, FichaDoCliente) {
+    const char* J = "Ficha do Cliente";
+    const auto carregado = Em("EdtCodCli", "2{Enter}");
+    RodaTabela(
+        {
+            {J, "EdtCodCli", "{Alt+a}", Efeito::Foco, "BtnAvulsas", {}, 0, carregado,
+             [](ui::Form& f) { return Controle(f, "DBGridReceber").Visible() ? "the loose receivables shown" : ""; }},
+            {J, "EdtCodCli", "{Alt+a}{Alt+a}", Efeito::Foco, "BtnCadastro", {}, 0, carregado,
+             [](ui::Form& f) { return Controle(f, "DBGridReceber").Visible() ? "the loose receivables shown" : ""; }},
+            // A third press comes back to "&Avulsas"; Enter there presses it.
+            {J, "EdtCodCli", "{Alt+a}{Alt+a}{Alt+a}{Enter}", Efeito::Confere, "", {}, 0, carregado,
+             [](ui::Form& f) { return Controle(f, "DBGridReceber").Visible() ? "" : "the loose receivables not shown"; }},
+            // Enter on "C&adastro" so reached opens the register on the customer.
+            {J, "EdtCodCli", "{Alt+a}{Alt+a}{Enter}", Efeito::Abre, "FrmCadCli$", {}, 0, carregado},
+        },
+        DoMenu("C226"));
+}
+
+// The customer's statement (R108): its opening, the refusals of "&Visualizar"
+// and "&Imprimir", a code not registered left with its text selected.
+TEST_F(LeituraDiversos, ExtratoDoCliente) {
+    const char* J = "Relatório de Extrato de Cliente";
+    const auto invertidas = [](ui::Form& f) {
+        Em("EdtCodCli", "2{Tab}")(f);
+        Invertidas(f);
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Foco, "EdtCodCli", {}, 0, {}, AbertoHoje("EdtDataIni", "EdtDataFin")},
+            {J, "", "{Alt+v}", Efeito::Mensagem, "Digite o código do cliente"},
+            {J, "", "{Alt+i}", Efeito::Mensagem, "Digite o código do cliente"},
+            {J, "", "{Alt+v}", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0, invertidas,
+             [](ui::Form& f) { return Controle(f, "EdtDataIni").Focused() ? "" : "the focus not on the first date"; }},
+            // The code not registered: refused, its text selected, so the next digit replaces it.
+            {J, "EdtCodCli", "999{Tab}2", Efeito::Valor, "2", "EdtCodCli", ui::IDOK},
+            // Left for "&Sair": no word about the code, the form closes.
+            {J, "EdtCodCli", "999", Efeito::Fecha, "", {}, 0, {}, {}, "BtnSair"},
+            {J, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("R108"));
+}
+
+// The products bought (C211): its opening, "&OK" without a code, the dates
+// the wrong way round, the sales of a listed product.
+TEST_F(LeituraDiversos, ProdutosDoCliente) {
+    const char* J = "Produtos Vendidos";
+    const std::string cli = Um("SELECT FIRST 1 V.COD_CLI FROM VENDAS V JOIN ITENS_VENDA I ON I.COD_VEN = V.COD_VEN "
+                               "WHERE I.CANCELADO = 0 ORDER BY V.COD_VEN");
+    const auto listado = [cli](ui::Form& f) {
+        Em("EdtCodCli", cli + "{Tab}")(f);
+        Data(f, "EdtDataIni").SetDate(platform::sys::EncodeDate(2020, 1, 1));
+        Data(f, "EdtDataFin").SetDate(platform::sys::EncodeDate(2030, 12, 31));
+        Controle(f, "BtnOK").Click();
+        ProcessEvents();
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Foco, "EdtCodCli", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (Marcado(f, "CheckEmp")) return "\"Todas as Empresas\" ticked";
+                 return AbertoHoje("EdtDataIni", "EdtDataFin")(f);
+             }},
+            // "&OK" with no code only focuses the code.
+            {J, "EdtDataIni", "{Alt+o}", Efeito::Foco, "EdtCodCli"},
+            {J, "", "{Alt+o}", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+             [](ui::Form& f) {
+                 Em("EdtCodCli", "2{Tab}")(f);
+                 Invertidas(f);
+             },
+             [](ui::Form& f) { return Controle(f, "EdtDataFin").Focused() ? "" : "the focus not on the last date"; }},
+            // "&Vendas" on a listed product: its sales, modally.
+            {J, "", "{Alt+v}", Efeito::Abre, "^Produto/Venda", {}, 0, listado},
+            {J, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("C211"));
+}
+
+// The hotel stays (R400): its opening, the two "Todos" boxes, the lookup's
+// choice, the template missing.
+TEST_F(LeituraDiversos, Estadia) {
+    const char* J = "Relatório de Estadia";
+    const auto solta = [](std::string caixa) {
+        return [caixa](ui::Form& f) {
+            Focus(Controle(f, caixa));
+            PressKey(ui::VK_SPACE);
+            ProcessEvents();
+        };
+    };
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Foco, "EdtDataIni", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (!Marcado(f, "chkTodosClientes") || !Marcado(f, "chkTodosQuartos")) return "a \"Todos\" box unticked";
+                 if (Controle(f, "EdtCodCli").Enabled() || Controle(f, "BtnConsCli").Enabled()) return "the customer enabled";
+                 if (Controle(f, "cbQuarto").Enabled()) return "the room list enabled";
+                 return AbertoHoje("EdtDataIni", "EdtDataFin")(f);
+             }},
+            // Unticked: the customer's code enabled and focused; the room list its first room, focused.
+            {J, "chkTodosClientes", "{Space}", Efeito::Foco, "EdtCodCli", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "BtnConsCli").Enabled() ? "" : "the search button disabled"; }},
+            {J, "chkTodosQuartos", "{Space}", Efeito::Foco, "cbQuarto", {}, 0, {},
+             [](ui::Form& f) {
+                 auto& c = dynamic_cast<ui::ComboBox&>(Controle(f, "cbQuarto"));
+                 return c.ItemIndex() == 0 ? "" : "no room chosen";
+             }},
+            // The lookup's choice gives "&Visualizar" the focus.
+            {J, "EdtCodCli", "{F2}", Efeito::Foco, "BtnVis", {}, 0,
+             Depois(solta("chkTodosClientes"), EscolheNaConsulta())},
+            // A code not registered: refused, the focus back on it.
+            {J, "EdtCodCli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, solta("chkTodosClientes"),
+             [](ui::Form& f) { return Controle(f, "EdtCodCli").Focused() ? "" : "the focus not back on the code"; }},
+            // The code left empty with the box unticked: ticked again; the template missing is said.
+            {J, "", "{Alt+v}", Efeito::Mensagem, "Arquivo EstadiaHotel.fr3 não encontrado!", {}, 0,
+             solta("chkTodosClientes"),
+             [](ui::Form& f) { return Marcado(f, "chkTodosClientes") ? "" : "\"Todos os Clientes\" left unticked"; }},
+            {J, "", "{Alt+i}", Efeito::Mensagem, "Arquivo EstadiaHotel.fr3 não encontrado!"},
+            {J, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("R400"));
+}
+
+// The minibar report (F1), its restocking form and its room lookup.
+TEST_F(LeituraDiversos, Frigobar) {
+    const char* J = "Relatório de Reabastecimento do Frigobar";
+    RodaTabela(
+        {
+            {J, "EdtQuarto", "9999{Tab}", Efeito::Mensagem, "Quarto não existente", {}, 0, {},
+             [](ui::Form& f) { return Controle(f, "EdtQuarto").Focused() ? "" : "the focus not back on the room"; }},
+            {J, "EdtQuarto", "0{Tab}", Efeito::Valor, "", "EdtQuarto"},
+            {J, "", "", Efeito::Mensagem, "Arquivo Frigobar.fr3 não encontrado!", {}, 0, {}, {}, "BtnVisualizar"},
+            {J, "", "", Efeito::Mensagem, "Arquivo Frigobar.fr3 não encontrado!", {}, 0, {}, {}, "BtnImprimir"},
+            {J, "", "", Efeito::Abre, "^Reabastecimento do Frigobar", {}, 0, {}, {}, "BtnAbastecer"},
+            {J, "EdtQuarto", "{Enter}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form&) { return ui::testing::NomeDoFoco() != "EdtQuarto" ? "" : "Enter stayed on the room"; }},
+            {J, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnSair"},
+        },
+        DoMenu("F1"));
+    // The room lookup: a double click on a room writes it into the report's fields and closes.
+    const std::string quarto = Um("SELECT FIRST 1 DESCRICAO FROM MESAS_ADICIONAIS ORDER BY DESCRICAO");
+    RodaTabela({{"Consulta de Quartos", "", "", Efeito::Fecha, "", {}, 0, {}, {}, DuploClique("DBGrid1")}},
+               DeOutra(DoMenu("F1"), Teclas("{F2}"), [quarto](ui::Form& f) {
+                   return Texto(f, "EdtQuarto") == quarto ? "" : "the room shows " + Texto(f, "EdtQuarto");
+               }));
+    // The restocking form as "Abastecer" opens it.
+    const char* R = "Reabastecimento do Frigobar";
+    const auto abastecer = DeOutra(DoMenu("F1"), [](ui::Form&) { Clica("BtnAbastecer"); });
+    RodaTabela(
+        {
+            {R, "", "", Efeito::Foco, "DBGridQuartos"},
+            {R, "", "", Efeito::Mensagem, "Nenhum quarto selecionado!", {}, 0, {}, {}, "BtnReabastecer"},
+            {R, "EdtQuarto", "9999{Tab}", Efeito::Mensagem, "Quarto não existente"},
+            {R, "EdtQuarto", "{Enter}", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form&) { return ui::testing::NomeDoFoco() != "EdtQuarto" ? "" : "Enter stayed on the room"; }},
+            {R, "", "{Esc}", Efeito::Fecha, ""},
+        },
+        abastecer);
+}
+
+// The birthdays (C212), the general list (R007) and the blocked customers (R117).
+TEST_F(LeituraDiversos, ListasDeClientes) {
+    const char* J = "Consulta de Aniversariantes";
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) -> std::string {
+                 if (!Controle(f, "DBGridCli").Visible() || Controle(f, "DBGridFilho").Visible()) return "not the customers' grid";
+                 return AbertoHoje("EdtDataIni", "EdtDataFin")(f);
+             }},
+            {J, "", "{Alt+o}", Efeito::Mensagem, "A data final não pode ser menor que a data inicial", {}, 0,
+             Invertidas,
+             [](ui::Form& f) { return Controle(f, "EdtDataIni").Focused() ? "" : "the focus not on the first date"; }},
+            // The day must lie between 25 and 5: nobody.
+            {J, "", "{Alt+o}", Efeito::Mensagem, "Nenhum aniversariante neste período !", {}, 0,
+             [](ui::Form& f) {
+                 Data(f, "EdtDataIni").SetDate(platform::sys::EncodeDate(2027, 1, 25));
+                 Data(f, "EdtDataFin").SetDate(platform::sys::EncodeDate(2027, 2, 5));
+             }},
+            {J, "EdtDataIni", "{Enter}", Efeito::Foco, "EdtDataFin"},
+            {J, "", "{Esc}", Efeito::Fecha, ""},
+            {J, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("C212"));
+    const char* N = "Relatório de Clientes Negativados";
+    RodaTabela(
+        {
+            {N, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 return dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgTipo")).ItemIndex() == 0 ? "" : "not \"Resumido\"";
+             }},
+            {N, "", "{Alt+s}", Efeito::Fecha, ""},
+        },
+        DoMenu("R117"));
+}
+
+}  // namespace
+}  // namespace backoffice::testing
