@@ -3,11 +3,18 @@
 // builders' tables left unpressed, on the running back office.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <common/testing/caixa_dialogo.h>
+
 #include <platform/sys/datetime.h>
 #include <platform/ui/automation.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
 
 namespace backoffice::testing {
 namespace {
@@ -124,6 +131,45 @@ TEST_F(LeituraDiversos, ProdutosDoCliente) {
         DoMenu("C211"));
 }
 
+// Products x customer (R1024): the customer lookup's choice opens the period's
+// form with the customer; its report shown, the form closes.
+TEST_F(LeituraDiversos, ProdutosXClientes) {
+    ComRelatorios();
+    const auto escolhe = [](ui::Form& f) {
+        Campo(f, "EdtCons").SetText("");
+        Controle(f, "BtnOk").Click();
+        ProcessEvents();
+    };
+    // The lookup closes once it handed the customer over.
+    const ui::testing::AbreJanela consulta = [this](const std::function<void(ui::Form&)>& naJanela) {
+        DoMenu("R1024")([&](ui::Form& f) {
+            QPointer<QWidget> w(f.Widget());
+            naJanela(f);
+            ProcessEvents();
+            if (w && f.Showing()) ADD_FAILURE() << "the customer lookup still open";
+        });
+    };
+    RodaTabela({{"Consulta de Clientes", "", "", Efeito::Abre, "^Relatório Produto X Cliente", {}, 0, escolhe, {},
+                 "BtnLocalizar"}},
+               consulta);
+    const char* J = "Relatório Produto X Cliente";
+    const auto sel = DeOutra(DoMenu("R1024"), [escolhe](ui::Form& f) {
+        escolhe(f);
+        Clica("BtnLocalizar");
+    });
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [](ui::Form& f) {
+                 const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+                 return Texto(f, "EdtDataIni") == hoje && Texto(f, "EdtDataFin") == hoje ? "" : "not today";
+             }},
+            {J, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnVisualizar"},
+        },
+        sel);
+    EXPECT_EQ(Relatorio("Relatório Produtos X Clientes")(Menu()), "");
+}
+
 // The hotel stays (R400): its opening, the two "Todos" boxes, the lookup's
 // choice, the template missing.
 TEST_F(LeituraDiversos, Estadia) {
@@ -192,6 +238,9 @@ TEST_F(LeituraDiversos, Frigobar) {
                }));
     // The restocking form as "Abastecer" opens it.
     const char* R = "Reabastecimento do Frigobar";
+    Sql("UPDATE MESAS_ADICIONAIS SET DATA_HORA_ABASTECIMENTO = NULL");
+    auto pergunta = std::make_shared<std::string>();
+    const std::string comFrigobar = Um("SELECT FIRST 1 DESCRICAO FROM MESAS_ADICIONAIS WHERE IDFRIGOBAR > 0");
     const auto abastecer = DeOutra(DoMenu("F1"), [](ui::Form&) { Clica("BtnAbastecer"); });
     RodaTabela(
         {
@@ -201,8 +250,35 @@ TEST_F(LeituraDiversos, Frigobar) {
             {R, "EdtQuarto", "{Enter}", Efeito::Confere, "", {}, 0, {},
              [](ui::Form&) { return ui::testing::NomeDoFoco() != "EdtQuarto" ? "" : "Enter stayed on the room"; }},
             {R, "", "{Esc}", Efeito::Fecha, ""},
+            // Every room marked by the pop-up and restocked; the room list searched again.
+            {R, "", "", Efeito::Mensagem, "Frigobar do(s) quarto(s) reabastecido. ", {}, 0, {},
+             [this](ui::Form&) {
+                 return Um("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE IDFRIGOBAR > 0 AND "
+                           "CAST(DATA_HORA_ABASTECIMENTO AS DATE) = CURRENT_DATE") == "1"
+                            ? ""
+                            : "the room not restocked today";
+             },
+             "dir DBGridQuartos ; Marcar Todos ; BtnReabastecer"},
+            // Restocked today: asked first; "Não" leaves it uncounted.
+            {R, "", "", Efeito::Mensagem, "Nenhum quarto selecionado!", {}, 0,
+             [this, pergunta](ui::Form&) {
+                 OnNextModal([pergunta](ui::Form& m) { *pergunta = common::testing::CaixaDoDialogo(m, ui::IDNO).value_or(""); });
+             },
+             [pergunta, comFrigobar](ui::Form&) {
+                 std::string p = *pergunta;
+                 for (auto& ch : p)
+                     if (ch == '\r') ch = '\n';
+                 const std::string esperada = "Quarto " + comFrigobar + " já foi abastecido hoje. \nDeseja abastecer novamente?";
+                 return p == esperada ? "" : "asked \"" + p + "\"";
+             },
+             "dir DBGridQuartos ; Marcar Todos ; BtnReabastecer"},
         },
         abastecer);
+    // The room lookup: the grid taking the focus (Tab from its search) hands the room over too.
+    RodaTabela({{"Consulta de Quartos", "EdtDescricao", "{Tab}{Tab}", Efeito::Fecha, ""}},
+               DeOutra(DoMenu("F1"), Teclas("{F2}"), [quarto](ui::Form& f) {
+                   return Texto(f, "EdtQuarto") == quarto ? "" : "the room shows " + Texto(f, "EdtQuarto");
+               }));
 }
 
 // The birthdays (C212), the general list (R007) and the blocked customers (R117).
