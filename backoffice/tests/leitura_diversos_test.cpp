@@ -3,7 +3,11 @@
 // builders' tables left unpressed, on the running back office.
 #include "backoffice/tests/estacao_teclas.h"
 
+#include "backoffice/purchases/tests/nota_fornecedor.h"
+
 #include <common/testing/caixa_dialogo.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/sys/ini.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/ui/automation.h>
@@ -14,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <fstream>
 #include <memory>
 
 namespace backoffice::testing {
@@ -51,6 +56,86 @@ protected:
         return dynamic_cast<ui::CheckBox&>(Controle(f, nome)).Checked();
     }
 };
+
+// The entry taxes ("Tributos Produto") as the supplier XML import opens it for
+// a line tied to a product: the purchase entry's "Importar XML", the note's
+// lines resolved, the type typed, "SalvaNota".
+TEST_F(LeituraDiversos, TributosDoProduto) {
+    platform::sys::TIniFile(Home() + "dovuzazodav.ini")
+        .WriteString("ImportacaoXML", "RAIZES_CONFIAVEIS", platform::cert::testing::TestPki::shared().caCert.string());
+    int numero = 7600;
+    const ui::testing::AbreJanela abre = [this, &numero](const std::function<void(ui::Form&)>& naJanela) {
+        const std::string arquivo = Home() + "nota" + std::to_string(++numero) + ".xml";
+        std::ofstream(arquivo) << backoffice::purchases::testing::NotaFornecedor(2, 2, numero);
+        const auto importacao = DeOutra(DeOutra(DoMenu("M001"),
+                                                [](ui::Form&) {
+                                                    PressKey(ui::VK_F7);
+                                                    Clica("BtnImportarXML");
+                                                }),
+                                        [arquivo](ui::Form& shell) {
+                                            Focus(*ControleDe(shell, "EdtArquivo"));
+                                            ui::automation::SendKeys("{Ctrl+A}" + arquivo);
+                                            Clica("BtnImportarArquivo");
+                                        });
+        DeOutra(importacao, [](ui::Form& f) {
+            Clica("Processar");
+            Clica("Executar Ações");
+            Focus(*ControleDe(f, "EdtCodTipo"));
+            Type("1");
+            Clica("SalvaNota");
+        })(naJanela);
+    };
+    const char* J = "Tributos Produto";
+    const auto combo = [](ui::Form& f, const char* nome) -> ui::ComboBox& {
+        return dynamic_cast<ui::ComboBox&>(Controle(f, nome));
+    };
+    RodaTabela(
+        {
+            // The opening: the line's product named; only entry CFOPs (1, 2, 3) on both pages.
+            {J, "", "", Efeito::Confere, "", {}, 0, {},
+             [combo](ui::Form& f) -> std::string {
+                 if (Texto(f, "LProduto").empty()) return "no product named";
+                 for (const char* lista : {"EntCfopDentro", "EntCfopFora"}) {
+                     auto& c = combo(f, lista);
+                     if (c.Items().Count() == 0) return std::string(lista) + " empty";
+                     for (int i = 0; i < c.Items().Count(); ++i)
+                         if (const char d = c.Items()[i].empty() ? '?' : c.Items()[i][0]; d < '1' || d > '3')
+                             return std::string(lista) + " offers " + c.Items()[i];
+                 }
+                 return "";
+             }},
+            // "ST" enables "Agreg."; cleared, disables it and sets it to 0.
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [](ui::Form&) {
+                 Clica("Dentro do Estado");
+                 Clica("EntST");
+             },
+             [](ui::Form& f) { return Controle(f, "EntAgregDentro").Enabled() ? "" : "\"Agreg.\" still off"; }},
+            {J, "", "", Efeito::Valor, "0,00", "EntAgregDentro", 0,
+             [](ui::Form& f) {
+                 Clica("Dentro do Estado");
+                 Clica("EntST");
+                 Focus(Controle(f, "EntAgregDentro"));
+                 Teclas("{Ctrl+A}12")(f);
+                 Clica("EntST");
+             },
+             [](ui::Form& f) { return Controle(f, "EntAgregDentro").Enabled() ? "\"Agreg.\" still on" : ""; }},
+            // A group code that names none: its name says so, no box.
+            {J, "EntIcmsDentro", "{Ctrl+A}999{Tab}", Efeito::Valor, "Grupo não Encontrado", "EntNomeIcmsDentro", 0,
+             [](ui::Form&) { Clica("Dentro do Estado"); }},
+            // A CFOP chosen asks to take its taxes.
+            {J, "", "", Efeito::Mensagem, "Pegar Tributações do CFOP?", {}, ui::IDNO, {}, {},
+             [](ui::Form& f) {
+                 Clica("Dentro do Estado");
+                 EscolheItem(f, "EntCfopDentro", "1102");
+             }},
+            // "Cadastro de CFOP": the CFOP register, modally.
+            {J, "", "", Efeito::Abre, "FrmCadCFOP$", {}, 0, {}, {}, "Cadastro de CFOP"},
+            // "Cancelar": the row the opening made is rolled back.
+            {J, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar"},
+        },
+        abre);
+}
 
 // The customer sheet (C226): "&Avulsas" and "C&adastro" keep the one letter
 // their captions give; Alt+A reaches each in turn and presses neither.
