@@ -137,6 +137,55 @@ TEST_F(LeituraDiversos, TributosDoProduto) {
         abre);
 }
 
+// The service order's print button in laundry mode (LAVANDERIA = "S" at the
+// start): only on "Manutenção" with an order current, no right asked; a budget
+// prints the entry receipt, a delivered order the delivery receipt, the rest nothing.
+TEST_F(LeituraDiversos, OrdemDeServicoLavanderia) {
+    auto& sessao = Dm().sessao;
+    const bool antes = sessao.Lavanderia;
+    sessao.Lavanderia = true;
+    const char* J = "Ordem de Serviço";
+    const auto salva = [this](std::string status) {
+        return [this, status](ui::Form& f) {
+            if (Um("SELECT COUNT(*) FROM MMA_ORDEM_SERVICO WHERE COD_EMP = 1") == "0")
+                OnNextModal([](ui::Form& m) { m.SetModalResult(ui::mrOk); });
+            Clica("BtnNovo");
+            Digita({{"EdtAbCodCli", "1"}, {"EdtAbCodVend", "1"}}, [](ui::Form&) { Clica("BtnAbConfirmar"); })(f);
+            EscolheItem(f, "CbStatus", status, true);
+            Clica("BtnSalvar");
+        };
+    };
+    const auto naManutencao = [](std::string status, auto salvaEm) {
+        return [status, salvaEm](ui::Form& f) {
+            salvaEm(status)(f);
+            Clica("Manutenção");
+        };
+    };
+    const std::string visualiza = "^Visualização Ordem de Serviço \\| FrmVisualizaOS$";
+    RodaTabela(
+        {
+            {J, "", "", Efeito::Abre, visualiza, {}, 0, naManutencao("ORÇAMENTO", salva), {}, "BtnImprimir"},
+            // Delivered (the closing's status, not one of the list's): the delivery receipt.
+            {J, "", "", Efeito::Abre, visualiza, {}, 0,
+             [this, salva](ui::Form& f) {
+                 salva("PRONTO")(f);
+                 Sql("UPDATE MMA_ORDEM_SERVICO SET STATUS = 'ENTREGUE PRONTO' WHERE COD = " + Texto(f, "EdtCodigo"));
+                 Clica("Manutenção");
+             },
+             {}, "BtnImprimir"},
+            // Another status prints nothing; nor does the list's page.
+            {J, "", "", Efeito::Confere, "", {}, 0, naManutencao("PRONTO", salva), {}, "BtnImprimir"},
+            {J, "", "", Efeito::Confere, "", {}, 0,
+             [salva](ui::Form& f) {
+                 salva("ORÇAMENTO")(f);
+                 Clica("Consulta");
+             },
+             {}, "BtnImprimir"},
+        },
+        DoBotao("AdvGlowButton4"));
+    sessao.Lavanderia = antes;
+}
+
 // The customer sheet (C226): "&Avulsas" and "C&adastro" keep the one letter
 // their captions give; Alt+A reaches each in turn and presses neither.
 TEST_F(LeituraDiversos, FichaDoCliente) {
