@@ -439,9 +439,28 @@ TEST_F(LeituraDiversos, ListasDeClientes) {
             {J, "", "{Alt+s}", Efeito::Fecha, ""},
         },
         DoMenu("C212"));
+    // Its report over the period searched, titled with it.
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    ComRelatorios();
+    RodaTabela({{J, "", "{Alt+i}", Efeito::Confere, "", {}, 0,
+                 [](ui::Form& f) {
+                     Data(f, "EdtDataIni").SetDate(platform::sys::EncodeDate(2027, 1, 1));
+                     Data(f, "EdtDataFin").SetDate(platform::sys::EncodeDate(2027, 12, 31));
+                     Controle(f, "BtnOK").Click();
+                     ProcessEvents();
+                 },
+                 RelatorioCom("", "Relatorio de Cliente [Aniversariantes] no Período 01/01/2027 a 31/12/2027")}},
+               DoMenu("C212"));
+    RodaTabela({{"Relatório de Cliente - Geral", "", "{Alt+v}", Efeito::Confere, "", {}, 0, {},
+                 Relatorio("Relatório de Cliente - Geral")}},
+               DoMenu("R007"));
     const char* N = "Relatório de Clientes Negativados";
     RodaTabela(
         {
+            {N, "", "{Alt+v}", Efeito::Confere, "", {}, 0, {}, Relatorio("Relatório de Clientes Negativados - Resumido")},
+            {N, "", "{Alt+v}", Efeito::Confere, "", {}, 0,
+             [](ui::Form& f) { dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgTipo")).SetItemIndex(1); },
+             Relatorio("Relatório de Clientes Negativados - Detalhado")},
             {N, "", "", Efeito::Confere, "", {}, 0, {},
              [](ui::Form& f) {
                  return dynamic_cast<ui::RadioGroup&>(Controle(f, "RdgTipo")).ItemIndex() == 0 ? "" : "not \"Resumido\"";
