@@ -8,6 +8,7 @@
 #include <nfeprogram/dm.h>
 
 #include <common/send_email_form.h>
+#include <platform/net/tests/smtp_sink.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/ui/extctrls.h>
@@ -168,6 +169,28 @@ TEST_F(TeclasNFeLeitura, EmailForm) {
                      }}},
                    DoGerenciador(g, "Enviar por e-mail", 8802));
     });
+}
+
+// The e-mail's flow end: "Enviar" with the user's mail account on a loopback
+// server sends, says so, closes and marks the note as e-mailed.
+TEST_F(TeclasNFeLeitura, EmailSent) {
+    Notas();
+    platform::net::testing::SmtpSink sink({});
+    Sql("UPDATE USUARIO SET SMTP = '127.0.0.1', PORTA = '" + std::to_string(sink.port()) +
+        "', REMETENTE = 'Loja Demo', EMAIL = 'nfe@loja.example', SENHA = '', CONEXAOSEGURA = 1, PROTOCOLOSSL = 3, "
+        "AUTENTICACAO = 1");
+    NoPrograma([&](TFrmGerenciamentoNFe& g) {
+        ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
+        ArquivosDaNotaEnviada();
+        RodaTabela({{"email", "EdtPara", "{Ctrl+A}cliente@compra.example", Efeito::Mensagem, "Email enviado com sucesso!",
+                     {}, 0, {}, {}, "Enviar"}},
+                   DoGerenciador(g, "Enviar por e-mail", 8802));
+        EXPECT_EQ(Titulo(), "Envio de NFe");
+        EXPECT_EQ(Janela("FrmSendEmail"), nullptr) << "the form stayed open";
+    });
+    ASSERT_EQ(sink.mails().size(), 1u);
+    EXPECT_EQ(sink.mails()[0].rcptTo, std::vector<std::string>{"cliente@compra.example"});
+    EXPECT_EQ(Um("SELECT STATUS_EMAIL FROM NOTA_FISCAL WHERE COD_NF = 8802"), "S");
 }
 
 // The payment cancellation: the code's text selected when it is entered again; a cancel
