@@ -318,6 +318,8 @@ TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp
                  .pecas = {PecaGradeLinhas(
                      DBGrid1, "DBGrid1", {8, 8, 324, 304},
                      {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}})},
+                 // No button of its own: Esc is the keyboard's way out, as on the other lists.
+                 .escFecha = true,
                  .formShow = true});
     Criado();
 }

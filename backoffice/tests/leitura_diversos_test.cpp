@@ -204,6 +204,22 @@ TEST_F(LeituraDiversos, FichaDoCliente) {
             {J, "EdtCodCli", "{Alt+a}{Alt+a}{Enter}", Efeito::Abre, "FrmCadCli$", {}, 0, carregado},
         },
         DoMenu("C226"));
+    // The sheets' list from the settings window's "Consultar Código": modal, read-only, Esc closes it.
+    const auto configuracoes = [](ui::Form& f) {
+        auto& b = Controle(f, "btnCVFicha");
+        for (ui::Control* p = b.Parent(); p; p = p->Parent())
+            if (auto* t = dynamic_cast<ui::TabSheet*>(p))
+                if (auto* pc = dynamic_cast<ui::PageControl*>(t->Parent())) pc->SetActivePage(t);
+        ProcessEvents();
+    };
+    RodaTabela({{"Configurações", "", "", Efeito::Abre, "^Consulta de Fichas \\| FrmConsFicha$", {}, 0, configuracoes, {},
+                 "btnCVFicha"}},
+               DoMenu("B005"));
+    RodaTabela({{"Consulta de Fichas", "", "{Esc}", Efeito::Fecha, ""}},
+               DeOutra(DoMenu("B005"), [configuracoes](ui::Form& f) {
+                   configuracoes(f);
+                   Clica("btnCVFicha");
+               }));
 }
 
 // The customer's statement (R108): its opening, the refusals of "&Visualizar"
