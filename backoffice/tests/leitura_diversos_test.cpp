@@ -133,6 +133,8 @@ TEST_F(LeituraDiversos, TributosDoProduto) {
             {J, "", "", Efeito::Abre, "FrmCadCFOP$", {}, 0, {}, {}, "Cadastro de CFOP"},
             // "Cancelar": the row the opening made is rolled back.
             {J, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "Cancelar"},
+            // Esc cancels as "Cancelar" does.
+            {J, "", "{Esc}", Efeito::Fecha, ""},
         },
         abre);
 }
@@ -279,6 +281,13 @@ TEST_F(LeituraDiversos, ProdutosDoCliente) {
             {J, "", "{Alt+s}", Efeito::Fecha, ""},
         },
         DoMenu("C211"));
+    // The sales of the product: "&Sair" and Esc close them.
+    const auto vendas = DeOutra(DoMenu("C211"), [listado](ui::Form& f) {
+        listado(f);
+        Clica("BtnVendas");
+    });
+    RodaTabela({{"Produto/Venda", "", "{Alt+s}", Efeito::Fecha, ""}, {"Produto/Venda", "", "{Esc}", Efeito::Fecha, ""}},
+               vendas);
 }
 
 // Products x customer (R1024): the customer lookup's choice opens the period's
@@ -315,6 +324,7 @@ TEST_F(LeituraDiversos, ProdutosXClientes) {
                  return Texto(f, "EdtDataIni") == hoje && Texto(f, "EdtDataFin") == hoje ? "" : "not today";
              }},
             {J, "", "", Efeito::Fecha, "", {}, 0, {}, {}, "BtnVisualizar"},
+            {J, "", "{Esc}", Efeito::Fecha, ""},
         },
         sel);
     EXPECT_EQ(Relatorio("Relatório Produtos X Clientes")(Menu()), "");
@@ -351,6 +361,8 @@ TEST_F(LeituraDiversos, Estadia) {
             // The lookup's choice gives "&Visualizar" the focus.
             {J, "EdtCodCli", "{F2}", Efeito::Foco, "BtnVis", {}, 0,
              Depois(solta("chkTodosClientes"), EscolheNaConsulta())},
+            // Entering the code selects it: typing replaces it.
+            {J, "EdtCodCli", "2{Tab}{Shift+Tab}7", Efeito::Valor, "7", "EdtCodCli", 0, solta("chkTodosClientes")},
             // A code not registered: refused, the focus back on it.
             {J, "EdtCodCli", "999{Tab}", Efeito::Mensagem, "Cliente não Cadastrado", {}, 0, solta("chkTodosClientes"),
              [](ui::Form& f) { return Controle(f, "EdtCodCli").Focused() ? "" : "the focus not back on the code"; }},
@@ -424,6 +436,7 @@ TEST_F(LeituraDiversos, Frigobar) {
              "dir DBGridQuartos ; Marcar Todos ; BtnReabastecer"},
         },
         abastecer);
+    RodaTabela({{"Consulta de Quartos", "EdtDescricao", "{Esc}", Efeito::Fecha, ""}}, DeOutra(DoMenu("F1"), Teclas("{F2}")));
     // The room lookup: the grid taking the focus (Tab from its search) hands the room over too.
     RodaTabela({{"Consulta de Quartos", "EdtDescricao", "{Tab}{Tab}", Efeito::Fecha, ""}},
                DeOutra(DoMenu("F1"), Teclas("{F2}"), [quarto](ui::Form& f) {
