@@ -379,11 +379,15 @@ TEST_F(LeituraDiversos, Estadia) {
 // The minibar report (F1), its restocking form and its room lookup.
 TEST_F(LeituraDiversos, Frigobar) {
     const char* J = "Relatório de Reabastecimento do Frigobar";
+    const std::string tipo101 =
+        Um("SELECT P.NOME_PRO FROM MESAS_ADICIONAIS M JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO WHERE M.COD = 101");
     RodaTabela(
         {
             {J, "EdtQuarto", "9999{Tab}", Efeito::Mensagem, "Quarto não existente", {}, 0, {},
              [](ui::Form& f) { return Controle(f, "EdtQuarto").Focused() ? "" : "the focus not back on the room"; }},
             {J, "EdtQuarto", "0{Tab}", Efeito::Valor, "", "EdtQuarto"},
+            // A room by its number as a whole number: its type beside it.
+            {J, "EdtQuarto", "101{Tab}", Efeito::Valor, tipo101, "EdtTipo"},
             {J, "", "", Efeito::Mensagem, "Arquivo Frigobar.fr3 não encontrado!", {}, 0, {}, {}, "BtnVisualizar"},
             {J, "", "", Efeito::Mensagem, "Arquivo Frigobar.fr3 não encontrado!", {}, 0, {}, {}, "BtnImprimir"},
             {J, "", "", Efeito::Abre, "^Reabastecimento do Frigobar", {}, 0, {}, {}, "BtnAbastecer"},
