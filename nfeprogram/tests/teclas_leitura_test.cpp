@@ -60,8 +60,11 @@ TEST_F(TeclasNFeLeitura, SalesIntoAnNFe) {
              [](ui::Form&) { return ui::testing::NomeDoFoco() != "EdtCodigo" ? "" : "Enter stayed on the number"; }},
             // The invoice customer left: its name beside it.
             {"vendas", "EdtCliFor", "2{Tab}", Efeito::Valor, nome2, "EdtNomeCliFor"},
-            // With no sale listed the coupon's second copy does nothing: no question.
+            // With no sale listed the coupon's second copy and the items do nothing: no question, no window.
             {"vendas", "", "", Efeito::Confere, "", {}, 0, {}, {}, "2ª Via Cupom"},
+            {"vendas", "", "", Efeito::Confere, "", {}, 0, {}, {}, "Itens da venda"},
+            // Nor for the kind list.
+            {"vendas", "EdtCodCli", "99999", Efeito::Confere, "", {}, 0, modo(2), {}, "ComboCons"},
             // The search's customer left for "Cancelar": no word about it, the form closes.
             {"vendas", "EdtCodCli", "99999", Efeito::Fecha, "", {}, 0, modo(2), {}, "Cancelar"},
         };
@@ -208,6 +211,10 @@ TEST_F(TeclasNFeLeitura, PaymentCancellation) {
         RodaTabela(
             {
                 {"cancela pagto", "EdtCod", "7010{Enter}1{Shift+Tab}9", Efeito::Valor, "9", "EdtCod"},
+                {"cancela pagto", "EdtCod", "7010{Enter}1{Shift+Tab}{Tab}2", Efeito::Valor, "2", "EdtSeq"},
+                // The look-up does nothing while "&Sair" holds the focus.
+                {"cancela pagto", "BtnCancela", "{Alt+O}", Efeito::Confere, "", {}, 0, {},
+                 [](ui::Form& f) { return f.Showing() ? "" : "the form closed"; }},
                 {"cancela pagto", "EdtSeq", "1", Efeito::Mensagem, "Erro ao Cancelar o Pagamento", {}, ui::IDYES, {},
                  [this](ui::Form&) {
                      return Um("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_CPT = 7010 AND DTPAGTO_CTP IS NOT NULL") == "1"
