@@ -67,17 +67,7 @@ TEST_F(LeituraDiversos, TributosDoProduto) {
     const ui::testing::AbreJanela abre = [this, &numero](const std::function<void(ui::Form&)>& naJanela) {
         const std::string arquivo = Home() + "nota" + std::to_string(++numero) + ".xml";
         std::ofstream(arquivo) << backoffice::purchases::testing::NotaFornecedor(2, 2, numero);
-        const auto importacao = DeOutra(DeOutra(DoMenu("M001"),
-                                                [](ui::Form&) {
-                                                    PressKey(ui::VK_F7);
-                                                    Clica("BtnImportarXML");
-                                                }),
-                                        [arquivo](ui::Form& shell) {
-                                            Focus(*ControleDe(shell, "EdtArquivo"));
-                                            ui::automation::SendKeys("{Ctrl+A}" + arquivo);
-                                            Clica("BtnImportarArquivo");
-                                        });
-        DeOutra(importacao, [](ui::Form& f) {
+        DeOutra(ImportacaoPelaEntrada(arquivo), [](ui::Form& f) {
             Clica("Processar");
             Clica("Executar Ações");
             Focus(*ControleDe(f, "EdtCodTipo"));

@@ -199,15 +199,9 @@ TEST_F(TeclasNFeLeitura, EmailSent) {
 // The payment cancellation: the code's text selected when it is entered again; a cancel
 // with no code typed fails in its own words and changes nothing.
 TEST_F(TeclasNFeLeitura, PaymentCancellation) {
-    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (7007, 'DISTRIBUIDORA NORTE LTDA')");
-    Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, VALOR_CTP, DTVENCTO_CTP, DTPAGTO_CTP, "
-        "VALOR_PAGO_CTP) VALUES (7010, 1, 1, 7007, 1250.40, '2026-12-10', '2026-12-12', 1240.40)");
+    ContaPaga();
     NoPrograma([](TFrmGerenciamentoNFe&) {}, [&](TfrmNovoMenu&) {
-        const ui::testing::AbreJanela abre = [](const std::function<void(ui::Form&)>& naJanela) {
-            auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
-            f->Show();
-            naJanela(*f);
-        };
+        const ui::testing::AbreJanela abre = AbreCancelaPagto;
         RodaTabela(
             {
                 {"cancela pagto", "EdtCod", "7010{Enter}1{Shift+Tab}9", Efeito::Valor, "9", "EdtCod"},

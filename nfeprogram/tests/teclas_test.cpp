@@ -1147,15 +1147,9 @@ namespace {
 // The payables payment cancellation of this program's build (with its look-up
 // button), shown as a menu form is shown.
 TEST_F(TeclasNFeJanelas, PaymentCancellation) {
-    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (7007, 'DISTRIBUIDORA NORTE LTDA')");
-    Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, VALOR_CTP, DTVENCTO_CTP, DTPAGTO_CTP, "
-        "VALOR_PAGO_CTP) VALUES (7010, 1, 1, 7007, 1250.40, '2026-12-10', '2026-12-12', 1240.40)");
+    ContaPaga();
     NoPrograma([](TFrmGerenciamentoNFe&) {}, [&](TfrmNovoMenu&) {
-        const ui::testing::AbreJanela abre = [](const std::function<void(ui::Form&)>& naJanela) {
-            auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
-            f->Show();
-            naJanela(*f);
-        };
+        const ui::testing::AbreJanela abre = AbreCancelaPagto;
         const auto P = [](ui::Form& f) -> nfeprogram::TFrmCancelaPagto& { return dynamic_cast<nfeprogram::TFrmCancelaPagto&>(f); };
         RodaTabela(
             {
@@ -1264,11 +1258,7 @@ TEST_F(TeclasNFeVarredura, EscAndEnterOnEveryWindow) {
                            f->Show();
                            naJanela(*f);
                        });
-            const ui::testing::AbreJanela cancela = [](const std::function<void(ui::Form&)>& naJanela) {
-                auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
-                f->Show();
-                naJanela(*f);
-            };
+            const ui::testing::AbreJanela cancela = AbreCancelaPagto;
             RodaTabela({{"cancela pagto", "", "{Esc}", Efeito::Fecha, ""},
                         {"cancela pagto", "EdtCod", "{Enter}", Efeito::Foco, "EdtSeq"}},
                        cancela);

@@ -3,6 +3,7 @@
 // sign-in, the company, the main window and the manager its timer opens),
 // each window opened from there as the program opens it, and its keys,
 // clicks and flows pressed row by row.
+#include <nfeprogram/cancela_pagto.h>
 #include <nfeprogram/forms.h>
 #include <nfeprogram/gerenciamento_nfe_form.h>
 #include <nfeprogram/nota_fiscal_form.h>
@@ -93,6 +94,18 @@ protected:
         if (!estado.empty()) Sql("UPDATE NOTA_FISCAL SET " + estado + " WHERE COD_NF = " + std::to_string(cod));
         Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_CFO, QUANT, UNIT, VALOR_TOTAL, CST) "
             "VALUES (" + std::to_string(cod) + ", 1, 1, 2701, 5102, 2, 27.9, 55.8, '000')");
+    }
+    // Payable 7010/1 of supplier 7007, paid.
+    void ContaPaga() {
+        Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (7007, 'DISTRIBUIDORA NORTE LTDA')");
+        Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, VALOR_CTP, DTVENCTO_CTP, DTPAGTO_CTP, "
+            "VALOR_PAGO_CTP) VALUES (7010, 1, 1, 7007, 1250.40, '2026-12-10', '2026-12-12', 1240.40)");
+    }
+    // The payables payment cancellation of this program's build, shown as a menu form is shown.
+    static void AbreCancelaPagto(const std::function<void(ui::Form&)>& naJanela) {
+        auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
+        f->Show();
+        naJanela(*f);
     }
     // One note of each state the manager's refusals read.
     void Notas() {
