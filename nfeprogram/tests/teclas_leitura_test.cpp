@@ -97,20 +97,7 @@ TEST_F(TeclasNFeLeitura, InvoiceConsult) {
     NoPrograma([&](TFrmGerenciamentoNFe& g) {
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
         std::string chaveVolta;
-        const ui::testing::AbreJanela abre = [&](const std::function<void(ui::Form&)>& naJanela) {
-            DoGerenciador(g, "Emitir NFe")([&](ui::Form& f) {
-                auto& nota = dynamic_cast<TFrmNotaFiscal&>(f);
-                nota.ComboTipo->SetItemIndex(3);
-                nota.ComboTipoEscolhido();
-                nota.Paginas->SetActivePage(nota.TabComplementares);
-                nota.edtRefChave->SetFocus();
-                OnNextModal(naJanela);
-                std::string why;
-                EXPECT_TRUE(ui::automation::SendKeys("{Enter}", &why)) << why;
-                chaveVolta = nota.edtRefChave->Text();
-                f.Close();
-            });
-        };
+        const ui::testing::AbreJanela abre = PelaChaveReferenciada(g, chaveVolta);
         const auto C = [](ui::Form& f) -> nfeprogram::TFrmConsNotaFiscal& { return dynamic_cast<nfeprogram::TFrmConsNotaFiscal&>(f); };
         const auto modo = [C](int i) {
             return [C, i](ui::Form& f) {

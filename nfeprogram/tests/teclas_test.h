@@ -211,6 +211,24 @@ protected:
             Clica(botao);
         };
     }
+    // The invoice consult as the invoice form opens it (Tag 2): a new note of kind 3, whose
+    // references show, Enter in its referenced key; `chave` gets what that key holds after.
+    ui::testing::AbreJanela PelaChaveReferenciada(TFrmGerenciamentoNFe& g, std::string& chave) {
+        return [this, &g, &chave](const std::function<void(ui::Form&)>& naJanela) {
+            DoGerenciador(g, "Emitir NFe")([&](ui::Form& f) {
+                auto& nota = dynamic_cast<TFrmNotaFiscal&>(f);
+                nota.ComboTipo->SetItemIndex(3);
+                nota.ComboTipoEscolhido();
+                nota.Paginas->SetActivePage(nota.TabComplementares);
+                nota.edtRefChave->SetFocus();
+                OnNextModal(naJanela);
+                std::string why;
+                EXPECT_TRUE(ui::automation::SendKeys("{Enter}", &why)) << why;
+                chave = nota.edtRefChave->Text();
+                f.Close();
+            });
+        };
+    }
     // The next input box answered by keys: `texto` typed, then its "Ok".
     void RespondeEntrada(const std::string& texto) {
         OnNextModal([texto](ui::Form&) {
