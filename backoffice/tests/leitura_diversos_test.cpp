@@ -403,6 +403,7 @@ TEST_F(LeituraDiversos, Frigobar) {
             {R, "", "", Efeito::Foco, "DBGridQuartos"},
             {R, "", "", Efeito::Mensagem, "Nenhum quarto selecionado!", {}, 0, {}, {}, "BtnReabastecer"},
             {R, "EdtQuarto", "9999{Tab}", Efeito::Mensagem, "Quarto não existente"},
+            {R, "EdtQuarto", "1a0-1", Efeito::Valor, "101", "EdtQuarto"},
             {R, "EdtQuarto", "{Enter}", Efeito::Confere, "", {}, 0, {},
              [](ui::Form&) { return ui::testing::NomeDoFoco() != "EdtQuarto" ? "" : "Enter stayed on the room"; }},
             {R, "", "{Esc}", Efeito::Fecha, ""},

@@ -122,6 +122,8 @@ TEST_F(TeclasNFeLeitura, InvoiceConsult) {
                      return C(f).EdtNum->Focused() ? "" : "the focus not on the number";
                  },
                  "OK"},
+                // The customer's code takes digits only, as the number does.
+                {"consulta", "EdtCodCli", "1a2", Efeito::Valor, "12", "EdtCodCli", 0, modo(2)},
                 // The day's invoices: the total leaves the cancelled one out.
                 {"consulta", "", "", Efeito::Foco, "DBGrid1", {}, 0, modo(1), total("167,40", 4), "OK"},
                 // "CANCELADA": only the cancelled one of the period, a total of 0,00.
