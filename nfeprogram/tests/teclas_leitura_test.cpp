@@ -14,6 +14,8 @@
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <QTableView>
+
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +62,21 @@ TEST_F(TeclasNFeLeitura, SalesIntoAnNFe) {
              [](ui::Form&) { return ui::testing::NomeDoFoco() != "EdtCodigo" ? "" : "Enter stayed on the number"; }},
             // The invoice customer left: its name beside it.
             {"vendas", "EdtCliFor", "2{Tab}", Efeito::Valor, nome2, "EdtNomeCliFor"},
+            // The tick is drawn as a check box, ticked by the click on its sale.
+            {"vendas", "", "", Efeito::Confere, "", {}, 0,
+             [V](ui::Form& f) {
+                 V(f).EdtDataIni->SetDate(sys::Date() - 2);
+                 V(f).EdtDataFin->SetDate(sys::Date() - 2);
+                 V(f).BtnOK->Click();
+                 ClickRow(*V(f).DBGrid1, 0);
+             },
+             [V](ui::Form& f) -> std::string {
+                 auto* m = dynamic_cast<QTableView*>(V(f).DBGrid1->Widget())->model();
+                 if (!m->data(m->index(0, 0), Qt::DisplayRole).toString().isEmpty()) return "the tick written as text";
+                 const auto marca = [m](int r) { return m->data(m->index(r, 0), Qt::CheckStateRole); };
+                 if (marca(0) != QVariant::fromValue(Qt::Checked)) return "the ticked sale's box not ticked";
+                 return marca(1) == QVariant::fromValue(Qt::Unchecked) ? "" : "the other sale's box not an empty box";
+             }},
             // With no sale listed the coupon's second copy and the items do nothing: no question, no window.
             {"vendas", "", "", Efeito::Confere, "", {}, 0, {}, {}, "2ª Via Cupom"},
             {"vendas", "", "", Efeito::Confere, "", {}, 0, {}, {}, "Itens da venda"},
