@@ -105,7 +105,7 @@ TFrmConsVendasCF::TFrmConsVendasCF(ui::Component* owner, db::Database& db, Conte
     ds_->SetDataSet(&mem_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 64, 964, 360);
     DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("SELECIONADO", " ", 30);
+    DBGrid1->AddColumn("SELECIONADO", " ", 30).checkBoxOn = Marca(true);  // the tick drawn as a check box
     DBGrid1->AddColumn("COD_VEN", "CÓD.", 60);
     DBGrid1->AddColumn("TIPO_VENDA", "TIPO. VEN", 78);
     DBGrid1->AddColumn("NFCE_SERIE", "SÉRIE", 45);

@@ -1566,6 +1566,7 @@ TfrmSelecionaCFOPS::TfrmSelecionaCFOPS(ui::Component* owner, platform::db::Datab
     BitBtn2 = botao("BitBtn2", "Cancelar", 590);
     BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
     BitBtn2->OnClick = [this](ui::Component&) { BitBtn2Click(); };
+    BitBtn2->SetCancel(true);  // Esc cancels as "Cancelar" does
     Button1->OnClick = [this, codEmp](ui::Component&) {
         if (const auto cria = Janela(Janelas().cadastroCfop, this, db_, codEmp)) {
             std::unique_ptr<ui::Form> f(cria());

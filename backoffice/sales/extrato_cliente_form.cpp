@@ -224,6 +224,7 @@ TFrmVendasProduto::TFrmVendasProduto(ui::Component* owner, pdb::Database& db)
                           {"QUANT", "QUANT", 90, ",#0.00"}});
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 292, 284, 100, 28);
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnSair->SetCancel(true);  // Esc leaves as "&Sair" does
     FechaAoSair(*this, tr_);
     Criado();
 }
@@ -250,6 +251,8 @@ TSelIntervaloProduto::TSelIntervaloProduto(ui::Component* owner, pdb::Database& 
     }
     BtnVisualizar = ComTexto<ui::Button>(this, this, "BtnVisualizar", "Visualizar o relatório", 8, 84, 284, 30);
     BtnVisualizar->OnClick = [this](ui::Component&) { BtnVisualizarClick(); };
+    // No button to leave by: Esc closes it.
+    TeclasDeNavegacao(false, true);
     Criado();
 }
 

@@ -97,6 +97,8 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     BtnItens = botao("BtnItens", "&Itens", 216);
     BtnCheques = botao("BtnCheques", "&Cheques", 320);
     BtnCadastro = botao("BtnCadastro", "C&adastro", 424);
+    // "&Avulsas" and "C&adastro" mark the same letter: Alt+A moves between them, pressing neither.
+    SetSharedLettersCycle(true);
 
     dsReceber_ = FonteDe(this, receber_);
     DBGridReceber = Grade(this, this, "DBGridReceber", 356, 196, dsReceber_);
@@ -316,6 +318,8 @@ TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp
                  .pecas = {PecaGradeLinhas(
                      DBGrid1, "DBGrid1", {8, 8, 324, 304},
                      {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}})},
+                 // No button of its own: Esc is the keyboard's way out, as on the other lists.
+                 .escFecha = true,
                  .formShow = true});
     Criado();
 }

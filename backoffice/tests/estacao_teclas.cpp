@@ -318,6 +318,19 @@ AbreJanela EstacaoTeclas::DoBotao(const std::string& nome) {
     });
 }
 
+AbreJanela EstacaoTeclas::ImportacaoPelaEntrada(std::string arquivo) {
+    return DeOutra(DeOutra(DoMenu("M001"),
+                           [](ui::Form&) {
+                               PressKey(ui::VK_F7);
+                               Clica("BtnImportarXML");
+                           }),
+                   [arquivo](ui::Form& shell) {
+                       Focus(*ControleDe(shell, "EdtArquivo"));
+                       ui::automation::SendKeys("{Ctrl+A}" + arquivo);
+                       Clica("BtnImportarArquivo");
+                   });
+}
+
 AbreJanela EstacaoTeclas::DoPopup(const std::string& nome) {
     return Por([nome] {
         ui::MenuItem* m = Menu().ItemPopup(nome);

@@ -57,6 +57,9 @@ protected:
     // The window a ribbon button or pop-up item opens (TFrmMenu's names).
     AbreJanela DoBotao(const std::string& nome);
     AbreJanela DoPopup(const std::string& nome);
+    // The supplier XML import of the note in `arquivo`, as the purchase entry
+    // opens it: F7, "Importar XML", the path typed, "Importar".
+    AbreJanela ImportacaoPelaEntrada(std::string arquivo);
     // A window another one opens: `abre` opens the opener, `passos` does
     // what the user does there until the window shows (a modal one is met
     // inside its loop).

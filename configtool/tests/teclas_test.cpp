@@ -21,7 +21,7 @@ class TeclasConfigurador : public Ferramenta {
 protected:
     void SetUp() override {
         Ferramenta::SetUp();
-        CaixasDoPrograma([](ui::Form& m, int r) { return common::testing::CaixaDoDialogo(m, r); });
+        CaixasDoPrograma([this](ui::Form& m, int r) { return common::testing::CaixaDoDialogo(m, r, &titulos_); });
     }
     // The window as the program shows it; each row starts on page 0, as every showing does.
     ui::testing::AbreJanela Janela() {
@@ -57,6 +57,7 @@ protected:
         };
     }
     std::string grupos_;
+    std::vector<std::string> titulos_;  // the boxes' titles, in order
 };
 
 TEST_F(TeclasConfigurador, EveryPage) {
@@ -183,6 +184,13 @@ TEST_F(TeclasConfigurador, EveryPage) {
             // Page 3: "Concluir" says where the list went and resets to page 0.
             {"pagina 3", "", "", Efeito::Mensagem, "Arquivo Gravado com Sucesso em:\nMVPDvGen.txt", {}, 0, Pagina3(),
              NaPagina(&TfrmPrincipal::Default), "Concluir"},
+            // Its box is the tool's own: titled "MVPDV Configurador".
+            {"pagina 3", "", "", Efeito::Mensagem, "Arquivo Gravado com Sucesso em:\nMVPDvGen.txt", {}, 0, Pagina3(),
+             [this](ui::Form&) {
+                 return !titulos_.empty() && titulos_.back() == "MVPDV Configurador" ? ""
+                                                                                     : "the box titled otherwise";
+             },
+             "Concluir"},
         },
         Janela());
 }

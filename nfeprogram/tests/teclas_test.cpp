@@ -39,25 +39,6 @@ using nfeprogram::TfrmNovoMenu;
 namespace sys = platform::sys;
 
 
-// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
-void ArquivosDaNotaEnviada() {
-    const auto& s = nfeprogram::DM()->sessao;
-    const std::string pasta = sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
-                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
-    std::filesystem::create_directories(pasta);
-    // A document of the golden files, its masked moments given back.
-    const char* fonte = std::getenv("MV_SOURCE_DIR");
-    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
-    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
-    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
-    for (const char* tag : {"dhEmi", "dhSaiEnt"})
-        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
-            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
-    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
-    std::filesystem::create_directories(s.PastaPDF);
-    std::ofstream(sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
-}
-
 // The main window: its three buttons, and the manager its timer opened.
 class TeclasNFeMenu : public TeclasNFe {
 protected:
@@ -840,22 +821,8 @@ TEST_F(TeclasNFeJanelas, InvoiceConsult) {
     Sql("UPDATE NOTA_FISCAL SET CANCELADA_NF = 'S' WHERE COD_NF = 8804");
     NoPrograma([&](TFrmGerenciamentoNFe& g) {
         ASSERT_TRUE(WaitUntil([&g] { return !g.inicia->Enabled(); }));
-        TFrmNotaFiscal* nota = nullptr;
         std::string chaveVolta;
-        const ui::testing::AbreJanela abre = [&](const std::function<void(ui::Form&)>& naJanela) {
-            DoGerenciador(g, "Emitir NFe")([&](ui::Form& f) {
-                nota = &dynamic_cast<TFrmNotaFiscal&>(f);
-                nota->ComboTipo->SetItemIndex(3);
-                nota->ComboTipoEscolhido();
-                nota->Paginas->SetActivePage(nota->TabComplementares);
-                nota->edtRefChave->SetFocus();
-                OnNextModal(naJanela);
-                std::string why;
-                EXPECT_TRUE(ui::automation::SendKeys("{Enter}", &why)) << why;
-                chaveVolta = nota->edtRefChave->Text();
-                f.Close();
-            });
-        };
+        const ui::testing::AbreJanela abre = PelaChaveReferenciada(g, chaveVolta);
         const auto C = [](ui::Form& f) -> nfeprogram::TFrmConsNotaFiscal& { return dynamic_cast<nfeprogram::TFrmConsNotaFiscal&>(f); };
         const auto modo = [C](int i) {
             return [C, i](ui::Form& f) {
@@ -1166,15 +1133,9 @@ namespace {
 // The payables payment cancellation of this program's build (with its look-up
 // button), shown as a menu form is shown.
 TEST_F(TeclasNFeJanelas, PaymentCancellation) {
-    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (7007, 'DISTRIBUIDORA NORTE LTDA')");
-    Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, VALOR_CTP, DTVENCTO_CTP, DTPAGTO_CTP, "
-        "VALOR_PAGO_CTP) VALUES (7010, 1, 1, 7007, 1250.40, '2026-12-10', '2026-12-12', 1240.40)");
+    ContaPaga();
     NoPrograma([](TFrmGerenciamentoNFe&) {}, [&](TfrmNovoMenu&) {
-        const ui::testing::AbreJanela abre = [](const std::function<void(ui::Form&)>& naJanela) {
-            auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
-            f->Show();
-            naJanela(*f);
-        };
+        const ui::testing::AbreJanela abre = AbreCancelaPagto;
         const auto P = [](ui::Form& f) -> nfeprogram::TFrmCancelaPagto& { return dynamic_cast<nfeprogram::TFrmCancelaPagto&>(f); };
         RodaTabela(
             {
@@ -1283,11 +1244,7 @@ TEST_F(TeclasNFeVarredura, EscAndEnterOnEveryWindow) {
                            f->Show();
                            naJanela(*f);
                        });
-            const ui::testing::AbreJanela cancela = [](const std::function<void(ui::Form&)>& naJanela) {
-                auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
-                f->Show();
-                naJanela(*f);
-            };
+            const ui::testing::AbreJanela cancela = AbreCancelaPagto;
             RodaTabela({{"cancela pagto", "", "{Esc}", Efeito::Fecha, ""},
                         {"cancela pagto", "EdtCod", "{Enter}", Efeito::Foco, "EdtSeq"}},
                        cancela);

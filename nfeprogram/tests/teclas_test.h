@@ -3,14 +3,18 @@
 // sign-in, the company, the main window and the manager its timer opens),
 // each window opened from there as the program opens it, and its keys,
 // clicks and flows pressed row by row.
+#include <nfeprogram/cancela_pagto.h>
 #include <nfeprogram/forms.h>
 #include <nfeprogram/gerenciamento_nfe_form.h>
 #include <nfeprogram/nota_fiscal_form.h>
+#include <nfeprogram/dm.h>
+#include <nfeprogram/sefaz_nfe.h>
 
 #include <common/login_form.h>
 #include <common/testing/caixa_dialogo.h>
 #include <db/demo_station.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/ui/automation.h>
 #include <platform/db/database.h>
@@ -20,7 +24,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +44,25 @@ using ui::testing::Efeito;
 using ui::testing::LinhaTecla;
 
 inline constexpr const char* kChaveTeclas = "35261211222333000181550010000088021000088021";
+
+// The sent note's XML (a golden document, its masked moments given back) and its DANFE in their folders.
+inline void ArquivosDaNotaEnviada() {
+    const auto& s = nfeprogram::DM()->sessao;
+    const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(s.PastaAutorizadasNFe) +
+                              std::to_string(nfeprogram::AnoDasPastasNFe(s)) + "/";
+    std::filesystem::create_directories(pasta);
+    // A document of the golden files, its masked moments given back.
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR (set by CTest)";
+    std::ifstream golden(std::string(fonte) + "/nfeprogram/tests/golden/mesmo_estado_normal.xml", std::ios::binary);
+    std::string xml((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    for (const char* tag : {"dhEmi", "dhSaiEnt"})
+        if (const auto p = xml.find(std::string("<") + tag + ">*<"); p != std::string::npos)
+            xml.replace(p + std::strlen(tag) + 2, 1, "2026-05-10T10:00:00-03:00");
+    std::ofstream(pasta + kChaveTeclas + "-nfe.xml", std::ios::binary) << xml;
+    std::filesystem::create_directories(s.PastaPDF);
+    std::ofstream(platform::sys::IncludeTrailingPathDelimiter(s.PastaPDF) + kChaveTeclas + "-nfe.pdf") << "%PDF-1.4";
+}
 
 class TeclasNFe : public ProgramaNFeTest {
 protected:
@@ -66,6 +94,18 @@ protected:
         if (!estado.empty()) Sql("UPDATE NOTA_FISCAL SET " + estado + " WHERE COD_NF = " + std::to_string(cod));
         Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_CFO, QUANT, UNIT, VALOR_TOTAL, CST) "
             "VALUES (" + std::to_string(cod) + ", 1, 1, 2701, 5102, 2, 27.9, 55.8, '000')");
+    }
+    // Payable 7010/1 of supplier 7007, paid.
+    void ContaPaga() {
+        Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR) VALUES (7007, 'DISTRIBUIDORA NORTE LTDA')");
+        Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, COD_FOR, VALOR_CTP, DTVENCTO_CTP, DTPAGTO_CTP, "
+            "VALOR_PAGO_CTP) VALUES (7010, 1, 1, 7007, 1250.40, '2026-12-10', '2026-12-12', 1240.40)");
+    }
+    // The payables payment cancellation of this program's build, shown as a menu form is shown.
+    static void AbreCancelaPagto(const std::function<void(ui::Form&)>& naJanela) {
+        auto* f = new nfeprogram::TFrmCancelaPagto(nullptr, nfeprogram::DM()->IBDatabase());
+        f->Show();
+        naJanela(*f);
     }
     // One note of each state the manager's refusals read.
     void Notas() {
@@ -169,6 +209,24 @@ protected:
             if (antes) antes();
             OnNextModal([naJanela](ui::Form& f) { naJanela(f); });
             Clica(botao);
+        };
+    }
+    // The invoice consult as the invoice form opens it (Tag 2): a new note of kind 3, whose
+    // references show, Enter in its referenced key; `chave` gets what that key holds after.
+    ui::testing::AbreJanela PelaChaveReferenciada(TFrmGerenciamentoNFe& g, std::string& chave) {
+        return [this, &g, &chave](const std::function<void(ui::Form&)>& naJanela) {
+            DoGerenciador(g, "Emitir NFe")([&](ui::Form& f) {
+                auto& nota = dynamic_cast<TFrmNotaFiscal&>(f);
+                nota.ComboTipo->SetItemIndex(3);
+                nota.ComboTipoEscolhido();
+                nota.Paginas->SetActivePage(nota.TabComplementares);
+                nota.edtRefChave->SetFocus();
+                OnNextModal(naJanela);
+                std::string why;
+                EXPECT_TRUE(ui::automation::SendKeys("{Enter}", &why)) << why;
+                chave = nota.edtRefChave->Text();
+                f.Close();
+            });
         };
     }
     // The next input box answered by keys: `texto` typed, then its "Ok".

@@ -352,7 +352,10 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
             Form* form = control_.ParentForm();
             if (!form || (k >= 'a' && k <= 'z')) break;
             bool pressed = false;
-            Control::Guard([&] { pressed = form->Accelerator(static_cast<Word>(k)); });
+            Control::Guard([&] {
+                pressed = form->SharedLettersCycle() ? form->AcceleratorFocusNext(static_cast<Word>(k))
+                                                     : form->Accelerator(static_cast<Word>(k));
+            });
             if (pressed) return true;
             break;
         }

@@ -126,6 +126,12 @@ public:
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(columns.size()); }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid()) return {};
+        const Column& coluna = columns.at(static_cast<std::size_t>(i.column()));
+        if (!coluna.checkBoxOn.empty() && (role == Qt::DisplayRole || role == Qt::CheckStateRole)) {
+            const std::string& t = rows.at(static_cast<std::size_t>(i.row())).at(static_cast<std::size_t>(i.column()));
+            if (role == Qt::DisplayRole || t.empty()) return {};
+            return QVariant::fromValue(t == coluna.checkBoxOn ? Qt::Checked : Qt::Unchecked);
+        }
         if (role == Qt::DisplayRole) return Q(rows.at(static_cast<std::size_t>(i.row())).at(static_cast<std::size_t>(i.column())));
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(detail::ToQAlign(columns.at(static_cast<std::size_t>(i.column())).alignment));
         if (const DBGrid::CellColor* cc = Cell(i)) {

@@ -70,6 +70,9 @@ struct Column {
     std::string displayFormat;   // FormatFloat/FormatDateTime mask; "" = the field's own
     bool visible = true;
     bool titleBold = false;      // the title drawn in bold (a grid's search column)
+    // A check box drawn instead of the text: ticked when the cell's text is this,
+    // unticked for any other text, none for an empty cell ("" = the text shown).
+    std::string checkBoxOn = {};
 };
 
 class DBGrid : public Control, public DataLink {

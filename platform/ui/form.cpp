@@ -301,6 +301,20 @@ bool Form::Accelerator(Word key) {
     return false;
 }
 
+bool Form::AcceleratorFocusNext(Word key) {
+    if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return false;
+    std::vector<Button*> marcados;
+    for (Control* c : TabList())
+        if (auto* b = dynamic_cast<Button*>(c); b && b->CanFocus() && AcceleratorOf(b->Caption()) == key)
+            marcados.push_back(b);
+    if (marcados.empty()) return false;
+    std::size_t i = 0;
+    for (std::size_t j = 0; j < marcados.size(); ++j)
+        if (marcados[j]->Focused()) i = j + 1;
+    marcados[i % marcados.size()]->SetFocus();
+    return true;
+}
+
 void Form::UpdateTabChain() {
     QWidget* prev = nullptr;
     for (Control* c : TabList()) {

@@ -86,6 +86,13 @@ public:
     bool DialogKey(char32_t ch, Control* focused);
     // Alt+letter: presses the button whose caption marks that letter with '&'.
     bool Accelerator(Word key);
+    // A letter two captions mark: by default it presses the first button in tab
+    // order; on, each press only moves the focus to the next of them, from the
+    // focused one (as the toolkit does for shared mnemonics).
+    bool SharedLettersCycle() const { return sharedLettersCycle_; }
+    void SetSharedLettersCycle(bool on) { sharedLettersCycle_ = on; }
+    // The focus to the next button marking `key` after the focused control; true when one took it.
+    bool AcceleratorFocusNext(Word key);
 
 protected:
     QWidget* ClientWidget() const override;
@@ -104,6 +111,7 @@ private:
     ui::Position position_ = ui::Position::Designed;
     ui::WindowState windowState_ = ui::WindowState::Normal;
     bool keyPreview_ = false;
+    bool sharedLettersCycle_ = false;
     bool taskBar_ = true;
     bool created_ = false;
     bool closing_ = false;

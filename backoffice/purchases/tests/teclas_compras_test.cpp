@@ -400,19 +400,7 @@ protected:
     }
     // The import window of a new note: the entry's "Importar XML", the path typed, "Importar".
     AbreJanela PelaEntrada() {
-        return [this](const std::function<void(ui::Form&)>& naJanela) {
-            const std::string arquivo = NovaNota();
-            DeOutra(DeOutra(DoMenu("M001"),
-                              [](ui::Form&) {
-                                  PressKey(ui::VK_F7);
-                                  Clica("BtnImportarXML");
-                              }),
-                     [arquivo](ui::Form& shell) {
-                         Focus(*ControleDe(shell, "EdtArquivo"));
-                         ui::automation::SendKeys("{Ctrl+A}" + arquivo);
-                         Clica("BtnImportarArquivo");
-                     })(naJanela);
-        };
+        return [this](const std::function<void(ui::Form&)>& naJanela) { ImportacaoPelaEntrada(NovaNota())(naJanela); };
     }
     // "Tributos Produto" answered as the issue's clerk answers it: group 1, CST "00 -
     // Tributada integralmente", CFOP 1102 and 2102, origin and CST IPI, "Confirmar".

@@ -93,6 +93,49 @@ TEST_F(DialogKeysTest, ALetterTwoCaptionsShareIsTheFirstReachableButtons) {
     }
 }
 
+// The same letter on a form that cycles shared letters: each press moves the
+// focus to the next of the two (from the focused one), pressing neither; with
+// one of them off the other's letter is its own and presses it.
+TEST_F(DialogKeysTest, ASharedLetterOnACyclingFormOnlyMovesTheFocus) {
+    struct Case { const char* name; bool primeiraLigada; const char* teclas; const char* foco; int vezes; };
+    const Case cases[] = {
+        {"once: the first", true, "{Alt+d}", "dev", 0},
+        {"twice: the second", true, "{Alt+d}{Alt+d}", "dados", 0},
+        {"three times: the first again", true, "{Alt+d}{Alt+d}{Alt+d}", "dev", 0},
+        {"the first off: the second pressed, as a letter of its own", false, "{Alt+d}", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        f.SetSharedLettersCycle(true);
+        f.SetClientSize(300, 120);
+        auto* edt = new Edit(&f);
+        edt->SetBounds(10, 10, 100, 21);
+        auto* dev = new Button(&f);
+        dev->SetName("dev");
+        dev->SetCaption("&Devolução");
+        dev->SetBounds(10, 60, 100, 25);
+        auto* dados = new Button(&f);
+        dados->SetName("dados");
+        dados->SetCaption("&Dados Venda");
+        dados->SetBounds(120, 60, 100, 25);
+        int vezes = 0;
+        dev->OnClick = [&](Component&) { ++vezes; };
+        dados->OnClick = [&](Component&) { ++vezes; };
+        dev->SetEnabled(c.primeiraLigada);
+        f.Show();
+        Focus(*edt);
+        std::string why;
+        ASSERT_TRUE(automation::SendKeys(c.teclas, &why)) << why;
+        ProcessEvents();
+        EXPECT_EQ(vezes, c.vezes);
+        if (*c.foco) {
+            EXPECT_EQ(std::string(c.foco), dev->Focused() ? "dev" : dados->Focused() ? "dados" : "neither");
+        }
+        f.Close();
+    }
+}
+
 // No handler places the focus: the form opens on the first button in tab
 // order that can take it, not on one hidden since the last showing.
 TEST_F(DialogKeysTest, FormOpensOnTheFirstFocusableControl) {
