@@ -871,8 +871,13 @@ TEST_F(LeituraFinanceiroFiscal3, InvoiceTotalsReadAgain) {
     auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) { return Mostram(esperados); };
     RodaTabela(
         {
-            {J, "", "", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalProd", "4,00"}, {"EdtTotalNF", "4,00"},
-                                                                  {"EdtBaseICMS", "0,00"}})},
+            // Every field of "Totais" by its own name (the item's IPI rate is another field), and the next
+            // item's order.
+            {J, "", "", Efeito::Confere, "", {}, 0, item,
+             valores({{"EdtBaseICMS", "0,00"}, {"EdtValorICMS", "0,00"}, {"EdtBaseSub", "0,00"}, {"EdtValorSub", "0,00"},
+                      {"EdtTotalProd", "4,00"}, {"EdtFrete", "0,00"}, {"EdtSeguro", "0,00"}, {"EdtDesp", "0,00"},
+                      {"EdtIPI", "0,00"}, {"EdtDesconto", "0,00"}, {"EdtTotalNF", "4,00"}, {"edtTotalPIS", "0,07"},
+                      {"edtTotalCofins", "0,30"}, {"EdtAliqIPI", "0,00"}, {"EdtItens", "2"}})},
             {J, "EdtFrete", "10,00{Tab}", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalNF", "14,00"}})},
             {J, "EdtFrete", "10,00{Tab}5,00{Tab}2,00{Tab}", Efeito::Confere, "", {}, 0, item,
              [valores](ui::Form& f) -> std::string {
