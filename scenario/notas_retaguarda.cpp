@@ -120,7 +120,7 @@ void ItemDaNota(Program& ret, const std::string& produto, const std::string& qua
     Digita(ret, "EdtCodPro", produto + "{Tab}");
     Espera(ret, R"(EdtNomePro: \S)", "the product's name in the item");
     Digita(ret, "EdtQuant", quantidade + "{Tab}");
-    if (!ipi.empty()) Digita(ret, "EdtIPI", ipi + "{Tab}");
+    if (!ipi.empty()) Digita(ret, "EdtAliqIPI", ipi + "{Tab}");
     ret.Click("BtnGrava");
     const std::string m = Junta(MensagensAgora(ret));
     Expect(m.empty(), "item saved:\n" + m);
@@ -142,7 +142,7 @@ void DigitaNota(Program& ret, const std::string& cliente, const std::string& tip
     std::string m;
     if (!desconto.empty() || !outras.empty()) {
         ret.Click("Totais");
-        for (const auto& [campo, valor] : {std::pair{"EdtDesconto", &desconto}, std::pair{"EdtOutras", &outras}}) {
+        for (const auto& [campo, valor] : {std::pair{"EdtDesconto", &desconto}, std::pair{"EdtDesp", &outras}}) {
             if (valor->empty()) continue;
             Digita(ret, campo, *valor + "{Tab}");
             Espera(ret, std::string(campo) + ": " + *valor, std::string("the value typed in ") + campo);

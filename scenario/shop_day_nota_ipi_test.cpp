@@ -129,7 +129,7 @@ TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
         const double mercadoria = Db(n[0][3]);
         Expect(Db(n[0][2]) == 0, "no IPI in the note, though 10 % was typed: " + n[0][2]);
         ret->Click("Totais");
-        Espera(*ret, "EdtValorIPI: 0,00", "no IPI on the note's \"Totais\"");
+        Espera(*ret, "EdtIPI: 0,00", "no IPI on the note's \"Totais\"");
         ret->Shot("nota-ipi-00-totais-sem-ipi");
         Expect(std::fabs(Db(n[0][1]) - (mercadoria - 3.33)) < 0.005, "the note's total " + n[0][1]);
         const Rows livro = Sql(st, "SELECT CAST(R.VALOR_TOTAL AS NUMERIC(18,2)) FROM REGISTRO_LIVRO_SAIDAS R "

@@ -111,7 +111,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     // Itens and Novo stand between the line's two buttons in the tab order.
     PanelItens = PainelDoLancamento(
         this, TabNota, "PanelItens", 0, 146, 936, 170,
-        {C{&EdtOrdem, "EdtOrdem", "Ord", 8, 2, 40}.SoLeitura(),
+        {C{&EdtItens, "EdtItens", "Ord", 8, 2, 40}.SoLeitura(),
          C{&EdtCodPro, "EdtCodPro", "Produto", 52, 2, 110},
          C{&EdtNomePro, "EdtNomePro", "", 166, 2, 280}.SoLeitura(),
          C{&EdtUnidade, "EdtUnidade", "UND", 450, 2, 50},
@@ -127,7 +127,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
          C{&EdtNomeGrp, "EdtNomeGrp", "", 378, 44, 150}.SoLeitura(),
          C{&EdtAliq, "EdtAliq", "ICMS(%)", 532, 44, 60},
          C{&EdtBCR, "EdtBCR", "BCR(%)", 596, 44, 60},
-         C{&EdtIPI, "EdtIPI", "IPI(%)", 660, 44, 60},
+         C{&EdtAliqIPI, "EdtAliqIPI", "IPI(%)", 660, 44, 60},
          C{&CheckST, "CheckST", "ST", 726, 60, 40},
          C{&EdtVrAgregado, "EdtVrAgregado", "VR.AGREGADO(%)", 770, 44, 80},
          C{&EdtAliqEstDestino, "EdtAliqEstDestino", "ALIQ.EST.DESTINO", 854, 44, 76},
@@ -182,29 +182,30 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
                            std::tuple{&EdtValorICMS, "EdtValorICMS", "Valor ICMS"},
                            std::tuple{&EdtBaseSub, "EdtBaseSub", "Base Sub."},
                            std::tuple{&EdtValorSub, "EdtValorSub", "Valor Sub."},
-                           std::tuple{&EdtTotalProdutos, "EdtTotalProdutos", "Valor Produtos"},
+                           std::tuple{&EdtTotalProd, "EdtTotalProd", "Valor Produtos"},
                            std::tuple{&EdtFrete, "EdtFrete", "Valor Frete"}, std::tuple{&EdtSeguro, "EdtSeguro", "Valor Seguro"},
-                           std::tuple{&EdtOutras, "EdtOutras", "Outras Desp."},
-                           std::tuple{&EdtValorIPI, "EdtValorIPI", "Valor do IPI"},
-                           std::tuple{&EdtDesconto, "EdtDesconto", "Desconto"}, std::tuple{&EdtPIS, "EdtPIS", "Valor PIS"},
-                           std::tuple{&EdtCOFINS, "EdtCOFINS", "Valor COFINS"},
-                           std::tuple{&EdtTotalNota, "EdtTotalNota", "Valor Total NF"}}) {
+                           std::tuple{&EdtDesp, "EdtDesp", "Outras Desp."},
+                           std::tuple{&EdtIPI, "EdtIPI", "Valor do IPI"},
+                           std::tuple{&EdtDesconto, "EdtDesconto", "Desconto"},
+                           std::tuple{&edtTotalPIS, "edtTotalPIS", "Valor PIS"},
+                           std::tuple{&edtTotalCofins, "edtTotalCofins", "Valor COFINS"},
+                           std::tuple{&EdtTotalNF, "EdtTotalNF", "Valor Total NF"}}) {
         *e = Cria<common::TCurrencyEdit>(this, pt, n, r, x, y, 110);
         x += 118;
         if (x > 700) x = 8, y += 44;
     }
-    for (auto* e : {EdtBaseICMS, EdtValorICMS, EdtBaseSub, EdtValorSub, EdtTotalProdutos, EdtValorIPI, EdtPIS,
-                    EdtCOFINS, EdtTotalNota})
+    for (auto* e : {EdtBaseICMS, EdtValorICMS, EdtBaseSub, EdtValorSub, EdtTotalProd, EdtIPI, edtTotalPIS,
+                    edtTotalCofins, EdtTotalNF})
         e->SetReadOnly(true);
     Paginas->OnChange = [this](ui::Component&) {
-        if (CodNf() > 0 && ValorDe(EdtTotalNota) > Currency()) {
-            EdtAuxTotal->SetValue(EdtTotalNota->Value());
+        if (CodNf() > 0 && ValorDe(EdtTotalNF) > Currency()) {
+            EdtAuxTotal->SetValue(EdtTotalNF->Value());
             BuscaFatura();
         }
     };
     // A typed charge changes the note total at once; leaving a billing field
     // brings the totals up to date too.
-    for (auto* e : {EdtFrete, EdtSeguro, EdtOutras, EdtValorIPI, EdtDesconto, EdtTotalParcelas, EdtAuxTotal,
+    for (auto* e : {EdtFrete, EdtSeguro, EdtDesp, EdtIPI, EdtDesconto, EdtTotalParcelas, EdtAuxTotal,
                     EdtDiferenca, EdtValorParcela})
         e->OnExit = [this](ui::Component&) {
             if (CodNf() > 0 && !fechando_) ItensLidos();
@@ -289,7 +290,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         if (!q.Active() || q.Eof()) return;
         BotoesDoItem(false);
         inserindoItem_ = false;
-        EdtOrdem->SetText(q.FieldByName("ORDEM").AsString());
+        EdtItens->SetText(q.FieldByName("ORDEM").AsString());
         EdtCodPro->SetText(q.FieldByName("COD_PRO").AsString());
         EdtNomePro->SetText(q.FieldByName("NOME_PRO").AsString());
         EdtQuant->SetValue(q.FieldByName("QUANT").AsFloat());
@@ -297,7 +298,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         EdtUnidade->SetText(Trim(q.FieldByName("UNIDADE").AsString()));
         EdtCST->SetText(Trim(q.FieldByName("CST").AsString()));
         EdtAliq->SetValue(q.FieldByName("ALIQ").AsFloat());
-        EdtIPI->SetValue(q.FieldByName("ALIQ_IPI").AsFloat());
+        EdtAliqIPI->SetValue(q.FieldByName("ALIQ_IPI").AsFloat());
         EdtCodGrp->SetText(q.FieldByName("COD_GRP").AsString());
         EdtNomeGrp->SetText(q.FieldByName("NOME_GRP").AsString());
         EdtCFOP->SetText(q.FieldByName("COD_CFO").AsString());
@@ -445,7 +446,7 @@ void TFrmNotaFiscal::LigaCampos() {
             EdtCodGrp->SetText(p.codGrp > 0 ? std::to_string(p.codGrp) : std::string());
             EdtNomeGrp->SetText(p.nomeGrp);
             EdtAliq->SetValue(p.aliq.ToDouble());
-            EdtIPI->SetValue(p.aliqIpi.ToDouble());
+            EdtAliqIPI->SetValue(p.aliqIpi.ToDouble());
             EdtBCR->SetValue(p.reducao.ToDouble());
             EdtCFOP->SetText(p.cfop);
             if (p.cfop.empty()) EdtNomeCFOP->SetText("");
@@ -569,8 +570,8 @@ void TFrmNotaFiscal::PreparaInclusao() {
     ComboTipoCliente->SetItemIndex(1);
     Foca(ComboTipo);
     if (novo_) {
-        EdtPIS->SetValue(0);
-        EdtCOFINS->SetValue(0);
+        edtTotalPIS->SetValue(0);
+        edtTotalCofins->SetValue(0);
     }
 }
 
@@ -735,7 +736,7 @@ void TFrmNotaFiscal::Mostra(int codNf) {
     MemoObs->SetText(lida->informacoes);
     EdtFrete->SetValue(lida->frete.ToDouble());
     EdtSeguro->SetValue(lida->seguro.ToDouble());
-    EdtOutras->SetValue(lida->outras.ToDouble());
+    EdtDesp->SetValue(lida->outras.ToDouble());
     EdtDesconto->SetValue(lida->desconto.ToDouble());
     int cod = 0;
     if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod)) LeEstados(c.fornecedor, cod);
@@ -743,16 +744,16 @@ void TFrmNotaFiscal::Mostra(int codNf) {
 }
 
 void TFrmNotaFiscal::ItensLidos() {
-    const TotaisNota tt = TotaisDaNota(db_, CodNf(), {ValorDe(EdtFrete), ValorDe(EdtSeguro), ValorDe(EdtOutras), ValorDe(EdtDesconto)});
+    const TotaisNota tt = TotaisDaNota(db_, CodNf(), {ValorDe(EdtFrete), ValorDe(EdtSeguro), ValorDe(EdtDesp), ValorDe(EdtDesconto)});
     EdtBaseICMS->SetValue(tt.baseIcms.ToDouble());
     EdtValorICMS->SetValue(tt.valorIcms.ToDouble());
     EdtBaseSub->SetValue(tt.baseSub.ToDouble());
     EdtValorSub->SetValue(tt.valorSub.ToDouble());
-    EdtTotalProdutos->SetValue(tt.totalProdutos.ToDouble());
-    EdtValorIPI->SetValue(tt.ipi.ToDouble());
-    EdtPIS->SetValue(tt.pis.ToDouble());
-    EdtCOFINS->SetValue(tt.cofins.ToDouble());
-    EdtTotalNota->SetValue(tt.totalNota.ToDouble());
+    EdtTotalProd->SetValue(tt.totalProdutos.ToDouble());
+    EdtIPI->SetValue(tt.ipi.ToDouble());
+    edtTotalPIS->SetValue(tt.pis.ToDouble());
+    edtTotalCofins->SetValue(tt.cofins.ToDouble());
+    EdtTotalNF->SetValue(tt.totalNota.ToDouble());
     const Currency volumes = QuantidadeDosItens(db_, ctx_.codEmp, CodNf());
     if (volumes > Currency()) EdtQuantidade->SetText(platform::sys::FloatToStr(volumes.ToDouble()));
     BuscaFatura();
@@ -763,13 +764,13 @@ void TFrmNotaFiscal::LeEstados(bool fornecedor, int codigo) {
     ufDestinatario_ = UfDestinatario(db_, fornecedor, codigo);
 }
 
-void TFrmNotaFiscal::BuscaOrdem() { EdtOrdem->SetText(std::to_string(ProximaOrdemItem(db_, CodNf()))); }
+void TFrmNotaFiscal::BuscaOrdem() { EdtItens->SetText(std::to_string(ProximaOrdemItem(db_, CodNf()))); }
 
 void TFrmNotaFiscal::LimpaItens() {
     for (auto* e : {EdtCodPro, EdtNomePro, EdtUnidade, EdtCST, EdtCodGrp, EdtNomeGrp, EdtCFOP, EdtNomeCFOP, EdtCF,
                     EdtCstPis, EdtCstCofins, EdtCstIpi, EdtCsosn})
         e->SetText("");
-    for (auto* e : {EdtQuant, EdtUnit, EdtTotalItem, EdtAliq, EdtBCR, EdtIPI, EdtVrAgregado, EdtAliqEstDestino,
+    for (auto* e : {EdtQuant, EdtUnit, EdtTotalItem, EdtAliq, EdtBCR, EdtAliqIPI, EdtVrAgregado, EdtAliqEstDestino,
                     EdtAliqPis, EdtAliqCofins})
         e->SetValue(0);
     CheckST->SetChecked(false);
@@ -799,7 +800,7 @@ bool TFrmNotaFiscal::ConfereCFOP() { return campoCfop_->Verifica(); }
 void TFrmNotaFiscal::BtnGravaClick() {
     if (!ConfereCFOP()) return;
     ItemNota i;
-    platform::sys::TryStrToInt(Trim(EdtOrdem->Text()), i.ordem);
+    platform::sys::TryStrToInt(Trim(EdtItens->Text()), i.ordem);
     i.codPro = EdtCodPro->Text();
     i.cst = EdtCST->Text();
     i.csosn = EdtCsosn->Text();
@@ -813,7 +814,7 @@ void TFrmNotaFiscal::BtnGravaClick() {
     i.quant = ValorDe(EdtQuant);
     i.unit = ValorDe(EdtUnit);
     i.aliq = ValorDe(EdtAliq);
-    i.aliqIpi = ValorDe(EdtIPI);
+    i.aliqIpi = ValorDe(EdtAliqIPI);
     i.reducaoIcms = ValorDe(EdtBCR);
     i.vrAgregado = ValorDe(EdtVrAgregado);
     i.aliquotaForaEstado = ValorDe(EdtAliqEstDestino);
@@ -864,7 +865,7 @@ void TFrmNotaFiscal::BtnFinalizarClick() {
     DadosFinalizacao f;
     f.frete = ValorDe(EdtFrete);
     f.seguro = ValorDe(EdtSeguro);
-    f.outrasDespesas = ValorDe(EdtOutras);
+    f.outrasDespesas = ValorDe(EdtDesp);
     f.desconto = ValorDe(EdtDesconto);
     if (int qt = 0; platform::sys::TryStrToInt(Trim(EdtQuantidade->Text()), qt)) f.quantidadeVolumes = qt;
     f.especie = Trim(EdtEspecie->Text());
@@ -934,7 +935,7 @@ void TFrmNotaFiscal::BuscaFatura() {
         const auto& f = faturas_[k];
         const int r = static_cast<int>(k) + 1;
         GridFatura->SetCells(0, r, std::to_string(f.parcela));
-        GridFatura->SetCells(1, r, VencimentoDaFatura(f, emissao, ValorDe(EdtTotalNota)));
+        GridFatura->SetCells(1, r, VencimentoDaFatura(f, emissao, ValorDe(EdtTotalNF)));
         GridFatura->SetCells(2, r, platform::sys::FormatFloat(",0.00", f.valor.ToDouble()));
         soma += f.valor;
     }
@@ -958,7 +959,7 @@ void TFrmNotaFiscal::BtnGerarClick() {
     if (FaturaBloqueada()) return;
     try {
         GeraFaturaNota(db_, CodNf(), ctx_.codEmp, ctx_.caixa,
-                       {ValorDe(EdtTotalNota), ValorDe(EdtFrete), [](const std::string& m) { ui::ShowMessage(m); }});
+                       {ValorDe(EdtTotalNF), ValorDe(EdtFrete), [](const std::string& m) { ui::ShowMessage(m); }});
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }

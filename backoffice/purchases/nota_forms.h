@@ -57,10 +57,10 @@ public:
     ui::RadioGroup* RdgFrete;
     ui::Label *LblCliFor, *LblNomeCliFor;
     // Items.
-    common::TEdit *EdtOrdem, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCST, *EdtCodGrp, *EdtNomeGrp, *EdtCFOP,
+    common::TEdit *EdtItens, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCST, *EdtCodGrp, *EdtNomeGrp, *EdtCFOP,
         *EdtNomeCFOP, *EdtCF, *EdtCstPis, *EdtCstCofins, *EdtCstIpi, *EdtCsosn;
-    common::TCurrencyEdit *EdtQuant, *EdtUnit, *EdtTotalItem, *EdtEstoque, *EdtAliq, *EdtBCR, *EdtIPI, *EdtVrAgregado,
-        *EdtAliqEstDestino, *EdtAliqPis, *EdtAliqCofins;
+    common::TCurrencyEdit *EdtQuant, *EdtUnit, *EdtTotalItem, *EdtEstoque, *EdtAliq, *EdtBCR, *EdtAliqIPI,
+        *EdtVrAgregado, *EdtAliqEstDestino, *EdtAliqPis, *EdtAliqCofins;
     ui::CheckBox* CheckST;
     ui::Button *BtnItens, *BtnNovoItem, *BtnCupom;
     // Complementary data.
@@ -76,8 +76,8 @@ public:
     common::TCurrencyEdit* EdtValorParcela;
     ui::Button *BtnOkParcela, *BtnCancelarParcela;
     // Totals.
-    common::TCurrencyEdit *EdtBaseICMS, *EdtValorICMS, *EdtBaseSub, *EdtValorSub, *EdtTotalProdutos, *EdtFrete,
-        *EdtSeguro, *EdtOutras, *EdtValorIPI, *EdtDesconto, *EdtPIS, *EdtCOFINS, *EdtTotalNota;
+    common::TCurrencyEdit *EdtBaseICMS, *EdtValorICMS, *EdtBaseSub, *EdtValorSub, *EdtTotalProd, *EdtFrete,
+        *EdtSeguro, *EdtDesp, *EdtIPI, *EdtDesconto, *edtTotalPIS, *edtTotalCofins, *EdtTotalNF;
 
     void BtnNovoClick() override;
     void BtnConsultarClick() override;

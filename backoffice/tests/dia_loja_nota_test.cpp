@@ -38,7 +38,7 @@ TEST_F(DiaDaLoja, UmaNotaPelaEmissaoDoMenu) {
     f->EdtQuant->SetValue(12);
     f->BtnGravaClick();
     ASSERT_EQ(f->Itens().RecordCount(), 1) << (Messages().Shown().empty() ? "" : Messages().Last().text);
-    EXPECT_DOUBLE_EQ(f->EdtTotalProdutos->Value(), 54.0);  // 12 cans at 4,50
+    EXPECT_DOUBLE_EQ(f->EdtTotalProd->Value(), 54.0);  // 12 cans at 4,50
     f->BtnFinalizarClick();
     EXPECT_FALSE(f->NotaAberta()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
     const std::string cod = f->EdtCod->Text();

@@ -871,17 +871,22 @@ TEST_F(LeituraFinanceiroFiscal3, InvoiceTotalsReadAgain) {
     auto valores = [](std::vector<std::pair<const char*, std::string>> esperados) { return Mostram(esperados); };
     RodaTabela(
         {
-            {J, "", "", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalProdutos", "4,00"}, {"EdtTotalNota", "4,00"},
-                                                                  {"EdtBaseICMS", "0,00"}})},
-            {J, "EdtFrete", "10,00{Tab}", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalNota", "14,00"}})},
+            // Every field of "Totais" by its own name (the item's IPI rate is another field), and the next
+            // item's order.
+            {J, "", "", Efeito::Confere, "", {}, 0, item,
+             valores({{"EdtBaseICMS", "0,00"}, {"EdtValorICMS", "0,00"}, {"EdtBaseSub", "0,00"}, {"EdtValorSub", "0,00"},
+                      {"EdtTotalProd", "4,00"}, {"EdtFrete", "0,00"}, {"EdtSeguro", "0,00"}, {"EdtDesp", "0,00"},
+                      {"EdtIPI", "0,00"}, {"EdtDesconto", "0,00"}, {"EdtTotalNF", "4,00"}, {"edtTotalPIS", "0,07"},
+                      {"edtTotalCofins", "0,30"}, {"EdtAliqIPI", "0,00"}, {"EdtItens", "2"}})},
+            {J, "EdtFrete", "10,00{Tab}", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalNF", "14,00"}})},
             {J, "EdtFrete", "10,00{Tab}5,00{Tab}2,00{Tab}", Efeito::Confere, "", {}, 0, item,
              [valores](ui::Form& f) -> std::string {
                  // Freight, insurance and other expenses typed in their tab order.
-                 const std::string seguro = Texto(f, "EdtSeguro"), outras = Texto(f, "EdtOutras");
+                 const std::string seguro = Texto(f, "EdtSeguro"), outras = Texto(f, "EdtDesp");
                  if (seguro != "5,00" || outras != "2,00") return "typed into " + seguro + " / " + outras;
-                 return valores({{"EdtTotalNota", "21,00"}})(f);
+                 return valores({{"EdtTotalNF", "21,00"}})(f);
              }},
-            {J, "EdtDesconto", "1,00{Tab}", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalNota", "3,00"}})},
+            {J, "EdtDesconto", "1,00{Tab}", Efeito::Confere, "", {}, 0, item, valores({{"EdtTotalNF", "3,00"}})},
             // "Finalizar ": the freight's share and the item's value stored, the note's totals summed from them
             // (the demo's Simples Nacional CSOSN 102 item carries no ICMS of its own, as its NF-e).
             {J, "EdtFrete", "10,00{Tab}", Efeito::Confere, "", {}, ui::IDNO, item,

@@ -126,7 +126,7 @@ TEST_F(TelasNota, NotaComDoisItensCabecalhoTotaisEEnviada) {
     EXPECT_EQ(f.EdtCFOP->Text(), "");  // cleared for the next item
     Item(f, "11", 2);
     EXPECT_EQ(f.Itens().RecordCount(), 2);
-    EXPECT_DOUBLE_EQ(f.EdtTotalProdutos->Value(), 45.0);
+    EXPECT_DOUBLE_EQ(f.EdtTotalProd->Value(), 45.0);
     EXPECT_DOUBLE_EQ(f.EdtValorICMS->Value(), 8.1);  // 18 % of 45.00
     f.Paginas->SetActivePage(f.TabNota);
     Png(f, "FrmNotaFiscal.png");
@@ -287,7 +287,7 @@ TEST_F(TelasNota, FaturaDoTotalDaTelaRecalculadaAoSairESemTipoDeVenda) {
     Focus(*f.EdtFrete);
     f.EdtFrete->SetValue(20);
     Focus(*f.EdtSeguro);
-    ASSERT_DOUBLE_EQ(f.EdtTotalNota->Value(), 120.0);
+    ASSERT_DOUBLE_EQ(f.EdtTotalNF->Value(), 120.0);
     f.Paginas->SetActivePage(f.TabFatura);
     f.BtnGerarClick();
     ASSERT_EQ(f.GridFatura->RowCount(), 3);
@@ -300,7 +300,7 @@ TEST_F(TelasNota, FaturaDoTotalDaTelaRecalculadaAoSairESemTipoDeVenda) {
     f.EdtSeguro->SetValue(10);
     Focus(*f.EdtAuxTotal);
     Focus(*f.GridFatura);
-    EXPECT_DOUBLE_EQ(f.EdtTotalNota->Value(), 130.0);
+    EXPECT_DOUBLE_EQ(f.EdtTotalNF->Value(), 130.0);
 
     Sql("ALTER TABLE TIPO_VENDA ALTER COLUMN POSSUI_ENTRADA TO SEM_ENTRADA");
     f.BtnGerarClick();
@@ -382,7 +382,7 @@ TEST_F(TelasNota, SomaPorCstQuantidadeDosVolumesEFreteDigitado) {
     Focus(*f.EdtFrete);
     f.EdtFrete->SetValue(10);
     Focus(*f.EdtSeguro);
-    EXPECT_DOUBLE_EQ(f.EdtTotalNota->Value(), 52.5);
+    EXPECT_DOUBLE_EQ(f.EdtTotalNF->Value(), 52.5);
 }
 
 // Goods returned by a customer (CFOP 1202) come in as an other entry: its note
