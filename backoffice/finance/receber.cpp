@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 namespace backoffice::finance {
@@ -353,8 +354,10 @@ std::unordered_map<int, db::Value> ClassesDaLista(db::Transaction& tr, std::shar
 // and the classification's description come from the companies and the
 // classifications read before (not joined on each row).
 // Its statement's server date goes to the totals' read (a row's days late do
-// not change between the two reads at midnight). One customer's list has
-// its customer's columns from ClienteDaLista instead of the join.
+// not change between the two reads at midnight), and to the row's days late
+// and its padded instalment, worked out as each row is read (in the engine they
+// cost a tenth of the page). One customer's list has its customer's columns
+// from ClienteDaLista instead of the join.
 std::string SelectListaAReceber(bool doCliente) {
     return std::string("SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, "
                        "R.VALOR_CTR, R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, "
@@ -362,8 +365,7 @@ std::string SelectListaAReceber(bool doCliente) {
                        "R.COD_BOLETO, ") +
            (doCliente ? "" : "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, "
                              "C.CEPRES_CLI, ") +
-           "VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, "
-           "CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, " + kDocumentoNf + "CURRENT_DATE AS HOJE" +
+           "VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, " + kDocumentoNf + "CURRENT_DATE AS HOJE" +
            (doCliente ? " FROM CONTAS_RECEBER R " : ", C.COD_CLI AS CHAVE_CLI FROM CONTAS_RECEBER R LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI ") +
            "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
 }
@@ -423,6 +425,13 @@ LeituraDaLista PreparaLeitura(const FiltroAReceber& f, db::Transaction& tr, Leit
     return l;
 }
 
+// The instalment as LPAD(CAST(n AS VARCHAR(10)), 5, '0') gives it: zeros on
+// the left up to 5 characters, a longer number cut to its first 5.
+std::string ParcelaComZeros(int n) {
+    const std::string s = std::to_string(n);
+    return s.size() >= 5 ? s.substr(0, 5) : std::string(5 - s.size(), '0') + s;
+}
+
 // The list's rows from a cursor in `tr`, each with its company's settings,
 // its classification's description and its derived columns worked out as it
 // is read. No company: no rows. A lazy read's rows go to its shared snapshot's
@@ -439,6 +448,7 @@ public:
         q_->Open();
         for (const auto& c : kColunasAReceber) origem_.push_back(q_->FindField(c.nome));
         chaveCli_ = q_->FindField("CHAVE_CLI");
+        hoje_ = &q_->FieldByName("HOJE");
     }
     ~FonteAReceber() override {
         try {
@@ -479,8 +489,13 @@ public:
         row[kJuros] = empresa->juros;
         row[kCarencia] = empresa->carencia;
         row[kDescricao] = *classe;
-        const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), origem_[6]->AsDateTime(),
-                                   origem_[31]->AsInteger(), empresa->juros.AsFloat(), empresa->carencia.AsInteger(), dataJuros_);
+        const TDateTime vencto = origem_[kVencto]->AsDateTime();
+        // The server's date less the due date, both whole days.
+        const int diasAtraso = static_cast<int>(std::lround(hoje_->AsDateTime() - vencto));
+        row[kParc] = db::Value(ParcelaComZeros(origem_[kParcela]->AsInteger()));
+        row[kDiasAtraso] = db::Value(diasAtraso);
+        const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), vencto, diasAtraso,
+                                   empresa->juros.AsFloat(), empresa->carencia.AsInteger(), dataJuros_);
         row[n] = db::Value(d.dias);
         row[n + 1] = db::Value(d.p.acrescimo);
         row[n + 2] = db::Value(d.p.total);
@@ -494,12 +509,18 @@ private:
     void Fim() {
         origem_.clear();
         chaveCli_ = nullptr;
+        hoje_ = nullptr;
         // A kept statement already running the next search's read is that read's.
         if (q_ && &q_->GetTransaction() == &tr_) q_->Close();
         q_.reset();
     }
     // Positions in kColunasAReceber.
-    static constexpr std::size_t kEmpresa = 2, kClasse = 15, kJuros = 17, kCarencia = 18, kDescricao = 29;
+    static constexpr std::size_t kEmpresa = 2, kVencto = 6, kParcela = 11, kClasse = 15, kJuros = 17, kCarencia = 18,
+                                 kDescricao = 29, kParc = 30, kDiasAtraso = 31;
+    static_assert(std::string_view(kColunasAReceber[kParc].nome) == "PARC" &&
+                  std::string_view(kColunasAReceber[kDiasAtraso].nome) == "DIAS_ATRASO" &&
+                  std::string_view(kColunasAReceber[kParcela].nome) == "PARCELA_CTR" &&
+                  std::string_view(kColunasAReceber[kVencto].nome) == "VENCTO_CTR");
     db::Transaction& tr_;
     std::shared_ptr<LeituraAReceber::Base> base_;
     std::vector<EmpresaDaLista> empresas_;
@@ -508,6 +529,7 @@ private:
     std::shared_ptr<db::Query> q_;
     std::vector<db::Field*> origem_;
     db::Field* chaveCli_ = nullptr;
+    db::Field* hoje_ = nullptr;
     TDateTime dataJuros_;
     std::vector<ParcelaAberta>* parcelas_;
     bool iniciada_ = false;

@@ -419,6 +419,29 @@ TEST_F(Receber, OpenListComputesInterestPerRowWithEachCompanysRate) {
     tr.Commit();
 }
 
+// The padded instalment and the days late are worked out as each row is read:
+// the engine's LPAD and date difference of the same row, for every width of
+// the number (a longer one cut) and a due date past, today and ahead.
+TEST_F(Receber, OpenListPadsTheInstalmentAndCountsTheDaysLateAsTheEngineDoes) {
+    for (auto [parcela, dias] : {std::pair{1, -10}, {12, 0}, {12345, 5}, {123456, -45}, {7, 31}}) Parcela("10", dias, parcela);
+    f::Recebimento rec(tdb.Db(), 1, 1, 1);
+    f::FiltroAReceber filtro;
+    filtro.codCli = 10;
+    filtro.dataJuros = hoje;
+    pdb::Transaction tr(tdb.Db());
+    pdb::MemDataSet lista;
+    ASSERT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 5u);
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        const std::string cod = lista.FieldByName("COD_CTR").AsString();
+        SCOPED_TRACE(cod);
+        EXPECT_EQ(lista.FieldByName("PARC").AsString(),
+                  Str("SELECT LPAD(CAST(PARCELA_CTR AS VARCHAR(10)), 5, '0') FROM CONTAS_RECEBER WHERE COD_CTR = " + cod));
+        EXPECT_EQ(lista.FieldByName("DIAS_ATRASO").AsInteger(),
+                  Int("SELECT CURRENT_DATE - VENCTO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = " + cod));
+    }
+    tr.Commit();
+}
+
 // The lookup names its rows by key as they are fetched; without foreign keys
 // a row whose customer, charge type or classification is gone must still be
 // left out, and the rest come in the same order, as the inner joins gave.
