@@ -356,8 +356,9 @@ std::unordered_map<int, db::Value> ClassesDaLista(db::Transaction& tr, std::shar
 // Its statement's server date goes to the totals' read (a row's days late do
 // not change between the two reads at midnight), and to the row's days late
 // and its padded instalment, worked out as each row is read (in the engine they
-// cost a tenth of the page). One customer's list has its customer's columns
-// from ClienteDaLista instead of the join.
+// cost a tenth of the page). The sale type's name is looked up once per type
+// in the search (a few; joined, a lookup on every row). One customer's list
+// has its customer's columns from ClienteDaLista instead of the join.
 std::string SelectListaAReceber(bool doCliente) {
     return std::string("SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, "
                        "R.VALOR_CTR, R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, "
@@ -365,9 +366,9 @@ std::string SelectListaAReceber(bool doCliente) {
                        "R.COD_BOLETO, ") +
            (doCliente ? "" : "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, "
                              "C.CEPRES_CLI, ") +
-           "VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, " + kDocumentoNf + "CURRENT_DATE AS HOJE" +
+           "VE.DESC_PESSOA_AUTORIZADA, VE.COD_TPV AS COD_TPV_VENDA, " + kDocumentoNf + "CURRENT_DATE AS HOJE" +
            (doCliente ? " FROM CONTAS_RECEBER R " : ", C.COD_CLI AS CHAVE_CLI FROM CONTAS_RECEBER R LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI ") +
-           "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
+           "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA";
 }
 
 // One customer's list: the customer's columns the grid shows, read once per
@@ -439,16 +440,18 @@ std::string ParcelaComZeros(int n) {
 class FonteAReceber : public db::MemDataSet::Source {
 public:
     FonteAReceber(db::Transaction& tr, std::shared_ptr<LeituraAReceber::Base> base, LeituraDaLista leitura,
-                  TDateTime dataJuros, std::shared_ptr<db::Query>* mantida, std::vector<ParcelaAberta>* parcelas = nullptr)
+                  TDateTime dataJuros, LeituraAReceber::Mantidas* mantidas, std::vector<ParcelaAberta>* parcelas = nullptr)
         : tr_(tr), base_(std::move(base)), empresas_(std::move(leitura.empresas)), classes_(std::move(leitura.classes)),
-          fixas_(std::move(leitura.fixas)), dataJuros_(dataJuros), parcelas_(parcelas) {
+          fixas_(std::move(leitura.fixas)), tiposMantida_(mantidas ? &mantidas->tipos : &tiposProprio_),
+          dataJuros_(dataJuros), parcelas_(parcelas) {
         if (empresas_.empty()) return;
-        q_ = NaLeitura(mantida, tr_, leitura.sql);
+        q_ = NaLeitura(mantidas ? &mantidas->lista : nullptr, tr_, leitura.sql);
         for (const auto& [nome, valor] : leitura.binds) q_->ParamByName(nome).SetValue(valor);
         q_->Open();
         for (const auto& c : kColunasAReceber) origem_.push_back(q_->FindField(c.nome));
         chaveCli_ = q_->FindField("CHAVE_CLI");
         hoje_ = &q_->FieldByName("HOJE");
+        codTpv_ = &q_->FieldByName("COD_TPV_VENDA");
     }
     ~FonteAReceber() override {
         try {
@@ -489,6 +492,7 @@ public:
         row[kJuros] = empresa->juros;
         row[kCarencia] = empresa->carencia;
         row[kDescricao] = *classe;
+        row[kNomeTpv] = NomeDoTipo();
         const TDateTime vencto = origem_[kVencto]->AsDateTime();
         // The server's date less the due date, both whole days.
         const int diasAtraso = static_cast<int>(std::lround(hoje_->AsDateTime() - vencto));
@@ -506,18 +510,34 @@ public:
     }
 
 private:
+    // The sale type's name as the outer join gave it: none without a sale, a
+    // type or such a type.
+    db::Value NomeDoTipo() {
+        if (codTpv_->IsNull()) return db::Value::Null();
+        const int cod = codTpv_->AsInteger();
+        auto i = tipos_.find(cod);
+        if (i != tipos_.end()) return i->second;
+        auto q = NaLeitura(tiposMantida_, tr_, "SELECT TV.NOME_TPV FROM TIPO_VENDA TV WHERE TV.COD_TPV = :C");
+        q->ParamByName("C").SetAsInteger(cod);
+        q->Open();
+        db::Value v = q->Eof() ? db::Value::Null() : q->Fields(0).GetValue();
+        q->Close();
+        return tipos_.emplace(cod, std::move(v)).first->second;
+    }
     void Fim() {
         origem_.clear();
         chaveCli_ = nullptr;
         hoje_ = nullptr;
+        codTpv_ = nullptr;
         // A kept statement already running the next search's read is that read's.
         if (q_ && &q_->GetTransaction() == &tr_) q_->Close();
         q_.reset();
     }
     // Positions in kColunasAReceber.
     static constexpr std::size_t kEmpresa = 2, kVencto = 6, kParcela = 11, kClasse = 15, kJuros = 17, kCarencia = 18,
-                                 kDescricao = 29, kParc = 30, kDiasAtraso = 31;
-    static_assert(std::string_view(kColunasAReceber[kParc].nome) == "PARC" &&
+                                 kNomeTpv = 28, kDescricao = 29, kParc = 30, kDiasAtraso = 31;
+    static_assert(std::string_view(kColunasAReceber[kNomeTpv].nome) == "NOME_TPV" &&
+                  std::string_view(kColunasAReceber[kParc].nome) == "PARC" &&
                   std::string_view(kColunasAReceber[kDiasAtraso].nome) == "DIAS_ATRASO" &&
                   std::string_view(kColunasAReceber[kParcela].nome) == "PARCELA_CTR" &&
                   std::string_view(kColunasAReceber[kVencto].nome) == "VENCTO_CTR");
@@ -530,6 +550,11 @@ private:
     std::vector<db::Field*> origem_;
     db::Field* chaveCli_ = nullptr;
     db::Field* hoje_ = nullptr;
+    db::Field* codTpv_ = nullptr;
+    // The sale types' names read in this search, by the window's kept statement or one of this read's.
+    std::shared_ptr<db::Query> tiposProprio_;
+    std::shared_ptr<db::Query>* tiposMantida_;
+    std::unordered_map<int, db::Value> tipos_;
     TDateTime dataJuros_;
     std::vector<ParcelaAberta>* parcelas_;
     bool iniciada_ = false;
@@ -558,7 +583,7 @@ LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, cons
     : base_(std::make_shared<Base>(base, hoje)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
     where_ = FiltroSql(f, binds_);
     auto fonte = std::make_unique<FonteAReceber>(base_->tr, base_, PreparaLeitura(f, base_->tr, mantidas), f.dataJuros,
-                                                 mantidas ? &mantidas->lista : nullptr);
+                                                 mantidas);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));

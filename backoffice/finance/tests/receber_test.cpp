@@ -442,6 +442,57 @@ TEST_F(Receber, OpenListPadsTheInstalmentAndCountsTheDaysLateAsTheEngineDoes) {
     tr.Commit();
 }
 
+// The sale type's name is looked up once per type in a search: the outer
+// joins' name for a sale of a known type, none for an unknown type, a sale
+// without one or no sale; a rename is seen by the next search.
+TEST_F(Receber, OpenListNamesTheSaleTypeAsTheJoinsDid) {
+    Sql("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV) VALUES (2, '30 DIAS', 1)");
+    const std::pair<int, const char*> vendas[] = {{41, "1"}, {42, "2"}, {43, "99"}, {44, "NULL"}, {45, "2"}};
+    for (auto [ven, tpv] : vendas) {
+        Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, COD_CAI, DATA_HORA_VEN, COD_TPV, DESC_PESSOA_AUTORIZADA) VALUES (" +
+            std::to_string(ven) + ", 1, CURRENT_DATE, 1, CURRENT_TIMESTAMP, " + tpv + ", 'AUTORIZOU " + std::to_string(ven) + "')");
+        Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + std::to_string(ven) + " WHERE COD_CTR = " +
+            std::to_string(Parcela("10", ven - 50)));
+    }
+    Parcela("10", 3);  // no sale
+    auto nomes = [&] {
+        f::Recebimento rec(tdb.Db(), 1, 1, 1);
+        f::FiltroAReceber filtro;
+        filtro.codCli = 10;
+        filtro.dataJuros = hoje;
+        pdb::Transaction tr(tdb.Db());
+        pdb::MemDataSet lista;
+        EXPECT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 6u);
+        std::vector<std::string> v;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            v.push_back(lista.FieldByName("COD_CTR").AsString() + " " + lista.FieldByName("NOME_TPV").AsString() + "|" +
+                        lista.FieldByName("DESC_PESSOA_AUTORIZADA").AsString() + "|" +
+                        (lista.FieldByName("NOME_TPV").IsNull() ? "null" : "set"));
+        tr.Commit();
+        return v;
+    };
+    auto pelaJuncao = [&] {
+        std::vector<std::string> v;
+        pdb::Query q(tdb.Db());
+        q.SetSQL("SELECT R.COD_CTR, TV.NOME_TPV, VE.DESC_PESSOA_AUTORIZADA FROM CONTAS_RECEBER R "
+                 "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV "
+                 "ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR");
+        for (q.Open(); !q.Eof(); q.Next())
+            v.push_back(q.Fields(0).AsString() + " " + q.Fields(1).AsString() + "|" + q.Fields(2).AsString() + "|" +
+                        (q.Fields(1).IsNull() ? "null" : "set"));
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    };
+    EXPECT_EQ(nomes(), pelaJuncao());
+    Sql("UPDATE TIPO_VENDA SET NOME_TPV = '30 DIAS CORRIDOS' WHERE COD_TPV = 2");
+    const auto renomeados = nomes();
+    EXPECT_EQ(renomeados, pelaJuncao());
+    EXPECT_EQ(std::count_if(renomeados.begin(), renomeados.end(),
+                            [](const std::string& l) { return l.find(" 30 DIAS CORRIDOS|") != std::string::npos; }),
+              2);
+}
+
 // The lookup names its rows by key as they are fetched; without foreign keys
 // a row whose customer, charge type or classification is gone must still be
 // left out, and the rest come in the same order, as the inner joins gave.
