@@ -113,6 +113,18 @@ std::unique_ptr<db::QuerySource> AoLer(db::Database& base, const std::pair<std::
     return std::make_unique<db::QuerySource>(m->q, sql.second, std::move(linha));
 }
 
+// The user's companies, by `q` in its transaction: what "Todas as Empresas"
+// matches, read once and bound by value.
+std::vector<int> LeEmpresas(db::Query& q, int codUsu) {
+    constexpr const char* kSql = "SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU WHERE EU.COD_USU = :USU";
+    if (q.SQL() != kSql) q.SetSQL(kSql);
+    q.ParamByName("USU").SetAsInteger(codUsu);
+    std::vector<int> v;
+    for (q.Open(); !q.Eof(); q.Next()) v.push_back(q.Fields(0).AsInteger());
+    q.Close();
+    return v;
+}
+
 // The previous search ended, the user's companies read in the list's own
 // transaction (started here; the list's source ends it).
 std::vector<int> EmpresasNaLeitura(const ConsultaPagarService::ListaMantida& m, int codUsu) {
@@ -121,12 +133,7 @@ std::vector<int> EmpresasNaLeitura(const ConsultaPagarService::ListaMantida& m, 
     std::vector<int> v;
     try {
         if (!tr.InTransaction()) tr.StartTransaction();
-        db::Query& q = *m.empresas;
-        constexpr const char* kSql = "SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU WHERE EU.COD_USU = :USU";
-        if (q.SQL() != kSql) q.SetSQL(kSql);
-        q.ParamByName("USU").SetAsInteger(codUsu);
-        for (q.Open(); !q.Eof(); q.Next()) v.push_back(q.Fields(0).AsInteger());
-        q.Close();
+        v = LeEmpresas(*m.empresas, codUsu);
     } catch (...) {
         if (tr.InTransaction()) tr.Rollback();
         throw;
@@ -190,10 +197,18 @@ std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroC
 }
 
 Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
-    const auto [sql, b] = SqlContas(f, f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP");
+    SqlContas(f);  // the search's checks first
     // Read only: no forced write at its end.
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     t.StartTransaction();
+    // "Todas as Empresas" by value: as a subquery on every row of the period it
+    // took as long as the sum itself.
+    std::vector<int> empresas;
+    if (f.todasEmpresas) {
+        db::Query q(db_, t);
+        empresas = LeEmpresas(q, codUsu_);
+    }
+    const auto [sql, b] = SqlContas(f, f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP", f.todasEmpresas ? &empresas : nullptr);
     const auto v = db::QueryValue(t, sql, b);
     t.Commit();
     return v && !v->IsNull() ? v->AsCurrency() : Currency();

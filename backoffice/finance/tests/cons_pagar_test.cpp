@@ -175,6 +175,12 @@ TEST_F(ConsPagar, ListsReadAsWantedMatchTheWholeReadsAndTheirTotals) {
         EXPECT_EQ(cons.TotalContas(fl), f::TotalConsPagar(todas, fl.pagas));
     }
     EXPECT_THROW(cons.ContasAoLer({false, D20, D1, 0, true, false}, cada), f::ErroFinanceiro);
+    EXPECT_THROW(cons.TotalContas({false, D20, D1, 0, true, false}), f::ErroFinanceiro);
+    // A user tied to no company: "Todas as Empresas" lists and adds up nothing.
+    f::ConsultaPagarService semEmpresas{tdb.Db(), 1, 9};
+    EXPECT_TRUE(semEmpresas.Contas(filtros[0]).empty());
+    EXPECT_EQ(semEmpresas.TotalContas(filtros[0]), Currency());
+    EXPECT_EQ(le(semEmpresas.ContasAoLer(filtros[0], cada)), std::vector<std::string>{});
 }
 
 // The lists name their rows by key as they are fetched; without foreign keys a
