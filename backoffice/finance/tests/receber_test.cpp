@@ -332,6 +332,14 @@ protected:
         EXPECT_TRUE(res.ok) << res.mensagem;
         return r.codigo;
     }
+    // Customer 10's open list read whole into `lista`, in `tr`: its count of rows.
+    std::size_t ListaDoCliente(pdb::Transaction& tr, pdb::MemDataSet& lista) {
+        f::Recebimento rec(tdb.Db(), 1, 1, 1);
+        f::FiltroAReceber filtro;
+        filtro.codCli = 10;
+        filtro.dataJuros = hoje;
+        return rec.BuscaAReceber(tr, lista, filtro).size();
+    }
     f::PedidoBaixa Pedido(const char* recebido) {
         f::Recebimento rec(tdb.Db(), 1, 4, 1);
         f::FiltroAReceber filtro;
@@ -424,13 +432,9 @@ TEST_F(Receber, OpenListComputesInterestPerRowWithEachCompanysRate) {
 // the number (a longer one cut) and a due date past, today and ahead.
 TEST_F(Receber, OpenListPadsTheInstalmentAndCountsTheDaysLateAsTheEngineDoes) {
     for (auto [parcela, dias] : {std::pair{1, -10}, {12, 0}, {12345, 5}, {123456, -45}, {7, 31}}) Parcela("10", dias, parcela);
-    f::Recebimento rec(tdb.Db(), 1, 1, 1);
-    f::FiltroAReceber filtro;
-    filtro.codCli = 10;
-    filtro.dataJuros = hoje;
     pdb::Transaction tr(tdb.Db());
     pdb::MemDataSet lista;
-    ASSERT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 5u);
+    ASSERT_EQ(ListaDoCliente(tr, lista), 5u);
     for (lista.First(); !lista.Eof(); lista.Next()) {
         const std::string cod = lista.FieldByName("COD_CTR").AsString();
         SCOPED_TRACE(cod);
@@ -456,13 +460,9 @@ TEST_F(Receber, OpenListNamesTheSaleTypeAsTheJoinsDid) {
     }
     Parcela("10", 3);  // no sale
     auto nomes = [&] {
-        f::Recebimento rec(tdb.Db(), 1, 1, 1);
-        f::FiltroAReceber filtro;
-        filtro.codCli = 10;
-        filtro.dataJuros = hoje;
         pdb::Transaction tr(tdb.Db());
         pdb::MemDataSet lista;
-        EXPECT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 6u);
+        EXPECT_EQ(ListaDoCliente(tr, lista), 6u);
         std::vector<std::string> v;
         for (lista.First(); !lista.Eof(); lista.Next())
             v.push_back(lista.FieldByName("COD_CTR").AsString() + " " + lista.FieldByName("NOME_TPV").AsString() + "|" +
