@@ -12,7 +12,7 @@
 // the whole read. Every screen gives its page floor as the first
 // page of its own filter and order, bare, down the index that serves it
 // ("piso_pagina_ms", "x_piso_pagina"; "primeira_dados_ms" before the paint,
-// "x_piso_pagina_dados" target 2), and the screens with totals their own time (until they show, less
+// "x_piso_pagina_dados" target 2, the two sides' runs alternated), and the screens with totals their own time (until they show, less
 // the first page) against their aggregate bare ("piso_totais_ms",
 // "x_piso_totais", target 2): a target missed trips the program. Each guard
 // judges the best of several runs of both its sides (kVezesDoAlvo).
@@ -71,7 +71,7 @@ constexpr int kVezesDoAlvo = 9;
 int VezesDosTotais(int vezes) { return std::max(vezes, 3); }
 
 // The first page's data part (the search up to its rows, before the paint)
-// within 2x of its page floor (ContaDados before).
+// within 2x of its page floor (ContaPaginaEDados before).
 void AlvoDaPagina(benchmark::State& state) {
     pdb::testing::Ratio(state, "x_piso_pagina_dados", state.counters["x_piso_pagina_dados"], 2);
 }
@@ -105,13 +105,26 @@ void AlvoDosTotais(benchmark::State& state, double totais, double primeira, doub
     pdb::testing::Ratio(state, "x_piso_totais", std::max(0.0, totais - primeira) / piso, 2);
 }
 
-// The same search up to its rows in the grid, before the window paints them.
+// The page floor (as ContaPisoDaPaginaDe: the first `n` rows of the bare
+// query on `de`) beside the first page's `primeira`, and the same search up to
+// its rows in the grid before the window paints them (`clique`) beside that
+// floor: the two sides' runs alternate, so a burst of the machine's other work
+// falls on both alike, not on all of one side's runs.
 template <class Clique>
-void ContaDados(benchmark::State& state, Clique clique) {
-    const double dados = ui::testing::MelhorDe(kVezesDoAlvo, clique);
+void ContaPaginaEDados(benchmark::State& state, pdb::Database& db, const std::string& de, const pdb::Binds& binds,
+                       double primeira, int n, Clique clique) {
+    const auto linhas = static_cast<std::size_t>(std::max(1, n));
+    const std::string sql = "SELECT FIRST " + std::to_string(linhas) + " * FROM " + de;
+    double piso = 1e9, dados = 1e9;
+    for (int i = 0; i < kVezesDoAlvo; ++i) {
+        piso = std::min(piso, ui::testing::MelhorDe(1, [&] { ui::testing::PrimeirasDaConsulta(db, sql, binds, linhas); }));
+        dados = std::min(dados, ui::testing::MelhorDe(1, clique));
+    }
     Entrega();
+    state.counters["piso_pagina_ms"] = piso;
+    state.counters["x_piso_pagina"] = primeira / piso;
     state.counters["primeira_dados_ms"] = dados;
-    state.counters["x_piso_pagina_dados"] = dados / state.counters["piso_pagina_ms"];
+    state.counters["x_piso_pagina_dados"] = dados / piso;
 }
 
 // The open instalments, bare: the list's table, filter and order with no joins.
@@ -174,11 +187,11 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (doCliente > 2 * pagina && pagina >= doCliente) state.SkipWithError("the first page read the whole list");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"
                      " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
-                     {{"CODCLI", 1}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela.Busca(); });
+                     {{"CODCLI", 1}}, primeira, pagina,
+                     [&] { tela.Busca(); });
         AlvoDaPagina(state);
         const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             tela.Busca();
@@ -235,10 +248,10 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_RECEBER C WHERE C.DATA_CTR BETWEEN :INI AND :FIM ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR",
-                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela.BtnOkClick(); });
+                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina,
+                     [&] { tela.BtnOkClick(); });
         AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
@@ -283,11 +296,11 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM"
                      " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
-                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela.BtnOkClick(); });
+                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina,
+                     [&] { tela.BtnOkClick(); });
         AlvoDaPagina(state);
         const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             tela.BtnOkClick();
@@ -371,9 +384,9 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
-                     {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela->BtnOkClick(); });
+        ContaPaginaEDados(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
+                     {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina,
+                     [&] { tela->BtnOkClick(); });
         AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
@@ -413,11 +426,11 @@ void BM_ConsultaPagar(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_PAGAR C WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL"
                      " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
-                     {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela->BtnOkClick(); });
+                     {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina,
+                     [&] { tela->BtnOkClick(); });
         AlvoDaPagina(state);
         const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
             tela->BtnOkClick();
