@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -67,8 +68,20 @@ void ContaTotais(benchmark::State& state, double ms, double piso) {
 // A guard judges the best of this many runs of each side, at every size: one
 // run beside another (a best of two) trips by chance on a figure near its target.
 constexpr int kVezesDoAlvo = 9;
-// The totals, a whole read at 200,000 rows: fewer runs, the same on each side.
-int VezesDosTotais(int vezes) { return std::max(vezes, 3); }
+// The totals, a whole read at 200,000 rows: fewer runs there, the same on each side.
+int VezesDosTotais(int vezes) { return vezes >= 5 ? kVezesDoAlvo : 3; }
+
+// The best of `vezes` runs of `a` and of `b`, their runs alternated: a burst of
+// the machine's other work falls on both sides alike, not on all of one side's runs.
+template <class A, class B>
+std::pair<double, double> MelhoresAlternados(int vezes, A a, B b) {
+    double ma = 1e9, mb = 1e9;
+    for (int i = 0; i < vezes; ++i) {
+        ma = std::min(ma, ui::testing::MelhorDe(1, a));
+        mb = std::min(mb, ui::testing::MelhorDe(1, b));
+    }
+    return {ma, mb};
+}
 
 // The first page's data part (the search up to its rows, before the paint)
 // within 2x of its page floor (ContaPaginaEDados before).
@@ -108,18 +121,14 @@ void AlvoDosTotais(benchmark::State& state, double totais, double primeira, doub
 // The page floor (as ContaPisoDaPaginaDe: the first `n` rows of the bare
 // query on `de`) beside the first page's `primeira`, and the same search up to
 // its rows in the grid before the window paints them (`clique`) beside that
-// floor: the two sides' runs alternate, so a burst of the machine's other work
-// falls on both alike, not on all of one side's runs.
+// floor, the two sides' runs alternated.
 template <class Clique>
 void ContaPaginaEDados(benchmark::State& state, pdb::Database& db, const std::string& de, const pdb::Binds& binds,
                        double primeira, int n, Clique clique) {
     const auto linhas = static_cast<std::size_t>(std::max(1, n));
     const std::string sql = "SELECT FIRST " + std::to_string(linhas) + " * FROM " + de;
-    double piso = 1e9, dados = 1e9;
-    for (int i = 0; i < kVezesDoAlvo; ++i) {
-        piso = std::min(piso, ui::testing::MelhorDe(1, [&] { ui::testing::PrimeirasDaConsulta(db, sql, binds, linhas); }));
-        dados = std::min(dados, ui::testing::MelhorDe(1, clique));
-    }
+    const auto [piso, dados] = MelhoresAlternados(
+        kVezesDoAlvo, [&] { ui::testing::PrimeirasDaConsulta(db, sql, binds, linhas); }, clique);
     Entrega();
     state.counters["piso_pagina_ms"] = piso;
     state.counters["x_piso_pagina"] = primeira / piso;
@@ -193,15 +202,16 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
                      {{"CODCLI", 1}}, primeira, pagina,
                      [&] { tela.Busca(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
+        const auto totaisEPiso = MelhoresAlternados(VezesDosTotais(vezes), [&] {
             tela.Busca();
             Pinta();
             AteOsTotais(tela);
-        });
-        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
-            LeAgregado(tdb.Db(), AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"),
-                       {{"CODCLI", 1}, {"HOJE", pdb::Value::Date(platform::sys::Date())}});
-        });
+        },
+            [&] {
+                LeAgregado(tdb.Db(), AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"),
+                           {{"CODCLI", 1}, {"HOJE", pdb::Value::Date(platform::sys::Date())}});
+            });
+        const double totais = totaisEPiso.first, pisoTotais = totaisEPiso.second;
         AlvoDosTotais(state, totais, primeira, pisoTotais);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); tela.DBGridARec->RowCount(); tela.Totais(); });
         if (tela.DBGridARec->RowCount() != doCliente) state.SkipWithError("the grid does not show every instalment");
@@ -302,17 +312,18 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
                      {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina,
                      [&] { tela.BtnOkClick(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
+        const auto totaisEPiso = MelhoresAlternados(VezesDosTotais(vezes), [&] {
             tela.BtnOkClick();
             Pinta();
             AteOsTotais(tela);
-        });
-        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
-            LeAgregado(tdb.Db(),
-                       AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.COD_EMP + 0 = :CODEMP"),
-                       {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1},
-                        {"HOJE", pdb::Value::Date(hoje)}});
-        });
+        },
+            [&] {
+                LeAgregado(tdb.Db(),
+                           AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.COD_EMP + 0 = :CODEMP"),
+                           {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1},
+                            {"HOJE", pdb::Value::Date(hoje)}});
+            });
+        const double totais = totaisEPiso.first, pisoTotais = totaisEPiso.second;
         AlvoDosTotais(state, totais, primeira, pisoTotais);
         std::string liquidoTela = tela.LblLiquido->Caption();
         const double ms = ui::testing::MelhorDe(vezes, [&] {
@@ -432,17 +443,18 @@ void BM_ConsultaPagar(benchmark::State& state) {
                      {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina,
                      [&] { tela->BtnOkClick(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
+        const auto totaisEPiso = MelhoresAlternados(VezesDosTotais(vezes), [&] {
             tela->BtnOkClick();
             Pinta();
             while (tela->SomandoTotal()) Entrega();
-        });
-        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
-            LeAgregado(tdb.Db(),
-                       "SELECT SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR"
-                       " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL AND C.COD_EMP = :CODEMP",
-                       {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}});
-        });
+        },
+            [&] {
+                LeAgregado(tdb.Db(),
+                           "SELECT SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR"
+                           " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL AND C.COD_EMP = :CODEMP",
+                           {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}});
+            });
+        const double totais = totaisEPiso.first, pisoTotais = totaisEPiso.second;
         AlvoDosTotais(state, totais, primeira, pisoTotais);
         const std::string totalTela = tela->LTotal->Caption();
         const double ms = ui::testing::MelhorDe(vezes, [&] {
