@@ -107,6 +107,24 @@ void LeCampos(const platform::db::DataSet& q, T& r, std::initializer_list<CampoD
     }
 }
 
+// The same for row after row of one open cursor: its columns found once
+// (looked up by name on every row of a page they cost a tenth of it). A
+// column missing from the cursor throws here, as LeCampos does on a row.
+template <class T>
+class LeitorDeCampos {
+public:
+    LeitorDeCampos(const platform::db::DataSet& q, std::span<const CampoDe<T>> campos) {
+        campos_.reserve(campos.size());
+        for (const auto& c : campos) campos_.push_back({&q.FieldByName(c.coluna), c});
+    }
+    void Le(T& r) const {
+        for (const auto& [f, c] : campos_) std::visit([&](auto m) { detail::LeCampo(*f, r.*m, c.apara); }, c.membro);
+    }
+
+private:
+    std::vector<std::pair<const platform::db::Field*, CampoDe<T>>> campos_;
+};
+
 // Every row of `sql` read by `le` (a Query at the row to a T), in `t`.
 template <class T, class Le>
 std::vector<T> LeTodos(platform::db::Database& db, platform::db::Transaction& t, const std::string& sql,

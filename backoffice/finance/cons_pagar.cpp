@@ -7,6 +7,8 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <unordered_map>
+
 namespace backoffice::finance {
 
 namespace db = platform::db;
@@ -25,20 +27,102 @@ std::vector<ContaPagar> Abre(db::Database& base, const std::string& sql, const d
     q.SetSQL(sql);
     for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
     std::vector<ContaPagar> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeContaPagar(q));
+    q.Open();
+    const LeitorContaPagar leitor(q);
+    for (; !q.Eof(); q.Next()) r.push_back(leitor.Le());
     q.Close();
     t.Commit();
     return r;
 }
 
+// The list's rows without the classification's and cost centre's joins: a
+// page holds a few of each, looked up once per key in the list's transaction
+// (joined, every row read paid two lookups).
+constexpr const char* kSelectListaSemNomes =
+    "SELECT C.*, F.RAZAO_FOR FROM CONTAS_PAGAR C LEFT JOIN FORNECEDOR F ON (F.COD_FOR = C.COD_FOR)"
+    " WHERE F.COD_FOR IS NOT NULL";
+
+// A search's names by key, as the outer joins gave them (none for a NULL or
+// unknown key).
+class NomesDaLista {
+public:
+    explicit NomesDaLista(const ConsultaPagarService::ListaMantida& m) : classe_(*m.classe), centro_(*m.centro) {}
+    void Completa(const db::Query& q, ContaPagar& c) {
+        if (!codClasse_) {
+            codClasse_ = &q.FieldByName("COD_CLASSIFICACAO");
+            codCentro_ = &q.FieldByName("CODIGO_CENTRO_CUSTO");
+        }
+        if (!codClasse_->IsNull()) {
+            const int k = codClasse_->AsInteger();
+            auto i = classes_.find(k);
+            if (i == classes_.end()) i = classes_.emplace(k, Le(classe_, q, k, 1)[0]).first;
+            c.classificacao = i->second;
+        }
+        if (!codCentro_->IsNull()) {
+            const int k = codCentro_->AsInteger();
+            auto i = centros_.find(k);
+            if (i == centros_.end()) i = centros_.emplace(k, Le(centro_, q, k, 2)).first;
+            c.centroCusto = i->second[0];
+            c.conta = platform::util::Trim(i->second[1]);
+        }
+    }
+
+private:
+    // The `n` columns of the row of key `k`, in the list's transaction; empty texts when none.
+    static std::vector<std::string> Le(db::Query& l, const db::Query& lista, int k, std::size_t n) {
+        if (&l.GetTransaction() != &lista.GetTransaction()) l.SetTransaction(lista.GetTransaction());
+        l.ParamByName("C").SetAsInteger(k);
+        std::vector<std::string> v(n);
+        l.Open();
+        if (!l.Eof())
+            for (std::size_t i = 0; i < n; ++i) v[i] = l.Fields(i).AsString();
+        l.Close();
+        return v;
+    }
+    db::Query &classe_, &centro_;
+    const db::Field* codClasse_ = nullptr;
+    const db::Field* codCentro_ = nullptr;
+    std::unordered_map<int, std::string> classes_;
+    std::unordered_map<int, std::vector<std::string>> centros_;
+};
+
+bool SemNomes(const ConsultaPagarService::ListaMantida* m) { return m && m->classe && m->centro; }
+
 std::unique_ptr<db::QuerySource> AoLer(db::Database& base, const std::pair<std::string, db::Binds>& sql,
                                        ConsultaPagarService::CadaConta cada, const ConsultaPagarService::ListaMantida* m,
                                        bool encerrada = false) {
-    auto linha = [cada = std::move(cada)](const db::Query& q, std::vector<db::Value>& row) { cada(LeContaPagar(q), row); };
+    // The columns found at the first row, the reader kept for the rest.
+    std::shared_ptr<LeitorContaPagar> leitor;
+    std::shared_ptr<NomesDaLista> nomes;
+    if (SemNomes(m)) nomes = std::make_shared<NomesDaLista>(*m);
+    auto linha = [cada = std::move(cada), leitor, nomes](const db::Query& q, std::vector<db::Value>& row) mutable {
+        if (!leitor) leitor = std::make_shared<LeitorContaPagar>(q, !nomes);
+        ContaPagar c = leitor->Le();
+        if (nomes) nomes->Completa(q, c);
+        cada(std::move(c), row);
+    };
     if (!m) return std::make_unique<db::QuerySource>(base, sql.first, sql.second, std::move(linha));
     if (m->encerraAnterior && !encerrada) m->encerraAnterior();
     if (m->q.SQL() != sql.first) m->q.SetSQL(sql.first);
+    if (nomes) {
+        constexpr const char* kClasse = "SELECT CL.DESCRICAO FROM CLASSIFICACAO_CONTAS_PAGAR CL WHERE CL.CODIGO = :C";
+        constexpr const char* kCentro = "SELECT CC.DESCRICAO, CC.CONTA FROM CENTRO_CUSTO CC WHERE CC.CODIGO = :C";
+        if (m->classe->SQL() != kClasse) m->classe->SetSQL(kClasse);
+        if (m->centro->SQL() != kCentro) m->centro->SetSQL(kCentro);
+    }
     return std::make_unique<db::QuerySource>(m->q, sql.second, std::move(linha));
+}
+
+// The user's companies, by `q` in its transaction: what "Todas as Empresas"
+// matches, read once and bound by value.
+std::vector<int> LeEmpresas(db::Query& q, int codUsu) {
+    constexpr const char* kSql = "SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU WHERE EU.COD_USU = :USU";
+    if (q.SQL() != kSql) q.SetSQL(kSql);
+    q.ParamByName("USU").SetAsInteger(codUsu);
+    std::vector<int> v;
+    for (q.Open(); !q.Eof(); q.Next()) v.push_back(q.Fields(0).AsInteger());
+    q.Close();
+    return v;
 }
 
 // The previous search ended, the user's companies read in the list's own
@@ -49,12 +133,7 @@ std::vector<int> EmpresasNaLeitura(const ConsultaPagarService::ListaMantida& m, 
     std::vector<int> v;
     try {
         if (!tr.InTransaction()) tr.StartTransaction();
-        db::Query& q = *m.empresas;
-        constexpr const char* kSql = "SELECT EU.COD_EMP FROM EMPRESA_USUARIO EU WHERE EU.COD_USU = :USU";
-        if (q.SQL() != kSql) q.SetSQL(kSql);
-        q.ParamByName("USU").SetAsInteger(codUsu);
-        for (q.Open(); !q.Eof(); q.Next()) v.push_back(q.Fields(0).AsInteger());
-        q.Close();
+        v = LeEmpresas(*m.empresas, codUsu);
     } catch (...) {
         if (tr.InTransaction()) tr.Rollback();
         throw;
@@ -106,31 +185,42 @@ std::unique_ptr<db::QuerySource> ConsultaPagarService::LancamentosAoLer(const Fi
                                                                         const ListaMantida* mantida) {
     using K = ConsultaLancPagar;
     return ListaAoLer(db_, f.todasEmpresas || f.tipo == K::Pendentes, codUsu_,
-                      [&](const std::vector<int>* e) { return SqlLancamentos(f, e); }, std::move(cada), mantida);
+                      [&](const std::vector<int>* e) { return SqlLancamentos(f, e, SemNomes(mantida)); }, std::move(cada),
+                      mantida);
 }
 
 std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroConsPagar& f, CadaConta cada,
                                                                    const ListaMantida* mantida) {
-    return ListaAoLer(db_, f.todasEmpresas, codUsu_, [&](const std::vector<int>* e) { return SqlContas(f, nullptr, e); },
-                      std::move(cada), mantida);
+    return ListaAoLer(db_, f.todasEmpresas, codUsu_,
+                      [&](const std::vector<int>* e) { return SqlContas(f, nullptr, e, SemNomes(mantida)); }, std::move(cada),
+                      mantida);
 }
 
 Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
-    const auto [sql, b] = SqlContas(f, f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP");
+    SqlContas(f);  // the search's checks first
     // Read only: no forced write at its end.
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     t.StartTransaction();
+    // "Todas as Empresas" by value: as a subquery on every row of the period it
+    // took as long as the sum itself.
+    std::vector<int> empresas;
+    if (f.todasEmpresas) {
+        db::Query q(db_, t);
+        empresas = LeEmpresas(q, codUsu_);
+    }
+    const auto [sql, b] = SqlContas(f, f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP", f.todasEmpresas ? &empresas : nullptr);
     const auto v = db::QueryValue(t, sql, b);
     t.Commit();
     return v && !v->IsNull() ? v->AsCurrency() : Currency();
 }
 
 std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const FiltroConsLancPagar& f,
-                                                                       const std::vector<int>* empresas) const {
+                                                                       const std::vector<int>* empresas,
+                                                                       bool semNomes) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
     using K = ConsultaLancPagar;
     const std::string texto = platform::util::Trim(f.texto);
-    std::string sql = std::string(kSelectListaContasPagar) + " AND ";
+    std::string sql = std::string(semNomes ? kSelectListaSemNomes : kSelectListaContasPagar) + " AND ";
     db::Binds b;
     auto periodo = [&](const char* coluna) {
         sql += std::string("C.") + coluna + " BETWEEN :DATAINI AND :DATAFIN";
@@ -173,13 +263,13 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const Fil
 }
 
 std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroConsPagar& f, const char* soma,
-                                                                  const std::vector<int>* empresas) const {
+                                                                  const std::vector<int>* empresas, bool semNomes) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
     // The sum keeps the supplier's condition, the one that can drop a row;
     // the other names are one row each at most and only add columns.
     std::string sql = (soma ? "SELECT SUM(" + std::string(soma) +
                                   ") FROM CONTAS_PAGAR C WHERE EXISTS (SELECT 1 FROM FORNECEDOR F WHERE F.COD_FOR = C.COD_FOR)"
-                            : std::string(kSelectListaContasPagar)) +
+                            : std::string(semNomes ? kSelectListaSemNomes : kSelectListaContasPagar)) +
                       (f.pagas ? " AND C.DTPAGTO_CTP BETWEEN :DATAINI AND :DATAFIN"
                                : " AND C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL");
     db::Binds b{{"DATAINI", db::Value::Date(platform::sys::DateOf(f.inicio))},

@@ -54,10 +54,15 @@ public:
     // search's checks passed. With `empresas` (a kept statement in the list's
     // transaction) "Todas as Empresas" reads the user's companies once per
     // search and binds them by value, not one subquery on each row.
+    // With `classe` and `centro` (kept statements too) the rows are read without
+    // the classification's and cost centre's joins, their names looked up
+    // once per key in the search.
     struct ListaMantida {
         platform::db::Query& q;
         std::function<void()> encerraAnterior;
         platform::db::Query* empresas = nullptr;
+        platform::db::Query* classe = nullptr;
+        platform::db::Query* centro = nullptr;
     };
     std::unique_ptr<platform::db::QuerySource> LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada,
                                                                 const ListaMantida* mantida = nullptr);
@@ -69,11 +74,14 @@ public:
 private:
     // `empresas`: the user's companies read for "Todas as Empresas" (else
     // matched by a subquery).
+    // `semNomes`: without the classification's and cost centre's joins.
     std::pair<std::string, platform::db::Binds> SqlLancamentos(const FiltroConsLancPagar& f,
-                                                               const std::vector<int>* empresas = nullptr) const;
+                                                               const std::vector<int>* empresas = nullptr,
+                                                               bool semNomes = false) const;
     // The list's statement, or with `soma` the sum of that column over the same rows.
     std::pair<std::string, platform::db::Binds> SqlContas(const FiltroConsPagar& f, const char* soma = nullptr,
-                                                          const std::vector<int>* empresas = nullptr) const;
+                                                          const std::vector<int>* empresas = nullptr,
+                                                          bool semNomes = false) const;
     void Empresas(std::string& sql, platform::db::Binds& b, bool todas, const std::vector<int>* empresas) const;
     platform::db::Database& db_;
     int codEmp_, codUsu_;

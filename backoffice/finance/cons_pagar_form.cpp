@@ -50,7 +50,8 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
                                      JanelasPagar janelas, int codUsu)
     : TFrmConsNovo(owner, LayoutProprio{}), db_(db), consulta_(db, codEmp, codUsu),
       trLista_(db, db::Isolation::ReadOnlyCommitted), lista_(db, trLista_), empresas_(db, trLista_),
-      mantida_{lista_, [this] { LinhasConsulta().Close(); }, &empresas_}, contasPagar_(db, codEmp, codUsu),
+      classe_(db, trLista_), centro_(db, trLista_),
+      mantida_{lista_, [this] { LinhasConsulta().Close(); }, &empresas_, &classe_, &centro_}, contasPagar_(db, codEmp, codUsu),
       janelas_(std::move(janelas)) {
     // Half a window: the list and its buttons; each payables lookup above names itself and lays out its filters.
     SetPosition(ui::Position::ScreenCenter);

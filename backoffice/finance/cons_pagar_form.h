@@ -64,7 +64,7 @@ protected:
     // The list's statement, kept between searches; each search's rows in a
     // read-only transaction of their own, with the user's companies read there.
     platform::db::Transaction trLista_;
-    platform::db::Query lista_, empresas_;
+    platform::db::Query lista_, empresas_, classe_, centro_;
     ConsultaPagarService::ListaMantida mantida_;
     ContasPagarService contasPagar_;
     JanelasPagar janelas_;

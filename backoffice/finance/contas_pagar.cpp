@@ -65,27 +65,54 @@ const char* const kSelectListaContasPagar =
     " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)"
     " WHERE F.COD_FOR IS NOT NULL";
 
-ContaPagar LeContaPagar(const db::Query& q) {
-    using C = ContaPagar;
+namespace {
+
+using C = ContaPagar;
+constexpr CampoDe<C> kCamposConta[] = {
+    {"COD_CPT", &C::codCpt}, {"SEQUENCIA_CTP", &C::seq}, {"COD_EMP", &C::codEmp},
+    {"COD_FOR", &C::codFor}, {"RAZAO_FOR", &C::razaoFor}, {"DATA_CTP", &C::data},
+    {"DTVENCTO_CTP", &C::vencimento}, {"DTPAGTO_CTP", &C::pagamento}, {"COD_ENTRADA", &C::codEntrada},
+    {"TIPO_DOC_CTP", &C::tipoDoc}, {"NUM_DOC_CTP", &C::numDoc}, {"OBS_CTP", &C::obs},
+    {"CHEQUE", &C::cheque}, {"VALOR_CTP", &C::valor}, {"VALOR_PAGO_CTP", &C::valorPago},
+    {"DESCONTO_CTP", &C::desconto}, {"ACRESCIMO_CTP", &C::acrescimo},
+    {"COD_CLASSIFICACAO", &C::codClassificacao}, {"CODIGO_FORMA_PAGAMENTO", &C::codFormaPagamento},
+    {"CODIGO_CENTRO_CUSTO", &C::codCentroCusto}};
+// The joined names.
+constexpr CampoDe<C> kNomesConta[] = {
+    {"CLASSIFICACAO", &C::classificacao}, {"CONTA", &C::conta, true}, {"CENTRO_CUSTO", &C::centroCusto}};
+
+}  // namespace
+
+struct LeitorContaPagar::Campos {
+    LeitorDeCampos<ContaPagar> colunas, nomes;
+    const db::Field& pendente;
+};
+
+LeitorContaPagar::LeitorContaPagar(const db::DataSet& q, bool comNomes)
+    : c_(new Campos{LeitorDeCampos<C>(q, kCamposConta),
+                    LeitorDeCampos<C>(q, comNomes ? std::span<const CampoDe<C>>(kNomesConta) : std::span<const CampoDe<C>>()),
+                    q.FieldByName("DUPLICATA_PENDENTE")}) {}
+
+LeitorContaPagar::~LeitorContaPagar() = default;
+
+ContaPagar LeitorContaPagar::Le() const {
     C c;
-    LeCampos<C>(q, c,
-                {{"COD_CPT", &C::codCpt}, {"SEQUENCIA_CTP", &C::seq}, {"COD_EMP", &C::codEmp},
-                 {"COD_FOR", &C::codFor}, {"RAZAO_FOR", &C::razaoFor}, {"DATA_CTP", &C::data},
-                 {"DTVENCTO_CTP", &C::vencimento}, {"DTPAGTO_CTP", &C::pagamento}, {"COD_ENTRADA", &C::codEntrada},
-                 {"TIPO_DOC_CTP", &C::tipoDoc}, {"NUM_DOC_CTP", &C::numDoc}, {"OBS_CTP", &C::obs},
-                 {"CHEQUE", &C::cheque}, {"VALOR_CTP", &C::valor}, {"VALOR_PAGO_CTP", &C::valorPago},
-                 {"DESCONTO_CTP", &C::desconto}, {"ACRESCIMO_CTP", &C::acrescimo},
-                 {"COD_CLASSIFICACAO", &C::codClassificacao}, {"CLASSIFICACAO", &C::classificacao},
-                 {"CODIGO_FORMA_PAGAMENTO", &C::codFormaPagamento}, {"CODIGO_CENTRO_CUSTO", &C::codCentroCusto},
-                 {"CONTA", &C::conta, true}, {"CENTRO_CUSTO", &C::centroCusto}});
-    c.pendente = Trim(q.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S";
+    c_->colunas.Le(c);
+    c_->nomes.Le(c);
+    c.pendente = Trim(c_->pendente.AsString()) == "S";
     return c;
 }
+
+ContaPagar LeContaPagar(const db::Query& q) { return LeitorContaPagar(q).Le(); }
 
 namespace {
 
 std::vector<ContaPagar> Lista(db::Database& base, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
-    return LeTodos<ContaPagar>(base, t, sql, binds, [](db::Query& q) { return LeContaPagar(q); });
+    std::unique_ptr<LeitorContaPagar> leitor;
+    return LeTodos<ContaPagar>(base, t, sql, binds, [&](db::Query& q) {
+        if (!leitor) leitor = std::make_unique<LeitorContaPagar>(q);
+        return leitor->Le();
+    });
 }
 
 bool EstaPaga(db::Transaction& t, int cod, int seq) {

@@ -10,6 +10,7 @@
 
 #include <platform/db/query.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,6 +80,20 @@ extern const char* const kSelectContasPagar;
 // Its rows for a list: ends in a WHERE, the conditions follow with AND.
 extern const char* const kSelectListaContasPagar;
 ContaPagar LeContaPagar(const platform::db::Query& q);
+
+// LeContaPagar for row after row of one open cursor, its columns found once.
+// Without `comNomes` the cursor has no cost centre's or classification's
+// names: they are left empty for the caller.
+class LeitorContaPagar {
+public:
+    explicit LeitorContaPagar(const platform::db::DataSet& q, bool comNomes = true);
+    ~LeitorContaPagar();
+    ContaPagar Le() const;
+
+private:
+    struct Campos;
+    std::unique_ptr<Campos> c_;
+};
 
 class ContasPagarService {
 public:

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 namespace backoffice::finance {
@@ -353,8 +354,11 @@ std::unordered_map<int, db::Value> ClassesDaLista(db::Transaction& tr, std::shar
 // and the classification's description come from the companies and the
 // classifications read before (not joined on each row).
 // Its statement's server date goes to the totals' read (a row's days late do
-// not change between the two reads at midnight). One customer's list has
-// its customer's columns from ClienteDaLista instead of the join.
+// not change between the two reads at midnight), and to the row's days late
+// and its padded instalment, worked out as each row is read (in the engine they
+// cost a tenth of the page). The sale type's name is looked up once per type
+// in the search (a few; joined, a lookup on every row). One customer's list
+// has its customer's columns from ClienteDaLista instead of the join.
 std::string SelectListaAReceber(bool doCliente) {
     return std::string("SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, "
                        "R.VALOR_CTR, R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, "
@@ -362,10 +366,9 @@ std::string SelectListaAReceber(bool doCliente) {
                        "R.COD_BOLETO, ") +
            (doCliente ? "" : "C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, "
                              "C.CEPRES_CLI, ") +
-           "VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, "
-           "CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, " + kDocumentoNf + "CURRENT_DATE AS HOJE" +
+           "VE.DESC_PESSOA_AUTORIZADA, VE.COD_TPV AS COD_TPV_VENDA, " + kDocumentoNf + "CURRENT_DATE AS HOJE" +
            (doCliente ? " FROM CONTAS_RECEBER R " : ", C.COD_CLI AS CHAVE_CLI FROM CONTAS_RECEBER R LEFT JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI ") +
-           "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
+           "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA";
 }
 
 // One customer's list: the customer's columns the grid shows, read once per
@@ -423,6 +426,13 @@ LeituraDaLista PreparaLeitura(const FiltroAReceber& f, db::Transaction& tr, Leit
     return l;
 }
 
+// The instalment as LPAD(CAST(n AS VARCHAR(10)), 5, '0') gives it: zeros on
+// the left up to 5 characters, a longer number cut to its first 5.
+std::string ParcelaComZeros(int n) {
+    const std::string s = std::to_string(n);
+    return s.size() >= 5 ? s.substr(0, 5) : std::string(5 - s.size(), '0') + s;
+}
+
 // The list's rows from a cursor in `tr`, each with its company's settings,
 // its classification's description and its derived columns worked out as it
 // is read. No company: no rows. A lazy read's rows go to its shared snapshot's
@@ -430,15 +440,18 @@ LeituraDaLista PreparaLeitura(const FiltroAReceber& f, db::Transaction& tr, Leit
 class FonteAReceber : public db::MemDataSet::Source {
 public:
     FonteAReceber(db::Transaction& tr, std::shared_ptr<LeituraAReceber::Base> base, LeituraDaLista leitura,
-                  TDateTime dataJuros, std::shared_ptr<db::Query>* mantida, std::vector<ParcelaAberta>* parcelas = nullptr)
+                  TDateTime dataJuros, LeituraAReceber::Mantidas* mantidas, std::vector<ParcelaAberta>* parcelas = nullptr)
         : tr_(tr), base_(std::move(base)), empresas_(std::move(leitura.empresas)), classes_(std::move(leitura.classes)),
-          fixas_(std::move(leitura.fixas)), dataJuros_(dataJuros), parcelas_(parcelas) {
+          fixas_(std::move(leitura.fixas)), tiposMantida_(mantidas ? &mantidas->tipos : &tiposProprio_),
+          dataJuros_(dataJuros), parcelas_(parcelas) {
         if (empresas_.empty()) return;
-        q_ = NaLeitura(mantida, tr_, leitura.sql);
+        q_ = NaLeitura(mantidas ? &mantidas->lista : nullptr, tr_, leitura.sql);
         for (const auto& [nome, valor] : leitura.binds) q_->ParamByName(nome).SetValue(valor);
         q_->Open();
         for (const auto& c : kColunasAReceber) origem_.push_back(q_->FindField(c.nome));
         chaveCli_ = q_->FindField("CHAVE_CLI");
+        hoje_ = &q_->FieldByName("HOJE");
+        codTpv_ = &q_->FieldByName("COD_TPV_VENDA");
     }
     ~FonteAReceber() override {
         try {
@@ -479,8 +492,14 @@ public:
         row[kJuros] = empresa->juros;
         row[kCarencia] = empresa->carencia;
         row[kDescricao] = *classe;
-        const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), origem_[6]->AsDateTime(),
-                                   origem_[31]->AsInteger(), empresa->juros.AsFloat(), empresa->carencia.AsInteger(), dataJuros_);
+        row[kNomeTpv] = NomeDoTipo();
+        const TDateTime vencto = origem_[kVencto]->AsDateTime();
+        // The server's date less the due date, both whole days.
+        const int diasAtraso = static_cast<int>(std::lround(hoje_->AsDateTime() - vencto));
+        row[kParc] = db::Value(ParcelaComZeros(origem_[kParcela]->AsInteger()));
+        row[kDiasAtraso] = db::Value(diasAtraso);
+        const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), vencto, diasAtraso,
+                                   empresa->juros.AsFloat(), empresa->carencia.AsInteger(), dataJuros_);
         row[n] = db::Value(d.dias);
         row[n + 1] = db::Value(d.p.acrescimo);
         row[n + 2] = db::Value(d.p.total);
@@ -491,15 +510,37 @@ public:
     }
 
 private:
+    // The sale type's name as the outer join gave it: none without a sale, a
+    // type or such a type.
+    db::Value NomeDoTipo() {
+        if (codTpv_->IsNull()) return db::Value::Null();
+        const int cod = codTpv_->AsInteger();
+        auto i = tipos_.find(cod);
+        if (i != tipos_.end()) return i->second;
+        auto q = NaLeitura(tiposMantida_, tr_, "SELECT TV.NOME_TPV FROM TIPO_VENDA TV WHERE TV.COD_TPV = :C");
+        q->ParamByName("C").SetAsInteger(cod);
+        q->Open();
+        db::Value v = q->Eof() ? db::Value::Null() : q->Fields(0).GetValue();
+        q->Close();
+        return tipos_.emplace(cod, std::move(v)).first->second;
+    }
     void Fim() {
         origem_.clear();
         chaveCli_ = nullptr;
+        hoje_ = nullptr;
+        codTpv_ = nullptr;
         // A kept statement already running the next search's read is that read's.
         if (q_ && &q_->GetTransaction() == &tr_) q_->Close();
         q_.reset();
     }
     // Positions in kColunasAReceber.
-    static constexpr std::size_t kEmpresa = 2, kClasse = 15, kJuros = 17, kCarencia = 18, kDescricao = 29;
+    static constexpr std::size_t kEmpresa = 2, kVencto = 6, kParcela = 11, kClasse = 15, kJuros = 17, kCarencia = 18,
+                                 kNomeTpv = 28, kDescricao = 29, kParc = 30, kDiasAtraso = 31;
+    static_assert(std::string_view(kColunasAReceber[kNomeTpv].nome) == "NOME_TPV" &&
+                  std::string_view(kColunasAReceber[kParc].nome) == "PARC" &&
+                  std::string_view(kColunasAReceber[kDiasAtraso].nome) == "DIAS_ATRASO" &&
+                  std::string_view(kColunasAReceber[kParcela].nome) == "PARCELA_CTR" &&
+                  std::string_view(kColunasAReceber[kVencto].nome) == "VENCTO_CTR");
     db::Transaction& tr_;
     std::shared_ptr<LeituraAReceber::Base> base_;
     std::vector<EmpresaDaLista> empresas_;
@@ -508,6 +549,12 @@ private:
     std::shared_ptr<db::Query> q_;
     std::vector<db::Field*> origem_;
     db::Field* chaveCli_ = nullptr;
+    db::Field* hoje_ = nullptr;
+    db::Field* codTpv_ = nullptr;
+    // The sale types' names read in this search, by the window's kept statement or one of this read's.
+    std::shared_ptr<db::Query> tiposProprio_;
+    std::shared_ptr<db::Query>* tiposMantida_;
+    std::unordered_map<int, db::Value> tipos_;
     TDateTime dataJuros_;
     std::vector<ParcelaAberta>* parcelas_;
     bool iniciada_ = false;
@@ -536,7 +583,7 @@ LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, cons
     : base_(std::make_shared<Base>(base, hoje)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
     where_ = FiltroSql(f, binds_);
     auto fonte = std::make_unique<FonteAReceber>(base_->tr, base_, PreparaLeitura(f, base_->tr, mantidas), f.dataJuros,
-                                                 mantidas ? &mantidas->lista : nullptr);
+                                                 mantidas);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));

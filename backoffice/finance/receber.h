@@ -167,7 +167,7 @@ public:
     // its end before the first Soma has its totals from its own rows (the
     // same rows, the same figures).
     struct Mantidas {
-        std::shared_ptr<platform::db::Query> lista, empresas, classes, cliente;
+        std::shared_ptr<platform::db::Query> lista, empresas, classes, cliente, tipos;
     };
     LeituraAReceber(platform::db::Database& db, platform::db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
                     TDateTime hoje, Mantidas* mantidas = nullptr);

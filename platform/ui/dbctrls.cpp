@@ -567,7 +567,9 @@ void DBGrid::DataChanged() {
         model_->Reset(cols, {}, {}, {});
         model_->complete = true;
     }
-    for (std::size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
+    // A width already set is left alone: setting it again costs a measure of the header.
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (view_->columnWidth(static_cast<int>(i)) != cols[i].width) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
     RecordMoved();
 }
 

@@ -12,7 +12,7 @@
 // the whole read. Every screen gives its page floor as the first
 // page of its own filter and order, bare, down the index that serves it
 // ("piso_pagina_ms", "x_piso_pagina"; "primeira_dados_ms" before the paint,
-// "x_piso_pagina_dados" target 2), and the screens with totals their own time (until they show, less
+// "x_piso_pagina_dados" target 2, the two sides' runs alternated), and the screens with totals their own time (until they show, less
 // the first page) against their aggregate bare ("piso_totais_ms",
 // "x_piso_totais", target 2): a target missed trips the program. Each guard
 // judges the best of several runs of both its sides (kVezesDoAlvo).
@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -67,11 +68,23 @@ void ContaTotais(benchmark::State& state, double ms, double piso) {
 // A guard judges the best of this many runs of each side, at every size: one
 // run beside another (a best of two) trips by chance on a figure near its target.
 constexpr int kVezesDoAlvo = 9;
-// The totals, a whole read at 200,000 rows: fewer runs, the same on each side.
-int VezesDosTotais(int vezes) { return std::max(vezes, 3); }
+// The totals, a whole read at 200,000 rows: fewer runs there, the same on each side.
+int VezesDosTotais(int vezes) { return vezes >= 5 ? kVezesDoAlvo : 3; }
+
+// The best of `vezes` runs of `a` and of `b`, their runs alternated: a burst of
+// the machine's other work falls on both sides alike, not on all of one side's runs.
+template <class A, class B>
+std::pair<double, double> MelhoresAlternados(int vezes, A a, B b) {
+    double ma = 1e9, mb = 1e9;
+    for (int i = 0; i < vezes; ++i) {
+        ma = std::min(ma, ui::testing::MelhorDe(1, a));
+        mb = std::min(mb, ui::testing::MelhorDe(1, b));
+    }
+    return {ma, mb};
+}
 
 // The first page's data part (the search up to its rows, before the paint)
-// within 2x of its page floor (ContaDados before).
+// within 2x of its page floor (ContaPaginaEDados before).
 void AlvoDaPagina(benchmark::State& state) {
     pdb::testing::Ratio(state, "x_piso_pagina_dados", state.counters["x_piso_pagina_dados"], 2);
 }
@@ -105,13 +118,22 @@ void AlvoDosTotais(benchmark::State& state, double totais, double primeira, doub
     pdb::testing::Ratio(state, "x_piso_totais", std::max(0.0, totais - primeira) / piso, 2);
 }
 
-// The same search up to its rows in the grid, before the window paints them.
+// The page floor (as ContaPisoDaPaginaDe: the first `n` rows of the bare
+// query on `de`) beside the first page's `primeira`, and the same search up to
+// its rows in the grid before the window paints them (`clique`) beside that
+// floor, the two sides' runs alternated.
 template <class Clique>
-void ContaDados(benchmark::State& state, Clique clique) {
-    const double dados = ui::testing::MelhorDe(kVezesDoAlvo, clique);
+void ContaPaginaEDados(benchmark::State& state, pdb::Database& db, const std::string& de, const pdb::Binds& binds,
+                       double primeira, int n, Clique clique) {
+    const auto linhas = static_cast<std::size_t>(std::max(1, n));
+    const std::string sql = "SELECT FIRST " + std::to_string(linhas) + " * FROM " + de;
+    const auto [piso, dados] = MelhoresAlternados(
+        kVezesDoAlvo, [&] { ui::testing::PrimeirasDaConsulta(db, sql, binds, linhas); }, clique);
     Entrega();
+    state.counters["piso_pagina_ms"] = piso;
+    state.counters["x_piso_pagina"] = primeira / piso;
     state.counters["primeira_dados_ms"] = dados;
-    state.counters["x_piso_pagina_dados"] = dados / state.counters["piso_pagina_ms"];
+    state.counters["x_piso_pagina_dados"] = dados / piso;
 }
 
 // The open instalments, bare: the list's table, filter and order with no joins.
@@ -174,21 +196,22 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (doCliente > 2 * pagina && pagina >= doCliente) state.SkipWithError("the first page read the whole list");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"
                      " ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
-                     {{"CODCLI", 1}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela.Busca(); });
+                     {{"CODCLI", 1}}, primeira, pagina,
+                     [&] { tela.Busca(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
+        const auto totaisEPiso = MelhoresAlternados(VezesDosTotais(vezes), [&] {
             tela.Busca();
             Pinta();
             AteOsTotais(tela);
-        });
-        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
-            LeAgregado(tdb.Db(), AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"),
-                       {{"CODCLI", 1}, {"HOJE", pdb::Value::Date(platform::sys::Date())}});
-        });
+        },
+            [&] {
+                LeAgregado(tdb.Db(), AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.COD_CLI = :CODCLI"),
+                           {{"CODCLI", 1}, {"HOJE", pdb::Value::Date(platform::sys::Date())}});
+            });
+        const double totais = totaisEPiso.first, pisoTotais = totaisEPiso.second;
         AlvoDosTotais(state, totais, primeira, pisoTotais);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); tela.DBGridARec->RowCount(); tela.Totais(); });
         if (tela.DBGridARec->RowCount() != doCliente) state.SkipWithError("the grid does not show every instalment");
@@ -235,10 +258,10 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_RECEBER C WHERE C.DATA_CTR BETWEEN :INI AND :FIM ORDER BY C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR",
-                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela.BtnOkClick(); });
+                     {{"INI", pdb::Value::Date(hoje - 400)}, {"FIM", pdb::Value::Date(hoje)}}, primeira, pagina,
+                     [&] { tela.BtnOkClick(); });
         AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
@@ -283,23 +306,24 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_RECEBER R WHERE R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM"
                      " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR",
-                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela.BtnOkClick(); });
+                     {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}}, primeira, pagina,
+                     [&] { tela.BtnOkClick(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
+        const auto totaisEPiso = MelhoresAlternados(VezesDosTotais(vezes), [&] {
             tela.BtnOkClick();
             Pinta();
             AteOsTotais(tela);
-        });
-        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
-            LeAgregado(tdb.Db(),
-                       AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.COD_EMP + 0 = :CODEMP"),
-                       {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1},
-                        {"HOJE", pdb::Value::Date(hoje)}});
-        });
+        },
+            [&] {
+                LeAgregado(tdb.Db(),
+                           AgregadoAReceber("R.DTPAGTO_CTR + 0 IS NULL AND R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.COD_EMP + 0 = :CODEMP"),
+                           {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1},
+                            {"HOJE", pdb::Value::Date(hoje)}});
+            });
+        const double totais = totaisEPiso.first, pisoTotais = totaisEPiso.second;
         AlvoDosTotais(state, totais, primeira, pisoTotais);
         std::string liquidoTela = tela.LblLiquido->Caption();
         const double ms = ui::testing::MelhorDe(vezes, [&] {
@@ -371,9 +395,9 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
-                     {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela->BtnOkClick(); });
+        ContaPaginaEDados(state, tdb.Db(), "CONTAS_PAGAR C WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN ORDER BY C.DATA_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
+                     {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}}, primeira, pagina,
+                     [&] { tela->BtnOkClick(); });
         AlvoDaPagina(state);
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
@@ -413,23 +437,24 @@ void BM_ConsultaPagar(benchmark::State& state) {
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         if (pagina >= total) state.SkipWithError("the first page read the whole period");
-        ui::testing::ContaPisoDaPaginaDe(state, tdb.Db(),
+        ContaPaginaEDados(state, tdb.Db(),
                      "CONTAS_PAGAR C WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP + 0 IS NULL"
                      " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
-                     {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina, kVezesDoAlvo);
-        ContaDados(state, [&] { tela->BtnOkClick(); });
+                     {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}}, primeira, pagina,
+                     [&] { tela->BtnOkClick(); });
         AlvoDaPagina(state);
-        const double totais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
+        const auto totaisEPiso = MelhoresAlternados(VezesDosTotais(vezes), [&] {
             tela->BtnOkClick();
             Pinta();
             while (tela->SomandoTotal()) Entrega();
-        });
-        const double pisoTotais = ui::testing::MelhorDe(VezesDosTotais(vezes), [&] {
-            LeAgregado(tdb.Db(),
-                       "SELECT SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR"
-                       " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL AND C.COD_EMP = :CODEMP",
-                       {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}});
-        });
+        },
+            [&] {
+                LeAgregado(tdb.Db(),
+                           "SELECT SUM(C.VALOR_CTP) FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR"
+                           " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL AND C.COD_EMP = :CODEMP",
+                           {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}});
+            });
+        const double totais = totaisEPiso.first, pisoTotais = totaisEPiso.second;
         AlvoDosTotais(state, totais, primeira, pisoTotais);
         const std::string totalTela = tela->LTotal->Caption();
         const double ms = ui::testing::MelhorDe(vezes, [&] {

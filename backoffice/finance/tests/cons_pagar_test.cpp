@@ -175,6 +175,12 @@ TEST_F(ConsPagar, ListsReadAsWantedMatchTheWholeReadsAndTheirTotals) {
         EXPECT_EQ(cons.TotalContas(fl), f::TotalConsPagar(todas, fl.pagas));
     }
     EXPECT_THROW(cons.ContasAoLer({false, D20, D1, 0, true, false}, cada), f::ErroFinanceiro);
+    EXPECT_THROW(cons.TotalContas({false, D20, D1, 0, true, false}), f::ErroFinanceiro);
+    // A user tied to no company: "Todas as Empresas" lists and adds up nothing.
+    f::ConsultaPagarService semEmpresas{tdb.Db(), 1, 9};
+    EXPECT_TRUE(semEmpresas.Contas(filtros[0]).empty());
+    EXPECT_EQ(semEmpresas.TotalContas(filtros[0]), Currency());
+    EXPECT_EQ(le(semEmpresas.ContasAoLer(filtros[0], cada)), std::vector<std::string>{});
 }
 
 // The lists name their rows by key as they are fetched; without foreign keys a
@@ -214,9 +220,29 @@ TEST_F(ConsPagar, ListsLeaveOutRowsWithoutTheirSupplierAsTheJoinDid) {
         {{K::Codigo, D1, D20, "6", 0, true, false}, "C.COD_CPT = 6"},
         {{K::NumeroDocumento, D1, D20, "SEM FORN", 0, true, false}, "C.NUM_DOC_CTP = 'SEM FORN'"},
     };
+    // The screens read with kept statements, the names looked up by key once a
+    // search: the joins' texts (an unknown key empty), a rename seen by the next search.
+    pdb::Transaction trLista(tdb.Db(), pdb::Isolation::ReadOnlyCommitted);
+    pdb::Query lista(tdb.Db(), trLista), empresas(tdb.Db(), trLista), classe(tdb.Db(), trLista), centro(tdb.Db(), trLista);
+    pdb::MemDataSet ds;
+    ds.AddFieldDef("C", pdb::DataType::String);
+    f::ConsultaPagarService::ListaMantida m{lista, [&] { ds.Close(); }, &empresas, &classe, &centro};
+    std::vector<f::ContaPagar> vistas;
+    auto cada = [&](f::ContaPagar c, std::vector<pdb::Value>& row) {
+        row[0] = pdb::Value(std::to_string(c.codCpt));
+        vistas.push_back(std::move(c));
+    };
+    auto naTela = [&](std::unique_ptr<pdb::QuerySource> fonte) {
+        vistas.clear();
+        ds.Fill(std::move(fonte));
+        ds.FillAll();
+        return vistas;
+    };
     for (const auto& [fl, where] : lancamentos) {
         SCOPED_TRACE(where);
-        EXPECT_EQ(linhas(cons.Lancamentos(fl)), linhas(antes(where, where.find(":I") == std::string::npos ? pdb::Binds{} : periodo)));
+        const auto esperadas = linhas(antes(where, where.find(":I") == std::string::npos ? pdb::Binds{} : periodo));
+        EXPECT_EQ(linhas(cons.Lancamentos(fl)), esperadas);
+        EXPECT_EQ(linhas(naTela(cons.LancamentosAoLer(fl, cada, &m))), esperadas);
     }
     const std::pair<f::FiltroConsPagar, std::string> contas[] = {
         {{false, D1, D20, 0, true, false},
@@ -231,8 +257,20 @@ TEST_F(ConsPagar, ListsLeaveOutRowsWithoutTheirSupplierAsTheJoinDid) {
         const auto esperadas = antes(where, periodo);
         EXPECT_FALSE(esperadas.empty());
         EXPECT_EQ(linhas(cons.Contas(fl)), linhas(esperadas));
+        EXPECT_EQ(linhas(naTela(cons.ContasAoLer(fl, cada, &m))), linhas(esperadas));
         EXPECT_EQ(cons.TotalContas(fl), f::TotalConsPagar(esperadas, fl.pagas));
     }
+    const auto& [pagas, ondePagas] = contas[1];
+    Sql("UPDATE CENTRO_CUSTO SET DESCRICAO = 'ALUGUEL DA LOJA', CONTA = '101002' WHERE CODIGO = 5");
+    Sql("UPDATE CLASSIFICACAO_CONTAS_PAGAR SET DESCRICAO = 'OUTRA' WHERE CODIGO = 1");
+    const auto renomeadas = linhas(naTela(cons.ContasAoLer(pagas, cada, &m)));
+    EXPECT_EQ(renomeadas, linhas(antes(ondePagas, periodo)));
+    EXPECT_NE(std::find_if(renomeadas.begin(), renomeadas.end(),
+                           [](const std::string& l) {
+                               return l.rfind("2/1 ", 0) == 0 && l.find(" OUTRA ALUGUEL DA LOJA 101002") != std::string::npos;
+                           }),
+              renomeadas.end());
+    ds.Close();
 }
 
 TEST_F(ConsPagar, TheCancellationEmptiesOnlyAStillPaidInstalmentAndAsksItsRight) {

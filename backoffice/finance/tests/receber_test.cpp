@@ -332,6 +332,14 @@ protected:
         EXPECT_TRUE(res.ok) << res.mensagem;
         return r.codigo;
     }
+    // Customer 10's open list read whole into `lista`, in `tr`: its count of rows.
+    std::size_t ListaDoCliente(pdb::Transaction& tr, pdb::MemDataSet& lista) {
+        f::Recebimento rec(tdb.Db(), 1, 1, 1);
+        f::FiltroAReceber filtro;
+        filtro.codCli = 10;
+        filtro.dataJuros = hoje;
+        return rec.BuscaAReceber(tr, lista, filtro).size();
+    }
     f::PedidoBaixa Pedido(const char* recebido) {
         f::Recebimento rec(tdb.Db(), 1, 4, 1);
         f::FiltroAReceber filtro;
@@ -417,6 +425,72 @@ TEST_F(Receber, OpenListComputesInterestPerRowWithEachCompanysRate) {
     filtro.documento = "DOC 7";
     EXPECT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 2u);
     tr.Commit();
+}
+
+// The padded instalment and the days late are worked out as each row is read:
+// the engine's LPAD and date difference of the same row, for every width of
+// the number (a longer one cut) and a due date past, today and ahead.
+TEST_F(Receber, OpenListPadsTheInstalmentAndCountsTheDaysLateAsTheEngineDoes) {
+    for (auto [parcela, dias] : {std::pair{1, -10}, {12, 0}, {12345, 5}, {123456, -45}, {7, 31}}) Parcela("10", dias, parcela);
+    pdb::Transaction tr(tdb.Db());
+    pdb::MemDataSet lista;
+    ASSERT_EQ(ListaDoCliente(tr, lista), 5u);
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        const std::string cod = lista.FieldByName("COD_CTR").AsString();
+        SCOPED_TRACE(cod);
+        EXPECT_EQ(lista.FieldByName("PARC").AsString(),
+                  Str("SELECT LPAD(CAST(PARCELA_CTR AS VARCHAR(10)), 5, '0') FROM CONTAS_RECEBER WHERE COD_CTR = " + cod));
+        EXPECT_EQ(lista.FieldByName("DIAS_ATRASO").AsInteger(),
+                  Int("SELECT CURRENT_DATE - VENCTO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = " + cod));
+    }
+    tr.Commit();
+}
+
+// The sale type's name is looked up once per type in a search: the outer
+// joins' name for a sale of a known type, none for an unknown type, a sale
+// without one or no sale; a rename is seen by the next search.
+TEST_F(Receber, OpenListNamesTheSaleTypeAsTheJoinsDid) {
+    Sql("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV) VALUES (2, '30 DIAS', 1)");
+    const std::pair<int, const char*> vendas[] = {{41, "1"}, {42, "2"}, {43, "99"}, {44, "NULL"}, {45, "2"}};
+    for (auto [ven, tpv] : vendas) {
+        Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, COD_CAI, DATA_HORA_VEN, COD_TPV, DESC_PESSOA_AUTORIZADA) VALUES (" +
+            std::to_string(ven) + ", 1, CURRENT_DATE, 1, CURRENT_TIMESTAMP, " + tpv + ", 'AUTORIZOU " + std::to_string(ven) + "')");
+        Sql("UPDATE CONTAS_RECEBER SET COD_VENDA = " + std::to_string(ven) + " WHERE COD_CTR = " +
+            std::to_string(Parcela("10", ven - 50)));
+    }
+    Parcela("10", 3);  // no sale
+    auto nomes = [&] {
+        pdb::Transaction tr(tdb.Db());
+        pdb::MemDataSet lista;
+        EXPECT_EQ(ListaDoCliente(tr, lista), 6u);
+        std::vector<std::string> v;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            v.push_back(lista.FieldByName("COD_CTR").AsString() + " " + lista.FieldByName("NOME_TPV").AsString() + "|" +
+                        lista.FieldByName("DESC_PESSOA_AUTORIZADA").AsString() + "|" +
+                        (lista.FieldByName("NOME_TPV").IsNull() ? "null" : "set"));
+        tr.Commit();
+        return v;
+    };
+    auto pelaJuncao = [&] {
+        std::vector<std::string> v;
+        pdb::Query q(tdb.Db());
+        q.SetSQL("SELECT R.COD_CTR, TV.NOME_TPV, VE.DESC_PESSOA_AUTORIZADA FROM CONTAS_RECEBER R "
+                 "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV "
+                 "ORDER BY R.COD_CLI, R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR");
+        for (q.Open(); !q.Eof(); q.Next())
+            v.push_back(q.Fields(0).AsString() + " " + q.Fields(1).AsString() + "|" + q.Fields(2).AsString() + "|" +
+                        (q.Fields(1).IsNull() ? "null" : "set"));
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    };
+    EXPECT_EQ(nomes(), pelaJuncao());
+    Sql("UPDATE TIPO_VENDA SET NOME_TPV = '30 DIAS CORRIDOS' WHERE COD_TPV = 2");
+    const auto renomeados = nomes();
+    EXPECT_EQ(renomeados, pelaJuncao());
+    EXPECT_EQ(std::count_if(renomeados.begin(), renomeados.end(),
+                            [](const std::string& l) { return l.find(" 30 DIAS CORRIDOS|") != std::string::npos; }),
+              2);
 }
 
 // The lookup names its rows by key as they are fetched; without foreign keys
