@@ -53,14 +53,22 @@ function(mv_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# mv_test_flags(<target>): a test program's own sources at -O1 in a release
+# mv_test_flags(<target>): a test program's own sources at -O0 in a release
 # build. The libraries it links keep the configuration's level (the demo's
 # build shares their objects); the tests' own code, assertions and fixtures,
-# gains little from -O3 and costs about a third more to compile.
+# runs little of a test's time and costs about a fifth more to compile at -O1.
+# A test program whose own code is the time it runs is named in MV_TEST_O1.
+set(MV_TEST_O1 "" CACHE STRING "Test programs whose own sources build at -O1")
 function(mv_test_flags target)
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    target_compile_options(${target} PRIVATE -O1)
+    if(target IN_LIST MV_TEST_O1)
+      target_compile_options(${target} PRIVATE -O1)
+    else()
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
   endif()
+  # A unity build batches a test program's sources by MV_UNITY_TEST_BATCH.
+  set_property(TARGET ${target} PROPERTY MV_TEST_PROGRAM ON)
 endfunction()
 
 # mv_test(<target> SOURCES ... [DEPS ...] [ENV ...] [SUITES ...])

@@ -14,13 +14,13 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoAcerto = {};
 
 const char* kAcerto = R"(\| TFrmAcertoEstoque[^\n]*\[active\])";
 
 TEST_F(ShopDay, AcertoDeEstoquePelasConsultasDosCampos) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoAcerto, {&ret});
     const Rows agua = Sql(st, "SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string codAgua = agua.empty() ? std::string("?") : agua[0][0];
     const double antes = Estoque(st, codAgua);

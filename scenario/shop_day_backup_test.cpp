@@ -14,11 +14,11 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoBackup = {};
 
 TEST_F(ShopDay, BackupDoDiaPelaRetaguarda) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoBackup, {&ret});
     const std::string pasta = st.Data() + "BackupDoDia";
 
     steps.Run("backup do dia: entrar", [&] { EntraNaRetaguarda(st, ret); });

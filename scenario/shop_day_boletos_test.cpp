@@ -28,7 +28,7 @@ namespace {
 using boleto::testing::DigitoBradesco;
 using boleto::testing::DigitoGeralConfere;
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoBoletos = {};
 
 std::string Comando(const std::string& command) {
     std::array<char, 4096> buf{};
@@ -42,7 +42,7 @@ std::string Comando(const std::string& command) {
 
 TEST_F(ShopDay, RetaguardaBoletos) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoBoletos, {&ret});
     // The instalments the demo's boletos belong to, by nosso número.
     const Rows parcelas = Sql(st, "SELECT B.NOSSO_NUMERO, B.COD_CTR FROM BOLETOS B WHERE B.COD_CLI = 53 ORDER BY B.COD");
 

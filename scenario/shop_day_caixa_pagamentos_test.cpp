@@ -16,11 +16,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoCaixaPagamentos = {};
 
 TEST_F(ShopDay, ClienteEmDinheiroComCartaoAMaisFechaComTroco) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoCaixaPagamentos, {&pdv});
     const std::string antes = Sql(st, "SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS").at(0).at(0);
     steps.Run("mistura: o caixa aberto e a cliente 3 pelo F11", [&] {
         AbreOCaixa(st, pdv);
@@ -88,7 +88,7 @@ TEST_F(ShopDay, ClienteEmDinheiroComCartaoAMaisFechaComTroco) {
 
 TEST_F(ShopDay, CartaoTEFNaImpressoraDeRecibos) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoCaixaPagamentos, {&pdv});
     const std::string antes = Sql(st, "SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS").at(0).at(0);
 
     steps.Run("recibos: o configurador da estação escolhe a impressora de recibos", [&] {

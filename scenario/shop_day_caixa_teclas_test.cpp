@@ -13,7 +13,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoCaixaTeclas = {};
 
 const char* kResumo = R"(^window [^\n]*\| TFrmConsVendasCaixa[^\n]*\[active\])";
 const char* kFechamento = R"(^window [^\n]*\| TFrmFechamento[^\n]*\[active\])";
@@ -21,7 +21,7 @@ const char* kMenuFiscal = R"(^window [^\n]*\| TFrmMenuFiscal[^\n]*\[active\])";
 
 TEST_F(ShopDay, JanelasDoCaixaPorTeclas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoCaixaTeclas, {&pdv});
 
     steps.Run("caixa: aberto, na janela principal", [&] {
         AbreOCaixa(st, pdv);

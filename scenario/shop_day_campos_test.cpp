@@ -17,11 +17,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoCampos = {};
 
 TEST_F(ShopDay, RetaguardaCamposPropostos) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoCampos, {&ret});
 
     steps.Run("campos: entrar", [&] {
         EntraNaRetaguarda(st, ret);

@@ -16,7 +16,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoCartaoSemTef = {};
 
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
@@ -29,7 +29,7 @@ std::string NaLeitura(const std::string& text, const std::string& inicio) {
 
 TEST_F(ShopDay, VendaNoCartaoSemTEFComNFCeELeituraX) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoCartaoSemTef, {&pdv});
     const Rows tef = Sql(st, "SELECT TEF_CAI FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
     ASSERT_EQ(tef.at(0).at(0), "S") << "the demo's register has card payments on";
     const std::string antes = Sql(st, "SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS").at(0).at(0);

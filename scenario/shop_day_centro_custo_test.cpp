@@ -14,11 +14,11 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoCentroCusto = {};
 
 TEST_F(ShopDay, RetaguardaLancamentoComCentroDeCusto) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoCentroCusto, {&ret});
 
     steps.Run("centro de custo: entrada e o plano de centros", [&] {
         EntraNaRetaguarda(st, ret);

@@ -28,7 +28,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoConfig = {};
 
 // ---- configuration tool (MVVelkastoConfigNew) ----
 // From the password page to the printer page of register `caixa`: the
@@ -49,7 +49,7 @@ void AteAPaginaDaImpressora(Steps& steps, std::unique_ptr<Program>& cfg, const s
 TEST_F(ShopDay, FerramentaDeConfiguracao) {
     Station& st = *station_;
     std::unique_ptr<Program> cfg;
-    Steps steps(kAindaNao, {&cfg});
+    Steps steps(kAindaNaoConfig, {&cfg});
     steps.Run("configurador: abre na página da senha", [&] {
         cfg = std::make_unique<Program>(st, "MVVelkastoConfigNew");
         Espera(*cfg, R"(window Configurador MVPDV \| [^\n]*TfrmPrincipal[^\n]*\[active\])", "the tool's window");
@@ -243,7 +243,7 @@ private:
 // point of sale then starts on it, opens the day and sells a coupon there.
 TEST_F(ShopDay, FerramentaDeConfiguracaoComImpressoraFiscal) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
+    Steps steps(kAindaNaoConfig);
     std::unique_ptr<Program> cfg;
     ImpressoraNaPorta impressora;
     steps.SetContext([&] {

@@ -13,7 +13,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoConsultas = {};
 
 // "1234,50" as the look-up shows it: "1.234,50".
 std::string ComMilhar(std::string v) {
@@ -23,7 +23,7 @@ std::string ComMilhar(std::string v) {
 
 TEST_F(ShopDay, RetaguardaConsultaPagarERelatorioEstoque) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoConsultas, {&ret});
 
     // What the look-up must total, read while no program holds the database.
     Rows t;

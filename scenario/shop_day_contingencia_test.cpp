@@ -14,7 +14,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoContingencia = {};
 
 
 // The station's server: the sale's row is read while the point of sale runs.
@@ -50,7 +50,7 @@ std::string TextoDoPdf(const std::string& pdf) {
 
 TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoContingencia, {&pdv});
     const Rows produto = Sql(st, "SELECT TRIM(CODIGO_BARRA_PRO), TRIM(NOME_PRO) FROM PRODUTO WHERE COD_PRO = 2701");
     std::string venda, chave;
 

@@ -15,11 +15,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoCozinhaAoVivo = {};
 
 TEST_F(ShopDayServidor, CozinhaAoVivo) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
+    Steps steps(kAindaNaoCozinhaAoVivo);
     std::unique_ptr<Program> coz;
     steps.SetContext([&] {
         std::string s;

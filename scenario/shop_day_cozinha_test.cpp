@@ -12,14 +12,14 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoCozinha = {};
 
 // ---- Kitchen monitor (MVVuzuDedovuv): the order grid of the demo's
 // kitchen, its settings written on the first start, and its end on SIGTERM.
 TEST_F(ShopDay, Cozinha) {
     Station& st = *station_;
     std::unique_ptr<Program> coz;
-    Steps steps(kAindaNao, {&coz});
+    Steps steps(kAindaNaoCozinha, {&coz});
     steps.Run("cozinha: a grade do local COZINHA", [&] {
         coz = std::make_unique<Program>(st, "MVVuzuDedovuv");
         Espera(*coz, "COZINHA", "the print location's name as the title");

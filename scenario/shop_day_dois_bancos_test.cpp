@@ -31,7 +31,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoDoisBancos = {};
 
 // The lines of a remittance file (CR LF).
 std::vector<std::string> LinhasDe(const std::string& caminho) {
@@ -58,7 +58,7 @@ std::string CaminhoGerado(const std::string& caixas) {
 
 TEST_F(ShopDay, RetaguardaDoisBancos) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoDoisBancos, {&ret});
 
     // The shop's second bank, entered before the day: Banco do Brasil, its agreement and variação,
     // CNAB 240, the same CNPJ; four open instalments of the late customer with its boletos 1 to 4.
@@ -305,7 +305,7 @@ std::thread MataAoPorOArquivo(int pid, const std::string& pasta, const std::stri
 // twice, no remittance left stuck.
 TEST_F(ShopDay, RetaguardaDoisBancosNumerosERemessas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoDoisBancos, {&ret});
     auto conta = [&](const std::string& sql) {
         const Rows r = Sql(st, sql);
         return r.size() == 1 ? r[0][0] : std::string("?");

@@ -24,12 +24,12 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoEntregaTaxa = {};
 
 TEST_F(ShopDay, EntregaComTaxaPagaEAutorizada) {
     Station& st = *station_;
     std::string conta, chave;
-    Steps steps(kAindaNao, {&pdv, &ret});
+    Steps steps(kAindaNaoEntregaTaxa, {&pdv, &ret});
 
     steps.Run("entrega: delivery e taxa nas configurações da retaguarda", [&] {
         EntraNaRetaguarda(st, ret);

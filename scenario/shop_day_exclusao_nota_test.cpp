@@ -14,11 +14,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoExclusaoNota = {};
 
 TEST_F(ShopDay, RetaguardaNotaSemTransportadoraExcluidaInteira) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoExclusaoNota, {&ret});
     const auto linhas = [&] { return Sql(st, "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL").at(0).at(0); };
     const auto notas = [&] { return Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL").at(0).at(0); };
     const std::string linhasAntes = linhas(), notasAntes = notas();

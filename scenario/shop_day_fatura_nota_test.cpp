@@ -15,11 +15,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoFaturaNota = {};
 
 TEST_F(ShopDay, RetaguardaFaturaDaNotaExcluidaEGeradaDeNovo) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoFaturaNota, {&ret});
     const std::string barras = BarrasDaNota(st);
     const Rows antes = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER");
 

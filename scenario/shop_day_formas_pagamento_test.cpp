@@ -14,11 +14,11 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoFormasPagamento = {};
 
 TEST_F(ShopDay, RetaguardaFormaDePagamentoComContaNaSegundaAba) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
+    Steps steps(kAindaNaoFormasPagamento);
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
 

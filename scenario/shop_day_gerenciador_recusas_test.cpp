@@ -14,7 +14,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoGerenciadorRecusas = {};
 
 const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
 
@@ -30,7 +30,7 @@ std::string Recusa(Program& p, const std::string& botao, const std::string& text
 
 TEST_F(ShopDay, GerenciadorRecusaEnvioEImpressaoDoNumeroInutilizado) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoGerenciadorRecusas, {&pdv});
     const std::string serie = "1", numero = "91";
     Expect(Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE NFCE_NUM = 91 AND NFCE_SERIE = 1")[0][0] == "0", "number 91 free");
     const std::regex linha("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|");

@@ -15,14 +15,14 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoHotelDesconto = {};
 
 const char* kQuartos = R"(\| TFrmMesas[^\n]*\[active\])";
 const char* kFechamento = R"(\| TfrmFechamentoHotel[^\n]*\[active\])";
 
 TEST_F(ShopDay, HotelDescontoDoFechamentoEscESair) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoHotelDesconto, {&pdv});
     std::string conta;
     auto desconto = [&] { return Sql(st, "SELECT CAST(COALESCE(DESCONTO, 0) * 100 AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + conta); };
 

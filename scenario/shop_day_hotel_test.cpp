@@ -20,7 +20,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoHotel = {};
 
 const char* kTelaQuartos = R"(\| TFrmMesas[^\n]*\[active\])";
 
@@ -39,7 +39,7 @@ void AteAJanela(Program& pdv, const std::string& janela, const std::string& what
 
 TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoHotel, {&pdv});
     const std::string minibar = "2702";
     double precoMinibar = 0;
 

@@ -13,11 +13,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoImei = {};
 
 TEST_F(ShopDay, VendaComIMEISaiComNFCe) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoImei, {&pdv});
     const std::string antes = Sql(st, "SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS").at(0).at(0);
 
     steps.Run("imei: Ctrl+M, a água e o IMEI na sua janela", [&] {

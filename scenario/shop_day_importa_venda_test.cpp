@@ -22,7 +22,7 @@ namespace {
 
 namespace sys = platform::sys;
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoImportaVenda = {};
 
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kImporta = R"(\| TfrmImportaVenda[^\n]*\[active\])";
@@ -37,7 +37,7 @@ const char* kArquivo =
 
 TEST_F(ShopDay, VendaImportadaPeloCaixaSaiComNFCe) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoImportaVenda, {&pdv});
     // The demo station's sale-file folder (PastaArqVendas).
     const std::string pasta = st.Home() + "Vendas/";
     const std::string arquivo = pasta + "pedido88.txt";

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoIntegradorVendas = {};
 
 
 // Until the file is gone (taken up by an integrator's cycle) or there.
@@ -44,7 +44,7 @@ std::string LinhaProduto(const std::map<int, std::string>& campos) {
 TEST_F(ShopDay, IntegradorProdutoVendido) {
     Station& st = *station_;
     std::unique_ptr<Program> p;
-    Steps steps(kAindaNao, {&p});
+    Steps steps(kAindaNaoIntegradorVendas, {&p});
     const std::string pasta = st.Home() + "Integracao/";
     const std::string codigo = "9601", nome = "SUCO DE UVA INTEGRADO 1L", barras = Ean13("789000009601");
     std::string venda;

@@ -15,13 +15,13 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoInutilizacao = {};
 
 const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
 
 TEST_F(ShopDay, InutilizacaoDeNumero) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoInutilizacao, {&pdv});
     // A number of the register's series that no sale of the demo has.
     const std::string serie = "1", numero = "90";
     const Rows cnpj = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");

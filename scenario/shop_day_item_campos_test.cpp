@@ -14,14 +14,14 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoItemCampos = {};
 
 const char* kCancelaItem = R"(^window [^\n]*\| TFrmCancelaItem[^\n]*\[active\])";
 const char* kArroz = "7896006711117";  // 27,90
 
 TEST_F(ShopDay, PdvCamposDoItemPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoItemCampos, {&pdv});
 
     steps.Run("campos: F8 e F7 dizem o tipo do desconto", [&] {
         AbreOCaixa(st, pdv);

@@ -15,11 +15,11 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoLancamentos = {};
 
 TEST_F(ShopDay, RetaguardaLancamentosAMao) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoLancamentos, {&ret});
     const auto vence = platform::sys::IncDay(platform::sys::Date(), 30);
 
     Rows antes;

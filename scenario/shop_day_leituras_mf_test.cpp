@@ -15,11 +15,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoLeiturasMf = {};
 
 TEST_F(ShopDay, LeiturasDaMemoriaFiscalPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoLeiturasMf, {&pdv});
 
     steps.Run("leituras: Alt+M na entrada abre o menu fiscal", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

@@ -18,7 +18,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoLeituras = {};
 
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
@@ -44,7 +44,7 @@ void ConfereTotais(const std::string& t, const std::string& qual, double vendido
 
 TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoLeituras, {&pdv});
     const Rows produtos = Sql(st,
                               "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "
                               "PRODUTO_PESADO_PRO = 'N' AND CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 "

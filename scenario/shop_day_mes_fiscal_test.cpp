@@ -31,7 +31,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoMesFiscal = {};
 
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
@@ -149,7 +149,7 @@ TEST_F(ShopDay, MesFiscalNosArquivosDoMes) {
         GTEST_SKIP() << "the month's files are of a closed month; run on its last day "
                         "(scenario_shop_day_fimdomes.MesFiscalNosArquivosDoMes)";
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe, &ret, &pdv});
+    Steps steps(kAindaNaoMesFiscal, {&nfe, &ret, &pdv});
     const Rows produtos = Sql(st,
                               "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "
                               "PRODUTO_PESADO_PRO = 'N' AND CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 "

@@ -14,11 +14,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoMesaBalanca = {};
 
 TEST_F(ShopDay, MesaComEtiquetaDeBalanca) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoMesaBalanca, {&pdv});
     // The demo reads price labels with a five-digit product code; the can of soda's price.
     const Rows balanca = Sql(st, "SELECT TAMANHO_CODIGO_BALANCA, PRECO_PESO_BALANCA FROM PARAMETROS WHERE COD_EMP = 1");
     ASSERT_EQ(balanca.size(), 1u);

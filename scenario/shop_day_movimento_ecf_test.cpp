@@ -13,11 +13,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoMovimentoEcf = {};
 
 TEST_F(ShopDay, MovimentoPorECFDoMenuFiscalNaEntrada) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoMovimentoEcf, {&pdv});
 
     steps.Run("movimento por ECF: Alt+M na entrada abre o menu fiscal", [&] {
         pdv = std::make_unique<Program>(st, "MVNFCe");

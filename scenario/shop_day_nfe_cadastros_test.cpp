@@ -16,11 +16,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoNfeCadastros = {};
 
 TEST_F(ShopDay, ProgramaNFeAbreOsCadastrosDoTipoDeVendaEDoFornecedorPelaNota) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe});
+    Steps steps(kAindaNaoNfeCadastros, {&nfe});
     steps.Run("mvnfe: F3 no tipo de venda da nota abre o cadastro e Esc volta a nota", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
         AteANotaNoMVNFe(*nfe);

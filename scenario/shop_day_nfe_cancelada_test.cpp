@@ -16,11 +16,11 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoNfeCancelada = {};
 
 TEST_F(ShopDay, NFeAPrazoCanceladaNoProgramaNFeESemCep) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe, &ret});
+    Steps steps(kAindaNaoNfeCancelada, {&nfe, &ret});
     const std::string barras = BarrasDaNota(st);
     const std::string cnpj = CnpjDaDemo(st);
     const Rows plano = Sql(st, "SELECT QTDPARCELAS_TPV FROM TIPO_VENDA WHERE COD_TPV = 3");

@@ -18,11 +18,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoNfe = {};
 
 TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe, &ret});
+    Steps steps(kAindaNaoNfe, {&nfe, &ret});
     // A product of the demo with its bar code, and the company's CNPJ, read before a program holds the database.
     const std::string barras = BarrasDaNota(st);
     const std::string cnpj = CnpjDaDemo(st);

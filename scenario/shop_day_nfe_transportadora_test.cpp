@@ -15,13 +15,13 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoNfeTransportadora = {};
 
 const char* kNome = "TRANSPORTES DO DIA";
 
 TEST_F(ShopDay, ProgramaNFeCadastraATransportadoraPelaNota) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe});
+    Steps steps(kAindaNaoNfeTransportadora, {&nfe});
     steps.Run("mvnfe: F3 na transportadora da nota abre o cadastro e grava", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
         AteANotaNoMVNFe(*nfe);

@@ -24,7 +24,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoNotaIpi = {};
 
 // What the first <tag> in `xml` holds (its text, or its elements).
 std::string Tag(const std::string& xml, const std::string& tag) {
@@ -57,7 +57,7 @@ void FechaDanfeENota(Program& ret, const std::string& foto) {
 
 TEST_F(ShopDay, NotaComIpiEDescontoIgualNaNotaNoLivroENoDocumento) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoNotaIpi, {&ret});
     const std::string barras = BarrasDaNota(st);
     const std::string pasta = PastaAutorizadas(st, CnpjDaDemo(st));
 

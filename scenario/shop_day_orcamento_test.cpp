@@ -15,7 +15,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoOrcamento = {};
 
 const char* kOrcamento = R"(^window [^\n]*\| TFrmDavOrcamento[^\n]*\[active\])";
 
@@ -28,7 +28,7 @@ std::string UltimoOrcamento(const Station& st) {
 
 TEST_F(ShopDay, OrcamentoGravadoAoSairDoTipoDeVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoOrcamento, {&pdv});
 
     steps.Run("orçamento: o cabeçalho gravado ao sair do tipo de venda", [&] {
         AbreOCaixa(st, pdv);

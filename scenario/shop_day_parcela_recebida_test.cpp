@@ -22,7 +22,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoParcelaRecebida = {};
 
 // The code and number of the invoice just typed (the newest one).
 void CodigoENumero(Station& st, std::string& cod, std::string& numero) {
@@ -63,7 +63,7 @@ std::string Parcelas(Station& st, const std::string& codNf) {
 
 TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoParcelaRecebida, {&ret});
     const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
 
@@ -106,7 +106,7 @@ TEST_F(ShopDay, NotaComParcelaRecebidaCanceladaNaRetaguardaMantemORecebimento) {
 
 TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe, &ret});
+    Steps steps(kAindaNaoParcelaRecebida, {&nfe, &ret});
     const std::string barras = BarrasDaNota(st);
     const std::string cnpj = CnpjDaDemo(st);
     const std::string pasta = PastaAutorizadas(st, cnpj);
@@ -167,7 +167,7 @@ TEST_F(ShopDay, NFeComParcelaRecebidaCanceladaNoProgramaNFeMantemORecebimento) {
 
 TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe, &ret});
+    Steps steps(kAindaNaoParcelaRecebida, {&nfe, &ret});
     const std::string barras = BarrasDaNota(st);
     std::string cod, numero;
     const auto restos = [&] {
@@ -222,7 +222,7 @@ TEST_F(ShopDay, ProgramaNFeExcluiANotaEGravarNadaEscreve) {
 // generated, and the map deleted: its book record goes with it.
 TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoParcelaRecebida, {&ret});
     std::string mapa;
     const auto livro = [&] {
         const Rows r = Sql(st, "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_MAPA_RESUMO = :M", {{"M", mapa}});
@@ -298,7 +298,7 @@ TEST_F(ShopDay, MapaResumoExcluidoComSeuLivro) {
 // (purpose 4) referencing that note, and it is authorised.
 TEST_F(ShopDay, NotaDeDevolucaoDeOutrasEntradas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoParcelaRecebida, {&ret});
     const Rows tipo = Sql(st, "SELECT COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' AND CFOP_ESTADO_TRIBUTADO = 1202");
     const std::string cnpj = CnpjDaDemo(st);
     const std::string pasta = PastaAutorizadas(st, cnpj);

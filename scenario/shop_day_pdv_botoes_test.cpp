@@ -13,13 +13,13 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoPdvBotoes = {};
 
 const char* kConsumidor = R"(^window [^\n]*\| TFrmDadosClienteECF[^\n]*\[active\])";
 
 TEST_F(ShopDay, PdvBotoesDaTelaEConsumidorNoInicioDaVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoPdvBotoes, {&pdv});
 
     steps.Run("botões: o caixa aberto, o menu DAV pelo botão", [&] {
         AbreOCaixa(st, pdv);

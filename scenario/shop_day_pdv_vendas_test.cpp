@@ -16,7 +16,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoPdvVendas = {};
 
 const char* kCheckout = R"(^window [^\n]*\| TFrmFechaVenda[^\n]*\[active\])";
 const char* kCola = "7894900011517";   // 4,50, on promotion at 3,99
@@ -59,7 +59,7 @@ Rows UltimaVendaCom(const Station& st, const std::string& barras) {
 
 TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoPdvVendas, {&pdv});
 
     steps.Run("pré-venda: o caixa aberto", [&] {
         AbreOCaixa(st, pdv);
@@ -112,7 +112,7 @@ TEST_F(ShopDay, PdvPreVendaComPromocaoVendidaInteira) {
 
 TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoPdvVendas, {&pdv});
     const Rows precos = Sql(st, "SELECT VALOR_PRO, PRECO_PRAZO_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
 
     steps.Run("F11: o caixa aberto", [&] {
@@ -151,7 +151,7 @@ TEST_F(ShopDay, PdvF11SemConfirmarVendeAVista) {
 
 TEST_F(ShopDay, PdvNFCeRecusadaNaoVaiParaContingencia) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoPdvVendas, {&pdv});
     std::string vistas;
 
     steps.Run("recusa: a IE da empresa com o dígito errado", [&] {
@@ -212,7 +212,7 @@ void ConfereLeitura(const std::string& t, const std::string& qual, double vendid
 
 TEST_F(ShopDayPdvServidor, PdvLeiturasComNFCeCanceladaNoDia) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoPdvVendas, {&pdv});
     const char* kArroz = "7896006711117";
     const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
     double cancelado = 0;

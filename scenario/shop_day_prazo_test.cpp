@@ -17,11 +17,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoPrazo = {};
 
 TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoPrazo, {&ret});
     // The demo's term customer and the 30-day sale type, read before the program holds the database.
     const Rows cli = Sql(st, "SELECT FIRST 1 COD_CLI FROM CLIENTE WHERE TIPO_CREDITO_CLI = 'PR' AND BLOQUEADO_CLI = 'N' "
                              "AND NOME_CLI = 'MARIA APARECIDA DOS SANTOS'");

@@ -16,7 +16,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoPrecosProgramados = {};
 
 const char* kManutencao = R"(\| TFrmAlteraPreco[^\n]*\[active\])";
 const char* kAlteraPreco = R"(window Altera Preço[^\n]*\[active\])";
@@ -30,7 +30,7 @@ Rows Precos(const Station& st, const char* barra) {
 
 TEST_F(ShopDay, PrecosProgramadosMarcadosNaRetaguarda) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoPrecosProgramados, {&ret});
     const Rows agua = Precos(st, kAgua), cola = Precos(st, kCola);
 
     // The product found by name in the maintenance list, its price change opened with Enter,
@@ -83,7 +83,7 @@ TEST_F(ShopDay, PrecosProgramadosMarcadosNaRetaguarda) {
 
 TEST_F(ShopDay, PromocaoComDataImpossivelFechadaPorEsc) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoPrecosProgramados, {&ret});
     const char* registro = R"(\| TFrmCadPromocao[^\n]*\[active\])";
     steps.Run("promoção: 31/02 no início e Esc", [&] {
         EntraNaRetaguarda(st, ret);

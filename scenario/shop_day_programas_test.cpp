@@ -15,14 +15,14 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoProgramas = {};
 
 // The updater under "AUTO": the backup, the comparison with the reference
 // shipped beside it (the same structure), the version row, and its own end.
 TEST_F(ShopDay, Atualizador) {
     Station& st = *station_;
     std::unique_ptr<Program> atu;
-    Steps steps(kAindaNao, {&atu});
+    Steps steps(kAindaNaoProgramas, {&atu});
     int versoes = 0;
     steps.Run("atualizador: versões antes", [&] { versoes = std::stoi(Sql(st, "SELECT COUNT(*) FROM VERSAO")[0][0]); });
     steps.Run("atualizador: em AUTO termina sozinho", [&] {

@@ -14,7 +14,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoPromocao = {};
 
 const char* kRegistro = R"(\| TFrmCadPromocao[^\n]*\[active\])";
 
@@ -26,7 +26,7 @@ Rows PromocoesDaAgua(const Station& st) {
 
 TEST_F(ShopDay, PromocaoDaRetaguardaNaPreVendaDoCaixa) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv, &ret});
+    Steps steps(kAindaNaoPromocao, {&pdv, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string linha = R"(DBGrid1 \[\d+\*?\]: \d+ \| )" + (agua.empty() ? std::string("?") : agua[0][0]) + R"( \| )";
 

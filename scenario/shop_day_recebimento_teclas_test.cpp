@@ -18,7 +18,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoRecebimentoTeclas = {};
 
 std::string Dia(int mais, const char* formato) {
     return platform::sys::FormatDateTime(formato, platform::sys::IncDay(platform::sys::Date(), mais));
@@ -26,7 +26,7 @@ std::string Dia(int mais, const char* formato) {
 
 TEST_F(ShopDay, RetaguardaRecebimentoPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRecebimentoTeclas, {&ret});
     const std::string abertas = "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL";
     steps.Run("recebimento: entrar", [&] { EntraNaRetaguarda(st, ret); });
     steps.Run("recebimento: o cliente, Enter de campo em campo, os juros de outra data", [&] {

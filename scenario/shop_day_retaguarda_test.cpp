@@ -26,11 +26,11 @@ namespace {
 
 // Steps the tree cannot pass yet, each with what was seen (MV_SCENARIO_TODOS=1
 // runs them all and says which pass now); none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoRetaguarda = {};
 
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
     const double preco = 18.90, novoPreco = 21.90, compra = 24, custo = 9.5;
     // A supplier and an entry type of the demo, read before the program holds the database.
@@ -426,7 +426,7 @@ TEST_F(ShopDay, Retaguarda) {
 // the print locations seeded on opening and a quick-key group.
 TEST_F(ShopDay, RetaguardaEstacoes) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
 
     steps.Run("estações: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -492,7 +492,7 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
 // with its credit situation.
 TEST_F(ShopDay, RetaguardaClientes) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     const std::string nome = "CLIENTE CENARIO DA SILVA";
 
     steps.Run("clientes: entrar", [&] {
@@ -544,7 +544,7 @@ TEST_F(ShopDay, RetaguardaClientes) {
 // station's Report folder opens in the preview.
 TEST_F(ShopDay, RetaguardaExtrato) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("extrato: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -570,7 +570,7 @@ TEST_F(ShopDay, RetaguardaExtrato) {
 // give 305,00 pending, an average delay of 20 days and "NEGATIVADO".
 TEST_F(ShopDay, RetaguardaFichaCliente) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("ficha: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -597,7 +597,7 @@ TEST_F(ShopDay, RetaguardaFichaCliente) {
 // every band) at the highest band's 2 %; a second run writes nothing new.
 TEST_F(ShopDay, RetaguardaComissoes) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("comissões: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -629,7 +629,7 @@ TEST_F(ShopDay, RetaguardaComissoes) {
 // remittances of its issuer, and the open one takes the customer's free boleto.
 TEST_F(ShopDay, RetaguardaRemessas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
 
     std::string nomeRemessa;
     steps.Run("remessas: entrar", [&] {
@@ -722,7 +722,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
 // instalments are paid in the database.
 TEST_F(ShopDay, RetaguardaConvenio) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
 
     steps.Run("convênio: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -762,7 +762,7 @@ TEST_F(ShopDay, RetaguardaConvenio) {
 // cleared (every kind is listed) and the installation's template previews.
 TEST_F(ShopDay, RetaguardaEntradaSaida) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("registro de entradas e saídas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -784,7 +784,7 @@ TEST_F(ShopDay, RetaguardaEntradaSaida) {
 // two waters at the term price and the sale's totals; F12 closes it in cash.
 TEST_F(ShopDay, RetaguardaVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
 
     steps.Run("venda: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -851,7 +851,7 @@ TEST_F(ShopDay, RetaguardaVenda) {
 // and holds the 25 values.
 TEST_F(ShopDay, RetaguardaRelatorioVendas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     std::string arquivo;
     steps.Run("relatório de vendas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -890,7 +890,7 @@ TEST_F(ShopDay, RetaguardaRelatorioVendas) {
 // base, then a product of its standard contents typed in its items panel.
 TEST_F(ShopDay, RetaguardaFrigobar) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("frigobar: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -928,7 +928,7 @@ TEST_F(ShopDay, RetaguardaFrigobar) {
 // "Consultas > Diversas > Aniversariantes" on its first period (today).
 TEST_F(ShopDay, RetaguardaAniversariantes) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("aniversariantes: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -950,7 +950,7 @@ TEST_F(ShopDay, RetaguardaAniversariantes) {
 // order opened for the default customer and seller and saved.
 TEST_F(ShopDay, RetaguardaOrdemServico) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
 
     steps.Run("ordem de serviço: entrar", [&] {
         EntraNaRetaguarda(st, ret);
@@ -986,7 +986,7 @@ TEST_F(ShopDay, RetaguardaOrdemServico) {
 // done; the exits book of the day then previews.
 TEST_F(ShopDay, RetaguardaLivroSaidas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("livro de saídas: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -1027,7 +1027,7 @@ TEST_F(ShopDay, RetaguardaLivroSaidas) {
 // month not closed yet gives a file the box says is not fit to send.
 TEST_F(ShopDay, RetaguardaSpedFiscal) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     int a = 0, m = 0, d = 0;
     platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
     const auto ini = platform::sys::IncMonth(platform::sys::EncodeDate(a, m, 1), -1);
@@ -1071,7 +1071,7 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
 // no inventory today, so OK stops before any file with its message.
 TEST_F(ShopDay, RetaguardaSintegra) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoRetaguarda, {&ret});
     steps.Run("sintegra: entrar", [&] {
         EntraNaRetaguarda(st, ret);
     });
@@ -1096,7 +1096,7 @@ TEST_F(ShopDay, RetaguardaSintegra) {
 // and the invoice form from "Emissão de Nota Fiscal".
 TEST_F(ShopDay, ProgramaNFe) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe});
+    Steps steps(kAindaNaoRetaguarda, {&nfe});
     const auto entra = [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
         AteAEmpresa(*nfe);

@@ -15,14 +15,14 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoSangria = {};
 
 const char* kSangria = R"(^window [^\n]*\| TFrmEntradaValores[^\n]*\[active\])";
 const char* kConsulta = R"(^window [^\n]*\| TFrmConsVendas[^\n]*\[active\])";
 
 TEST_F(ShopDay, SangriaDoCaixaEConsultaDeVendas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoSangria, {&pdv});
     double total = 0;
 
     steps.Run("sangria: o caixa aberto e uma venda em dinheiro", [&] {

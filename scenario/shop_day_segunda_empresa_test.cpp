@@ -27,7 +27,7 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoSegundaEmpresa = {};
 
 // The second company's CNPJ: the station's store holds its certificate.
 const char* kCnpj = "33000167000101";
@@ -109,7 +109,7 @@ std::string NoRelatorioDeNotas(Program& p, const std::string& foto) {
 
 TEST_F(ShopDay, SegundaEmpresaCadastradaPelaJanela) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoSegundaEmpresa, {&ret});
     std::string emp, chave;
     // A supplier and an entry type of the demo, read before the program holds the database.
     const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");

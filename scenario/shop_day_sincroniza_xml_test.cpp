@@ -14,14 +14,14 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoSincronizaXml = {};
 
 const char* kMesas = R"(\| TFrmMesas[^\n]*\[active\])";
 const char* kPergunta = "Não foi encontrado nenhum XML na pasta do sistema deseja Sincronizar os XMLs?";
 
 TEST_F(ShopDay, SincronizacaoDeXMLsNaPrimeiraAberturaDasMesas) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoSincronizaXml, {&pdv});
     const std::string dovu = st.Home() + "dovuzazodav.ini";
     const auto chave = [&] {
         std::smatch m;

@@ -20,11 +20,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoSintegra = {};
 
 TEST_F(ShopDay, RetaguardaSintegraDoMes) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoSintegra, {&ret});
     const std::string arquivo = st.Data() + "Sintegra/sintegra.txt";
 
     steps.Run("sintegra do mês: entrar", [&] {

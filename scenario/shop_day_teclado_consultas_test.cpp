@@ -26,7 +26,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoTecladoConsultas = {};
 
 
 // Keys by their X names ("Tab", "Return", "F2", "Shift+Tab"): through the X
@@ -84,7 +84,7 @@ void PeloTeclado(Program& p, const Consulta& c) {
 
 TEST_F(ShopDay, RetaguardaConsultasPeloTeclado) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&nfe, &ret});
+    Steps steps(kAindaNaoTecladoConsultas, {&nfe, &ret});
     const Rows agua = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", kAgua}});
     const std::string codAgua = agua.empty() ? std::string("?") : agua[0][0];
     // The field before the text is the kind of search: its first kind, then down to "NOME"

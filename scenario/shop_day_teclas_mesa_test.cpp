@@ -17,11 +17,11 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoTeclasMesa = {};
 
 TEST_F(ShopDay, TeclasDaVendaEServicoDaMesa) {
     Station& st = *station_;
-    Steps steps(kAindaNao);
+    Steps steps(kAindaNaoTeclasMesa);
     std::unique_ptr<Program> ret, pdv;
     std::string conta;
     steps.SetContext([&] {

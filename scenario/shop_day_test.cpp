@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // Steps the tree cannot pass yet, each with what was seen; a line goes once
 // the flow it needs has landed (MV_SCENARIO_TODOS=1 runs them all and says
 // which pass now).
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoDia = {};
 
 struct Produto {
     std::string codigo, barras, nome, cupom;
@@ -153,7 +153,7 @@ void VendeCodigo(Program& pdv, const Produto& p) {
 
 TEST_F(ShopDay, PontoDeVenda) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&pdv});
+    Steps steps(kAindaNaoDia, {&pdv});
 
     const std::vector<Produto> produtos = Produtos(st, "N", 4);
     const std::vector<Produto> pesados = Produtos(st, "P", 1);

@@ -14,11 +14,11 @@
 namespace scenario {
 namespace {
 
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoVendaPrazo = {};
 
 TEST_F(ShopDay, RetaguardaVendaAPrazo) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoVendaPrazo, {&ret});
     const Rows cliente = Sql(st, "SELECT TRIM(NOME_CLI), TRIM(TIPO_CREDITO_CLI) FROM CLIENTE WHERE COD_CLI = 3");
     const Rows plano = Sql(st, "SELECT TRIM(NOME_TPV), QTDPARCELAS_TPV FROM TIPO_VENDA WHERE COD_TPV = 3");
     std::string total;

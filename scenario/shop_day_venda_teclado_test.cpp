@@ -18,7 +18,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+const std::map<std::string, std::string> kAindaNaoVendaTeclado = {};
 
 // `tecla` pressed (at most `vezes` times) until the control `nome` has the focus.
 void AteOFoco(Program& p, const std::string& tecla, const std::string& nome, const std::string& what, int vezes = 12) {
@@ -29,7 +29,7 @@ void AteOFoco(Program& p, const std::string& tecla, const std::string& nome, con
 
 TEST_F(ShopDay, RetaguardaVendaPeloTecladoAteANota) {
     Station& st = *station_;
-    Steps steps(kAindaNao, {&ret});
+    Steps steps(kAindaNaoVendaTeclado, {&ret});
     std::string venda, data;
 
     steps.Run("teclado: entrar", [&] { EntraNaRetaguarda(st, ret); });

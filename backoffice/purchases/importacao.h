@@ -80,7 +80,7 @@ struct DadosNotaXml {
 };
 
 // The working sets of the first document; `hoje` is the entry date.
-DadosNotaXml CarregaDadosNota(const fiscal::nfe::TNFe& nfe, TDateTime hoje);
+DadosNotaXml CarregaDadosNota(const ::fiscal::nfe::TNFe& nfe, TDateTime hoje);
 
 // The entry CFOP of a supplier's exit CFOP: a first digit 5 becomes 1, 6
 // becomes 2, the other three digits kept; any other throws

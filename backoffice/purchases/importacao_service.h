@@ -150,7 +150,7 @@ private:
 // Windows one mapped); ""
 // (the system's store) when unset.
 std::string RaizesConfiaveis();
-ConfirmacaoSefaz ConsultaNaSefaz(fiscal::nfe::TOrviNFe& componente, const std::string& xml, const std::string& chave);
+ConfirmacaoSefaz ConsultaNaSefaz(::fiscal::nfe::TOrviNFe& componente, const std::string& xml, const std::string& chave);
 
 // The generator's next value, raised above the table's highest key first
 // when it lags (keys written before it existed).

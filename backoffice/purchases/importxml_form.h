@@ -94,7 +94,7 @@ private:
     platform::db::Database& db_;
     ContextoImportacao ctx_;
     ImportacaoService servico_;
-    fiscal::nfe::TOrviNFe nfe_;
+    ::fiscal::nfe::TOrviNFe nfe_;
     DadosNotaXml dados_;
     std::string xml_;
     AssinaturaNota assinatura_;

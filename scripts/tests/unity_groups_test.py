@@ -28,11 +28,20 @@ NS_CONSTS = 'namespace devices {\nnamespace dev = platform::device;\nusing C = i
             'inline int Dobro(int a) { return 2 * a; }\n}\n'
 NS_CONSTS_OTHER = 'namespace devices {\nconst int Em = 2;\n}\n'
 NS_ALIAS_OTHER = 'namespace devices {\nnamespace dev = platform::other;\ntemplate <class T> constexpr T Dobro(T a) { return a; }\n}\n'
+SAME_ALIASES = 'namespace devices {\nnamespace dev  =  platform::device;\nusing C = int;\nint Um() { return dev::Um(); }\n}\n'
+USES_DEV = 'namespace devices {\nint Dois() { return dev::Dois(); }\n}\n'
 MACRO_FIRST = '#define POINTERHOLDER_TRANSITION 4\n#include <qpdf/QPDF.hh>\nint A() { return 1; }\n'
 MACRO = '#include <string>\n#define MV_CAMPO(a) a\nint B() { return MV_CAMPO(2); }\n'
 MACRO_AGAIN = '#define MV_CAMPO(a) (a)\n'
 USING_GLOBAL = '#include <string>\nusing namespace std;\nint C() { return 3; }\n'
 USING_INSIDE = 'namespace boleto {\nusing namespace detail;\nint D() { return 4; }\n}\n'
+USING_IN_ANON = '#include <string>\nnamespace {\nusing namespace backoffice;\nint E() { return 5; }\n}\n'
+DEFINES_VALORES = 'namespace a::notas {\nstruct Valores { int v; };\n}\n'
+BRINGS_VALORES = '#include "a/notas.h"\nnamespace a::compras {\nusing a::notas::Valores;\n}\n'
+OWN_VALORES = 'namespace a::compras {\nstruct Valores { int w; };\n}\n'
+INCLUDES_BROUGHT = '#include "a/calculo.h"\nint F() { return 6; }\n'
+INCLUDES_BROUGHT_TOO = '#include "a/livro.h"\nint G() { return 7; }\n'
+INCLUDES_OWN = '#include "a/custos.h"\nint H() { return 8; }\n'
 COMMENTED = '// namespace { int Texto() {} }\nconst char* k = "namespace { int Texto(); }";\n'
 
 # (name, [(file, text)] of one target, batch size, expected batch of each file (None: alone))
@@ -56,12 +65,25 @@ CASES = [
     ("names of namespace scope that stay in their file: consts, inline functions, aliases",
      [("a.cpp", NS_CONSTS), ("b.cpp", NS_CONSTS_OTHER), ("c.cpp", NS_ALIAS_OTHER), ("d.cpp", PUBLIC_OTHER)], 8,
      [0, 1, 1, 0]),
+    ("aliases naming the same thing in the same words share a batch; another alias of the name, or a file "
+     "using the name without giving it, stays apart",
+     [("a.cpp", NS_CONSTS), ("b.cpp", SAME_ALIASES), ("c.cpp", NS_ALIAS_OTHER), ("d.cpp", USES_DEV)], 8,
+     [0, 0, 1, 2]),
+    ("the same with the file using the name first", [("a.cpp", USES_DEV), ("b.cpp", SAME_ALIASES)], 8, [0, 1]),
     ("the same with the caller first", [("a.cpp", CALLS_HEADER), ("b.cpp", HELPER)], 8, [0, 1]),
     ("a macro defined before an include: that file alone; macros of one name apart",
      [("a.cpp", MACRO_FIRST), ("b.cpp", MACRO), ("c.cpp", MACRO_AGAIN)], 8, [None, 0, 1]),
     ("a using directive outside any namespace: that file alone; inside one, batches of the same directives",
      [("a.cpp", USING_GLOBAL), ("b.cpp", USING_INSIDE), ("c.cpp", HELPER), ("d.cpp", USING_INSIDE)], 8,
      [None, 0, 1, 0]),
+    ("a using directive in an anonymous namespace outside any other reaches the later files: that file alone",
+     [("a.cpp", USING_IN_ANON), ("b.cpp", USING_IN_ANON), ("c.cpp", HELPER)], 8, [None, None, 0]),
+    ("headers, at any depth, that define one name of a namespace and bring another there stay apart; "
+     "two bringing the same thing do not",
+     [("a/notas.h", DEFINES_VALORES), ("a/calculo.h", BRINGS_VALORES), ("a/livro.h", '#include "a/calculo.h"\n'),
+      ("a/outra.h", BRINGS_VALORES), ("a/custos.h", OWN_VALORES), ("a.cpp", INCLUDES_BROUGHT),
+      ("b.cpp", INCLUDES_OWN), ("c.cpp", INCLUDES_BROUGHT_TOO), ("d.cpp", '#include "a/outra.h"\n')], 8,
+     [None, None, None, None, None, 0, 1, 0, 0]),
     ("a file made by the build (not there yet) alone",
      [("a.cpp", HELPER), ("gerado.cpp", None), ("b.cpp", STATIC)], 8, [0, None, 0]),
 ]

@@ -617,7 +617,7 @@ TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
   // A valid São Paulo registration no document carries.
   std::string outraIE;
   for (int i = 0; i < 10000 && outraIE.empty(); ++i) {
-    char c[16];
+    char c[24];
     std::snprintf(c, sizeof c, "11004249%04d", i);
     if (platform::util::ValidaIE(c, "SP") && std::string(c) != "110042490114") outraIE = c;
   }
