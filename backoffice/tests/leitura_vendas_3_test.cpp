@@ -3,6 +3,12 @@
 // sale closing's "Gerar NF" (the invoice data form dated as the sale).
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/sales/venda_fechamento_form.h>
+#include <backoffice/sales/venda_form.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
 #include <platform/ui/dialogs.h>
 
 #include <filesystem>
@@ -14,6 +20,7 @@ namespace backoffice::testing {
 namespace {
 
 using ui::testing::Efeito;
+namespace v = backoffice::sales;
 
 class LeituraVendas3 : public EstacaoTeclas {
 protected:
@@ -36,8 +43,10 @@ TEST_F(LeituraVendas3, ExportacaoVCard) {
     std::filesystem::create_directories(pasta);
     const auto pesquisa = [](Form&) { Clica("Pesquisar"); };
     std::string nome, filtro;
+    std::size_t ditas = 0;
     const auto dialogo = [&](Form&) {
         Clica("Pesquisar");
+        ditas = Messages().Shown().size();
         ui::FileDialog::SetHook([&](const ui::FileDialog& d) -> std::optional<std::string> {
             nome = d.FileName();
             filtro = d.Filter();
@@ -85,11 +94,17 @@ TEST_F(LeituraVendas3, ExportacaoVCard) {
                  return t.find("N:VCARD;ZZ,LEITOR;;;\r\n") == std::string::npos ? "the customer left out" : "";
              },
              "Exportar"},
+            // "Pesquisar" with every box but the phones' ticked: no active customer has only a mobile.
+            {vc, "", "", Efeito::Mensagem, "Nenhuma informação encontrada!", {}, 0,
+             [](Form&) {
+                 for (const char* c : {"Contém Endereço", "Contém Email", "Somente Celular"}) Clica(c);
+             },
+             {}, "Pesquisar"},
             // "Exportar" (last: its own dialog hook): the save dialog offers "Contatos" and the vcf filter; cancelled, nothing said.
             {vc, "", "", Efeito::Confere, "", {}, 0, dialogo,
              [&](Form&) -> std::string {
                  if (nome != "Contatos" || filtro != "Arquivos vcf|.vcf") return "the dialog offers " + nome + " | " + filtro;
-                 return Messages().Shown().empty() ? "" : "said " + Messages().Last().text;
+                 return Messages().Shown().size() == ditas ? "" : "said " + Messages().Last().text;
              },
              "Exportar"},
         },
@@ -102,8 +117,7 @@ TEST_F(LeituraVendas3, ExportacaoVCard) {
 // with "Gerar NF" still on.
 TEST_F(LeituraVendas3, GerarNFDoFechamento) {
     const auto cli = Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1");
-    const auto fechamento = DeOutra(
-        DoMenu("M002"),
+    const auto passos =
         Depois(Digita({{"EdtData", "01122026"}, {"EdtCodcli", cli}, {"EdtCodTPV", "1"}, {"EdtCodVend", "1"}},
                       [](Form&) {
                           PressKey(ui::VK_TAB);
@@ -112,7 +126,8 @@ TEST_F(LeituraVendas3, GerarNFDoFechamento) {
                Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](Form&) {
                    Clica("BtnGrava");
                    PressKey(ui::VK_F12);
-               })));
+               }));
+    const auto fechamento = DeOutra(DoMenu("M002"), passos);
     std::string caption, data;
     int tag = -1;
     const auto gera = [&](Form&) {
@@ -128,6 +143,31 @@ TEST_F(LeituraVendas3, GerarNFDoFechamento) {
         });
         Clica("BtnGeraNF");
     };
+    // The note made: the closing ends and the sale entry starts the next sale.
+    std::string venda;
+    const auto fazNota = [&](Form& f) {
+        venda = platform::util::Trim(dynamic_cast<v::TFrmFechaVenda&>(f).Venda().EdtCod->Text());
+        Messages().Answer(ui::IDOK);
+        Messages().Answer(ui::IDNO);
+        Clica("BtnOk");
+        OnNextModal([&](Form& m) {
+            caption = m.Caption();
+            Focus(Controle(m, "EdtCodTransp"));
+            Type("1");
+            Focus(Controle(m, "EdtEspecie"));
+            OnNextModal([](Form& r) { r.Close(); });  // the note's exits-book record
+            Clica("BtnGeraNF");
+            if (m.Showing()) m.Close();
+        });
+        Clica("BtnGeraNF");
+    };
+    const auto novaVenda = [&](Form& entrada) -> std::string {
+        if (Um("SELECT COALESCE(COD_NF, 0) FROM VENDAS WHERE COD_VEN = " + venda) == "0") return "no note for sale " + venda;
+        const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+        const std::string cod = platform::util::Trim(dynamic_cast<v::TFrmVenda&>(entrada).EdtCod->Text());
+        if (cod == venda) return "the sale entry still on sale " + venda;
+        return Texto(entrada, "EdtData") == hoje ? "" : "the sale entry's date " + Texto(entrada, "EdtData");
+    };
     RodaTabela(
         {
             {"Fechamento da Venda", "", "", Efeito::Confere, "", {}, 0, gera,
@@ -140,6 +180,8 @@ TEST_F(LeituraVendas3, GerarNFDoFechamento) {
              }},
         },
         fechamento);
+    RodaTabela({{"Fechamento da Venda", "", "", Efeito::Fecha, "", {}, 0, fazNota}},
+               DeOutra(DoMenu("M002"), passos, novaVenda));
 }
 
 }  // namespace
