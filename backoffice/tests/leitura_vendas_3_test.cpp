@@ -94,6 +94,15 @@ TEST_F(LeituraVendas3, ExportacaoVCard) {
                  return t.find("N:VCARD;ZZ,LEITOR;;;\r\n") == std::string::npos ? "the customer left out" : "";
              },
              "Exportar"},
+            // A file that cannot be made: its error said, no success, nothing written.
+            {vc, "", "", Efeito::Confere, "", {}, 0, exporta(pasta + "/falta/x"),
+             [&](Form&) -> std::string {
+                 if (Messages().Shown().empty()) return "nothing said";
+                 const std::string t = Messages().Last().text;
+                 if (t.rfind("Arquivo gerado com sucesso", 0) == 0) return "said " + t;
+                 return std::filesystem::exists(pasta + "/falta/x.vcf") ? "a file written" : "";
+             },
+             "Exportar"},
             // "Pesquisar" with every box but the phones' ticked: no active customer has only a mobile.
             {vc, "", "", Efeito::Mensagem, "Nenhuma informação encontrada!", {}, 0,
              [](Form&) {
