@@ -3,6 +3,7 @@
 // sale closing's "Gerar NF" (the invoice data form dated as the sale).
 #include "backoffice/tests/estacao_teclas.h"
 
+#include <backoffice/sales/vcard_form.h>
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
 
@@ -103,6 +104,21 @@ TEST_F(LeituraVendas3, ExportacaoVCard) {
                  return std::filesystem::exists(pasta + "/falta/x.vcf") ? "a file written" : "";
              },
              "Exportar"},
+            // "Somente Celular": only a customer whose three phones are empty and mobile set.
+            {vc, "", "", Efeito::Foco, "DBGrid1", {}, 0,
+             [](Form&) {
+                 Sql("UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, TELRES_CLI, TELCOM_CLI, TELCOB_CLI,"
+                     " CELULAR_CLI) VALUES (972, 'SO CELULAR', 'S', '', '', '', '27999990000') MATCHING (COD_CLI)");
+                 Clica("Somente Celular");
+             },
+             [](Form& f) -> std::string {
+                 auto& q = dynamic_cast<v::TFrmExportCli&>(f).Dados();
+                 std::string nomes;
+                 for (q.First(); !q.Eof(); q.Next()) nomes += q.FieldByName("NOME_CLI").AsString() + ";";
+                 Sql("DELETE FROM CLIENTE WHERE COD_CLI = 972");
+                 return nomes == "SO CELULAR;" ? "" : "listed " + nomes;
+             },
+             "Pesquisar"},
             // "Pesquisar" with every box but the phones' ticked: no active customer has only a mobile.
             {vc, "", "", Efeito::Mensagem, "Nenhuma informação encontrada!", {}, 0,
              [](Form&) {
