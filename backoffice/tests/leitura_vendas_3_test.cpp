@@ -141,17 +141,7 @@ TEST_F(LeituraVendas3, ExportacaoVCard) {
 // date the sale's (not today's); left without a note, the closing stays open
 // with "Gerar NF" still on.
 TEST_F(LeituraVendas3, GerarNFDoFechamento) {
-    const auto cli = Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1");
-    const auto passos =
-        Depois(Digita({{"EdtData", "01122026"}, {"EdtCodcli", cli}, {"EdtCodTPV", "1"}, {"EdtCodVend", "1"}},
-                      [](Form&) {
-                          PressKey(ui::VK_TAB);
-                          Clica("BtnGravar");
-                      }),
-               Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](Form&) {
-                   Clica("BtnGrava");
-                   PressKey(ui::VK_F12);
-               }));
+    const auto passos = VendaAteOFechamento("01122026");
     const auto fechamento = DeOutra(DoMenu("M002"), passos);
     std::string caption, data;
     int tag = -1;
