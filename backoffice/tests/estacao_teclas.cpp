@@ -490,6 +490,21 @@ void EstacaoTeclas::EscolheItem(ui::Form& f, const char* nome, const std::string
     ADD_FAILURE() << f.Caption() << ": " << nome << " has no item " << prefixo;
 }
 
+EstacaoTeclas::Passo EstacaoTeclas::VendaAteOFechamento(std::string data) {
+    const auto cli = Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1");
+    std::vector<std::pair<const char*, std::string>> cabecalho{{"EdtCodcli", cli}, {"EdtCodTPV", "1"}, {"EdtCodVend", "1"}};
+    if (!data.empty()) cabecalho.insert(cabecalho.begin(), {"EdtData", data});
+    return Depois(Digita(cabecalho,
+                         [](Form&) {
+                             PressKey(ui::VK_TAB);
+                             Clica("BtnGravar");
+                         }),
+                  Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](Form&) {
+                      Clica("BtnGrava");
+                      PressKey(ui::VK_F12);
+                  }));
+}
+
 EstacaoTeclas::Passo EstacaoTeclas::AlteraParcelaDaVenda(std::string venda) {
     return [venda](ui::Form& f) {
         Campo(f, "EdtVenda").SetText(venda);

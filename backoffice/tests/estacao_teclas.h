@@ -114,6 +114,10 @@ protected:
     // A list item chosen as the user picks it (the item current, then the list's
     // "activated"): the first whose text begins with `prefixo`, or equals it when `inteiro`.
     static void EscolheItem(Form& f, const char* nome, const std::string& prefixo, bool inteiro = false);
+    // On the sale entry (M002): a sale of the default customer, sale type 1 and
+    // seller 1 (dated `data`, typed as digits, when given) with one item 2704,
+    // then F12 to its closing.
+    static Passo VendaAteOFechamento(std::string data = {});
     // The duplicates (M037) of `venda` listed and its first instalment's change opened.
     static Passo AlteraParcelaDaVenda(std::string venda);
     // A lookup's search kind picked from its list.

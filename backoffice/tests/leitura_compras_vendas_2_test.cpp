@@ -300,16 +300,7 @@ TEST_F(LeituraComprasVendas2, ConsultaReceitaPessoa) {
 TEST_F(LeituraComprasVendas2, FechamentoDaVenda) {
     const std::string ini = Home() + "dovuzazodav.ini";
     const std::string porta = Home() + "matricial.prn";
-    const auto cli = Um("SELECT CLIENTE_PADRAO_VENDA FROM PARAMETROS WHERE COD_EMP = 1");
-    const auto fechamento = DeOutra(DoMenu("M002"), Depois(Digita({{"EdtCodcli", cli}, {"EdtCodTPV", "1"}, {"EdtCodVend", "1"}},
-                                                                  [](Form&) {
-                                                                      PressKey(ui::VK_TAB);
-                                                                      Clica("BtnGravar");
-                                                                  }),
-                                                           Digita({{"EdtCodPro", "2704"}, {"EdtQuant", "1"}}, [](Form&) {
-                                                               Clica("BtnGrava");
-                                                               PressKey(ui::VK_F12);
-                                                           })));
+    const auto fechamento = DeOutra(DoMenu("M002"), VendaAteOFechamento());
     const auto pago = [this](Form&) {
         Messages().Answer(ui::IDOK);
         Messages().Answer(ui::IDNO);
