@@ -1,0 +1,122 @@
+// Key rows read again on the printer's and the authority's stand-ins: the
+// coupon cancellation's question, the tax rates' programming and the
+// daylight-saving toggle on the station's virtual printer.
+#include "pos/tests/forms/teclas.h"
+
+#include "pos/core/impressora.h"
+#include "pos/forms/ecf_programacao.h"
+#include "pos/forms/main_form.h"
+
+#include <devices/ecf/component/ecf.h>
+
+#include <platform/util/text.h>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+using testing::Efeito;
+using testing::LinhaTecla;
+
+class TeclasLeitura6 : public testing::TeclasPDV {
+protected:
+    // One coupon of a single item closed on the virtual printer, with its sale
+    // of today as the sale screen records it; its COO.
+    std::string UmCupom(Programa& p) {
+        auto& e = *p.ECF;
+        e.AbreCupom();
+        e.VendeItem("7891000100103", "ITEM DE TESTE", "18,00", 1, 2.5, 0, "UN", "$", "D", -1);
+        e.SubtotalizaCupom();
+        e.EfetuaPagamento("01", 2.5);
+        e.FechaCupom();
+        const std::string coo = platform::util::Trim(e.NumCOO());
+        Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CUPOM_FISCAL_VEN, CANCELADA_VEN, TOTAL_VEN) "
+             "VALUES (9201, 1, 1, CURRENT_DATE, " + std::to_string(std::stoi(coo)) + ", 0, 2.5)"});
+        return coo;
+    }
+};
+
+// The last coupon's cancellation on the printer's own number: it asks, Não
+// keeps the coupon and the form; Sim cancels it on the printer and marks its
+// sale cancelled.
+TEST_F(TeclasLeitura6, CancelamentoDoUltimoCupom) {
+    NoPrograma([&](Programa& p) {
+        const std::string coo = UmCupom(p);
+        const std::string pergunta = "Confirma o Cancelamento do Cupom: " + coo + " ?";
+        const std::string venda = "SELECT CANCELADA_VEN FROM VENDAS WHERE COD_VEN = 9201";
+        LinhaTecla nao = Dialogo("coupon cancellation: Confirma on the last coupon answered Não", "Button1", "{Enter}",
+                                 pergunta, false);
+        nao.confere = [this, venda, proprio = nao.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            if (!f.Showing() || f.ModalResult() != 0) return "the form closed";
+            return Um(venda) == "0" ? "" : "the sale cancelled";
+        };
+        LinhaTecla sim = Dialogo("coupon cancellation: Confirma on the last coupon answered Sim", "Button1", "{Enter}",
+                                 pergunta);
+        sim.confere = [this, &p, venda, proprio = sim.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            if (Um(venda) != "1") return "the sale not cancelled";
+            return p.ECF->Estado() == devices::ecf::TOrviECFEstado::estLivre ? "" : "the printer not free";
+        };
+        RodaTabela({nao, sim}, PeloMenu("L006"));
+    });
+}
+
+// The tax rates programmed on the printer: Programar asks and, on Sim, the
+// rate is in the printer's table that Ler Aliq. shows; the daylight-saving
+// Habilitar turns the printer's state whatever it was.
+TEST_F(TeclasLeitura6, AliquotasEHorarioDeVerao) {
+    NoPrograma([&](Programa& p) {
+        const auto taxa = [](bool iss) {
+            return [iss](ui::Form& f) {
+                auto& a = dynamic_cast<TFrmAliquota&>(f);
+                a.EdtAliq->SetValue(iss ? 5 : 12);
+                (iss ? a.RdgISS : a.RdgICMS)->SetChecked(true);
+            };
+        };
+        LinhaTecla nao{"tax rates: Programar answered Não", "BtnGravar", "{Enter}", Efeito::Confere, ""};
+        auto visto = std::make_shared<std::string>();
+        nao.antes = [this, taxa, visto](ui::Form& f) {
+            taxa(false)(f);
+            Responde(visto, false)(f);
+        };
+        nao.confere = [visto, &p](ui::Form&) -> std::string {
+            if (visto->rfind("Confirma a programação da alíquota ", 0) != 0) return "asked \"" + *visto + "\"";
+            return p.Fiscal->RetornoAliquotasECF().find("T1200") == std::string::npos ? "" : "programmed on Não";
+        };
+        const auto programa = [this, taxa](bool iss, const char* linha) {
+            LinhaTecla l{std::string("tax rates: Programar answered Sim, ") + (iss ? "ISS" : "ICMS"), "BtnGravar",
+                         "{Enter}", Efeito::Confere, ""};
+            auto v = std::make_shared<std::string>();
+            l.antes = [this, taxa, iss, v](ui::Form& f) {
+                taxa(iss)(f);
+                Responde(v, true)(f);
+            };
+            const std::string procurado = linha;
+            l.confere = [procurado](ui::Form& f) -> std::string {
+                auto& a = dynamic_cast<TFrmAliquota&>(f);
+                a.BtnLe->Click();
+                return a.Memo1->Text().find(procurado) != std::string::npos ? "" : "the table read: " + a.Memo1->Text();
+            };
+            return l;
+        };
+        RodaTabela({nao, programa(false, "T1200"), programa(true, "S0500")}, PeloMenu("L011"));
+
+        auto antes = std::make_shared<bool>();
+        LinhaTecla verao{"daylight saving: Enter on Habilitar", "BtnHabilitar", "{Enter}", Efeito::Confere, ""};
+        verao.antes = [&p, antes](ui::Form&) { *antes = p.ECF->ECF().GetHorarioVerao(); };
+        verao.confere = [&p, antes](ui::Form& f) -> std::string {
+            if (p.ECF->ECF().GetHorarioVerao() == *antes) return "the printer's state not turned";
+            const auto& h = dynamic_cast<TFrmHorarioVerao&>(f);
+            const std::string era = *antes ? "Impressora programada para horário de verão"
+                                           : "Impressora não programada para horário de verão";
+            return h.MemoStatus->Text() == era ? "" : "the status read again: " + h.MemoStatus->Text();
+        };
+        RodaTabela({verao, verao}, PeloMenu("L009"));  // on, and off again
+    });
+}
+
+}  // namespace
+}  // namespace pos
