@@ -5,11 +5,16 @@
 
 #include "pos/core/impressora.h"
 #include "pos/forms/ecf_programacao.h"
+#include "pos/forms/leituras_mf.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/main_form.h"
 
 #include <devices/ecf/component/ecf.h>
 
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
+
+#include <filesystem>
 
 namespace pos {
 namespace {
@@ -20,6 +25,15 @@ using testing::LinhaTecla;
 
 class TeclasLeitura6 : public testing::TeclasPDV {
 protected:
+    // The fiscal menu's button pressed by Enter opens its window.
+    testing::AbreJanela PeloMenuFiscal(const char* botao) {
+        return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
+    }
+    // What the virtual printer has printed so far.
+    std::uintmax_t Impresso() {
+        const std::string f = platform::sys::IncludeTrailingPathDelimiter(home.Path()) + "ArquivoECF.txt";
+        return std::filesystem::exists(f) ? std::filesystem::file_size(f) : 0;
+    }
     // One coupon of a single item closed on the virtual printer, with its sale
     // of today as the sale screen records it; its COO.
     std::string UmCupom(Programa& p) {
@@ -116,6 +130,71 @@ TEST_F(TeclasLeitura6, AliquotasEHorarioDeVerao) {
         };
         RodaTabela({verao, verao}, PeloMenu("L009"));  // on, and off again
     });
+}
+
+// The MFD file's "Gravar Arquivo" and the fiscal-memory reading's "Imprimir"
+// on the station's virtual printer, which keeps no fiscal memory: its refusal
+// reaches the user once, nothing is written or printed; a register without a
+// detail memory gets only "Função não Suportada..." and "Processo Concluído".
+TEST_F(TeclasLeitura6, ArquivoMFDEImpressaoDaLeitura) {
+    NoPrograma([&](Programa& p) {
+        P().DM->config.PastaPAF = dados.Path() + "paf6/";
+        std::filesystem::create_directories(P().DM->config.PastaPAF);
+        const std::string arquivo = P().DM->config.PastaPAF + "MFD_DATA.txt";
+        const std::string recusa = "A impressora ECFVirtual não tem memória fiscal: não há leitura da memória fiscal "
+                                   "nem espelho ou arquivo da MFD.";
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        auto antes = std::make_shared<std::uintmax_t>();
+        const auto mensagens = [this, vistos, antes, arquivo](std::vector<std::string> esperadas) {
+            return [this, vistos, antes, arquivo, esperadas](ui::Form&) -> std::string {
+                DescartaModaisAlem(0);
+                if (*vistos != esperadas) {
+                    std::string t;
+                    for (const auto& v : *vistos) t += "\"" + v + "\" ";
+                    return "shown: " + t;
+                }
+                if (std::filesystem::exists(arquivo)) return "a file written";
+                return Impresso() == *antes ? "" : "something printed";
+            };
+        };
+        const auto registra = [this, vistos, antes](int n) {
+            return [this, vistos, antes, n](ui::Form& f) {
+                *antes = Impresso();
+                Registra(vistos, n + 1)(f);  // one more, to catch a message too many
+            };
+        };
+        LinhaTecla com{"MFD file: Enter on Gravar Arquivo, a register with a detail memory", "BtnGravarEspelho",
+                       "{Enter}", Efeito::Confere, ""};
+        com.antes = registra(1);
+        com.confere = mensagens({recusa});
+        LinhaTecla sem{"MFD file: Enter on Gravar Arquivo, a register without a detail memory", "BtnGravarEspelho",
+                       "{Enter}", Efeito::Confere, ""};
+        sem.antes = [&p, proprio = registra(2)](ui::Form& f) {
+            p.DM->sessao.EcfMFD = false;  // what the start-up reads from a register of ECF_MFD "N"
+            proprio(f);
+        };
+        sem.confere = mensagens({"Função não Suportada pelo Modelo de ECF utilizado", "Processo Concluído"});
+        RodaTabela({com, sem}, PeloMenuFiscal("BtnArquivoMFD"));
+
+        LinhaTecla datas{"fiscal memory reading: Enter on Imprimir by dates", "BtnImprimir", "{Enter}",
+                         Efeito::Confere, ""};
+        datas.antes = [registra](ui::Form& f) {
+            dynamic_cast<TFrmLMF&>(f).RdgPeriodoClick();
+            registra(1)(f);
+        };
+        datas.confere = mensagens({recusa});
+        LinhaTecla crz{"fiscal memory reading: Enter on Imprimir by counters", "BtnImprimir", "{Enter}",
+                       Efeito::Confere, ""};
+        crz.antes = [registra](ui::Form& f) {
+            auto& l = dynamic_cast<TFrmLMF&>(f);
+            l.RdgCRZClick();
+            l.EdtCRZInicial->SetText("1");
+            l.EdtCRZFinal->SetText("1");
+            registra(1)(f);
+        };
+        crz.confere = mensagens({recusa});
+        RodaTabela({datas, crz}, PeloMenuFiscal("BtnLMFC"));
+    }, {"UPDATE CAIXA SET ECF_MFD = 'S'"});
 }
 
 }  // namespace
