@@ -4,9 +4,11 @@
 #include "pos/tests/forms/teclas.h"
 
 #include "pos/core/impressora.h"
+#include "pos/forms/configurador.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/menu_fiscal.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/forms/main_form.h"
 
 #include <devices/ecf/component/ecf.h>
@@ -195,6 +197,114 @@ TEST_F(TeclasLeitura6, ArquivoMFDEImpressaoDaLeitura) {
         crz.confere = mensagens({recusa});
         RodaTabela({datas, crz}, PeloMenuFiscal("BtnLMFC"));
     }, {"UPDATE CAIXA SET ECF_MFD = 'S'"});
+}
+
+// The configurator opened from the main window's options, to its end on a
+// new register: "Configurar Caixa" asks the NFC-e data, configures the
+// printer and goes to the additional options; "Concluir" writes the files,
+// announces them and closes; "Voltar" starts again from the password;
+// "Limpar a Base de Dados" clears the company's indices once confirmed.
+TEST_F(TeclasLeitura6, ConfiguradorNovoCaixa) {
+    NoPrograma([&](Programa& p) {
+        const auto conectado = [](ui::Form& f) {
+            auto& c = dynamic_cast<TfrmPrincipal&>(f);
+            c.edtSenha->SetText("1234");
+            c.sSpeedButton1->Click();
+            c.edtNomeServidor->SetText(".");
+            c.btnConectar->Click();
+            c.edtEmpresa->SetItemIndex(0);
+        };
+        // The NFC-e data of the new register (a series of its own), then the
+        // non-fiscal printer's warning on its first use, answered Sim.
+        auto nfce = std::make_shared<std::string>();
+        const auto dadosNFCe = [this, nfce](const std::string& serie) {
+            nfce->clear();
+            OnNextModal([nfce, serie](ui::Form& d) {
+                auto& n = dynamic_cast<gerenciador::TfrmConfigNFCe&>(d);
+                *nfce = n.Caption();
+                n.edtNFCE_SERIE->SetText(serie);
+                n.edtNFCE_NUMERO->SetText("1");
+                n.Confirmar->Click();
+            });
+            OnNextModal([](ui::Form& d) {
+                if (auto* m = dynamic_cast<common::TfrmDialog*>(&d)) m->SimClick();
+                else d.Close();
+            });
+        };
+        const std::string caixa2 = "SELECT TRIM(DESC_CAI) || ' ' || TRIM(ECF_MFD) || ' ' || NFCE_SERIE FROM CAIXA "
+                                   "WHERE COD_EMP = 1 AND COD_CAI = 2";
+        LinhaTecla novo{"configurator: Enter on Configurar Caixa of a new register", "btnGravaCaixa", "{Enter}",
+                        Efeito::Confere, ""};
+        novo.antes = [conectado, dadosNFCe](ui::Form& f) {
+            conectado(f);
+            dynamic_cast<TfrmPrincipal&>(f).edtNumCaixa->SetText("2");
+            dadosNFCe("2");
+        };
+        novo.confere = [this, nfce, caixa2](ui::Form& f) -> std::string {
+            const auto& c = dynamic_cast<TfrmPrincipal&>(f);
+            if (*nfce != "Configuração NFCe") return "the NFC-e data not asked (" + *nfce + ")";
+            if (Um(caixa2) != "CAIXA 002 S 2") return "register 2 stored as \"" + Um(caixa2) + "\"";
+            return c.Paginas->ActivePage() == c.Adicionais ? "" : "on the page " + c.Paginas->ActivePage()->Name();
+        };
+        LinhaTecla conclui = Dialogo("configurator: Enter on Concluir", "sSpeedButton4", "{Enter}",
+                                     "Arquivo Gravado com Sucesso em:\rMVPDvGen.txt");
+        conclui.antes = [conectado, dadosNFCe, proprio = conclui.antes](ui::Form& f) {
+            auto& c = dynamic_cast<TfrmPrincipal&>(f);
+            conectado(f);
+            c.edtNumCaixa->SetText("3");
+            dadosNFCe("3");
+            c.btnGravaCaixa->Click();
+            c.rgtef->SetItemIndex(0);
+            proprio(f);
+        };
+        const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(p.DM->Pasta);
+        // The program beside its settings, as on a station: its MD5 goes into the files.
+        std::filesystem::copy_file(MV_MVNFCE_EXE, pasta + "MVNFCe", std::filesystem::copy_options::overwrite_existing);
+        // The opener's last step once the configurator closed.
+        auto aviso = std::make_shared<std::string>();
+        conclui.confere = [this, pasta, aviso, proprio = conclui.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            OnNextModal([aviso](ui::Form& d) {
+                *aviso = TextoDe(d);
+                d.Close();
+            });
+            if (!r.empty()) return r;
+            if (f.Showing() && f.ModalResult() == 0) return "the configurator left open";
+            for (const char* arq : {"MVPDvGen.txt", "config_paf.mvpdv"})
+                if (!platform::sys::FileExists(platform::sys::FindFileNoCase(pasta, arq))) return std::string("no ") + arq;
+            return Um("SELECT TEF_CAI FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 3") == "N" ? "" : "the TEF of register 3";
+        };
+        LinhaTecla volta{"configurator: Enter on Voltar", "sSpeedButton2", "{Enter}", Efeito::Confere, ""};
+        volta.antes = [conectado](ui::Form& f) {
+            auto& c = dynamic_cast<TfrmPrincipal&>(f);
+            conectado(f);
+            c.VaiPara(c.SelImpressora);  // no step goes there
+        };
+        volta.confere = [](ui::Form& f) -> std::string {
+            const auto& c = dynamic_cast<TfrmPrincipal&>(f);
+            if (c.Paginas->ActivePage() != c.Default) return "on the page " + c.Paginas->ActivePage()->Name();
+            if (!c.edtSenha->Text().empty()) return "the password kept";
+            return c.edtEmpresa->Items().Count() == 0 ? "" : "the companies kept";
+        };
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla limpa{"configurator: Enter on Limpar a Base de Dados answered Sim", "btnLimpa", "{Enter}",
+                         Efeito::Confere, ""};
+        limpa.antes = [this, conectado, vistos](ui::Form& f) {
+            conectado(f);
+            Registra(vistos, 3)(f);
+        };
+        limpa.confere = [this, vistos](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            if (vistos->size() != 3 || vistos->back().rfind("Base de dados limpa. Cópia de segurança em:\r", 0) != 0) {
+                std::string t;
+                for (const auto& v : *vistos) t += "\"" + v + "\" ";
+                return "shown: " + t;
+            }
+            return Um("SELECT COUNT(*) FROM INDICE_ECF WHERE COD_EMP = 1") == "0" ? "" : "the indices left";
+        };
+        RodaTabela({novo, volta, limpa, conclui}, PeloMenu("CFG1"));
+        EXPECT_EQ(*aviso, "Reinicie o programa para usar a nova configuração.") << "the main window after Concluir";
+    });
 }
 
 }  // namespace
