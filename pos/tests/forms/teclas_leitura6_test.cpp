@@ -16,7 +16,18 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <fiscal/nfe/tests/schemafolder.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace pos {
 namespace {
@@ -304,6 +315,79 @@ TEST_F(TeclasLeitura6, ConfiguradorNovoCaixa) {
         };
         RodaTabela({novo, volta, limpa, conclui}, PeloMenu("CFG1"));
         EXPECT_EQ(*aviso, "Reinicie o programa para usar a nova configuração.") << "the main window after Concluir";
+    });
+}
+
+// The station with the tax-service simulator beside it, as scripts/demo sets
+// it up: started before the program, which reads its settings at start-up.
+class TeclasLeitura6Sefaz : public TeclasLeitura6 {
+protected:
+    void SetUp() override {
+        TeclasLeitura6::SetUp();
+        if (HasFatalFailure()) return;
+        const std::string schemas = fiscal::nfe::testing::NewestSchemaFolder();
+        if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+        const std::string porta = std::to_string(PortaLivre());
+        int saida[2];
+        ASSERT_EQ(::pipe(saida), 0);
+        simulador_ = ::fork();
+        ASSERT_GE(simulador_, 0);
+        if (simulador_ == 0) {
+            ::dup2(saida[1], 1);
+            ::close(saida[0]);
+            ::execl(MV_SIMULADOR_SEFAZ_EXE, MV_SIMULADOR_SEFAZ_EXE, "--home", home.Path().c_str(), "--schemas",
+                    schemas.c_str(), "--porta", porta.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(saida[1]);
+        std::string lido;
+        char buf[256];
+        for (ssize_t n; lido.find("pronto em") == std::string::npos && (n = ::read(saida[0], buf, sizeof buf)) > 0;)
+            lido.append(buf, static_cast<std::size_t>(n));
+        ::close(saida[0]);
+        ASSERT_NE(lido.find("pronto em"), std::string::npos) << "the simulator did not start: " << lido;
+    }
+    void TearDown() override {
+        if (simulador_ > 0) {
+            ::kill(simulador_, SIGTERM);
+            ::waitpid(simulador_, nullptr, 0);
+        }
+        TeclasLeitura6::TearDown();
+    }
+
+private:
+    static int PortaLivre() {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        ::bind(s, reinterpret_cast<sockaddr*>(&a), n);
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+        ::close(s);
+        return ntohs(a.sin_port);
+    }
+    pid_t simulador_ = -1;
+};
+
+// The certificate form's "Consulta WebService" asks the simulator and shows
+// its status; the settings it saved stay after "Cancela e Fecha".
+TEST_F(TeclasLeitura6Sefaz, ConsultaWebService) {
+    NoPrograma([&](Programa&) {
+        const std::string csc = "SELECT COALESCE(NFCE_ID_TOKEN, '') FROM PARAMETROS WHERE COD_EMP = 1";
+        LinhaTecla consulta = Dialogo("certificate: Enter on Consulta WebService", "AdvGlowButton1", "{Enter}",
+                                      "Status NFCe : Serviço em Operação(107)");
+        consulta.antes = [proprio = consulta.antes](ui::Form& f) {
+            dynamic_cast<gerenciador::Tfconfiguracertificado&>(f).edtSENHA_CERTIFICADO->SetText("000007");
+            proprio(f);
+        };
+        consulta.confere = [this, csc, proprio = consulta.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            dynamic_cast<gerenciador::Tfconfiguracertificado&>(f).Button2->Click();
+            return Um(csc) == "000007" ? "" : "the CSC's id not kept: " + Um(csc);
+        };
+        RodaTabela({consulta}, PeloMenu("C2"));
     });
 }
 
