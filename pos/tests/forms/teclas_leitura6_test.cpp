@@ -8,6 +8,7 @@
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/menu_fiscal.h"
+#include "pos/forms/mesas.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/forms/main_form.h"
 
@@ -316,6 +317,39 @@ TEST_F(TeclasLeitura6, ConfiguradorNovoCaixa) {
         RodaTabela({novo, volta, limpa, conclui}, PeloMenu("CFG1"));
         EXPECT_EQ(*aviso, "Reinicie o programa para usar a nova configuração.") << "the main window after Concluir";
     });
+}
+
+// The tables screen's Ctrl+J to a table that does not exist: the number
+// asked, "Mesa de destino não existe", no table joined.
+TEST_F(TeclasLeitura6, JuntarMesaInexistente) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla junta{"tables: Ctrl+J to a table that does not exist", "MostraMesas", "{Ctrl+J}", Efeito::Confere,
+                         ""};
+        junta.antes = [this, vistos](ui::Form&) {
+            vistos->clear();
+            OnNextModal([vistos](ui::Form& d) {
+                vistos->push_back(d.Caption());
+                EXPECT_TRUE(ui::automation::SendKeys("999{Enter}"));
+            });
+            OnNextModal([vistos](ui::Form& d) {
+                vistos->push_back(TextoDe(d));
+                d.Close();
+            });
+        };
+        junta.confere = [this, vistos](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            const std::vector<std::string> esperados{"Juntar Mesa", "Mesa de destino não existe"};
+            if (*vistos != esperados) {
+                std::string t;
+                for (const auto& v : *vistos) t += "\"" + v + "\" ";
+                return "shown: " + t;
+            }
+            return Um("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE JUNTA IS NOT NULL") == "0" ? "" : "a table joined";
+        };
+        RodaTabela({junta}, PeloMenu("A1"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
 }
 
 // The station with the tax-service simulator beside it, as scripts/demo sets
