@@ -8,6 +8,9 @@
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/menu_fiscal.h"
+#include "pos/forms/cad_rapido.h"
+#include "pos/forms/caixa_valores_forms.h"
+#include "pos/forms/delivery.h"
 #include "pos/forms/mesas.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/forms/main_form.h"
@@ -350,6 +353,64 @@ TEST_F(TeclasLeitura6, JuntarMesaInexistente) {
         };
         RodaTabela({junta}, PeloMenu("A1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2"});
+}
+
+// Ctrl+E on a delivery order answered Sim prints its ticket in the frame of
+// the receipt's width: the frame's template is what the station's set-up
+// copies into Report/ beside the program; without it, the message says so.
+TEST_F(TeclasLeitura6, TicketDeEntregaImpresso) {
+    NoPrograma([&](Programa& p) {
+        AbreODia();
+        // Slot 61 opened by its number; the first time it asks its customer and observations.
+        auto primeira = std::make_shared<bool>(true);
+        const auto abre61 = [this, primeira](ui::Form& f) {
+            auto& m = dynamic_cast<TFrmMesas&>(f);
+            if (*primeira) {
+                *primeira = false;
+                OnNextModal([](ui::Form& c) {
+                    auto& l = dynamic_cast<TfrmLimite&>(c);
+                    l.QClientes->SetRow(1);
+                    l.btnConfirmarClick();
+                });
+                OnNextModal([](ui::Form& d) { dynamic_cast<TfrmEntradaValoresDiversos&>(d).btnConfirma->Click(); });
+            }
+            m.EdtMesa->SetFocus();
+            Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento do Delivery?"
+            EXPECT_TRUE(ui::automation::SendKeys("61{Enter}"));
+            ProcessEvents();
+            Messages().ClearAnswers();
+            EXPECT_GT(m.CodContaAtual, 0) << "slot 61 not opened";
+        };
+        const std::string modelo = platform::sys::IncludeTrailingPathDelimiter(p.DM->Pasta) + "Report/TituloRodape40.rpt";
+        std::filesystem::remove(modelo);
+        LinhaTecla sem{"tables: Ctrl+E answered Sim, the station without the ticket's frame", "EdtCodGarcon",
+                       "{Ctrl+E}", Efeito::Mensagem, "Arquivo TituloRodape40.rpt não encontrado!"};
+        sem.antes = [this, abre61](ui::Form& f) {
+            abre61(f);
+            Messages().Answer(ui::IDYES);  // "Deseja imprimir as informações de entrega agora?"
+        };
+        LinhaTecla com{"tables: Ctrl+E answered Sim, the frame installed", "EdtCodGarcon", "{Ctrl+E}",
+                       Efeito::Confere, ""};
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        com.antes = [this, abre61, modelo, vistos](ui::Form& f) {
+            const char* fonte = std::getenv("MV_SOURCE_DIR");
+            ASSERT_NE(fonte, nullptr) << "run through CTest";
+            std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / "TituloRodape40.rpt", modelo,
+                                       std::filesystem::copy_options::overwrite_existing);
+            // Sent out again: the order back with the kitchen.
+            Sql({"UPDATE CONTA_CLIENTE SET STATUS = 0 WHERE CONTA = 61 AND COD_EMP = 1"});
+            abre61(f);
+            Messages().Answer(ui::IDYES);
+            Registra(vistos, 1)(f);  // what a failure would show
+        };
+        com.confere = [this, vistos](ui::Form&) -> std::string {
+            Messages().ClearAnswers();
+            DescartaModaisAlem(0);
+            return vistos->empty() ? "" : "shown: " + vistos->front();
+        };
+        RodaTabela({sem, com}, PeloMenu("A1"));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1",
+        "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (61, 1, 'S', '000061')"});
 }
 
 // The station with the tax-service simulator beside it, as scripts/demo sets
