@@ -11,7 +11,9 @@
 #include "pos/forms/cad_rapido.h"
 #include "pos/forms/caixa_valores_forms.h"
 #include "pos/forms/delivery.h"
+#include "pos/forms/hotel.h"
 #include "pos/forms/mesas.h"
+#include "pos/forms/transf_mesa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/forms/main_form.h"
 
@@ -411,6 +413,87 @@ TEST_F(TeclasLeitura6, TicketDeEntregaImpresso) {
         RodaTabela({sem, com}, PeloMenu("A1"));
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1",
         "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (61, 1, 'S', '000061')"});
+}
+
+// The transfer (F8 of the rooms' screen) in a hotel: named for rooms, no
+// single-item transfer; everything to an occupied room is refused with the
+// window open; to a free room it asks, moves the guest and leaves the old
+// room waiting for cleaning.
+TEST_F(TeclasLeitura6, TransferenciaDeQuarto) {
+    NoPrograma([&](Programa&) {
+        AbreODia();
+        // Rooms 5 and 6 opened for walk-in guests, each with an item.
+        const auto abertos = [this](ui::Form& f) {
+            auto& m = dynamic_cast<TFrmMesas&>(f);
+            for (const char* n : {"5", "6"}) {
+                m.EdtMesa->SetFocus();
+                Messages().Answer(ui::IDYES);
+                OnNextModal([](ui::Form& v) { dynamic_cast<TfrmVerificaQuarto&>(v).btnConfirma->Click(); });
+                OnNextModal([](ui::Form& h) { dynamic_cast<TfrmDadosHospedesAcompanhates&>(h).btnGravaReserva->Click(); });
+                EXPECT_TRUE(ui::automation::SendKeys(std::string(n) + "{Enter}"));
+                Messages().ClearAnswers();
+                DescartaModaisAlem(0);
+                m.EdtCodPro->SetFocus();
+                EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
+            }
+            m.EdtMesa->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("{F4}"));
+            m.EdtMesa->SetFocus();
+        };
+        const auto numeros = [](const char* origem, const char* destino) {
+            return [origem, destino](ui::Form& f) {
+                auto& t = dynamic_cast<TFrmTransfMesa&>(f);
+                t.EdtOrigem->SetText(origem);
+                t.EdtDestino->SetText(destino);
+                t.BtnOKClick();
+            };
+        };
+        LinhaTecla nome{"rooms' transfer: named for rooms", "", "", Efeito::Confere, ""};
+        nome.confere = [](ui::Form& f) -> std::string {
+            const auto& t = dynamic_cast<TFrmTransfMesa&>(f);
+            if (t.Caption() != "Transferência de Quarto") return "captioned " + t.Caption();
+            return t.BtnTransfItem->Visible() ? "Transferir Item shown" : "";
+        };
+        LinhaTecla ocupado = Dialogo("rooms' transfer: Enter on Transferir Tudo to an occupied room", "BtnTransfTudo",
+                                     "{Enter}", "Quarto de Destino está ocupado!");
+        ocupado.antes = [numeros, proprio = ocupado.antes](ui::Form& f) {
+            numeros("5", "6")(f);
+            proprio(f);
+        };
+        ocupado.confere = [proprio = ocupado.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return f.Showing() && f.ModalResult() == 0 ? "" : "the window closed";
+        };
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla livre{"rooms' transfer: Enter on Transferir Tudo to a free room", "BtnTransfTudo", "{Enter}",
+                         Efeito::Confere, ""};
+        livre.antes = [this, numeros, vistos](ui::Form& f) {
+            numeros("5", "79")(f);
+            Registra(vistos, 2)(f);
+            Messages().Clear();
+            Messages().Answer(ui::IDYES);
+        };
+        livre.confere = [this, vistos](ui::Form& f) -> std::string {
+            Messages().ClearAnswers();
+            DescartaModaisAlem(0);
+            if (Messages().Shown().empty() || Messages().Shown().front().text != "Confirma a transferência de Quarto?")
+                return "not asked \"Confirma a transferência de Quarto?\"";
+            const std::vector<std::string> esperados{"Troca efetuada com sucesso"};
+            if (*vistos != esperados) {
+                std::string t;
+                for (const auto& v : *vistos) t += "\"" + v + "\" ";
+                return "shown: " + t;
+            }
+            if (f.Showing() && f.ModalResult() == 0) return "the window left open";
+            return Um("SELECT CONTA_DESTINO FROM QUARTO_LIMPEZA WHERE CONTA = 5") == "79" ? ""
+                                                                                       : "room 5 not waiting for cleaning";
+        };
+        RodaTabela({nome, ocupado, livre}, PelaTecla(PeloMenu("A1"), "EdtMesa", "{F8}", abertos));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL'",
+        // Every room with the hotel's daily rate (what Configuração Hotel sets per room).
+        "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (79, 1, 'N', '000079')",
+        "UPDATE MESAS_ADICIONAIS SET COD_PRO = 2710 WHERE COD_EMP = 1"});
 }
 
 // The station with the tax-service simulator beside it, as scripts/demo sets
