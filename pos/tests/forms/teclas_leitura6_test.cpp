@@ -10,6 +10,7 @@
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/cad_rapido.h"
 #include "pos/forms/caixa_valores_forms.h"
+#include "pos/forms/cons_mesas.h"
 #include "pos/forms/delivery.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas.h"
@@ -19,6 +20,7 @@
 
 #include <devices/ecf/component/ecf.h>
 
+#include <platform/report/preview/previewform.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -47,6 +49,19 @@ protected:
     // The fiscal menu's button pressed by Enter opens its window.
     testing::AbreJanela PeloMenuFiscal(const char* botao) {
         return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
+    }
+    // A room opened on the rooms' screen for a walk-in guest, with an item.
+    void AbreQuarto(ui::Form& f, const std::string& n) {
+        auto& m = dynamic_cast<TFrmMesas&>(f);
+        m.EdtMesa->SetFocus();
+        Messages().Answer(ui::IDYES);
+        OnNextModal([](ui::Form& v) { dynamic_cast<TfrmVerificaQuarto&>(v).btnConfirma->Click(); });
+        OnNextModal([](ui::Form& h) { dynamic_cast<TfrmDadosHospedesAcompanhates&>(h).btnGravaReserva->Click(); });
+        EXPECT_TRUE(ui::automation::SendKeys(n + "{Enter}"));
+        Messages().ClearAnswers();
+        DescartaModaisAlem(0);
+        m.EdtCodPro->SetFocus();
+        EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
     }
     // What the virtual printer has printed so far.
     std::uintmax_t Impresso() {
@@ -425,17 +440,7 @@ TEST_F(TeclasLeitura6, TransferenciaDeQuarto) {
         // Rooms 5 and 6 opened for walk-in guests, each with an item.
         const auto abertos = [this](ui::Form& f) {
             auto& m = dynamic_cast<TFrmMesas&>(f);
-            for (const char* n : {"5", "6"}) {
-                m.EdtMesa->SetFocus();
-                Messages().Answer(ui::IDYES);
-                OnNextModal([](ui::Form& v) { dynamic_cast<TfrmVerificaQuarto&>(v).btnConfirma->Click(); });
-                OnNextModal([](ui::Form& h) { dynamic_cast<TfrmDadosHospedesAcompanhates&>(h).btnGravaReserva->Click(); });
-                EXPECT_TRUE(ui::automation::SendKeys(std::string(n) + "{Enter}"));
-                Messages().ClearAnswers();
-                DescartaModaisAlem(0);
-                m.EdtCodPro->SetFocus();
-                EXPECT_TRUE(ui::automation::SendKeys("2702{Enter}{Enter}"));
-            }
+            for (const char* n : {"5", "6"}) AbreQuarto(f, n);
             m.EdtMesa->SetFocus();
             EXPECT_TRUE(ui::automation::SendKeys("{F4}"));
             m.EdtMesa->SetFocus();
@@ -493,6 +498,98 @@ TEST_F(TeclasLeitura6, TransferenciaDeQuarto) {
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL'",
         // Every room with the hotel's daily rate (what Configuração Hotel sets per room).
         "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (79, 1, 'N', '000079')",
+        "UPDATE MESAS_ADICIONAIS SET COD_PRO = 2710 WHERE COD_EMP = 1"});
+}
+
+// The rooms' accounts (F7 of the rooms' screen): "Imprimir 2º Via do
+// Fechamento" on a room still open is refused; on a closed room it shows the
+// closing again from the template the station's set-up installs, and says so
+// when the template is missing.
+TEST_F(TeclasLeitura6, SegundaViaDoQuarto) {
+    NoPrograma([&](Programa& p) {
+        AbreODia();
+        const std::string modelo = platform::sys::IncludeTrailingPathDelimiter(p.DM->Pasta) + "Report/FechamentoHotel.rpt";
+        // Room 5 closed today (its stay paid), room 6 still open.
+        const auto quartos = [this](ui::Form& f) {
+            AbreQuarto(f, "5");
+            AbreQuarto(f, "6");
+            dynamic_cast<TFrmMesas&>(f).EdtMesa->SetFocus();
+            EXPECT_TRUE(ui::automation::SendKeys("{F4}"));
+            Sql({"UPDATE CONTA_CLIENTE SET STATUS = 1, DATA_FECHAMENTO = CURRENT_DATE, HORA_FECHAMENTO = CURRENT_TIME "
+                 "WHERE CONTA = 5 AND STATUS = 0"});
+            dynamic_cast<TFrmMesas&>(f).EdtMesa->SetFocus();
+        };
+        // The row of room `quarto` in the list of `botao`.
+        const auto naLinha = [](const char* botao, const char* quarto) {
+            return [botao, quarto](ui::Form& f) {
+                auto& c = dynamic_cast<TFrmConsMesasAbertas&>(f);
+                (std::string(botao) == "BtnFechadas" ? c.BtnFechadas : c.BtnAbertas)->Click();
+                for (int r = 1; r < c.DBGrid1->RowCount(); ++r)
+                    if (platform::util::Trim(c.DBGrid1->Cells(0, r)).find(quarto) != std::string::npos) {
+                        c.DBGrid1->SetRow(r);
+                        return;
+                    }
+                ADD_FAILURE() << "room " << quarto << " not listed";
+            };
+        };
+        const auto reimprime = [](ui::Form& f) { dynamic_cast<TFrmConsMesasAbertas&>(f).I1->Click(); };
+        LinhaTecla aberto = Dialogo("rooms' accounts: second copy of an open room", "", "",
+                                    "Impressão da 2º via apenas para os quartos que foram fechados!");
+        aberto.antes = [naLinha, proprio = aberto.antes](ui::Form& f) {
+            naLinha("BtnAbertas", "6")(f);
+            proprio(f);
+        };
+        aberto.mouse = reimprime;
+        LinhaTecla semModelo = Dialogo("rooms' accounts: second copy of a closed room, no template", "", "",
+                                       "Arquivo FechamentoHotel.rpt não encontrado!");
+        semModelo.antes = [naLinha, modelo, proprio = semModelo.antes](ui::Form& f) {
+            std::filesystem::remove(modelo);
+            naLinha("BtnFechadas", "5")(f);
+            proprio(f);
+        };
+        semModelo.mouse = reimprime;
+        const auto pdfs = [&p]() {
+            std::size_t n = 0;
+            if (std::filesystem::is_directory(p.PastaPDF))
+                for (const auto& e : std::filesystem::directory_iterator(p.PastaPDF))
+                    n += e.path().filename().string().rfind("Recibos", 0) == 0;
+            return n;
+        };
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        auto antes = std::make_shared<std::size_t>();
+        const auto segunda = [this, &p, naLinha, modelo, vistos, antes, pdfs, reimprime](bool previa) {
+            LinhaTecla l{std::string("rooms' accounts: second copy of a closed room, ") +
+                             (previa ? "the preview switch on" : "printed"),
+                         "", "", Efeito::Confere, ""};
+            l.antes = [this, &p, naLinha, modelo, vistos, antes, pdfs, previa](ui::Form& f) {
+                const char* fonte = std::getenv("MV_SOURCE_DIR");
+                ASSERT_NE(fonte, nullptr) << "run through CTest";
+                std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / "FechamentoHotel.rpt", modelo,
+                                           std::filesystem::copy_options::overwrite_existing);
+                p.DM->config.FRXsVisualiza = previa;  // what the start-up reads from [IMPRESSAO_FRX] FRXsVisualiza
+                naLinha("BtnFechadas", "5")(f);
+                *antes = pdfs();
+                vistos->clear();
+                OnNextModal([vistos](ui::Form& d) {
+                    vistos->push_back(dynamic_cast<platform::report::PreviewForm*>(&d) ? "preview" : TextoDe(d));
+                    d.Close();
+                });
+            };
+            l.mouse = reimprime;
+            l.confere = [this, &p, vistos, antes, pdfs, previa](ui::Form&) -> std::string {
+                DescartaModaisAlem(0);
+                p.DM->config.FRXsVisualiza = false;
+                if (previa)
+                    return *vistos == std::vector<std::string>{"preview"}
+                               ? ""
+                               : "shown: " + (vistos->empty() ? std::string("nothing") : vistos->front());
+                if (!vistos->empty()) return "shown: " + vistos->front();
+                return pdfs() > *antes ? "" : "nothing printed in " + p.PastaPDF;
+            };
+            return l;
+        };
+        RodaTabela({aberto, semModelo, segunda(false), segunda(true)}, PelaTecla(PeloMenu("A1"), "EdtMesa", "{F7}", quartos));
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', TP_EMISSAO = 2", "UPDATE PARAMETROS SET REST_TIPO = 'HOTEL'",
         "UPDATE MESAS_ADICIONAIS SET COD_PRO = 2710 WHERE COD_EMP = 1"});
 }
 
