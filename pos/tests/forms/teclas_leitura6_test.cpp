@@ -666,5 +666,41 @@ TEST_F(TeclasLeitura6Sefaz, ConsultaWebService) {
     });
 }
 
+// The pending sends' "Enviar Notas Pendentes" on a sale whose NFC-e was never
+// sent: the simulator authorises it and, no document left pending, the form
+// closes.
+TEST_F(TeclasLeitura6Sefaz, EnviarNotasPendentes) {
+    NoPrograma([&](Programa&) {
+        const auto pendentes = Modal([] {
+            gerenciador::TfEnvioPendentes f;
+            f.VerificaPendentes(platform::sys::Date());
+        });
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        LinhaTecla envia{"pending sends: Enter on Enviar Notas Pendentes", "AdvGlowButton2", "{Enter}",
+                         Efeito::Confere, ""};
+        envia.antes = [this, vistos](ui::Form& f) {
+            Registra(vistos, 4)(f);  // what the sending shows, answered by default
+            Messages().Clear();
+        };
+        envia.confere = [this, vistos](ui::Form& f) -> std::string {
+            DescartaModaisAlem(0);
+            std::string t;
+            for (const auto& v : *vistos) t += "\"" + v + "\" ";
+            for (const auto& m : Messages().Shown()) t += "[" + m.text + "] ";
+            const std::string prot = Um("SELECT TRIM(COALESCE(NFCE_PROTOCOLO, '')) FROM VENDAS WHERE COD_VEN = 9301");
+            if (prot.empty()) return "not authorised; shown: " + t;
+            return f.Showing() && f.ModalResult() == 0 ? "the form left open; shown: " + t : "";
+        };
+        RodaTabela({envia}, pendentes);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', NFCE_SERIE = 1",
+        // A sale of today whose NFC-e was numbered and never sent.
+        "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, COD_VEND, COD_TPV, "
+        "TOTAL_VEN, DESCONTO_VEN, CANCELADA_VEN, CHAVE_NFCE, NFCE_SERIE, NFCE_NUM, NFCE_CANCELADA, INUTILIZADA, OFFLINE) "
+        "VALUES (9301, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 1, 1, 1, 1, 27.90, 0, 0, '', 1, 201, 'N', 0, 1)",
+        "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_EMP, COD_PRO, COD_VEND, QUANT, VALOR, DESCONTO, CANCELADO, "
+        "VENDA_CANCELADA) VALUES (9301, 1, 1, 2701, 1, 1, 27.90, 0, 0, 0)",
+        "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (9301, 1, 27.90)"});
+}
+
 }  // namespace
 }  // namespace pos
