@@ -4,6 +4,7 @@
 // leaving the sale screen with F1, and each window opened by its opener there
 // (a menu row, the main window's hook, another window's key).
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/configurador.h"
 #include "pos/forms/login_form.h"
 #include "pos/sale/venda.h"
 #include "pos/startup.h"
@@ -280,6 +281,17 @@ protected:
             return *visto == texto ? std::string() : "the dialog \"" + texto + "\" (shown: \"" + *visto + "\")";
         };
         return l;
+    }
+
+    // The configurator (the main window's options) signed in with the admin
+    // password and connected to this machine's database, its first company chosen.
+    static void ConfiguradorConectado(ui::Form& f) {
+        auto& c = dynamic_cast<TfrmPrincipal&>(f);
+        c.edtSenha->SetText("1234");
+        c.sSpeedButton1->Click();
+        c.edtNomeServidor->SetText(".");
+        c.btnConectar->Click();
+        c.edtEmpresa->SetItemIndex(0);
     }
 
     platform::sys::TempFolder home{"pos-teclas"}, dados{"pos-teclas-dados"};

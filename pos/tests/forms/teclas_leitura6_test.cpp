@@ -26,10 +26,9 @@
 
 #include <fiscal/nfe/tests/schemafolder.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include <platform/net/tests/free_port.h>
+
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,14 +237,7 @@ TEST_F(TeclasLeitura6, ArquivoMFDEImpressaoDaLeitura) {
 // "Limpar a Base de Dados" clears the company's indices once confirmed.
 TEST_F(TeclasLeitura6, ConfiguradorNovoCaixa) {
     NoPrograma([&](Programa& p) {
-        const auto conectado = [](ui::Form& f) {
-            auto& c = dynamic_cast<TfrmPrincipal&>(f);
-            c.edtSenha->SetText("1234");
-            c.sSpeedButton1->Click();
-            c.edtNomeServidor->SetText(".");
-            c.btnConectar->Click();
-            c.edtEmpresa->SetItemIndex(0);
-        };
+        const auto conectado = ConfiguradorConectado;
         // The NFC-e data of the new register (a series of its own), then the
         // non-fiscal printer's warning on its first use, answered Sim.
         auto nfce = std::make_shared<std::string>();
@@ -602,7 +594,7 @@ protected:
         if (HasFatalFailure()) return;
         const std::string schemas = fiscal::nfe::testing::NewestSchemaFolder();
         if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
-        const std::string porta = std::to_string(PortaLivre());
+        const std::string porta = std::to_string(platform::net::testing::FreeLoopbackPort());
         int saida[2];
         ASSERT_EQ(::pipe(saida), 0);
         simulador_ = ::fork();
@@ -631,17 +623,6 @@ protected:
     }
 
 private:
-    static int PortaLivre() {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        ::bind(s, reinterpret_cast<sockaddr*>(&a), n);
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-        ::close(s);
-        return ntohs(a.sin_port);
-    }
     pid_t simulador_ = -1;
 };
 
