@@ -370,26 +370,8 @@ TEST_F(TeclasLeitura6, JuntarMesaInexistente) {
 TEST_F(TeclasLeitura6, TicketDeEntregaImpresso) {
     NoPrograma([&](Programa& p) {
         AbreODia();
-        // Slot 61 opened by its number; the first time it asks its customer and observations.
         auto primeira = std::make_shared<bool>(true);
-        const auto abre61 = [this, primeira](ui::Form& f) {
-            auto& m = dynamic_cast<TFrmMesas&>(f);
-            if (*primeira) {
-                *primeira = false;
-                OnNextModal([](ui::Form& c) {
-                    auto& l = dynamic_cast<TfrmLimite&>(c);
-                    l.QClientes->SetRow(1);
-                    l.btnConfirmarClick();
-                });
-                OnNextModal([](ui::Form& d) { dynamic_cast<TfrmEntradaValoresDiversos&>(d).btnConfirma->Click(); });
-            }
-            m.EdtMesa->SetFocus();
-            Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento do Delivery?"
-            EXPECT_TRUE(ui::automation::SendKeys("61{Enter}"));
-            ProcessEvents();
-            Messages().ClearAnswers();
-            EXPECT_GT(m.CodContaAtual, 0) << "slot 61 not opened";
-        };
+        const auto abre61 = [this, primeira](ui::Form& f) { AbreDelivery61(f, *primeira); };
         const std::string modelo = platform::sys::IncludeTrailingPathDelimiter(p.DM->Pasta) + "Report/TituloRodape40.rpt";
         std::filesystem::remove(modelo);
         LinhaTecla sem{"tables: Ctrl+E answered Sim, the station without the ticket's frame", "EdtCodGarcon",
