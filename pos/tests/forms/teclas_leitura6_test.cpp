@@ -629,9 +629,9 @@ TEST_F(TeclasLeitura6Sefaz, ConsultaWebService) {
     });
 }
 
-// The pending sends' "Enviar Notas Pendentes" on a sale whose NFC-e was never
-// sent: the simulator authorises it and, no document left pending, the form
-// closes.
+// The pending sends to their ends at the simulator: "Enviar Notas Pendentes"
+// authorises a sale whose NFC-e was never sent, the voiding voids another's
+// number; each time, no document left pending, the form closes.
 TEST_F(TeclasLeitura6Sefaz, EnviarNotasPendentes) {
     NoPrograma([&](Programa&) {
         const auto pendentes = Modal([] {
@@ -652,9 +652,31 @@ TEST_F(TeclasLeitura6Sefaz, EnviarNotasPendentes) {
             for (const auto& m : Messages().Shown()) t += "[" + m.text + "] ";
             const std::string prot = Um("SELECT TRIM(COALESCE(NFCE_PROTOCOLO, '')) FROM VENDAS WHERE COD_VEN = 9301");
             if (prot.empty()) return "not authorised; shown: " + t;
-            return f.Showing() && f.ModalResult() == 0 ? "the form left open; shown: " + t : "";
+            if (f.Showing() && f.ModalResult() == 0) return "the form left open; shown: " + t;
+            // The next row's pending number, once this send is over.
+            Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, COD_VEND, "
+                 "COD_TPV, TOTAL_VEN, DESCONTO_VEN, CANCELADA_VEN, CHAVE_NFCE, NFCE_SERIE, NFCE_NUM, NFCE_CANCELADA, "
+                 "INUTILIZADA, OFFLINE) VALUES (9302, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 1, 1, 1, 1, 5, 0, 0, '', 1, "
+                 "202, 'N', 0, 1)"});
+            return "";
         };
-        RodaTabela({envia}, pendentes);
+        // The voiding of the selected number (a second pending sale): the
+        // simulator voids it, "Numeração Iutilizada", the row keeps the voiding's
+        // identifier and, nothing left pending, the form closes.
+        LinhaTecla inutiliza{"pending sends: Enter on Inutilizar Numeração da NFC-e Selecionada", "btnInutilizar",
+                             "{Enter}", Efeito::Confere, ""};
+        inutiliza.antes = Registra(vistos, 3);
+        inutiliza.confere = [this, vistos](ui::Form& f) -> std::string {
+            DescartaModaisAlem(0);
+            std::string t;
+            for (const auto& v : *vistos) t += "\"" + v + "\" ";
+            if (vistos->empty() || vistos->front() != "Numeração Iutilizada") return "shown: " + t;
+            const std::string v = Um("SELECT INUTILIZADA || ' ' || CHAR_LENGTH(TRIM(CHAVE_NFCE)) FROM VENDAS "
+                                     "WHERE COD_VEN = 9302");
+            if (v != "1 41") return "the sale stored as " + v;
+            return f.Showing() && f.ModalResult() == 0 ? "the form left open" : "";
+        };
+        RodaTabela({envia, inutiliza}, pendentes);
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', NFCE_SERIE = 1",
         // A sale of today whose NFC-e was numbered and never sent.
         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, COD_VEND, COD_TPV, "
