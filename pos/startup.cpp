@@ -455,6 +455,7 @@ void CriaObjetosDaPartida(Programa& p) {
     // the report documents to PDF files beside the DANFCe.
     rel.Saida = sys::FindFileNoCase(p.DM->Pasta, "ImpressoraRecibos.txt");
     if (!p.PastaPDF.empty()) rel.SaidaPdf = sys::IncludeTrailingPathDelimiter(p.PastaPDF) + "Recibos.pdf";
+    p.DMHotel->Imprime = [&rel](const platform::report::PreparedReport& pronto) { rel.Imprime(pronto); };
     p.fEnvioPendentes = std::make_unique<TfEnvioPendentes>();
     TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
     f.Liga(p.DM.get(), p.Fiscal.get(), p.DMRelatorios.get());

@@ -85,7 +85,7 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
     }
     ImprimeFechamento = [](int conta) {
         if (!DMHotel()) throw mesas::ErroMesas("Hotel não iniciado");
-        DMHotel()->ImprimeFechamentoHotel(conta);
+        DMHotel()->ReimprimeFechamentoHotel(conta);
     };
     // The row being selected: the grid's own Row() moves after this handler.
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) { MostraItens(row); };

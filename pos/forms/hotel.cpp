@@ -758,6 +758,13 @@ void TDMHotel::ImprimeFechamentoHotel(int Codigo) {
     if (Visualiza) Visualiza(pronto);
 }
 
+void TDMHotel::ReimprimeFechamentoHotel(int Codigo) {
+    auto h = Servico();
+    const auto pronto = PreparaFechamento(h.DadosRelatorioFechamento(Codigo));
+    if (Imprime) Imprime(pronto);
+    else if (Visualiza) Visualiza(pronto);
+}
+
 // ---- the room closing ----
 
 TfrmFechamentoHotel::TfrmFechamentoHotel(ui::Component* owner, mesas::TServicoMesas& mesas, TDMHotel& hotel)

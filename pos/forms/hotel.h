@@ -39,6 +39,11 @@ public:
     platform::report::PreparedReport PreparaFechamento(const mesas::TServicoHotel::RelatorioFechamento& r);
     // The preview (maximised); tests keep the prepared report.
     std::function<void(const platform::report::PreparedReport&)> Visualiza;
+    // The second copy of a closed room's closing, sent as the station prints
+    // its documents (printer, print dialog or preview by its settings).
+    void ReimprimeFechamentoHotel(int Codigo);
+    // The station's document printing (the start-up's); without it, the preview.
+    std::function<void(const platform::report::PreparedReport&)> Imprime;
     mesas::TServicoHotel Servico();
     // A failure the user is not told of, in the station's log.
     void Registra(const std::string& texto);

@@ -74,9 +74,11 @@ public:
     // With the station's preview switch on (FRXsVisualiza) the documents are
     // shown here in place of the preview window (tests); empty: the window.
     std::function<void(const platform::report::PreparedReport&)> Previa;
+    // A document printed as the station prints its documents (the preview
+    // switch, the print dialog's setting, the PDF in place of the printer).
+    void Imprime(const platform::report::PreparedReport& pronto, bool dialogo = true);
 
 private:
-    void Imprime(const platform::report::PreparedReport& pronto, bool dialogo = true);
     std::vector<std::string> linhas_, ultimo_, viasTef_;
     bool aberto_ = false;
     int documentos_ = 0;

@@ -4,6 +4,10 @@
 // leaving the sale screen with F1, and each window opened by its opener there
 // (a menu row, the main window's hook, another window's key).
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/cad_rapido.h"
+#include "pos/forms/caixa_valores_forms.h"
+#include "pos/forms/configurador.h"
+#include "pos/forms/mesas.h"
 #include "pos/forms/login_form.h"
 #include "pos/sale/venda.h"
 #include "pos/startup.h"
@@ -280,6 +284,42 @@ protected:
             return *visto == texto ? std::string() : "the dialog \"" + texto + "\" (shown: \"" + *visto + "\")";
         };
         return l;
+    }
+
+    // The configurator (the main window's options) signed in with the admin
+    // password and connected to this machine's database, its first company chosen.
+    static void ConfiguradorConectado(ui::Form& f) {
+        auto& c = dynamic_cast<TfrmPrincipal&>(f);
+        c.edtSenha->SetText("1234");
+        c.sSpeedButton1->Click();
+        c.edtNomeServidor->SetText(".");
+        c.btnConectar->Click();
+        c.edtEmpresa->SetItemIndex(0);
+    }
+
+    // Delivery slot 61 opened by its number on the tables screen; its first
+    // opening (`primeira`, then cleared) asks its customer, the chooser's
+    // first, and its observations, given as `obs`.
+    void AbreDelivery61(ui::Form& f, bool& primeira, const std::string& obs = "") {
+        auto& m = dynamic_cast<TFrmMesas&>(f);
+        if (primeira) {
+            primeira = false;
+            OnNextModal([](ui::Form& c) {
+                auto& l = dynamic_cast<TfrmLimite&>(c);
+                l.QClientes->SetRow(1);
+                l.btnConfirmarClick();
+            });
+            OnNextModal([obs](ui::Form& d) {
+                dynamic_cast<TfrmEntradaValoresDiversos&>(d).edtMemo->SetText(obs);
+                dynamic_cast<TfrmEntradaValoresDiversos&>(d).btnConfirma->Click();
+            });
+        }
+        m.EdtMesa->SetFocus();
+        Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento do Delivery?"
+        EXPECT_TRUE(ui::automation::SendKeys("61{Enter}"));
+        ProcessEvents();
+        Messages().ClearAnswers();
+        EXPECT_GT(m.CodContaAtual, 0) << "slot 61 not opened";
     }
 
     platform::sys::TempFolder home{"pos-teclas"}, dados{"pos-teclas-dados"};

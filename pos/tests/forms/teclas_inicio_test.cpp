@@ -284,14 +284,7 @@ TEST_F(TeclasInicio, ConfereCaixa) {
 // to the register, which takes digits only and moves on to "Configurar Caixa".
 TEST_F(TeclasInicio, Configurador) {
     NoPrograma([&](Programa&) {
-        const auto conectado = [](ui::Form& f) {
-            auto& c = dynamic_cast<TfrmPrincipal&>(f);
-            c.edtSenha->SetText("1234");
-            c.sSpeedButton1->Click();
-            c.edtNomeServidor->SetText(".");
-            c.btnConectar->Click();
-            c.edtEmpresa->SetItemIndex(0);
-        };
+        const auto conectado = ConfiguradorConectado;
         LinhaTecla empresa{"configurator: Enter in the company", "edtEmpresa", "{Enter}", Efeito::Foco, "edtNumCaixa"};
         empresa.antes = conectado;
         LinhaTecla digitos{"configurator: the register takes digits", "edtNumCaixa", "a2b", Efeito::Valor, "2",

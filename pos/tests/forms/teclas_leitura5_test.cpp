@@ -111,13 +111,8 @@ TEST_F(TeclasLeitura5, ConfiguradorCaixaExistente) {
         LinhaTecla existe = Dialogo("configurator: Enter on Configurar Caixa of an existing register", "btnGravaCaixa",
                                     "{Enter}", "Caixa já existe deseja prosseguir?", false);
         existe.antes = [proprio = existe.antes](ui::Form& f) {
-            auto& c = dynamic_cast<TfrmPrincipal&>(f);
-            c.edtSenha->SetText("1234");
-            c.sSpeedButton1->Click();
-            c.edtNomeServidor->SetText(".");
-            c.btnConectar->Click();
-            c.edtEmpresa->SetItemIndex(0);
-            c.edtNumCaixa->SetText("1");
+            ConfiguradorConectado(f);
+            dynamic_cast<TfrmPrincipal&>(f).edtNumCaixa->SetText("1");
             proprio(f);
         };
         existe.confere = [proprio = existe.confere](ui::Form& f) -> std::string {
@@ -409,27 +404,7 @@ TEST_F(TeclasLeitura5Mesas, DeliveryNaTelaDeMesas) {
         auto primeira = std::make_shared<bool>(true);
         // Slot 61 opened by its number; the first time it asks its customer
         // and its observations.
-        const auto abre61 = [this, primeira](ui::Form& f) {
-            auto& m = dynamic_cast<TFrmMesas&>(f);
-            if (*primeira) {
-                *primeira = false;
-                OnNextModal([](ui::Form& c) {
-                    auto& l = dynamic_cast<TfrmLimite&>(c);
-                    l.QClientes->SetRow(1);
-                    l.btnConfirmarClick();
-                });
-                OnNextModal([](ui::Form& d) {
-                    dynamic_cast<TfrmEntradaValoresDiversos&>(d).edtMemo->SetText("portão azul");
-                    dynamic_cast<TfrmEntradaValoresDiversos&>(d).btnConfirma->Click();
-                });
-            }
-            m.EdtMesa->SetFocus();
-            Messages().Answer(ui::IDYES);  // "Iniciar o Atendimento do Delivery?"
-            EXPECT_TRUE(ui::automation::SendKeys("61{Enter}"));
-            ProcessEvents();
-            Messages().ClearAnswers();
-            EXPECT_GT(m.CodContaAtual, 0) << "slot 61 not opened";
-        };
+        const auto abre61 = [this, primeira](ui::Form& f) { AbreDelivery61(f, *primeira, "portão azul"); };
         const std::string conta = "SELECT MAX(C.CODIGO) FROM CONTA_CLIENTE C JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA "
                                   "WHERE M.DESCRICAO = '000061' AND M.COD_EMP = 1";
         auto visto = std::make_shared<std::string>();
