@@ -172,8 +172,7 @@ int TFiscalECF::EspelhoMFDCOOECF(int cooInicial, int cooFinal) {
 
 int TFiscalECF::ProgramaAliquotaECF(bool iss, Currency aliquota) {
     if (!dm_.Pergunta ||
-        !dm_.Pergunta("Confirma a programação da alíquota " + sys::FormatCurr("0.00", aliquota),
-                      "Programação de Alíquota"))
+        !dm_.Pergunta("Confirma a programação da alíquota ", "Programação de Alíquota"))
         return 0;
     return Executa(false, [&](auto& d) { d.ProgramaAliquota(aliquota.ToDouble(), iss ? 'S' : 'T', ""); });
 }

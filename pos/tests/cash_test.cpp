@@ -493,7 +493,7 @@ TEST_F(Caixa, LeiturasEspelhosEProgramacaoPelaFachada) {
     EXPECT_EQ(fiscal.ProgramaAliquotaECF(false, Currency(18)), 0);
     sim = true;
     EXPECT_EQ(fiscal.ProgramaAliquotaECF(true, Currency::FromString("5")), 0);
-    EXPECT_EQ(perguntas.front(), "Confirma a programação da alíquota 18,00|Programação de Alíquota");
+    EXPECT_EQ(perguntas.front(), "Confirma a programação da alíquota |Programação de Alíquota");
     EXPECT_EQ(fiscal.ProgramaRelatorioGerencialECF("02", "MESA"), 0);
     EXPECT_EQ(avisos.back(), "Relatório Gerencial programado");
     EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"Aliquota 5,00 S", "ProgramaGerencial 02 MESA"}));

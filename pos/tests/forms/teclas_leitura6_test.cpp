@@ -130,7 +130,7 @@ TEST_F(TeclasLeitura6, AliquotasEHorarioDeVerao) {
             Responde(visto, false)(f);
         };
         nao.confere = [visto, &p](ui::Form&) -> std::string {
-            if (visto->rfind("Confirma a programação da alíquota ", 0) != 0) return "asked \"" + *visto + "\"";
+            if (*visto != "Confirma a programação da alíquota ") return "asked \"" + *visto + "\"";
             return p.Fiscal->RetornoAliquotasECF().find("T1200") == std::string::npos ? "" : "programmed on Não";
         };
         const auto programa = [this, taxa](bool iss, const char* linha) {
