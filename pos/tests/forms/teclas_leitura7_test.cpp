@@ -1,0 +1,186 @@
+// Key rows read again to their ends: the NFC-e manager's own cancellation and
+// voiding at the tax-service simulator.
+#include "pos/tests/forms/teclas.h"
+
+#include "pos/core/nfce.h"
+#include "pos/forms/modulos.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+#include "pos/gerenciador/gerenciador.h"
+
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <filesystem>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+using testing::Efeito;
+using testing::LinhaTecla;
+
+class TeclasLeitura7 : public testing::TeclasPDV {
+protected:
+    void SetUp() override {
+        TeclasPDV::SetUp();
+        if (!HasFatalFailure()) IniciaSefaz();
+    }
+    // A row's `antes`: the manager's list of today ("Filtrar") on the sale
+    // `cod`, chosen in its grid.
+    static std::function<void(ui::Form&)> NaVenda(int cod) {
+        return [cod](ui::Form& f) {
+            auto& g = dynamic_cast<TfrmGerenciador&>(f);
+            g.BtnOk->Click();
+            const auto& lista = g.Logica().Lista;
+            for (std::size_t i = 0; i < lista.size(); ++i)
+                if (lista[i].COD_VEN == cod) {
+                    g.DBGrid1->SetRow(static_cast<int>(i) + 1);
+                    if (g.Logica().Atual != static_cast<int>(i)) ADD_FAILURE() << "the grid's row did not choose the sale";
+                    return;
+                }
+            ADD_FAILURE() << "sale " << cod << " not in the manager's list";
+        };
+    }
+    // What the keys showed, in order: the suite's boxes and windows (TextoDe),
+    // the plain messages in brackets.
+    std::string Vistos(const std::vector<std::string>& vistos) {
+        std::string t;
+        for (const auto& v : vistos) t += "\"" + v + "\" ";
+        for (const auto& m : Messages().Shown()) t += "[" + m.text + "] ";
+        return t;
+    }
+};
+
+// The manager's cancellation and voiding, each to its end at the simulator: a
+// sale sent from the manager is cancelled once the operator says yes and keeps
+// the fixed justification offered (the sale and its items marked, the event
+// kept, the print asked); a second press says it is cancelled; a row without
+// protocol sends nothing; the voiding of another number stores its identifier
+// and the list stays on the row.
+TEST_F(TeclasLeitura7, GerenciadorCancelaEInutiliza) {
+    NoPrograma([&](Programa& p) {
+        const auto gerenciador = PeloMenu("G1");
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        auto justificativa = std::make_shared<std::string>();
+        // The boxes answered Sim, the justification confirmed as offered, the
+        // print asked answered "Imprimir".
+        const auto responde = [justificativa](ui::Form& f) {
+            if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) return d->SimClick();
+            if (f.Caption() == "Cancelamento de NFC-e") {
+                if (auto* e = dynamic_cast<ui::Edit*>(ui::testing::ControleDe(f, "Edit1"))) *justificativa = e->Text();
+                return f.SetModalResult(ui::mrOk);
+            }
+            f.SetModalResult(f.Caption() == "Impressão NFCe" ? ui::mrNo : ui::mrCancel);
+        };
+        const std::string venda1 = "SELECT CANCELADA_VEN || ' ' || TRIM(NFCE_CANCELADA) FROM VENDAS WHERE COD_VEN = 9401";
+
+        LinhaTecla envia{"manager: Enter on Validar e Enviar NFC-e, a sale never sent", "btnValidar", "{Enter}",
+                         Efeito::Confere, ""};
+        envia.antes = [this, vistos](ui::Form& f) {
+            NaVenda(9401)(f);
+            Registra(vistos, 3)(f);
+            Messages().Clear();
+        };
+        envia.confere = [this, vistos](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            return Um("SELECT TRIM(COALESCE(NFCE_PROTOCOLO, '')) FROM VENDAS WHERE COD_VEN = 9401").empty()
+                       ? "not authorised; shown: " + Vistos(*vistos)
+                       : "";
+        };
+
+        LinhaTecla nao = Dialogo("manager: Enter on Cancelar NFC-e answered Não", "AdvGlowButton5", "{Enter}",
+                                 "Tem certeza que deseja cancelar esta nota?", false);
+        nao.antes = [proprio = nao.antes](ui::Form& f) {
+            NaVenda(9401)(f);
+            proprio(f);
+        };
+        nao.confere = [this, venda1, proprio = nao.confere](ui::Form& f) -> std::string {
+            const std::string r = proprio(f);
+            if (!r.empty()) return r;
+            return Um(venda1) == "0 N" ? "" : "the sale stored as " + Um(venda1);
+        };
+
+        LinhaTecla cancela{"manager: Enter on Cancelar NFC-e answered Sim, the justification as offered",
+                           "AdvGlowButton5", "{Enter}", Efeito::Confere, ""};
+        cancela.antes = [this, vistos, responde](ui::Form& f) {
+            NaVenda(9401)(f);
+            Registra(vistos, 5, responde)(f);  // one more, to catch a window too many
+            Messages().Clear();
+        };
+        cancela.confere = [this, &p, vistos, justificativa, venda1](ui::Form& f) -> std::string {
+            DescartaModaisAlem(0);
+            const std::string t = Vistos(*vistos);
+            if (vistos->size() != 4 || (*vistos)[0] != "Tem certeza que deseja cancelar esta nota?" ||
+                (*vistos)[1].rfind("(Cancelamento de NFC-e |", 0) != 0 || (*vistos)[2].rfind("135: ", 0) != 0 ||
+                (*vistos)[3].rfind("(Impressão NFCe |", 0) != 0)
+                return "shown: " + t;
+            if (*justificativa != gerenciador::kJustificativaCancelamento)
+                return "the justification offered: \"" + *justificativa + "\"";
+            if (Um(venda1) != "1 S") return "the sale stored as " + Um(venda1) + "; shown: " + t;
+            if (Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = 9401 AND VENDA_CANCELADA = 1") != "1")
+                return "its item not marked cancelled";
+            const std::string chave = Um("SELECT TRIM(CHAVE_NFCE) FROM VENDAS WHERE COD_VEN = 9401");
+            const std::string evento = platform::sys::IncludeTrailingPathDelimiter(
+                                           PastasDaEmpresa(p.DM->sessao.CnpjEmpNum).Eventos) +
+                                       "110111" + chave + "01-procEventoNFe.xml";
+            if (!std::filesystem::exists(evento)) return "no event file " + evento;
+            // The list refreshed, on the sale.
+            auto& g = dynamic_cast<TfrmGerenciador&>(f);
+            const auto& l = g.Logica().Lista;
+            if (g.Logica().Atual < 0 || static_cast<std::size_t>(g.Logica().Atual) >= l.size() ||
+                l[static_cast<std::size_t>(g.Logica().Atual)].COD_VEN != 9401 ||
+                platform::util::Trim(l[static_cast<std::size_t>(g.Logica().Atual)].NFCE_CANCELADA) != "S")
+                return "the list not refreshed on the sale";
+            return f.Showing() && f.ModalResult() == 0 ? "" : "the manager closed";
+        };
+
+        LinhaTecla outraVez = Dialogo("manager: Enter on Cancelar NFC-e on a cancelled note", "AdvGlowButton5",
+                                      "{Enter}", "NFCe já Cancelada");
+        outraVez.antes = [proprio = outraVez.antes](ui::Form& f) {
+            NaVenda(9401)(f);
+            proprio(f);
+        };
+        LinhaTecla semProtocolo = Dialogo("manager: Enter on Cancelar NFC-e on a note without protocol",
+                                          "AdvGlowButton5", "{Enter}", "NFCe sem protocolo");
+        semProtocolo.antes = [proprio = semProtocolo.antes](ui::Form& f) {
+            NaVenda(9402)(f);
+            proprio(f);
+        };
+
+        LinhaTecla inutiliza{"manager: Enter on Inutilizar Numeração", "btnInutilizar", "{Enter}", Efeito::Confere, ""};
+        auto linha = std::make_shared<int>();
+        inutiliza.antes = [this, vistos, linha](ui::Form& f) {
+            NaVenda(9402)(f);
+            *linha = dynamic_cast<TfrmGerenciador&>(f).Logica().Atual;
+            Registra(vistos, 2)(f);
+            Messages().Clear();
+        };
+        inutiliza.confere = [this, vistos, linha](ui::Form& f) -> std::string {
+            DescartaModaisAlem(0);
+            if (*vistos != std::vector<std::string>{"Numeração Iutilizada"}) return "shown: " + Vistos(*vistos);
+            const std::string v = Um("SELECT INUTILIZADA || ' ' || CHAR_LENGTH(TRIM(CHAVE_NFCE)) FROM VENDAS "
+                                     "WHERE COD_VEN = 9402");
+            if (v != "1 41") return "the sale stored as " + v;
+            auto& g = dynamic_cast<TfrmGerenciador&>(f);
+            if (g.Logica().Atual != *linha) return "the list not kept on its row";
+            const auto& l = g.Logica().Lista;
+            if (static_cast<std::size_t>(*linha) >= l.size() || l[static_cast<std::size_t>(*linha)].INUTILIZADA != 1)
+                return "the list not refreshed";
+            return f.Showing() && f.ModalResult() == 0 ? "" : "the manager closed";
+        };
+        RodaTabela({envia, nao, cancela, outraVez, semProtocolo, inutiliza}, gerenciador);
+    }, {"UPDATE CAIXA SET TEF_CAI = 'N', NFCE_SERIE = 1",
+        // Two sales of today whose NFC-e were numbered and never sent.
+        "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, COD_VEND, COD_TPV, "
+        "TOTAL_VEN, DESCONTO_VEN, CANCELADA_VEN, CHAVE_NFCE, NFCE_SERIE, NFCE_NUM, NFCE_CANCELADA, INUTILIZADA, OFFLINE) "
+        "VALUES (9401, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 1, 1, 1, 1, 27.90, 0, 0, '', 1, 301, 'N', 0, 1)",
+        "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_EMP, COD_PRO, COD_VEND, QUANT, VALOR, DESCONTO, CANCELADO, "
+        "VENDA_CANCELADA) VALUES (9401, 1, 1, 2701, 1, 1, 27.90, 0, 0, 0)",
+        "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (9401, 1, 27.90)",
+        "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, COD_VEND, COD_TPV, "
+        "TOTAL_VEN, DESCONTO_VEN, CANCELADA_VEN, CHAVE_NFCE, NFCE_SERIE, NFCE_NUM, NFCE_CANCELADA, INUTILIZADA, OFFLINE) "
+        "VALUES (9402, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 1, 1, 1, 1, 5, 0, 0, '', 1, 302, 'N', 0, 1)"});
+}
+
+}  // namespace
+}  // namespace pos
