@@ -168,7 +168,35 @@ TEST_F(TeclasLeitura7, GerenciadorCancelaEInutiliza) {
                 return "the list not refreshed";
             return f.Showing() && f.ModalResult() == 0 ? "" : "the manager closed";
         };
-        RodaTabela({envia, nao, cancela, outraVez, semProtocolo, inutiliza}, gerenciador);
+        // The same number again: the authority's refusal told, the row as it was.
+        LinhaTecla deNovo{"manager: Enter on Inutilizar Numeração of a voided number", "btnInutilizar", "{Enter}",
+                          Efeito::Confere, ""};
+        auto chave = std::make_shared<std::string>();
+        const std::string guardada = "SELECT INUTILIZADA || ' ' || TRIM(CHAVE_NFCE) FROM VENDAS WHERE COD_VEN = 9402";
+        deNovo.antes = [this, vistos, chave, guardada](ui::Form& f) {
+            NaVenda(9402)(f);
+            *chave = Um(guardada);
+            Registra(vistos, 1)(f);
+            Messages().Clear();
+        };
+        deNovo.confere = [this, vistos, chave, guardada](ui::Form&) -> std::string {
+            DescartaModaisAlem(0);
+            const std::string esperado = "Erro ao inutilizar, motivo: Rejeição: Uma NF-e da faixa já está inutilizada "
+                                         "na Base de dados da SEFAZ";
+            if (!vistos->empty() || Messages().Shown().size() != 1 || Messages().Shown().front().text != esperado)
+                return "shown: " + Vistos(*vistos);
+            return Um(guardada) == *chave ? "" : "the sale changed to " + Um(guardada);
+        };
+        // A list that finds nothing.
+        LinhaTecla nenhuma = Dialogo("manager: Enter on Inutilizar Numeração, the list empty", "btnInutilizar",
+                                     "{Enter}", "Nenhuma NFCe foi selecionada!");
+        nenhuma.antes = [proprio = nenhuma.antes](ui::Form& f) {
+            auto& g = dynamic_cast<TfrmGerenciador&>(f);
+            g.edtNota->SetText("999");
+            g.BtnOk->Click();
+            proprio(f);
+        };
+        RodaTabela({envia, nao, cancela, outraVez, semProtocolo, inutiliza, deNovo, nenhuma}, gerenciador);
     }, {"UPDATE CAIXA SET TEF_CAI = 'N', NFCE_SERIE = 1",
         // Two sales of today whose NFC-e were numbered and never sent.
         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, COD_VEND, COD_TPV, "
