@@ -1,8 +1,11 @@
 // Key rows read again to their ends: the NFC-e manager's own cancellation and
-// voiding at the tax-service simulator.
+// voiding at the tax-service simulator; the modes of the fiscal-memory reading
+// and of the MFD file.
 #include "pos/tests/forms/teclas.h"
 
 #include "pos/core/nfce.h"
+#include "pos/forms/leituras_mf.h"
+#include "pos/forms/main_form.h"
 #include "pos/forms/modulos.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/gerenciador/gerenciador.h"
@@ -21,9 +24,9 @@ using testing::LinhaTecla;
 
 class TeclasLeitura7 : public testing::TeclasPDV {
 protected:
-    void SetUp() override {
-        TeclasPDV::SetUp();
-        if (!HasFatalFailure()) IniciaSefaz();
+    // The fiscal menu's button pressed by Enter opens its window.
+    testing::AbreJanela PeloMenuFiscal(const char* botao) {
+        return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
     }
     // A row's `antes`: the manager's list of today ("Filtrar") on the sale
     // `cod`, chosen in its grid.
@@ -58,6 +61,8 @@ protected:
 // protocol sends nothing; the voiding of another number stores its identifier
 // and the list stays on the row.
 TEST_F(TeclasLeitura7, GerenciadorCancelaEInutiliza) {
+    IniciaSefaz();
+    if (IsSkipped() || HasFatalFailure()) return;
     NoPrograma([&](Programa& p) {
         const auto gerenciador = PeloMenu("G1");
         auto vistos = std::make_shared<std::vector<std::string>>();
@@ -208,6 +213,63 @@ TEST_F(TeclasLeitura7, GerenciadorCancelaEInutiliza) {
         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, COD_CLI, COD_VEND, COD_TPV, "
         "TOTAL_VEN, DESCONTO_VEN, CANCELADA_VEN, CHAVE_NFCE, NFCE_SERIE, NFCE_NUM, NFCE_CANCELADA, INUTILIZADA, OFFLINE) "
         "VALUES (9402, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 1, 1, 1, 1, 5, 0, 0, '', 1, 302, 'N', 0, 1)"});
+}
+
+// The two forms' modes: the MFD file's click on "Intervalo COO" clears and
+// focuses the COO range under a title of its own, and the form opens again on
+// the dates; the fiscal-memory reading opens again in the mode last chosen;
+// Alt+P brings either back to today's dates.
+TEST_F(TeclasLeitura7, ModosDaLeituraEDoArquivoMFD) {
+    NoPrograma([&](Programa&) {
+        const auto hoje = [](platform::ui::DateTimePicker* a, platform::ui::DateTimePicker* b) {
+            return a->Date() == platform::sys::Date() && b->Date() == platform::sys::Date();
+        };
+        LinhaTecla coo{"MFD file: a click on Intervalo COO", "", "", Efeito::Foco, "EdtCOOInicial"};
+        coo.antes = [](ui::Form& f) {
+            auto& m = dynamic_cast<TFrmEspelhoMFD&>(f);
+            m.EdtCOOInicial->SetText("7");
+            m.EdtCOOFinal->SetText("9");
+        };
+        coo.mouse = "RdgCRZ";
+        coo.confere = [](ui::Form& f) -> std::string {
+            const auto& m = dynamic_cast<TFrmEspelhoMFD&>(f);
+            if (!m.EdtCOOInicial->Text().empty() || !m.EdtCOOFinal->Text().empty()) return "the COO range not cleared";
+            const std::string t = m.LabelTitulo->Caption();
+            return !t.empty() && t != "Período de Data" ? "" : "titled \"" + t + "\"";
+        };
+        LinhaTecla denovo{"MFD file: opened again after the COO range, on the dates", "", "", Efeito::Foco,
+                          "EdtDataIni"};
+        denovo.confere = [hoje](ui::Form& f) -> std::string {
+            const auto& m = dynamic_cast<TFrmEspelhoMFD&>(f);
+            if (!m.RdgPeriodo->Checked()) return "not on the dates";
+            if (m.LabelTitulo->Caption() != "Período de Data") return "titled " + m.LabelTitulo->Caption();
+            return hoje(m.EdtDataIni, m.EdtDataFin) ? "" : "the dates not today";
+        };
+        LinhaTecla altP{"MFD file: Alt+P from the COO range", "EdtCOOInicial", "{Alt+P}", Efeito::Foco, "EdtDataIni"};
+        altP.antes = [](ui::Form& f) { dynamic_cast<TFrmEspelhoMFD&>(f).RdgCRZ->SetChecked(true); };
+        altP.confere = denovo.confere;
+        RodaTabela({coo, denovo, altP}, PeloMenuFiscal("BtnArquivoMFD"));
+
+        LinhaTecla crz{"fiscal memory reading: a click on Intervalo CRZ", "", "", Efeito::Foco, "EdtCRZInicial"};
+        crz.mouse = "RdgCRZ";
+        LinhaTecla mantem{"fiscal memory reading: opened again, in the counters' mode", "", "", Efeito::Confere, ""};
+        mantem.confere = [](ui::Form& f) -> std::string {
+            const auto& l = dynamic_cast<TFrmLMF&>(f);
+            if (!l.RdgCRZ->Checked()) return "not on the counters";
+            return l.LabelTitulo->Caption() == "Intervalo de CRZ" ? "" : "titled " + l.LabelTitulo->Caption();
+        };
+        LinhaTecla datas{"fiscal memory reading: Alt+P", "EdtCRZInicial", "{Alt+P}", Efeito::Foco, "EdtDataIni"};
+        datas.confere = [hoje](ui::Form& f) -> std::string {
+            const auto& l = dynamic_cast<TFrmLMF&>(f);
+            if (l.LabelTitulo->Caption() != "Período de Data") return "titled " + l.LabelTitulo->Caption();
+            return hoje(l.EdtDataIni, l.EdtDataFin) ? "" : "the dates not today";
+        };
+        LinhaTecla voltou{"fiscal memory reading: opened again, on the dates", "", "", Efeito::Confere, ""};
+        voltou.confere = [](ui::Form& f) -> std::string {
+            return dynamic_cast<TFrmLMF&>(f).RdgPeriodo->Checked() ? "" : "not on the dates";
+        };
+        RodaTabela({crz, mantem, datas, voltou}, PeloMenuFiscal("BtnLMFS"));
+    });
 }
 
 }  // namespace
