@@ -179,6 +179,10 @@ protected:
             acao();
         };
     }
+    // The fiscal menu's button pressed by Enter opens its window.
+    AbreJanela PeloMenuFiscal(const char* botao) {
+        return PelaTecla(Modal([this] { programa_->FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
+    }
     AbreJanela PeloMenu(const std::string& item) {
         return Modal([this, item] { Item(*programa_->FrmPadraoPafECf, item).Click(); });
     }

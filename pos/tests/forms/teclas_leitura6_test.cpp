@@ -37,10 +37,6 @@ using testing::LinhaTecla;
 
 class TeclasLeitura6 : public testing::TeclasPDV {
 protected:
-    // The fiscal menu's button pressed by Enter opens its window.
-    testing::AbreJanela PeloMenuFiscal(const char* botao) {
-        return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
-    }
     // A room opened on the rooms' screen for a walk-in guest, with an item.
     void AbreQuarto(ui::Form& f, const std::string& n) {
         auto& m = dynamic_cast<TFrmMesas&>(f);

@@ -24,10 +24,6 @@ using testing::LinhaTecla;
 
 class TeclasLeitura7 : public testing::TeclasPDV {
 protected:
-    // The fiscal menu's button pressed by Enter opens its window.
-    testing::AbreJanela PeloMenuFiscal(const char* botao) {
-        return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
-    }
     // A row's `antes`: the manager's list of today ("Filtrar") on the sale
     // `cod`, chosen in its grid.
     static std::function<void(ui::Form&)> NaVenda(int cod) {
