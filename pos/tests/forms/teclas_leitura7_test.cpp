@@ -5,15 +5,25 @@
 
 #include "pos/core/nfce.h"
 #include "pos/forms/leituras_mf.h"
+
+#include <devices/ecf/component/ecf.h>
 #include "pos/forms/main_form.h"
 #include "pos/forms/modulos.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/gerenciador/gerenciador.h"
 
+#include <fiscal/paf/aac.h>
+#include <fiscal/paf/chaves.h>
+#include <fiscal/paf/ead.h>
+
+#include <platform/lib/library.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace pos {
 namespace {
@@ -266,6 +276,123 @@ TEST_F(TeclasLeitura7, ModosDaLeituraEDoArquivoMFD) {
         };
         RodaTabela({crz, mantem, datas, voltou}, PeloMenuFiscal("BtnLMFS"));
     });
+}
+
+// The MFD file and the fiscal-memory reading to their ends on a printer that
+// keeps a fiscal memory: the station on the maker's library simulator (an
+// Epson on the library port), its serial authorised in the auxiliary file as
+// the station's set-up authorises its printer. "Gravar Arquivo" by dates
+// writes the signed file, announces it and ends with "Processo Concluído";
+// "Imprimir" sends the reading over the dates or the counters (one reduction
+// of the simplified one) and shows nothing.
+TEST_F(TeclasLeitura7, LeituraEArquivoMFDNaImpressoraFiscal) {
+    const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(home.Path());
+    {
+        platform::sys::TIniFile paf(platform::sys::FindFileNoCase(pasta, "PafEcf.ini"));
+        paf.WriteString("ECF", "MODELO", std::to_string(static_cast<int>(devices::ecf::TOrviECFModelo::ecfEpson)));
+        paf.WriteString("ECF", "PORTA", "DLL");
+        fiscal::paf::TOrviAAC aac;
+        fiscal::paf::TOrviEAD ead;
+        fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(platform::sys::FindFileNoCase(pasta, "paf_chaves.ini")),
+                                      aac, ead);
+        aac.SetNomeArquivoAux(platform::sys::FindFileNoCase(pasta, kArquivoAuxiliar));
+        aac.AbrirArquivo();
+        fiscal::paf::TOrviAACECF* a = aac.IdentPAF().ECFsAutorizados.New();
+        a->NumeroSerie = "EP0123456789";  // the simulator's serial
+        a->CRO = 1;
+        a->SetValorGT(0);
+        a->DtHrAtualizado = platform::sys::Now();
+        aac.SalvarArquivo();
+    }
+    platform::lib::LibraryNames().Set("InterfaceEpson.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
+    const std::string log = pasta + "mvsim.log";
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+    // The library's calls so far.
+    const auto chamadas = [log] {
+        std::ifstream f(log, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    NoPrograma([&](Programa& p) {
+        ASSERT_FALSE(p.DM->sessao.SemECF) << "the printer not started";
+        p.DM->config.PastaPAF = dados.Path() + "paf7/";
+        std::filesystem::create_directories(p.DM->config.PastaPAF);
+        const std::string arquivo = p.DM->config.PastaPAF + "MFD_DATA.txt";
+        auto vistos = std::make_shared<std::vector<std::string>>();
+        auto antes = std::make_shared<std::size_t>();
+        const auto registra = [this, vistos, antes, chamadas](int n) {
+            return [this, vistos, antes, chamadas, n](ui::Form& f) {
+                *antes = chamadas().size();
+                Messages().Clear();
+                Registra(vistos, n + 1)(f);  // one more, to catch a message too many
+            };
+        };
+        const auto mostrou = [this, vistos](const std::vector<std::string>& esperadas) -> std::string {
+            DescartaModaisAlem(0);
+            if (*vistos == esperadas && Messages().Shown().empty()) return "";
+            return "shown: " + Vistos(*vistos);
+        };
+        const auto gravou = [this, arquivo, mostrou](ui::Form&) -> std::string {
+            const std::string r = mostrou({"Arquivo gravado em : \r" + arquivo, "Processo Concluído"});
+            if (!r.empty()) return r;
+            std::ifstream f(arquivo, std::ios::binary);
+            std::string linha, ultima;
+            while (std::getline(f, linha))
+                if (!linha.empty()) ultima = linha;
+            if (ultima.rfind("EAD", 0) != 0) return "the file not signed: " + ultima;
+            std::filesystem::remove(arquivo);
+            return "";
+        };
+        LinhaTecla datas{"MFD file: Enter on Gravar Arquivo by dates", "BtnGravarEspelho", "{Enter}", Efeito::Confere, ""};
+        datas.antes = registra(2);
+        datas.confere = gravou;
+        // This maker's driver writes no MFD file by COO: its refusal reaches the user once, nothing is written.
+        LinhaTecla coo{"MFD file: Enter on Gravar Arquivo by the COO range", "BtnGravarEspelho", "{Enter}",
+                       Efeito::Confere, ""};
+        coo.antes = [registra](ui::Form& f) {
+            auto& m = dynamic_cast<TFrmEspelhoMFD&>(f);
+            m.RdgCRZ->SetChecked(true);
+            m.EdtCOOInicial->SetText("1");
+            m.EdtCOOFinal->SetText("5");
+            registra(1)(f);
+        };
+        coo.confere = [arquivo, mostrou](ui::Form&) -> std::string {
+            const std::string r = mostrou({"Função não suportada pelo modelo de ECF utilizado"});
+            if (!r.empty()) return r;
+            return std::filesystem::exists(arquivo) ? "a file written" : "";
+        };
+        RodaTabela({datas, coo}, PeloMenuFiscal("BtnArquivoMFD"));
+
+        // The reading sent to the printer: the library's call that follows the press.
+        const auto leu = [chamadas, antes, mostrou](std::string comando) {
+            return [chamadas, antes, mostrou, comando](ui::Form&) -> std::string {
+                const std::string r = mostrou({});
+                if (!r.empty()) return r;
+                const std::string novas = chamadas().substr(*antes);
+                return novas.find(comando) != std::string::npos ? "" : "the printer got: " + novas;
+            };
+        };
+        const std::string hoje = platform::sys::FormatDateTime("ddmmyyyy", platform::sys::Date());
+        LinhaTecla lmfc{"fiscal memory reading: Enter on Imprimir by dates", "BtnImprimir", "{Enter}", Efeito::Confere,
+                        ""};
+        lmfc.antes = [registra](ui::Form& f) {
+            dynamic_cast<TFrmLMF&>(f).RdgPeriodo->SetChecked(true);
+            registra(0)(f);
+        };
+        lmfc.confere = leu("|0910|0001|||" + hoje + "|" + hoje);
+        RodaTabela({lmfc}, PeloMenuFiscal("BtnLMFC"));
+        LinhaTecla lmfs{"fiscal memory reading: Enter on Imprimir LMFS by one counter", "BtnImprimir", "{Enter}",
+                        Efeito::Confere, ""};
+        lmfs.antes = [registra](ui::Form& f) {
+            auto& l = dynamic_cast<TFrmLMF&>(f);
+            l.RdgCRZ->SetChecked(true);
+            l.EdtCRZInicial->SetText("1");
+            l.EdtCRZFinal->SetText("1");
+            registra(0)(f);
+        };
+        lmfs.confere = leu("|0910|0002|1|1|");
+        RodaTabela({lmfs}, PeloMenuFiscal("BtnLMFS"));
+    }, {"UPDATE CAIXA SET ECF_MFD = 'S'"});
+    ::unsetenv("MVSIM_LOG");
 }
 
 }  // namespace
