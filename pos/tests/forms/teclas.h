@@ -14,9 +14,12 @@
 
 #include <common/dialog.h>
 
+#include <fiscal/nfe/tests/schemafolder.h>
+
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/net/tests/free_port.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/ui/automation.h>
@@ -24,6 +27,10 @@
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,6 +59,11 @@ protected:
             ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
     }
     void TearDown() override {
+        if (simulador_ > 0) {
+            ::kill(simulador_, SIGTERM);
+            ::waitpid(simulador_, nullptr, 0);
+            simulador_ = -1;
+        }
         Venda() = EstadoVenda{};
         unsetenv("MV_HOME");
         unsetenv("MV_DATA");
@@ -109,6 +121,33 @@ protected:
     }
     Programa& P() { return *programa_; }
 
+    // The tax-service simulator beside the station, as scripts/demo sets it
+    // up: started before the program, which reads its settings at start-up.
+    // Skips the test without the NF-e schema package; stopped by TearDown.
+    void IniciaSefaz() {
+        const std::string schemas = fiscal::nfe::testing::NewestSchemaFolder();
+        if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+        const std::string porta = std::to_string(platform::net::testing::FreeLoopbackPort());
+        int saida[2];
+        ASSERT_EQ(::pipe(saida), 0);
+        simulador_ = ::fork();
+        ASSERT_GE(simulador_, 0);
+        if (simulador_ == 0) {
+            ::dup2(saida[1], 1);
+            ::close(saida[0]);
+            ::execl(MV_SIMULADOR_SEFAZ_EXE, MV_SIMULADOR_SEFAZ_EXE, "--home", home.Path().c_str(), "--schemas",
+                    schemas.c_str(), "--porta", porta.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(saida[1]);
+        std::string lido;
+        char buf[256];
+        for (ssize_t n; lido.find("pronto em") == std::string::npos && (n = ::read(saida[0], buf, sizeof buf)) > 0;)
+            lido.append(buf, static_cast<std::size_t>(n));
+        ::close(saida[0]);
+        ASSERT_NE(lido.find("pronto em"), std::string::npos) << "the simulator did not start: " << lido;
+    }
+
     // Statements in the data module's own transaction, committed (and so
     // seen by the windows' next reads there).
     void Sql(const std::vector<std::string>& comandos) {
@@ -139,6 +178,10 @@ protected:
             OnNextModal([naJanela](ui::Form& f) { naJanela(f); });
             acao();
         };
+    }
+    // The fiscal menu's button pressed by Enter opens its window.
+    AbreJanela PeloMenuFiscal(const char* botao) {
+        return PelaTecla(Modal([this] { programa_->FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
     }
     AbreJanela PeloMenu(const std::string& item) {
         return Modal([this, item] { Item(*programa_->FrmPadraoPafECf, item).Click(); });
@@ -333,6 +376,7 @@ private:
         return nullptr;
     }
     Programa* programa_ = nullptr;
+    pid_t simulador_ = -1;
 };
 
 }  // namespace pos::testing

@@ -39,13 +39,7 @@ namespace ui = platform::ui;
 using testing::Efeito;
 using testing::LinhaTecla;
 
-class TeclasLeitura5 : public testing::TeclasPDV {
-protected:
-    // The fiscal menu's button pressed by Enter opens its window.
-    testing::AbreJanela PeloMenuFiscal(const char* botao) {
-        return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
-    }
-};
+class TeclasLeitura5 : public testing::TeclasPDV {};
 // The tables screen's rows, a suite of their own (each suite is one test entry).
 class TeclasLeitura5Mesas : public TeclasLeitura5 {};
 

@@ -24,14 +24,6 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
-#include <fiscal/nfe/tests/schemafolder.h>
-
-#include <platform/net/tests/free_port.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -45,10 +37,6 @@ using testing::LinhaTecla;
 
 class TeclasLeitura6 : public testing::TeclasPDV {
 protected:
-    // The fiscal menu's button pressed by Enter opens its window.
-    testing::AbreJanela PeloMenuFiscal(const char* botao) {
-        return PelaTecla(Modal([this] { P().FrmPadraoPafECf->F000->Click(); }), botao, "{Enter}");
-    }
     // A room opened on the rooms' screen for a walk-in guest, with an item.
     void AbreQuarto(ui::Form& f, const std::string& n) {
         auto& m = dynamic_cast<TFrmMesas&>(f);
@@ -573,39 +561,8 @@ class TeclasLeitura6Sefaz : public TeclasLeitura6 {
 protected:
     void SetUp() override {
         TeclasLeitura6::SetUp();
-        if (HasFatalFailure()) return;
-        const std::string schemas = fiscal::nfe::testing::NewestSchemaFolder();
-        if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
-        const std::string porta = std::to_string(platform::net::testing::FreeLoopbackPort());
-        int saida[2];
-        ASSERT_EQ(::pipe(saida), 0);
-        simulador_ = ::fork();
-        ASSERT_GE(simulador_, 0);
-        if (simulador_ == 0) {
-            ::dup2(saida[1], 1);
-            ::close(saida[0]);
-            ::execl(MV_SIMULADOR_SEFAZ_EXE, MV_SIMULADOR_SEFAZ_EXE, "--home", home.Path().c_str(), "--schemas",
-                    schemas.c_str(), "--porta", porta.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(saida[1]);
-        std::string lido;
-        char buf[256];
-        for (ssize_t n; lido.find("pronto em") == std::string::npos && (n = ::read(saida[0], buf, sizeof buf)) > 0;)
-            lido.append(buf, static_cast<std::size_t>(n));
-        ::close(saida[0]);
-        ASSERT_NE(lido.find("pronto em"), std::string::npos) << "the simulator did not start: " << lido;
+        if (!HasFatalFailure()) IniciaSefaz();
     }
-    void TearDown() override {
-        if (simulador_ > 0) {
-            ::kill(simulador_, SIGTERM);
-            ::waitpid(simulador_, nullptr, 0);
-        }
-        TeclasLeitura6::TearDown();
-    }
-
-private:
-    pid_t simulador_ = -1;
 };
 
 // The certificate form's "Consulta WebService" asks the simulator and shows
